@@ -1,0 +1,33 @@
+# Two commands matter: `make run` and `make test`. Both set the machine up first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup build web native run test bench clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+web: setup
+	npx vite build
+
+native:
+	cmake -S native -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Front end first: the asset pack compresses its output into the executable.
+build: web
+	$(MAKE) native
+
+run: build
+	scripts/run
+
+test: build
+	scripts/test
+
+bench: build
+	scripts/bench
+
+clean:
+	rm -rf $(BUILD) dist

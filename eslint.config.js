@@ -1,0 +1,41 @@
+import js from "@eslint/js";
+import tseslint from "typescript-eslint";
+import reactHooks from "eslint-plugin-react-hooks";
+import globals from "globals";
+
+// Gateways: only web/native touches the bridge, only web/api calls fetch, only web/platform.ts
+// reads the user agent. Every promise is handled.
+export default tseslint.config(
+  { ignores: ["dist", "build", "node_modules", "web/public", "**/*.js"] },
+  js.configs.recommended,
+  ...tseslint.configs.recommended,
+  {
+    files: ["**/*.{ts,tsx}"],
+    languageOptions: {
+      globals: { ...globals.browser, ...globals.node },
+      parserOptions: { projectService: true, tsconfigRootDir: import.meta.dirname },
+    },
+    plugins: { "react-hooks": reactHooks },
+    rules: {
+      "@typescript-eslint/no-floating-promises": "error",
+      "@typescript-eslint/no-misused-promises": ["error", { checksVoidReturn: { attributes: false } }],
+      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+      "react-hooks/rules-of-hooks": "error",
+      "react-hooks/exhaustive-deps": "warn",
+    },
+  },
+  {
+    files: ["web/**/*.{ts,tsx}"],
+    ignores: ["web/api/**", "web/test/**", "web/**/*.test.{ts,tsx}", "web/workers/**", "web/sw/**"],
+    rules: {
+      "no-restricted-globals": ["error", { name: "fetch", message: "Call the server through web/api." }],
+    },
+  },
+  {
+    files: ["web/**/*.{ts,tsx}"],
+    ignores: ["web/native/**", "web/platform.ts", "web/test/**", "web/**/*.test.{ts,tsx}"],
+    rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }, { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] },
+  },
+  { files: ["web/native/**/*.ts"], rules: { "no-restricted-properties": ["error", { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] } },
+  { files: ["web/platform.ts"], rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }] } },
+);

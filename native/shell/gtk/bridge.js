@@ -1,0 +1,1 @@
+// The page's bridge to the shell.

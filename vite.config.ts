@@ -1,0 +1,25 @@
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import tailwindcss from "@tailwindcss/vite";
+
+// The built front end goes to dist/, which the asset packer compresses into the executable.
+export default defineConfig({
+  root: "web",
+  publicDir: "public",
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: "../dist",
+    emptyOutDir: true,
+    target: "es2022",
+    sourcemap: false,
+    chunkSizeWarningLimit: 4096,
+  },
+  worker: { format: "es" },
+  test: {
+    root: ".",
+    include: ["web/**/*.test.{ts,tsx}", "standins/**/*.test.ts", "manifest/**/*.test.ts"],
+    environment: "happy-dom",
+    setupFiles: ["web/test/setup.ts"],
+    restoreMocks: true,
+  },
+});

@@ -1,0 +1,2 @@
+// Shared test set-up for the front end's Vitest suites.
+import "fake-indexeddb/auto";
