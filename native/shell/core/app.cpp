@@ -1,0 +1,69 @@
+#include "shell/core/app.hpp"
+
+#include <cstdio>
+#include <exception>
+
+#include "shell/core/app_handle.hpp"
+#include "shell/core/invoke.hpp"
+
+namespace quvo::shell::core {
+
+App::App(Builder builder, std::shared_ptr<const ApplicationContext> context, Permission permits,
+         MainContext& main)
+    : plugins_(std::move(builder.plugins_)),
+      state_(std::move(builder.state_)),
+      menu_handler_(std::move(builder.menu_handler_)),
+      setup_(std::move(builder.setup_)),
+      invoke_handler_(std::move(builder.invoke_handler_)),
+      page_settings_(std::move(builder.page_settings_)),
+      context_(std::move(context)),
+      permits_(std::move(permits)),
+      main_(main),
+      events_(main) {}
+
+App::~App() = default;
+
+Result<void> App::setup_plugins() {
+  AppHandle handle(*this);
+  for (const auto& plugin : plugins_) {
+    if (!plugin.setup) continue;
+    auto done = plugin.setup(handle);
+    if (!done) return fail("plugin " + plugin.name + " failed to start: " + done.error());
+  }
+  return {};
+}
+
+Result<void> App::setup_application() {
+  if (!setup_) return {};
+  AppHandle handle(*this);
+  return setup_(handle);
+}
+
+void App::route(Invoke call) {
+  Routes routes{permits_, plugins_, invoke_handler_};
+  route_invoke(routes, std::move(call), AppHandle(*this));
+}
+
+void App::menu_event(std::string_view item_id) {
+  if (!menu_handler_) return;
+  AppHandle handle(*this);
+  try {
+    menu_handler_(handle, item_id);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[menu] handler failed: %s\n", e.what());
+  }
+}
+
+void App::attach_window(std::string label, WindowPort* window) {
+  windows_[std::move(label)] = window;
+}
+
+void App::attach_webview(WebViewPort* webview) { events_.attach(webview); }
+
+void App::set_exit(std::function<void(int)> exit) { exit_ = std::move(exit); }
+
+void App::set_app_data_dir(std::optional<std::filesystem::path> dir) {
+  app_data_dir_ = std::move(dir);
+}
+
+}  // namespace quvo::shell::core

@@ -1,0 +1,13 @@
+// Where an application keeps its per-user files, named by its identifier.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace quvo::shell::core {
+
+// $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>; none without a home.
+std::optional<std::filesystem::path> resolve_app_data_dir(std::string_view identifier);
+
+}  // namespace quvo::shell::core

@@ -1,0 +1,184 @@
+#include "shell/gtk/bridge.hpp"
+
+#include <sys/random.h>
+
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "shell/core/app.hpp"
+#include "shell/core/app_handle.hpp"
+#include "shell/core/invoke.hpp"
+#include "shell/core/json_text.hpp"
+#include "shell/core/refusals.hpp"
+
+extern "C" const unsigned char quvo_bridge_js_begin[];
+extern "C" const unsigned char quvo_bridge_js_end[];
+
+namespace quvo::shell::gtk {
+namespace {
+
+constexpr const char* kHandlerName = "quvoIpc";
+
+std::string bridge_source(const std::string& secret, const nlohmann::json& settings) {
+  std::string source(reinterpret_cast<const char*>(quvo_bridge_js_begin),
+                     reinterpret_cast<const char*>(quvo_bridge_js_end));
+  auto put = [&source](std::string_view marker, const std::string& text) {
+    auto at = source.find(marker);
+    if (at != std::string::npos) source.replace(at, marker.size(), text);
+  };
+  put("\"@QUVO_SECRET@\"", "\"" + secret + "\"");
+  // The settings travel as a JSON text inside an ASCII-only string literal the script parses.
+  put("\"@QUVO_SETTINGS@\"",
+      nlohmann::json(core::to_json_text(settings))
+          .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));
+  return source;
+}
+
+std::string string_property(JSCValue* object, const char* name) {
+  JSCValue* value = jsc_value_object_get_property(object, name);
+  std::string out;
+  if (value && jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    out = text;
+    g_free(text);
+  }
+  if (value) g_object_unref(value);
+  return out;
+}
+
+bool equal_in_constant_time(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
+// Holds the page's pending reply until its answer arrives on the main thread.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
+      : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
+  ~PendingReply() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+
+  void send(core::Reply::Kind kind, const std::string& text) {
+    std::string answer;
+    switch (kind) {
+      case core::Reply::Kind::Value:
+        answer = "{\"kind\":\"value\",\"value\":" + text + "}";
+        break;
+      case core::Reply::Kind::Bytes: {
+        gchar* encoded =
+            g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size());
+        answer = std::string("{\"kind\":\"bytes\",\"bytes\":\"") + encoded + "\"}";
+        g_free(encoded);
+        break;
+      }
+      case core::Reply::Kind::Error:
+        answer = "{\"kind\":\"error\",\"error\":" + core::to_json_text(nlohmann::json(text)) + "}";
+        break;
+    }
+    JSCValue* value = jsc_value_new_string(context, answer.c_str());
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+  }
+};
+
+}  // namespace
+
+std::string make_launch_secret() {
+  unsigned char bytes[32];
+  size_t filled = 0;
+  while (filled < sizeof bytes) {
+    ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (n > 0) filled += static_cast<size_t>(n);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out.push_back(kHex[b >> 4]);
+    out.push_back(kHex[b & 15]);
+  }
+  return out;
+}
+
+Bridge::Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content,
+               std::string origin, const nlohmann::json& settings)
+    : app_(app), view_(view), content_(content), origin_(std::move(origin)),
+      secret_(make_launch_secret()) {
+  std::string source = bridge_source(secret_, settings);
+  WebKitUserScript* script = webkit_user_script_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content_, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName,
+                                                                         nullptr);
+  handler_id_ = g_signal_connect(content_, "script-message-with-reply-received::quvoIpc",
+                                 G_CALLBACK(&Bridge::on_message), this);
+}
+
+Bridge::~Bridge() {
+  if (handler_id_) g_signal_handler_disconnect(content_, handler_id_);
+}
+
+bool Bridge::is_own_page(const char* uri) const {
+  if (!uri) return false;
+  std::string_view text(uri);
+  return text.starts_with(origin_) &&
+         (text.size() == origin_.size() || text[origin_.size()] == '/');
+}
+
+gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
+                            WebKitScriptMessageReply* reply, gpointer self) {
+  static_cast<Bridge*>(self)->handle(message, reply);
+  return TRUE;
+}
+
+void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+  std::string command = jsc_value_is_object(message) ? string_property(message, "cmd") : "";
+
+  // Only our own page in the main frame, holding this launch's secret, may call.
+  bool trusted = jsc_value_is_object(message) &&
+                 equal_in_constant_time(string_property(message, "secret"), secret_) &&
+                 is_own_page(webkit_web_view_get_uri(view_));
+  if (!trusted) {
+    pending->send(core::Reply::Kind::Error, core::not_allowed_by_acl(command));
+    return;
+  }
+
+  nlohmann::json args = nlohmann::json::parse(string_property(message, "args"), nullptr, false);
+  if (args.is_discarded()) {
+    pending->send(core::Reply::Kind::Error, "invalid args for command " + command);
+    return;
+  }
+
+  core::AppHandle handle(app_);
+  core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {
+    if (handle.is_main_thread()) return pending->send(kind, text);
+    handle.post_main([pending, kind, text = std::move(text)] { pending->send(kind, text); });
+  });
+  app_.route(core::Invoke{std::move(command), std::move(args),
+                          core::Caller{"main", "main", true}, std::move(answer)});
+}
+
+void Bridge::deliver(std::uint32_t callback_id, const std::string& json_text) {
+  if (!is_own_page(webkit_web_view_get_uri(view_))) return;
+  GVariantBuilder builder;
+  g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&builder, "{sv}", "id", g_variant_new_uint32(callback_id));
+  g_variant_builder_add(&builder, "{sv}", "text", g_variant_new_string(json_text.c_str()));
+  webkit_web_view_call_async_javascript_function(
+      view_, "window.__QUVO_IPC__._deliver(id, text);", -1, g_variant_builder_end(&builder),
+      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace quvo::shell::gtk

@@ -1,0 +1,51 @@
+// The page <-> shell bridge of one web view: injects the bridge script, checks every message's
+// launch secret and the page's origin, routes calls and delivers values. Main thread only.
+// Included only inside gtk/.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "shell/core/webview_port.hpp"
+
+namespace quvo::shell::core {
+class App;
+}
+
+namespace quvo::shell::gtk {
+
+class Bridge : public core::WebViewPort {
+ public:
+  // `origin` is our own scheme's origin ("quvo-app://localhost"); only a main frame showing it may
+  // call. `settings` is handed to the page as the bridge's read-only settings.
+  Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content,
+         std::string origin, const nlohmann::json& settings);
+  ~Bridge() override;
+  Bridge(const Bridge&) = delete;
+  Bridge& operator=(const Bridge&) = delete;
+
+  void deliver(std::uint32_t callback_id, const std::string& json_text) override;
+
+  // Whether `uri` belongs to our own origin.
+  bool is_own_page(const char* uri) const;
+
+ private:
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
+                             WebKitScriptMessageReply* reply, gpointer self);
+  void handle(JSCValue* message, WebKitScriptMessageReply* reply);
+
+  core::App& app_;
+  WebKitWebView* view_;
+  WebKitUserContentManager* content_;
+  std::string origin_;
+  std::string secret_;
+  gulong handler_id_ = 0;
+};
+
+// A fresh random secret for this launch, as lowercase hex.
+std::string make_launch_secret();
+
+}  // namespace quvo::shell::gtk

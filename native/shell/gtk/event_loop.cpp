@@ -1,0 +1,39 @@
+#include "shell/gtk/event_loop.hpp"
+
+#include <gtk/gtk.h>
+
+#include <memory>
+
+#include "shell/core/app.hpp"
+
+namespace quvo::shell::gtk {
+namespace {
+
+gboolean run_ready(gpointer data) {
+  (*static_cast<std::function<void()>*>(data))();
+  return G_SOURCE_REMOVE;
+}
+
+void free_ready(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+
+}  // namespace
+
+bool initialize() { return gtk_init_check(nullptr, nullptr); }
+
+int run_event_loop(core::App& app, std::function<void()> on_ready) {
+  int exit_code = 0;
+  bool quitting = false;
+  app.set_exit([&exit_code, &quitting](int code) {
+    exit_code = code;
+    if (!quitting) {
+      quitting = true;
+      gtk_main_quit();
+    }
+  });
+  auto ready = std::make_unique<std::function<void()>>(std::move(on_ready));
+  g_idle_add_full(G_PRIORITY_HIGH, run_ready, ready.release(), free_ready);
+  gtk_main();
+  return exit_code;
+}
+
+}  // namespace quvo::shell::gtk

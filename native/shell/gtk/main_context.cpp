@@ -1,0 +1,36 @@
+#include "shell/gtk/main_context.hpp"
+
+#include <glib.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace quvo::shell::gtk {
+namespace {
+
+gboolean run_job(gpointer data) {
+  auto* job = static_cast<std::function<void()>*>(data);
+  try {
+    (*job)();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[main] job failed: %s\n", e.what());
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void free_job(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+
+}  // namespace
+
+GlibMainContext::GlibMainContext() : main_thread_(std::this_thread::get_id()) {}
+
+void GlibMainContext::post(std::function<void()> job) {
+  auto owned = std::make_unique<std::function<void()>>(std::move(job));
+  // An idle source always queues, even from the main thread itself.
+  g_idle_add_full(G_PRIORITY_DEFAULT, run_job, owned.release(), free_job);
+}
+
+bool GlibMainContext::is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
+
+}  // namespace quvo::shell::gtk

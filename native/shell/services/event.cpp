@@ -1,0 +1,55 @@
+#include "shell/services/event.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/core/app_handle.hpp"
+
+namespace quvo::shell::services {
+namespace {
+
+using nlohmann::json;
+
+core::Result<std::string> event_name(const core::Args& args) {
+  auto event = args.string("event");
+  if (!event) return event.failure();
+  if (!core::EventBus::is_valid_name(*event))
+    return core::fail(args.error(
+        "event", "Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`."));
+  return *event;
+}
+
+core::Result<json> listen(const core::Call& call) {
+  auto event = event_name(call.args);
+  if (!event) return event.failure();
+  auto handler = call.args.u32("handler");
+  if (!handler) return handler.failure();
+  return call.app.events().listen_page(*event, *handler);
+}
+
+core::Result<json> unlisten(const core::Call& call) {
+  auto event = event_name(call.args);
+  if (!event) return event.failure();
+  auto id = call.args.u32("eventId");
+  if (!id) return id.failure();
+  call.app.events().unlisten_page(*event, *id);
+  return json();
+}
+
+// One window: an emission to a target reaches the same listeners as a global one.
+core::Result<json> emit(const core::Call& call) {
+  auto event = event_name(call.args);
+  if (!event) return event.failure();
+  call.app.emit(*event, call.args.value("payload"));
+  return json();
+}
+
+}  // namespace
+
+core::Plugin make_event_plugin() {
+  return {"event",
+          {core::inline_command("listen", listen), core::inline_command("unlisten", unlisten),
+           core::inline_command("emit", emit), core::inline_command("emit_to", emit)},
+          {}};
+}
+
+}  // namespace quvo::shell::services

@@ -1,0 +1,19 @@
+#include "src/lib/host_settings.hpp"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace quvo::app {
+
+nlohmann::json host_settings() {
+  nlohmann::json settings = nlohmann::json::object();
+  auto put = [&settings](const char* key, const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value && *value) settings[key] = value;
+  };
+  put("apiBase", "QUVO_API_BASE");
+  put("apiBase2", "QUVO_API_BASE_2");
+  return settings;
+}
+
+}  // namespace quvo::app

@@ -1,0 +1,112 @@
+#include "src/lib/run.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "shell/core/app.hpp"
+#include "shell/core/app_handle.hpp"
+#include "shell/core/app_paths.hpp"
+#include "shell/core/application_context.hpp"
+#include "shell/core/asset_table.hpp"
+#include "shell/core/process_arguments.hpp"
+#include "shell/gtk/event_loop.hpp"
+#include "shell/gtk/main_context.hpp"
+#include "shell/gtk/main_window.hpp"
+#include "src/lib/application_context.hpp"
+#include "src/lib/context_thread.hpp"
+#include "src/lib/embedded_assets.hpp"
+#include "src/lib/fatal.hpp"
+#include "src/lib/host_settings.hpp"
+#include "src/lib/meeting_capture_state.hpp"
+#include "src/lib/services.hpp"
+#include "src/lib/setup.hpp"
+
+namespace quvo::app {
+namespace {
+
+namespace core = shell::core;
+namespace gtk = shell::gtk;
+
+std::shared_ptr<const core::ApplicationContext> make_context() {
+  auto built = build_on_context_thread([] {
+    auto assets = core::AssetTable::from_blob(embedded_asset_blob());
+    if (!assets) throw std::runtime_error("embedded assets: " + assets.error());
+    return build_application_context(std::move(*assets));
+  });
+  if (!built) {
+    if (built.error().starts_with("unable to create thread")) fatal(built.error());
+    fatal("failed to create the generated application context: " + built.error());
+  }
+  return *built;
+}
+
+gtk::WindowSpec window_spec(const core::WindowConfig& config) {
+  gtk::WindowSpec spec;
+  spec.label = config.label;
+  spec.url = config.url;
+  spec.title = config.title;
+  spec.width = config.width;
+  spec.height = config.height;
+  spec.min_width = config.min_width;
+  spec.min_height = config.min_height;
+  spec.center = config.center;
+  spec.maximized = config.maximized;
+  spec.decorations = config.decorations;
+  spec.resizable = config.resizable;
+  spec.visible = config.visible;
+  spec.focus = config.focus;
+  for (int i = 0; i < 4; ++i) spec.background_rgba[i] = config.background_rgba[i];
+  return spec;
+}
+
+}  // namespace
+
+void run() {
+  if (!gtk::initialize()) fatal("cannot open a display");
+  gtk::GlibMainContext main_context;
+
+  core::Builder builder;
+  register_services(builder);
+  builder.manage(std::make_shared<MeetingCaptureState>());
+  install_handlers(builder);
+  builder.page_settings(host_settings());
+
+  auto context = make_context();
+  core::Permission permits = [context](std::string_view key, const core::Caller& caller) {
+    return context->acl.allows(key, caller);
+  };
+  core::App app(std::move(builder), context, permits, main_context);
+
+  const auto& config = context->config;
+  auto data_dir = core::resolve_app_data_dir(config.identifier);
+  app.set_app_data_dir(data_dir);
+
+  if (auto started = app.setup_plugins(); !started)
+    fatal("error while running the application: " + started.error());
+
+  gtk::set_default_window_icon(context->default_window_icon, 32);
+  std::vector<std::unique_ptr<gtk::MainWindow>> windows;
+  for (const auto& window : config.windows) {
+    if (!window.create) continue;
+    gtk::WebViewSpec webview;
+    webview.scheme = std::string(kAssetScheme);
+    webview.data_dir = data_dir.value_or(std::filesystem::temp_directory_path() / config.identifier);
+    webview.automation = core::has_process_argument("--automation");
+    webview.mock_capture_devices = std::getenv("QUVO_MOCK_CAPTURE") != nullptr;
+    webview.assets = &context->assets;
+    auto made = gtk::MainWindow::create(app, window_spec(window), webview, app.page_settings());
+    if (!made) fatal("error while running the application: " + made.error());
+    windows.push_back(std::move(*made));
+  }
+
+  int code = gtk::run_event_loop(app, [&app] {
+    if (auto done = app.setup_application(); !done)
+      fatal("error while running the application: " + done.error());
+  });
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace quvo::app

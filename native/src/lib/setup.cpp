@@ -1,0 +1,16 @@
+#include "src/lib/setup.hpp"
+
+#include "shell/core/app_handle.hpp"
+#include "shell/core/builder.hpp"
+#include "shell/core/window_port.hpp"
+
+namespace quvo::app {
+
+void install_handlers(shell::core::Builder& builder) { builder.setup(setup_app); }
+
+shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
+  if (auto* window = app.window("main")) (void)window->maximize();
+  return {};
+}
+
+}  // namespace quvo::app

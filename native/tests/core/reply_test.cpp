@@ -1,0 +1,49 @@
+#include "shell/core/reply.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/fakes/recorded_reply.hpp"
+
+namespace quvo::shell::core {
+namespace {
+
+TEST(Reply, FirstAnswerWinsAndLaterOnesAreIgnored) {
+  tests::RecordedReply recorded;
+  {
+    Reply reply = recorded.reply();
+    reply.resolve(nlohmann::json("done"));
+    reply.reject("too late");
+  }
+  auto answers = recorded.answers();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].text, "\"done\"");
+}
+
+TEST(Reply, DroppedUnansweredRejectsOnce) {
+  tests::RecordedReply recorded;
+  { Reply reply = recorded.reply(); }
+  auto answers = recorded.answers();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].is_error());
+}
+
+TEST(Reply, MovedFromHandleDoesNotAnswer) {
+  tests::RecordedReply recorded;
+  Reply first = recorded.reply();
+  Reply second = std::move(first);
+  second.resolve(nullptr);
+  EXPECT_EQ(recorded.answers().size(), 1u);
+  EXPECT_EQ(recorded.answers()[0].text, "null");
+}
+
+TEST(Reply, InvalidUtf8IsReplacedNotThrown) {
+  tests::RecordedReply recorded;
+  Reply reply = recorded.reply();
+  reply.resolve(nlohmann::json(std::string("a\xff" "b")));
+  EXPECT_EQ(recorded.answers()[0].text, "\"a\xEF\xBF\xBD" "b\"");
+}
+
+}  // namespace
+}  // namespace quvo::shell::core

@@ -1,0 +1,55 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
+import { emit, invoke, isNativeHost, subscribe } from "./index";
+
+let bridge: FakeBridge | undefined;
+afterEach(() => bridge?.uninstall());
+
+const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+describe("native bridge client", () => {
+  it("is the native host only with the bridge present", () => {
+    expect(isNativeHost()).toBe(false);
+    bridge = installFakeBridge();
+    expect(isNativeHost()).toBe(true);
+  });
+
+  it("rejects with the plain error text", async () => {
+    bridge = installFakeBridge();
+    bridge.handle("boom", () => {
+      throw new Error("it broke");
+    });
+    await expect(invoke("boom")).rejects.toBe("it broke");
+    await expect(invoke("missing")).rejects.toBe("Command missing not found");
+  });
+
+  it("delivers events until unsubscribed", async () => {
+    bridge = installFakeBridge();
+    const seen: unknown[] = [];
+    const stop = subscribe<string>("quvo://navigate", (path) => seen.push(path));
+    await flush();
+    bridge.fire("quvo://navigate", "/profile");
+    stop();
+    await flush();
+    bridge.fire("quvo://navigate", "/account");
+    expect(seen).toEqual(["/profile"]);
+    expect(bridge.listenerCount("quvo://navigate")).toBe(0);
+  });
+
+  it("removes a listener whose subscription ended before the shell confirmed it", async () => {
+    bridge = installFakeBridge();
+    const seen: unknown[] = [];
+    const stop = subscribe("quvo://toggle", (p) => seen.push(p));
+    stop();
+    await flush();
+    bridge.fire("quvo://toggle", null);
+    expect(seen).toEqual([]);
+    expect(bridge.listenerCount("quvo://toggle")).toBe(0);
+  });
+
+  it("emits with a null payload when none is given", async () => {
+    bridge = installFakeBridge();
+    await emit("app-ready");
+    expect(bridge.calls.at(-1)).toEqual({ cmd: "plugin:event|emit", args: { event: "app-ready", payload: null } });
+  });
+});
