@@ -1,0 +1,62 @@
+// The server client: every request of the page to the main server or the second backend.
+import { apiBases, type ApiBases } from "./bases";
+import { createJsonRequests } from "./jsonRequests";
+import { mainApiPath, secondBackendPath } from "./paths";
+import { createSessionRefresh } from "./sessionRefresh";
+import { tokenExpiresSoon } from "./tokenExpiry";
+import { getAccessToken, getPelnoToken } from "./tokens";
+
+export type FetchLike = (url: string, init?: RequestInit) => Promise<Response>;
+
+export interface ApiClientOptions {
+  fetch?: FetchLike;
+  bases?: () => ApiBases;
+  now?: () => number;
+}
+
+function withBearer(init: RequestInit | undefined, token: string | null): RequestInit {
+  const headers = new Headers(init?.headers);
+  if (token !== null) headers.set("Authorization", `Bearer ${token}`);
+  return { ...init, headers };
+}
+
+export function createApiClient(options: ApiClientOptions = {}) {
+  const send: FetchLike = options.fetch ?? ((url, init) => globalThis.fetch(url, init));
+  const bases = options.bases ?? apiBases;
+  const now = options.now ?? Date.now;
+
+  const rawFetch = (path: string, init?: RequestInit): Promise<Response> =>
+    send(bases().main + mainApiPath(path), init);
+
+  const refreshSession = createSessionRefresh(rawFetch);
+
+  // The second backend keeps its own 401s: it has no refresh of its own to try.
+  const secondBackendFetch = (path: string, init?: RequestInit): Promise<Response> =>
+    send(bases().second + path, withBearer(init, getPelnoToken() ?? getAccessToken()));
+
+  // Resolves with the answer for every status; only a network failure rejects. The page sends only
+  // bodies that can be sent twice, so the retry repeats the caller's request as it was.
+  const apiFetch = async (path: string, init?: RequestInit): Promise<Response> => {
+    const secondPath = secondBackendPath(path);
+    if (secondPath !== null) return secondBackendFetch(secondPath, init);
+    const url = bases().main + mainApiPath(path);
+    const token = getAccessToken();
+    const first = await send(url, withBearer(init, token));
+    if (first.status !== 401) return first;
+    console.warn("[talk] api 401 — attempting silent refresh", { path, hadToken: token !== null });
+    const renewed = await refreshSession();
+    if (renewed === null) {
+      console.warn("[talk] api refresh failed (token cleared / no refresh token) — returning 401", { path });
+      return first;
+    }
+    console.info("[talk] api refreshed — retrying once", { path });
+    return send(url, withBearer(init, renewed));
+  };
+
+  const ensureFreshToken = async (): Promise<string | null> =>
+    tokenExpiresSoon(getAccessToken(), now()) ? refreshSession() : getAccessToken();
+
+  return { rawFetch, apiFetch, ensureFreshToken, ...createJsonRequests(apiFetch) };
+}
+
+export type ApiClient = ReturnType<typeof createApiClient>;

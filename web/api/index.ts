@@ -1,0 +1,9 @@
+// The server gateway: every request of the page to the maker's servers goes through here.
+export { createApiClient, type ApiClient, type ApiClientOptions, type FetchLike } from "./apiClient";
+export { ApiError } from "./apiError";
+export * from "./auth";
+export { apiBases, configureApiBases, type ApiBases } from "./bases";
+export { apiDelete, apiFetch, apiGet, apiPatch, apiPost, rawFetch } from "./defaultClient";
+export { useOAuthGate, type DescribeProviderError, type OAuthGate } from "./useOAuthGate";
+export { isNativePasskeyPlatform, usePasskeyAvailable, type HostFacts } from "./usePasskeyAvailable";
+export { useStoredValue } from "./useStoredValue";

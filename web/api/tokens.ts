@@ -1,0 +1,71 @@
+// The session tokens in localStorage and the access token's cookie; every change is announced with a
+// `storage` event so that hooks in this tab read them again (other tabs get the browser's own event).
+
+export const tokenKeys = {
+  access: "quvo_token",
+  refresh: "quvo_refresh_token",
+  pelno: "pelno_token",
+} as const;
+
+const cookieLifetime = "max-age=2592000";
+
+// Storage can be missing (no window) or refuse access (privacy settings); both read as signed out.
+function storage(): Storage | null {
+  try {
+    return globalThis.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export function readStored(key: string): string | null {
+  try {
+    return storage()?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+function writeStored(key: string, value: string | null): void {
+  try {
+    if (value === null) storage()?.removeItem(key);
+    else storage()?.setItem(key, value);
+  } catch {
+    // A full or refused storage keeps what it had; the session simply does not survive a reload.
+  }
+}
+
+function writeCookie(cookie: string): void {
+  if (typeof document !== "undefined") document.cookie = cookie;
+}
+
+function announce(): void {
+  if (typeof window !== "undefined") window.dispatchEvent(new Event("storage"));
+}
+
+export function getAccessToken(): string | null {
+  return readStored(tokenKeys.access);
+}
+
+export function getRefreshToken(): string | null {
+  return readStored(tokenKeys.refresh);
+}
+
+export function getPelnoToken(): string | null {
+  return readStored(tokenKeys.pelno);
+}
+
+export function storeTokens(accessToken: string, refreshToken: string): void {
+  writeStored(tokenKeys.access, accessToken);
+  writeStored(tokenKeys.refresh, refreshToken);
+  writeCookie(`${tokenKeys.access}=${accessToken}; path=/; SameSite=Strict; Secure; ${cookieLifetime}`);
+  announce();
+}
+
+export function clearTokens(): void {
+  writeStored(tokenKeys.access, null);
+  writeStored(tokenKeys.refresh, null);
+  writeStored(tokenKeys.pelno, null);
+  writeCookie(`${tokenKeys.access}=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT`);
+  announce();
+}

@@ -1,0 +1,9 @@
+// The translator gateway: every visible text of the front end comes through here.
+export { applyDocumentLocale, currentLocale, locales, textDirection, type Locale } from "./locale";
+export type { TextParam, TextParams } from "./params";
+export type { RichParam, RichParams } from "./rich";
+export { tableFor, tables } from "./tables";
+export type { Table, TextGroup, TextValue } from "./texts";
+export type { Translator } from "./translator";
+export { useLocale } from "./useLocale";
+export { translatorFor, useTranslator } from "./useTranslator";

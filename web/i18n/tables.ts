@@ -1,0 +1,41 @@
+// The translation tables of the eleven locales, assembled from one module per namespace.
+//
+// How to add a page's texts: write namespaces/<namespace>.ts with `defineNamespace(english, others)`,
+// where `others` holds a real translation for each of the ten other locales (the compiler rejects a
+// locale that lacks an English key), then list the module in `namespaces` below. That list's order is
+// the order of the namespaces in every table. Keys are lower camel case; groups nest at most three levels
+// below the namespace. Texts may hold "{name}" placeholders, plural blocks such as
+// "{count, plural, one {# file} other {# files}}" (with the plural categories of the locale and
+// always an "other" branch; a language without plural forms may write "{count}") and rich tags such
+// as "<link>talk</link>"; every locale keeps English's placeholder and tag names. tables.test.ts
+// checks all of this. Register: German "du", French "vous", Spanish "tú", Portuguese "você",
+// Italian "tu", Hindi "आप", Korean and Japanese polite forms.
+import type { NamespaceTexts } from "./defineNamespace";
+import { baseLanguage, isLocale, locales, type Locale } from "./locale";
+import { admin } from "./namespaces/admin";
+import { appError } from "./namespaces/appError";
+import { connectCallback } from "./namespaces/connectCallback";
+import { notFound } from "./namespaces/notFound";
+import type { Table } from "./texts";
+
+const namespaces: Readonly<Record<string, NamespaceTexts>> = {
+  notFound,
+  appError,
+  connectCallback,
+  admin,
+};
+
+function tableOf(locale: Locale): Table {
+  return Object.fromEntries(Object.entries(namespaces).map(([name, texts]) => [name, texts[locale]]));
+}
+
+export const tables: Readonly<Record<Locale, Table>> = Object.fromEntries(
+  locales.map((locale) => [locale, tableOf(locale)]),
+) as Record<Locale, Table>;
+
+export function tableFor(code: string): Table {
+  if (isLocale(code)) return tables[code];
+  const base = baseLanguage(code);
+  return isLocale(base) ? tables[base] : tables.en;
+}
+

@@ -1,0 +1,26 @@
+// Translators for the current locale, one per locale and namespace for the page's whole life, so a
+// page may list its translator among an effect's dependencies without re-running the effect.
+import { useLocale } from "./useLocale";
+import { tableFor } from "./tables";
+import { createTranslator, type Translator } from "./translator";
+
+const translators = new Map<string, Map<string, Translator>>();
+
+export function translatorFor(locale: string, namespace: string): Translator {
+  let byNamespace = translators.get(locale);
+  if (byNamespace === undefined) {
+    byNamespace = new Map();
+    translators.set(locale, byNamespace);
+  }
+  let translator = byNamespace.get(namespace);
+  if (translator === undefined) {
+    const table = tableFor(locale);
+    translator = createTranslator(locale, Object.hasOwn(table, namespace) ? table[namespace] : undefined);
+    byNamespace.set(namespace, translator);
+  }
+  return translator;
+}
+
+export function useTranslator(namespace: string): Translator {
+  return translatorFor(useLocale(), namespace);
+}
