@@ -24,13 +24,13 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   // The response keeps the bytes alive; GLib frees them when WebKit is done.
-  auto body = std::make_unique<std::string>(std::move(asset->bytes));
+  auto body = std::make_unique<std::string>(std::move(asset->body));
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(), free_string, body.get());
   body.release();
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_content_type(response, asset->media_type.c_str());
+  webkit_uri_scheme_response_set_content_type(response, std::string(asset->media_type).c_str());
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

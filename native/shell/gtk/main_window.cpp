@@ -277,7 +277,7 @@ core::Result<void> MainWindow::start_dragging() {
   return {};
 }
 
-void set_default_window_icon(const std::vector<unsigned char>& rgba, int size) {
+void set_default_window_icon(std::span<const unsigned char> rgba, int size) {
   if (rgba.size() != static_cast<size_t>(size) * static_cast<size_t>(size) * 4) return;
   GBytes* bytes = g_bytes_new(rgba.data(), rgba.size());
   GdkPixbuf* pixbuf =

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "shell/core/result.hpp"
@@ -70,6 +71,6 @@ class MainWindow : public core::WindowPort {
 };
 
 // Sets the icon every window without one of its own shows: `rgba` is size x size pixels.
-void set_default_window_icon(const std::vector<unsigned char>& rgba, int size);
+void set_default_window_icon(std::span<const unsigned char> rgba, int size);
 
 }  // namespace quvo::shell::gtk

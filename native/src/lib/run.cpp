@@ -47,17 +47,23 @@ gtk::WindowSpec window_spec(const core::WindowConfig& config) {
   spec.label = config.label;
   spec.url = config.url;
   spec.title = config.title;
-  spec.width = config.width;
-  spec.height = config.height;
-  spec.min_width = config.min_width;
-  spec.min_height = config.min_height;
+  spec.width = static_cast<int>(config.width);
+  spec.height = static_cast<int>(config.height);
+  spec.min_width = static_cast<int>(config.min_width.value_or(0));
+  spec.min_height = static_cast<int>(config.min_height.value_or(0));
   spec.center = config.center;
   spec.maximized = config.maximized;
   spec.decorations = config.decorations;
   spec.resizable = config.resizable;
   spec.visible = config.visible;
   spec.focus = config.focus;
-  for (int i = 0; i < 4; ++i) spec.background_rgba[i] = config.background_rgba[i];
+  if (config.background_color) {
+    const auto& c = *config.background_color;
+    spec.background_rgba[0] = c.red;
+    spec.background_rgba[1] = c.green;
+    spec.background_rgba[2] = c.blue;
+    spec.background_rgba[3] = c.alpha;
+  }
   return spec;
 }
 
@@ -80,19 +86,20 @@ void run() {
   core::App app(std::move(builder), context, permits, main_context);
 
   const auto& config = context->config;
-  auto data_dir = core::resolve_app_data_dir(config.identifier);
+  auto data_dir = core::resolve_app_data_dir(config.identity.identifier);
   app.set_app_data_dir(data_dir);
 
   if (auto started = app.setup_plugins(); !started)
     fatal("error while running the application: " + started.error());
 
-  gtk::set_default_window_icon(context->default_window_icon, 32);
+  const auto& icon = context->default_window_icon;
+  gtk::set_default_window_icon(icon.rgba, static_cast<int>(icon.width));
   std::vector<std::unique_ptr<gtk::MainWindow>> windows;
   for (const auto& window : config.windows) {
     if (!window.create) continue;
     gtk::WebViewSpec webview;
     webview.scheme = std::string(kAssetScheme);
-    webview.data_dir = data_dir.value_or(std::filesystem::temp_directory_path() / config.identifier);
+    webview.data_dir = data_dir.value_or(std::filesystem::temp_directory_path() / config.identity.identifier);
     webview.automation = core::has_process_argument("--automation");
     webview.mock_capture_devices = std::getenv("QUVO_MOCK_CAPTURE") != nullptr;
     webview.assets = &context->assets;

@@ -1,0 +1,105 @@
+// The real shell under WebKitWebDriver: our scheme, the page shell, storage and the bridge.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { AppSession } from "./webDriver";
+
+describe("the app shell", () => {
+  let app: AppSession;
+  beforeAll(async () => {
+    app = await AppSession.start();
+  });
+  afterAll(async () => {
+    await app?.stop();
+  });
+
+  it("serves the page shell from our secure scheme", async () => {
+    const page = await app.execute<{ title: string; protocol: string; secure: boolean; subtle: boolean }>(
+      "return { title: document.title, protocol: location.protocol, secure: isSecureContext, subtle: !!(crypto && crypto.subtle) };",
+    );
+    expect(page).toEqual({ title: "Quvo", protocol: "quvo-app:", secure: true, subtle: true });
+  });
+
+  it("answers routes and missing assets with the page shell and modules as JavaScript", async () => {
+    const answers = await app.executeAsync<{ route: string; missing: string; moduleType: string | null }>(
+      `const done = arguments[0];
+       (async () => {
+         const route = await (await fetch("/talk")).text();
+         const missing = await (await fetch("/assets/does-not-exist.js")).text();
+         const src = document.querySelector("script[type=module]").getAttribute("src");
+         const moduleType = (await fetch(src)).headers.get("content-type");
+         done({ route, missing, moduleType });
+       })().catch((e) => done({ route: String(e), missing: "", moduleType: null }));`,
+    );
+    expect(answers.route).toContain('<div id="root"></div>');
+    expect(answers.missing).toContain('<div id="root"></div>');
+    expect(answers.moduleType).toMatch(/^text\/javascript/);
+  });
+
+  it("places the bridge on the page", async () => {
+    expect(await app.execute("return typeof window.__QUVO_IPC__")).toBe("object");
+  });
+
+  it("refuses what the permission table does not grant, with the exact texts", async () => {
+    const health = await app.invoke("plugin:healthkit|query_health_data", {
+      dataType: "steps",
+      start: "2026-01-01T00:00:00Z",
+      end: "2026-01-02T00:00:00Z",
+    });
+    expect(health).toEqual({ ok: false, error: "Command plugin:healthkit|query_health_data not allowed by ACL" });
+    const close = await app.invoke("plugin:window|close");
+    expect(close).toEqual({ ok: false, error: "Command plugin:window|close not allowed by ACL" });
+    const unknown = await app.invoke("no_such_command");
+    expect(unknown).toEqual({ ok: false, error: "Command no_such_command not found" });
+  });
+
+  it("round-trips an event with awkward text intact, and stops after unlisten", async () => {
+    const payload = 'quote " and </script> and \u2028 line';
+    const result = await app.executeAsync<{ first: unknown[]; after: unknown[] }>(
+      `const [payload, done] = arguments;
+       const ipc = window.__QUVO_IPC__;
+       const seen = [];
+       const handler = ipc.transformCallback((e) => seen.push(e.payload));
+       (async () => {
+         const eventId = await ipc.invoke("plugin:event|listen", { event: "e2e-echo", target: { kind: "Any" }, handler });
+         await ipc.invoke("plugin:event|emit", { event: "e2e-echo", payload });
+         await new Promise((r) => setTimeout(r, 300));
+         const first = seen.slice();
+         await ipc.invoke("plugin:event|unlisten", { event: "e2e-echo", eventId });
+         await ipc.invoke("plugin:event|emit", { event: "e2e-echo", payload: "late" });
+         await new Promise((r) => setTimeout(r, 300));
+         done({ first, after: seen.slice(first.length) });
+       })().catch((e) => done({ first: [String(e)], after: [] }));`,
+      payload,
+    );
+    expect(result.first).toEqual([payload]);
+    expect(result.after).toEqual([]);
+  });
+
+  it("runs nothing for a message without the launch secret", async () => {
+    const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
+      `const done = arguments[0];
+       window.webkit.messageHandlers.quvoIpc
+         .postMessage({ secret: "guess", cmd: "plugin:event|emit", args: JSON.stringify({ event: "x", payload: 1 }) })
+         .then((text) => done(JSON.parse(text)), (e) => done({ ok: false, error: String(e) }));`,
+    );
+    expect(answer).toMatchObject({ kind: "error", error: "Command plugin:event|emit not allowed by ACL" });
+  });
+});
+
+describe("the app's storage", () => {
+  it("keeps local storage across a restart", async () => {
+    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-home-"));
+    try {
+      const first = await AppSession.start({ home });
+      await first.execute("localStorage.setItem('e2e_probe', 'kept'); return true;");
+      await first.stop();
+      const second = await AppSession.start({ home });
+      expect(await second.execute("return localStorage.getItem('e2e_probe')")).toBe("kept");
+      await second.stop();
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+});

@@ -1,0 +1,143 @@
+// Drives the real app through WebKitWebDriver: starts the driver, opens a session whose browser is
+// our executable (started with --automation) and runs scripts inside the app's own page.
+import { spawn, type ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+const root = path.resolve(import.meta.dirname, "../..");
+export const appBinary = path.join(root, "build/bin/quvo");
+
+async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      server.close(() => (typeof address === "object" && address ? resolve(address.port) : reject(new Error("no port"))));
+    });
+  });
+}
+
+async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number, what: string): Promise<T> {
+  const end = Date.now() + timeoutMs;
+  let lastError: unknown;
+  while (Date.now() < end) {
+    try {
+      const value = await probe();
+      if (value !== undefined) return value;
+    } catch (error) {
+      lastError = error;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}${lastError ? `: ${String(lastError)}` : ""}`);
+}
+
+export interface AppOptions {
+  /** Extra arguments after --automation. */
+  args?: string[];
+  /** Extra environment for the app (server addresses, tool folders). */
+  env?: Record<string, string>;
+  /** A home folder to reuse across launches (local storage, the database); a fresh one otherwise. */
+  home?: string;
+}
+
+export class AppSession {
+  private constructor(
+    private readonly base: string,
+    private readonly driver: ChildProcess,
+    readonly home: string,
+    private readonly ownsHome: boolean,
+  ) {}
+
+  static async start(options: AppOptions = {}): Promise<AppSession> {
+    const port = await freePort();
+    const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+      env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data"), ...options.env },
+      stdio: ["ignore", "ignore", "inherit"],
+    });
+    const base = `http://127.0.0.1:${port}`;
+    await waitFor(async () => ((await fetch(`${base}/status`)).ok ? true : undefined), 10_000, "WebKitWebDriver");
+    const response = await fetch(`${base}/session`, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify({
+        capabilities: {
+          alwaysMatch: {
+            "webkitgtk:browserOptions": { binary: appBinary, args: ["--automation", ...(options.args ?? [])] },
+          },
+        },
+      }),
+    });
+    const body = (await response.json()) as { value: { sessionId?: string; message?: string } };
+    if (!response.ok || !body.value.sessionId) {
+      driver.kill();
+      throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
+    }
+    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined);
+    await session.waitFor(() => session.execute<boolean>("return document.readyState === 'complete'"), "the page to load");
+    return session;
+  }
+
+  private async command<T>(method: string, route: string, payload?: unknown): Promise<T> {
+    const response = await fetch(`${this.base}${route}`, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: payload === undefined ? undefined : JSON.stringify(payload),
+    });
+    const body = (await response.json()) as { value: T & { error?: string; message?: string } };
+    if (!response.ok) throw new Error(`${route}: ${body.value.error ?? ""} ${body.value.message ?? ""}`);
+    return body.value;
+  }
+
+  /** Runs a synchronous script in the page; `args` arrive as `arguments`. */
+  execute<T>(script: string, ...args: unknown[]): Promise<T> {
+    return this.command<T>("POST", "/execute/sync", { script, args });
+  }
+
+  /** Runs an async script; it finishes by calling `arguments[arguments.length - 1]`. */
+  executeAsync<T>(script: string, ...args: unknown[]): Promise<T> {
+    return this.command<T>("POST", "/execute/async", { script, args });
+  }
+
+  /** Calls a native command from inside the page: {ok, value} or {ok: false, error}. */
+  invoke(cmd: string, args: Record<string, unknown> = {}): Promise<{ ok: boolean; value?: unknown; error?: unknown }> {
+    return this.executeAsync(
+      `const [cmd, args, done] = arguments;
+       window.__QUVO_IPC__.invoke(cmd, args).then(
+         (value) => done({ ok: true, value: value instanceof ArrayBuffer ? Array.from(new Uint8Array(value)) : value }),
+         (error) => done({ ok: false, error }));`,
+      cmd,
+      args,
+    );
+  }
+
+  url(): Promise<string> {
+    return this.command<string>("GET", "/url");
+  }
+
+  navigate(url: string): Promise<unknown> {
+    return this.command("POST", "/url", { url });
+  }
+
+  async waitFor<T>(probe: () => Promise<T | undefined | null | false>, what: string, timeoutMs = 15_000): Promise<T> {
+    return waitFor(async () => {
+      const value = await probe();
+      return value === null || value === false ? undefined : value;
+    }, timeoutMs, what);
+  }
+
+  async stop(): Promise<void> {
+    try {
+      await fetch(this.base, { method: "DELETE" });
+    } catch {
+      // the driver may already be gone
+    }
+    this.driver.kill();
+    await new Promise((r) => setTimeout(r, 200));
+    if (this.ownsHome) rmSync(this.home, { recursive: true, force: true });
+  }
+}
