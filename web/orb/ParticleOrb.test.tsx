@@ -1,0 +1,192 @@
+import { act, cleanup, render } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { ParticleOrb } from "./ParticleOrb";
+import { FakeWebGL } from "./testing/fakeWebGL";
+
+/** Animation frames that run only when the test says so. */
+function manualFrames() {
+  const pending = new Map<number, FrameRequestCallback>();
+  let nextHandle = 1;
+  let now = 0;
+  vi.spyOn(window, "requestAnimationFrame").mockImplementation((callback) => {
+    pending.set(nextHandle, callback);
+    return nextHandle++;
+  });
+  vi.spyOn(window, "cancelAnimationFrame").mockImplementation((handle) => {
+    pending.delete(handle);
+  });
+  return {
+    pending,
+    run(frames: number) {
+      for (let f = 0; f < frames; f++) {
+        const callbacks = [...pending.values()];
+        pending.clear();
+        now += 1000 / 60;
+        callbacks.forEach((callback) => callback(now));
+      }
+    },
+  };
+}
+
+let contexts: FakeWebGL[];
+let frames: ReturnType<typeof manualFrames>;
+
+beforeEach(() => {
+  contexts = [];
+  // Like a browser, one canvas keeps one context however often it is asked.
+  const byCanvas = new WeakMap<HTMLCanvasElement, FakeWebGL>();
+  vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockImplementation(function (this: HTMLCanvasElement) {
+    let gl = byCanvas.get(this);
+    if (!gl) {
+      gl = new FakeWebGL();
+      byCanvas.set(this, gl);
+      contexts.push(gl);
+    }
+    return gl.asContext() as unknown as RenderingContext;
+  });
+  frames = manualFrames();
+});
+
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+});
+
+describe("ParticleOrb", () => {
+  it("draws one canvas that fills its box, with the default placement", () => {
+    const { container } = render(<ParticleOrb particleCount={100} />);
+    const canvas = container.querySelector("canvas")!;
+    expect(container.childElementCount).toBe(1);
+    expect(canvas.className).toBe("absolute inset-0");
+    expect([canvas.style.display, canvas.style.width, canvas.style.height]).toEqual([
+      "block",
+      "100%",
+      "100%",
+    ]);
+  });
+
+  it("draws every frame, and on unmount stops the loop and deletes every GL object", () => {
+    const { unmount } = render(<ParticleOrb particleCount={100} />);
+    frames.run(3);
+    const gl = contexts[0]!;
+    expect(gl.draws).toEqual([100, 100, 100]);
+    expect(gl.live.size).toBeGreaterThan(0);
+    unmount();
+    expect(gl.live.size).toBe(0);
+    expect(frames.pending.size).toBe(0);
+  });
+
+  it("takes prop changes on the next frame without restarting, and reads an amplitude holder itself", () => {
+    const amplitude = { current: 0 };
+    const { rerender } = render(<ParticleOrb particleCount={100} amplitude={amplitude} />);
+    frames.run(2);
+    const gl = contexts[0]!;
+    const createProgram = vi.spyOn(gl, "createProgram");
+    rerender(
+      <ParticleOrb
+        particleCount={100}
+        amplitude={amplitude}
+        state="speaking"
+        shape="cube"
+        color={[1, 0, 0]}
+      />,
+    );
+    amplitude.current = 0.8;
+    frames.run(2);
+    expect(createProgram).not.toHaveBeenCalled();
+    expect(gl.draws).toHaveLength(4);
+  });
+
+  it("builds a fresh set-up for a new particle count and frees the old one", () => {
+    const { rerender } = render(<ParticleOrb particleCount={100} />);
+    frames.run(1);
+    const first = contexts[0]!;
+    const oldObjects = [...first.live];
+    rerender(<ParticleOrb particleCount={40} />);
+    frames.run(1);
+    expect(contexts).toHaveLength(1);
+    expect(first.draws).toEqual([100, 40]);
+    expect(oldObjects.filter((o) => first.live.has(o))).toEqual([]);
+    expect(first.live.size).toBe(oldObjects.length);
+  });
+
+  it("survives a lost context and draws again once it is restored", () => {
+    const { container, unmount } = render(<ParticleOrb particleCount={100} />);
+    const canvas = container.querySelector("canvas")!;
+    const gl = contexts[0]!;
+    frames.run(1);
+    const lost = new Event("webglcontextlost", { cancelable: true });
+    act(() => {
+      canvas.dispatchEvent(lost);
+      gl.loseContext();
+    });
+    expect(lost.defaultPrevented).toBe(true);
+    frames.run(2);
+    expect(gl.draws).toHaveLength(1);
+    act(() => {
+      canvas.dispatchEvent(new Event("webglcontextrestored"));
+    });
+    frames.run(2);
+    expect(gl.draws).toHaveLength(3);
+    unmount();
+    expect(gl.live.size).toBe(0);
+  });
+
+  it("pauses while the page is hidden and goes on when it shows again", () => {
+    render(<ParticleOrb particleCount={100} />);
+    const gl = contexts[0]!;
+    const visibility = vi.spyOn(document, "visibilityState", "get").mockReturnValue("hidden");
+    act(() => {
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    frames.run(3);
+    expect(gl.draws).toHaveLength(0);
+    visibility.mockReturnValue("visible");
+    act(() => {
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    frames.run(2);
+    expect(gl.draws).toHaveLength(2);
+  });
+
+  it("pauses while the canvas is off screen", () => {
+    let report: IntersectionObserverCallback = () => {};
+    vi.stubGlobal(
+      "IntersectionObserver",
+      class {
+        constructor(callback: IntersectionObserverCallback) {
+          report = callback;
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    render(<ParticleOrb particleCount={100} />);
+    const gl = contexts[0]!;
+    const seen = (isIntersecting: boolean) =>
+      act(() => report([{ isIntersecting } as IntersectionObserverEntry], {} as IntersectionObserver));
+    seen(false);
+    frames.run(3);
+    expect(gl.draws).toHaveLength(0);
+    seen(true);
+    frames.run(1);
+    expect(gl.draws).toHaveLength(1);
+  });
+
+  it("logs once and draws nothing without WebGL", () => {
+    vi.mocked(HTMLCanvasElement.prototype.getContext).mockReturnValue(null);
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    render(<ParticleOrb particleCount={100} />);
+    frames.run(2);
+    expect(error.mock.calls).toEqual([["ParticleOrb: WebGL not supported"]]);
+    expect(frames.pending.size).toBe(0);
+  });
+
+  it("sizes the drawing buffer from the window when the element has no size, at most twice over", () => {
+    vi.spyOn(window, "devicePixelRatio", "get").mockReturnValue(3);
+    const { container } = render(<ParticleOrb particleCount={10} />);
+    const canvas = container.querySelector("canvas")!;
+    expect([canvas.width, canvas.height]).toEqual([window.innerWidth * 2, window.innerHeight * 2]);
+  });
+});

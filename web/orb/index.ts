@@ -1,0 +1,8 @@
+// The orb feature as other folders see it: the component, its vocabulary of forms and the chart layouts.
+export { ParticleOrb, ANIMATION_NAMES, DEFAULT_PARTICLE_COUNT } from "./ParticleOrb";
+export type { AmplitudeSource, OrbColour, ParticleOrbProps } from "./orbProps";
+export { shapeGenerators, generateShape, type ShapeGenerator } from "./shapeGenerators";
+export { orbAnimations, type OrbAnimation } from "./orbAnimations";
+export { DataVizLayout, fibonacciSphere } from "./dataVizLayout";
+export { seededRandom, type RandomSource } from "./randomSource";
+export { OrbTestPage } from "./OrbTestPage";

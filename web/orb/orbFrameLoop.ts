@@ -1,0 +1,116 @@
+// Runs one set-up of the orb on a canvas: context, simulation, drawing buffer and the animation-frame loop.
+// Main thread only. The loop pauses while the canvas is off screen or the page hidden, and rebuilds its GL
+// objects after a lost context without losing the particles.
+import type { ParticleOrbProps } from "./orbProps";
+import { createOrbRenderer, type OrbRenderer } from "./orbRenderer";
+import { OrbSimulation } from "./orbSimulation";
+import { OrbSteering } from "./orbSteering";
+
+export interface OrbLoopOptions {
+  particleCount: number;
+  /** Read once per frame, so prop changes take effect on the next frame without a restart. */
+  readProps: () => ParticleOrbProps;
+}
+
+const MAX_PIXEL_RATIO = 2;
+
+function pixelRatio(): number {
+  return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+}
+
+/** Starts the orb on the canvas and returns what stops it and frees its GL objects. */
+export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions): () => void {
+  const gl = canvas.getContext("webgl", { alpha: true, premultipliedAlpha: false });
+  if (!gl) {
+    console.error("ParticleOrb: WebGL not supported");
+    return () => {};
+  }
+  const simulation = new OrbSimulation(options.particleCount);
+  const steering = new OrbSteering(simulation);
+  steering.begin(options.readProps());
+
+  let renderer: OrbRenderer | undefined;
+  let frame: number | undefined;
+  let firstFrameTime: number | undefined;
+  let previousFrameTime: number | undefined;
+  let isOnScreen = true;
+  let isStopped = false;
+
+  const fitDrawingBuffer = () => {
+    const ratio = pixelRatio();
+    const width = canvas.clientWidth || window.innerWidth;
+    const height = canvas.clientHeight || window.innerHeight;
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+    renderer?.fitDrawingBuffer();
+  };
+
+  const drawFrame = (now: number) => {
+    frame = undefined;
+    firstFrameTime ??= now;
+    const dt = previousFrameTime === undefined ? 0 : (now - previousFrameTime) / 1000;
+    previousFrameTime = now;
+    const props = options.readProps();
+    steering.apply(props);
+    simulation.step(dt, (now - firstFrameTime) / 1000, steering.inputs);
+    renderer?.draw(steering.inputs.lightBackground, pixelRatio());
+    schedule();
+  };
+
+  const shouldRun = () =>
+    !isStopped && renderer !== undefined && isOnScreen && document.visibilityState !== "hidden";
+
+  function schedule() {
+    if (frame === undefined && shouldRun()) frame = window.requestAnimationFrame(drawFrame);
+    else if (frame !== undefined && !shouldRun()) pause();
+  }
+
+  function pause() {
+    if (frame !== undefined) window.cancelAnimationFrame(frame);
+    frame = undefined;
+  }
+
+  const buildRenderer = () => {
+    renderer = createOrbRenderer(gl, simulation);
+    fitDrawingBuffer();
+    schedule();
+  };
+
+  const onContextLost = (event: Event) => {
+    // Without preventDefault the browser never offers the context back.
+    event.preventDefault();
+    renderer = undefined;
+    pause();
+  };
+
+  const resizeObserver =
+    typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(fitDrawingBuffer);
+  resizeObserver?.observe(canvas);
+  if (!resizeObserver) window.addEventListener("resize", fitDrawingBuffer);
+  const intersectionObserver =
+    typeof IntersectionObserver === "undefined"
+      ? undefined
+      : new IntersectionObserver((entries) => {
+          const last = entries[entries.length - 1];
+          if (last) isOnScreen = last.isIntersecting;
+          schedule();
+        });
+  intersectionObserver?.observe(canvas);
+  document.addEventListener("visibilitychange", schedule);
+  canvas.addEventListener("webglcontextlost", onContextLost);
+  canvas.addEventListener("webglcontextrestored", buildRenderer);
+  buildRenderer();
+
+  return () => {
+    isStopped = true;
+    pause();
+    resizeObserver?.disconnect();
+    intersectionObserver?.disconnect();
+    window.removeEventListener("resize", fitDrawingBuffer);
+    document.removeEventListener("visibilitychange", schedule);
+    canvas.removeEventListener("webglcontextlost", onContextLost);
+    canvas.removeEventListener("webglcontextrestored", buildRenderer);
+    renderer?.dispose();
+    renderer = undefined;
+  };
+}

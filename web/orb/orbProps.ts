@@ -1,0 +1,27 @@
+// What a page hands the orb, and how the frame loop reads it without re-rendering anything.
+import { finiteOrZero } from "./finiteOrZero";
+
+/**
+ * A sound level: a plain number, or a holder the caller updates in place (a ref), which the frame
+ * loop reads every frame, so a changing level never re-renders the page or the orb.
+ */
+export type AmplitudeSource = number | { readonly current: number };
+
+export type OrbColour = readonly [number, number, number];
+
+export interface ParticleOrbProps {
+  state?: string;
+  amplitude?: AmplitudeSource;
+  particleCount?: number;
+  className?: string;
+  lightBackground?: boolean;
+  shape?: string;
+  customPositions?: ArrayLike<number> | null;
+  color?: OrbColour | null;
+  animation?: string | null;
+  shapeLoading?: boolean;
+}
+
+export function readAmplitude(source: AmplitudeSource | undefined): number {
+  return finiteOrZero(typeof source === "object" && source !== null ? source.current : source);
+}
