@@ -5,6 +5,9 @@
 
 namespace quvo::app {
 
+// In this order: single-instance guard, logging, notifications, file access, file dialogs, SQL
+// storage, the device plugins (healthkit, contacts, messages, audio-capture, passkeys), deep links,
+// URL opener, global shortcuts, updater.
 void register_services(shell::core::Builder& builder) {
   // The shell's core services, which every page may reach through the permission table.
   builder.plugin(shell::services::make_event_plugin());

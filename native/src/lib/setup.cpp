@@ -3,10 +3,14 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/window_port.hpp"
+#include "src/lib/dispatcher.hpp"
 
 namespace quvo::app {
 
-void install_handlers(shell::core::Builder& builder) { builder.setup(setup_app); }
+void install_handlers(shell::core::Builder& builder) {
+  builder.setup(setup_app);
+  builder.invoke_handler(handle_invoke);
+}
 
 shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
   if (auto* window = app.window("main")) (void)window->maximize();

@@ -1,0 +1,7 @@
+#include "src/lib/command_tables.hpp"
+
+namespace quvo::app {
+
+std::vector<shell::core::Command> inline_commands() { return {}; }
+
+}  // namespace quvo::app
