@@ -1,0 +1,46 @@
+// The command line: a port first, then settings; bad input is a usage error, not a silent default.
+// @vitest-environment node
+import { describe, expect, it } from "vitest";
+import { parseOptions, UsageError } from "./options";
+
+describe("parseOptions", () => {
+  it("reads every setting", () => {
+    const options = parseOptions(
+      ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
+        "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1"],
+      {},
+    );
+    expect(options).toEqual({
+      port: 8787,
+      dataFile: "/tmp/s.json",
+      fixedCode: "123456",
+      tokenTtlSeconds: 30,
+      sttKey: "k",
+      linkBase: "http://localhost:5173/auth/callback",
+      streamDelayMs: 0,
+      rpId: "127.0.0.1",
+    });
+  });
+
+  it("takes the fixed code and the key from the environment, and a flag over either", () => {
+    const env = { QUVO_STANDIN_FIXED_CODE: "4321", QUVO_STANDIN_STT_KEY: "env-key" };
+    expect(parseOptions(["0"], env)).toMatchObject({ fixedCode: "4321", sttKey: "env-key" });
+    expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
+  });
+
+  it("makes a fresh recognizer key per start when none is given", () => {
+    expect(parseOptions(["0"], {}).sttKey).not.toBe(parseOptions(["0"], {}).sttKey);
+  });
+
+  it.each([
+    [[]],
+    [["http"]],
+    [["70000"]],
+    [["8787", "--token-ttl", "0"]],
+    [["8787", "--token-ttl"]],
+    [["8787", "--fixed-code", "12ab"]],
+    [["8787", "--verbose", "yes"]],
+  ])("refuses %j", (argv) => {
+    expect(() => parseOptions(argv, {})).toThrow(UsageError);
+  });
+});

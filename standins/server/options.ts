@@ -1,0 +1,94 @@
+// The stand-in's command line: a port first, then settings; the fixed sign-in code may also come from the environment.
+import { randomBytes } from "node:crypto";
+
+export interface StandinOptions {
+  port: number;
+  dataFile: string | null;
+  // Every phone sign-in accepts this code instead of a random one (automated tests).
+  fixedCode: string | null;
+  tokenTtlSeconds: number;
+  sttKey: string;
+  linkBase: string;
+  streamDelayMs: number;
+  rpId: string;
+}
+
+export const kUsage = `usage: scripts/standin PORT [options]
+  --data FILE           keep the state in FILE (JSON) instead of memory only
+  --fixed-code CODE     accept CODE for every phone sign-in (also QUVO_STANDIN_FIXED_CODE)
+  --token-ttl SECONDS   lifetime of access tokens (default 3600)
+  --stt-key KEY         the recognizer key that /stt-key hands out and /v1/speech:recognize accepts
+                        (default: a random key per start; also QUVO_STANDIN_STT_KEY)
+  --link-base URL       where magic links point (default quvo://auth/callback)
+  --stream-delay MS     pause between streamed talk events (default 40)
+  --rp-id ID            the passkey relying-party id (default localhost)`;
+
+export class UsageError extends Error {}
+
+export function defaultOptions(): StandinOptions {
+  return {
+    port: 0,
+    dataFile: null,
+    fixedCode: null,
+    tokenTtlSeconds: 3600,
+    sttKey: randomBytes(18).toString("base64url"),
+    linkBase: "quvo://auth/callback",
+    streamDelayMs: 40,
+    rpId: "localhost",
+  };
+}
+
+function wholeNumber(text: string, name: string, min: number, max: number): number {
+  const value = Number(text);
+  if (!/^\d+$/.test(text) || value < min || value > max) {
+    throw new UsageError(`${name} must be a whole number from ${min} to ${max}`);
+  }
+  return value;
+}
+
+function fixedCode(text: string): string {
+  if (!/^\d{4,6}$/.test(text)) throw new UsageError("the fixed code must be 4 to 6 digits");
+  return text;
+}
+
+export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOptions {
+  const [portText, ...rest] = argv;
+  if (portText === undefined) throw new UsageError("the port is missing");
+  const options = defaultOptions();
+  options.port = wholeNumber(portText, "PORT", 0, 65535);
+  if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
+  if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
+
+  for (let index = 0; index < rest.length; index += 2) {
+    const flag = rest[index] ?? "";
+    const value = rest[index + 1];
+    if (value === undefined) throw new UsageError(`${flag} needs a value`);
+    switch (flag) {
+      case "--data":
+        options.dataFile = value;
+        break;
+      case "--fixed-code":
+        options.fixedCode = fixedCode(value);
+        break;
+      case "--token-ttl":
+        options.tokenTtlSeconds = wholeNumber(value, flag, 1, 31_536_000);
+        break;
+      case "--stt-key":
+        if (value === "") throw new UsageError("--stt-key must not be empty");
+        options.sttKey = value;
+        break;
+      case "--link-base":
+        options.linkBase = value;
+        break;
+      case "--stream-delay":
+        options.streamDelayMs = wholeNumber(value, flag, 0, 10_000);
+        break;
+      case "--rp-id":
+        options.rpId = value;
+        break;
+      default:
+        throw new UsageError(`unknown option ${flag}`);
+    }
+  }
+  return options;
+}

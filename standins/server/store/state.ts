@@ -1,0 +1,150 @@
+// Everything the stand-in keeps between requests; plain JSON so that --data can write it to a file.
+import type { JsonWebKey } from "node:crypto";
+
+export interface User {
+  id: string;
+  phone: string | null;
+  email: string | null;
+  firstName: string;
+  lastName: string;
+  region: string | null;
+  consentAt: string | null;
+  referralCode: string | null;
+  createdAt: string;
+}
+
+// Refresh tokens are kept as SHA-256 digests, so the data file cannot be replayed as a session.
+export interface RefreshRecord {
+  userId: string;
+  expiresAt: number;
+}
+
+export interface Device {
+  userId: string;
+  fingerprint: string;
+  name: string;
+  lastSeenAt: string;
+}
+
+export interface Passkey {
+  credentialId: string;
+  userId: string;
+  publicKey: JsonWebKey;
+  algorithm: number;
+  signCount: number;
+  createdAt: string;
+}
+
+export interface ContextEntry {
+  userId: string;
+  deviceId: string;
+  key: string;
+  value: string;
+  updatedAt: string;
+}
+
+export interface ConversationTurn {
+  userId: string;
+  deviceId: string;
+  turnAt: string;
+  userMessage: string;
+  assistantMessage: string;
+}
+
+export interface StoredDocument {
+  id: string;
+  userId: string;
+  title: string;
+  docType: string | null;
+  content: string;
+  metadata: Record<string, unknown> | null;
+  createdAt: string;
+  updatedAt: string;
+}
+
+export interface UsageEvent {
+  userId: string | null;
+  sessionId: string | null;
+  name: string;
+  properties: Record<string, unknown>;
+  receivedAt: string;
+}
+
+export interface FeedbackReport {
+  id: string;
+  userId: string | null;
+  type: string;
+  message: string;
+  voiceState: string | null;
+  receivedAt: string;
+}
+
+export interface PushSubscription {
+  endpoint: string;
+  keys: Record<string, string>;
+  userId: string | null;
+  subscribedAt: string;
+}
+
+export interface PushNotification {
+  endpoint: string;
+  body: string;
+  receivedAt: string;
+}
+
+export interface PermitApplication {
+  id: string;
+  userId: string;
+  permitTypeId: string;
+  permitTypeName: string;
+  formData: Record<string, string>;
+  completenessScore: number;
+  submittedAt: string;
+}
+
+export interface StandinState {
+  nextId: number;
+  users: User[];
+  refreshTokens: Record<string, RefreshRecord>;
+  devices: Device[];
+  passkeys: Passkey[];
+  contextEntries: ContextEntry[];
+  conversations: ConversationTurn[];
+  documents: StoredDocument[];
+  events: UsageEvent[];
+  feedback: FeedbackReport[];
+  pushSubscriptions: PushSubscription[];
+  pushNotifications: PushNotification[];
+  permitApplications: PermitApplication[];
+}
+
+export function emptyState(): StandinState {
+  return {
+    nextId: 1,
+    users: [],
+    refreshTokens: {},
+    devices: [],
+    passkeys: [],
+    contextEntries: [],
+    conversations: [],
+    documents: [],
+    events: [],
+    feedback: [],
+    pushSubscriptions: [],
+    pushNotifications: [],
+    permitApplications: [],
+  };
+}
+
+// Ids are a counter in the state, so a fresh stand-in hands out the same ids in the same order.
+export function takeId(state: StandinState, prefix: string): string {
+  const id = `${prefix}-${state.nextId}`;
+  state.nextId += 1;
+  return id;
+}
+
+// Lists that only grow (events, notifications) keep their newest entries.
+export function appendCapped<T>(list: T[], item: T, cap: number): void {
+  list.push(item);
+  if (list.length > cap) list.splice(0, list.length - cap);
+}
