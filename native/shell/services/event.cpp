@@ -23,7 +23,7 @@ core::Result<json> listen(const core::Call& call) {
   if (!event) return event.failure();
   auto handler = call.args.u32("handler");
   if (!handler) return handler.failure();
-  return call.app.events().listen_page(*event, *handler);
+  return json(call.app.events().listen_page(*event, *handler));
 }
 
 core::Result<json> unlisten(const core::Call& call) {
