@@ -2,3 +2,8 @@
 export { isNativeHost, invoke, transformCallback, unregisterCallback, Channel, hostSettings } from "./ipc";
 export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
+export * as deepLink from "./deepLink";
+export * as opener from "./opener";
+export * as resources from "./resources";
+export * as updater from "./updater";
+export type { Update } from "./updater";
