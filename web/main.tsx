@@ -1,4 +1,5 @@
 // Entry of the front end: starts the application in the page shell's root element.
+import "./firstScriptMark";
 import "./styles.css";
 import { startUp } from "./app";
 
