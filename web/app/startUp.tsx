@@ -5,7 +5,8 @@ import { createRoot, type Root } from "react-dom/client";
 import { createBrowserRouter } from "react-router";
 import { configureApiBases } from "../api";
 import { applyDocumentLocale, currentLocale } from "../i18n";
-import { emit, hostSettings, isNativeHost } from "../native";
+import { hostSettings, isNativeHost } from "../native";
+import { signalAppReady } from "./appReady";
 import { App } from "./App";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
@@ -23,7 +24,7 @@ export function startUp(container: HTMLElement): Root {
   applyDocumentLocale(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);
   const isNative = isNativeHost();
-  if (isNative) emit("app-ready").catch(() => {});
+  signalAppReady();
 
   const router = createBrowserRouter(appRoutes(isNative, pageRoutes));
   const root = createRoot(container);
