@@ -12,6 +12,7 @@ import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
+import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
 import { followSignInLinks } from "./signInLinks";
 
 function blockContextMenu(event: Event): void {
@@ -26,7 +27,7 @@ export function startUp(container: HTMLElement): Root {
   const isNative = isNativeHost();
   signalAppReady();
 
-  const router = createBrowserRouter(appRoutes(isNative, pageRoutes));
+  const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...testPageRoutes(isTestPagesEnabled())]));
   const root = createRoot(container);
   root.render(
     <StrictMode>
