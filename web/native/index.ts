@@ -2,5 +2,5 @@
 export { isNativeHost, invoke, transformCallback, unregisterCallback, Channel, hostSettings } from "./ipc";
 export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
-export { speakText, stopSpeech } from "./speech";
-export { openUrl } from "./opener";
+export * as opener from "./opener";
+export * as speech from "./speech";

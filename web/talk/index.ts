@@ -9,7 +9,7 @@ export { singularize } from "./singularize";
 export { shapeSynonyms } from "./shapeSynonyms";
 export { findSpeechCut } from "./speechCut";
 export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
-export { readReplyStream, kWatchdogMs, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
+export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
 export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
 export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
 export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";

@@ -49,7 +49,11 @@ class Watchdog {
   }
 }
 
-/** Events that follow the end marker are not read; the body is let go rather than waited out. */
+/**
+ * Events that follow the end marker are not read, and the body is let go rather than waited out. The
+ * caller has set "speaking" before and handles the outcome: the turn's end, nothing after an interrupt,
+ * the general message after a stall, and `turnFailureMessage` of a failure.
+ */
 export async function readReplyStream(options: ReplyStreamOptions): Promise<StreamOutcome> {
   const { abort, endpoint, body } = options;
   console.info("[talk] streaming started", endpoint);

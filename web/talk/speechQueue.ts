@@ -1,6 +1,6 @@
 // One turn's speech: pieces spoken strictly in the order they were cut, by the system voice or by the
 // server's audio, and every step given up the moment the turn's speech signal fires.
-import { speakText } from "../native";
+import { speech } from "../native";
 import type { AudioEngine } from "./audioEngine";
 import { fetchSpeech } from "./fetchSpeech";
 import type { PlaybackOptions } from "./playback";
@@ -34,7 +34,7 @@ function whenAborted(signal: AbortSignal): Promise<null> {
 
 export function createSpeechQueue(options: SpeechQueueOptions): SpeechQueue {
   const { signal } = options;
-  const speak = options.speak ?? speakText;
+  const speak = options.speak ?? speech.speakText;
   const fetchAudio =
     options.fetchAudio ?? ((text, languageTag, turnSignal) => fetchSpeech(text, languageTag, { signal: turnSignal }));
   const aborted = whenAborted(signal);

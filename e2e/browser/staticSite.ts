@@ -1,0 +1,68 @@
+// Builds a page of the front end with Vite and serves the result on 127.0.0.1, as a browser would load it.
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import react from "@vitejs/plugin-react";
+import { build } from "vite";
+
+const kTypes: Readonly<Record<string, string>> = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".json": "application/json",
+  ".svg": "image/svg+xml",
+  ".wasm": "application/wasm",
+};
+
+export interface StaticSite {
+  url: string;
+  close(): Promise<void>;
+}
+
+/** Builds the page whose index.html is in `root` into a temporary folder. */
+export async function buildPage(root: string): Promise<string> {
+  const outDir = mkdtempSync(path.join(tmpdir(), "quvo-page-"));
+  await build({
+    root,
+    configFile: false,
+    logLevel: "warn",
+    plugins: [react()],
+    build: { outDir, emptyOutDir: true, target: "es2022" },
+  });
+  return outDir;
+}
+
+function fileFor(dir: string, urlPath: string): string | null {
+  const relative = decodeURIComponent(urlPath.split("?")[0] ?? "/").replace(/^\/+/, "") || "index.html";
+  const file = path.resolve(dir, relative);
+  if (!file.startsWith(dir + path.sep)) return null;
+  try {
+    return statSync(file).isFile() ? file : null;
+  } catch {
+    return null;
+  }
+}
+
+/** Serves the folder's files; the folder is removed when the site closes. */
+export async function serveFolder(dir: string): Promise<StaticSite> {
+  const server = createServer((request, response) => {
+    const file = fileFor(dir, request.url ?? "/");
+    if (file === null) {
+      response.writeHead(404).end();
+      return;
+    }
+    const type = kTypes[path.extname(file)] ?? "application/octet-stream";
+    response.writeHead(200, { "Content-Type": type }).end(readFileSync(file));
+  });
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address() as AddressInfo;
+  return {
+    url: `http://127.0.0.1:${port}`,
+    close: async () => {
+      await new Promise<void>((resolve) => server.close(() => resolve()));
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
