@@ -1,11 +1,14 @@
-// Debian's Chromium, driven by playwright-core, with the flags this machine's closed network needs.
+// Debian's Chromium for the browser-host checks, driven by playwright-core: headless, with no network
+// of its own (updates, sync, QUIC probes) and a fresh profile every time.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium, type BrowserContext } from "playwright-core";
 
-export const chromiumFlags = [
-  "--headless=new",
+export const kChromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+export const kChromiumFlags = [
+  "--headless",
   "--no-sandbox",
   "--disable-gpu",
   "--disable-quic",
@@ -15,22 +18,22 @@ export const chromiumFlags = [
   "--disable-sync",
 ];
 
-export interface Browser {
+export interface ChromiumSession {
   context: BrowserContext;
   close(): Promise<void>;
 }
 
-/** A fresh profile each time; `extraArgs` adds flags such as fake media devices. */
-export async function launchChromium(extraArgs: string[] = []): Promise<Browser> {
+/** `extraArgs` adds flags such as fake media devices or the software WebGL renderer. */
+export async function launchChromium(extraArgs: string[] = []): Promise<ChromiumSession> {
   const profile = mkdtempSync(path.join(tmpdir(), "quvo-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
+    executablePath: kChromiumPath,
     headless: true,
-    args: [...chromiumFlags, ...extraArgs],
+    args: [...kChromiumFlags, ...extraArgs],
   });
   return {
     context,
-    async close() {
+    close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
     },
