@@ -1,7 +1,10 @@
 // Entry of the front end: mounts the application into the page shell's root element.
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { installMemoryTestHook } from "./memory";
 import "./styles.css";
+
+installMemoryTestHook();
 
 const root = document.getElementById("root");
 if (root) {
