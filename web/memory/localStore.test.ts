@@ -232,7 +232,7 @@ describe("the local store on SQLite while the database cannot open", () => {
   let backEnd: NativeBackEnd;
   beforeEach(() => {
     refuse = true;
-    backEnd = nativeBackEnd((db) => {
+    backEnd = nativeBackEnd(() => {
       if (refuse) throw new Error("unable to open database file");
       return new Database(":memory:");
     });
