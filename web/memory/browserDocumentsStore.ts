@@ -6,15 +6,8 @@ import { timedId } from "./ids";
 import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
 import { openFields } from "./openFields";
 
-interface DocumentRecord {
-  id: string;
-  title: string;
-  docType: string | null;
-  content: string;
-  createdAt: number;
-  updatedAt: number;
-  synced: 0 | 1;
-}
+// Stored with `synced` as 0 or 1, like the SQLite column.
+type DocumentRecord = Omit<StoredDocument, "synced" | "unreadable"> & { synced: 0 | 1 };
 
 function documentOf(record: DocumentRecord): Promise<StoredDocument> {
   return openFields<StoredDocument>({ ...record, synced: record.synced === 1 }, ["content"]);

@@ -1,13 +1,14 @@
 // The local store in a browser: object stores of "quvo_web". Failures reject with the browser's error.
 import { sealText } from "./atRestCipher";
-import { timedId } from "./ids";
 import { inTransaction, openQuvoWeb, requestResult, type OpenQuvoWeb, type StoreName } from "./indexedDb";
 import type { LocalStore, StoreClock } from "./localStore";
+import { newTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
   dataAccessFrom,
   dataAccessKey,
   dataAccessKinds,
+  dataAccessSetting,
   embeddingCap,
   relationshipKey,
   turnLifetimeMs,
@@ -89,14 +90,12 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       return dataAccessFrom((key) => values.get(key));
     },
     async setDataAccess(kind, on) {
-      await setMeta(dataAccessKey(kind), on ? "true" : "false");
+      await setMeta(...dataAccessSetting(kind, on));
     },
     async saveTurn(sessionId, userText, replyText) {
-      const [userMessage, assistantMessage] = await Promise.all([sealText(userText), sealText(replyText)]);
-      const createdAt = now();
-      const id = timedId(sessionId, createdAt);
-      await write("conversations", { id, sessionId, userMessage, assistantMessage, createdAt });
-      return id;
+      const turn = await newTurn(sessionId, userText, replyText, now());
+      await write("conversations", turn);
+      return turn.id;
     },
     async listTurns(sessionId) {
       const db = await open();

@@ -54,6 +54,11 @@ export function dataAccessKey(kind: DataAccessKind): string {
   return `data_access_${kind}`;
 }
 
+/** The metadata entry that switches one source on or off. */
+export function dataAccessSetting(kind: DataAccessKind, on: boolean): [key: string, value: string] {
+  return [dataAccessKey(kind), on ? "true" : "false"];
+}
+
 /** Each source is on unless its key holds exactly "false". */
 export function dataAccessFrom(valueOf: (key: string) => string | undefined): DataAccess {
   return Object.fromEntries(

@@ -2,12 +2,12 @@
 // While the database cannot be opened, reads answer empty and writes do nothing.
 import { sql, type SqlValue } from "../native";
 import { sealText } from "./atRestCipher";
-import { timedId } from "./ids";
 import type { LocalStore, StoreClock } from "./localStore";
+import { newTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
   dataAccessFrom,
-  dataAccessKey,
+  dataAccessSetting,
   embeddingCap,
   relationshipKey,
   turnLifetimeMs,
@@ -158,17 +158,15 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       return dataAccessFrom((key) => stored.get(key));
     },
     async setDataAccess(kind, on) {
-      await setMeta(dataAccessKey(kind), on ? "true" : "false");
+      await setMeta(...dataAccessSetting(kind, on));
     },
     async saveTurn(sessionId, userText, replyText) {
-      const [userMessage, assistantMessage] = await Promise.all([sealText(userText), sealText(replyText)]);
-      const createdAt = now();
-      const id = timedId(sessionId, createdAt);
+      const turn = await newTurn(sessionId, userText, replyText, now());
       const stored = await run(
         "INSERT INTO conversations (id, session_id, user_message, assistant_message, created_at) VALUES (?1, ?2, ?3, ?4, ?5)",
-        [id, sessionId, userMessage, assistantMessage, createdAt],
+        [turn.id, turn.sessionId, turn.userMessage, turn.assistantMessage, turn.createdAt],
       );
-      return stored ? id : undefined;
+      return stored ? turn.id : undefined;
     },
     async listTurns(sessionId) {
       const found =
