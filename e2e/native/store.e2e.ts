@@ -46,7 +46,8 @@ function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcom
 async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
   const app = await AppSession.start({ home });
   try {
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
+    await app.waitFor(hooked, "the store's test hook");
     return await drive(app);
   } finally {
     await app.stop();

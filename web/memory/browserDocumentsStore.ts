@@ -13,7 +13,10 @@ function documentOf(record: DocumentRecord): Promise<StoredDocument> {
   return openFields<StoredDocument>({ ...record, synced: record.synced === 1 }, ["content"]);
 }
 
-export function createBrowserDocumentsStore({ open = openQuvoWeb, now = Date.now }: BrowserStoreOptions = {}): DocumentsStore {
+export function createBrowserDocumentsStore({
+  open = openQuvoWeb,
+  now = Date.now,
+}: BrowserStoreOptions = {}): DocumentsStore {
   const inDocuments = async <T>(mode: IDBTransactionMode, work: (store: IDBObjectStore) => Promise<T>): Promise<T> =>
     inTransaction(await open(), "documents", mode, (tx) => work(tx.objectStore("documents")));
 

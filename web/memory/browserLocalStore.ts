@@ -26,8 +26,9 @@ const openTurn = (turn: Turn) => openFields(turn, ["userMessage", "assistantMess
 const openEmbedding = (embedding: Embedding) => openFields(embedding, ["text"]);
 
 // Array sorts are stable, so records with equal times keep the store's key order.
-const oldestFirst = <T extends { createdAt: number }>(records: T[]) => records.sort((a, b) => a.createdAt - b.createdAt);
-const newestFirst = <T extends { createdAt: number }>(records: T[]) => records.sort((a, b) => b.createdAt - a.createdAt);
+type Timed = { createdAt: number };
+const oldestFirst = <T extends Timed>(records: T[]) => records.sort((a, b) => a.createdAt - b.createdAt);
+const newestFirst = <T extends Timed>(records: T[]) => records.sort((a, b) => b.createdAt - a.createdAt);
 
 export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: BrowserStoreOptions = {}): LocalStore {
   const readAll = async <T>(name: StoreName): Promise<T[]> => {

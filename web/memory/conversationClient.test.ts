@@ -119,7 +119,9 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       await documents.saveDocument({ id: "plain", title: "Open", content: "anyone" });
       const server = fakeServer({ "POST /api/documents": json({ id: "plain" }) });
       await client(server).pushDocuments(token);
-      expect(server.sent.map((request) => request.body)).toEqual([{ title: "Open", doc_type: "document", content: "anyone" }]);
+      expect(server.sent.map((request) => request.body)).toEqual([
+        { title: "Open", doc_type: "document", content: "anyone" },
+      ]);
       expect((await documents.getDocument("sealed-away"))?.synced).toBe(false);
     });
   });
@@ -141,7 +143,8 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
         "/api/documents/7",
       ]);
       expect(server.sent.every((request) => request.authorization === "Bearer access-token")).toBe(true);
-      expect(await documents.getDocument("srv-1")).toMatchObject({ title: "Mine", content: "local text", synced: false });
+      const mine = { title: "Mine", content: "local text", synced: false };
+      expect(await documents.getDocument("srv-1")).toMatchObject(mine);
       expect(await documents.getDocument("srv-2")).toMatchObject({ title: "", docType: null, content: "", synced: true });
       expect(await documents.getDocument("7")).toMatchObject({ title: "Numbered", docType: "memo", synced: true });
     });
@@ -170,7 +173,10 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       ["an answer that is not a list", json({ documents: [{ id: "x" }] })],
       ["an unreadable answer", new Response("<html>")],
     ])("changes nothing on %s", async (_case, answer) => {
-      const server = fakeServer({ "GET /api/documents": answer, "GET /api/documents/x": json({ title: "x", content: "" }) });
+      const server = fakeServer({
+        "GET /api/documents": answer,
+        "GET /api/documents/x": json({ title: "x", content: "" }),
+      });
       await client(server).pullDocuments(token);
       expect(server.sent).toHaveLength(1);
       expect(await backEnd.documents.listDocuments()).toEqual([]);

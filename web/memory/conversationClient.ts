@@ -96,7 +96,11 @@ export class ConversationClient {
     const answer = await this.fetch("/api/documents", {
       method: "POST",
       headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" },
-      body: JSON.stringify({ title: document.title, doc_type: document.docType || "document", content: document.content }),
+      body: JSON.stringify({
+        title: document.title,
+        doc_type: document.docType || "document",
+        content: document.content,
+      }),
     });
     if (!answer.ok) return;
     const serverId = serverIdOf(await jsonOrNull(answer));

@@ -74,7 +74,13 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
       expect(raw).not.toContain("two meetings");
       expect(raw).toContain("enc1:");
       expect(await store.listTurns("tab-1")).toEqual([
-        { id, sessionId: "tab-1", userMessage: "what is on today", assistantMessage: "two meetings", createdAt: clock.now() },
+        {
+          id,
+          sessionId: "tab-1",
+          userMessage: "what is on today",
+          assistantMessage: "two meetings",
+          createdAt: clock.now(),
+        },
       ]);
     });
 

@@ -154,7 +154,8 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
     },
     setMeta,
     async getDataAccess() {
-      const stored = new Map((await rows<{ key: string; value: string }>(selectDataAccess)).map((r) => [r.key, r.value]));
+      const found = await rows<{ key: string; value: string }>(selectDataAccess);
+      const stored = new Map(found.map((row) => [row.key, row.value]));
       return dataAccessFrom((key) => stored.get(key));
     },
     async setDataAccess(kind, on) {
