@@ -1,16 +1,10 @@
-// Entry of the front end: mounts the application into the page shell's root element.
-import { StrictMode } from "react";
-import { createRoot } from "react-dom/client";
-import { installMemoryTestHook } from "./memory";
+// Entry of the front end: starts the application in the page shell's root element.
+import "./firstScriptMark";
 import "./styles.css";
+import { startUp } from "./app";
+import { installMemoryTestHook } from "./memory";
 
 installMemoryTestHook();
 
 const root = document.getElementById("root");
-if (root) {
-  createRoot(root).render(
-    <StrictMode>
-      <main className="flex h-screen items-center justify-center text-white">Quvo</main>
-    </StrictMode>,
-  );
-}
+if (root) startUp(root);

@@ -11,13 +11,8 @@ const root = path.resolve(import.meta.dirname, "../..");
 
 // The shell keeps its database in the app's data folder, named by the identifier of the manifest.
 function appIdentifier(): string {
-  const manifest = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as {
-    identifier?: string;
-    identity?: { identifier?: string };
-  };
-  const identifier = manifest.identifier ?? manifest.identity?.identifier;
-  if (!identifier) throw new Error("manifest/app.json names no identifier");
-  return identifier;
+  const manifest = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as { identifier: string };
+  return manifest.identifier;
 }
 
 interface TurnRow {
@@ -44,7 +39,7 @@ function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcom
 
 // One launch of the app on `home`, ended whatever `drive` does.
 async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
-  const app = await AppSession.start({ home });
+  const app = await AppSession.start({ home, env: { QUVO_TEST_PAGES: "1" } });
   try {
     const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
     await app.waitFor(hooked, "the store's test hook");

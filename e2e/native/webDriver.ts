@@ -50,6 +50,8 @@ export class AppSession {
     private readonly driver: ChildProcess,
     readonly home: string,
     private readonly ownsHome: boolean,
+    /** The app's standard error, line by line, as it arrives. */
+    readonly log: string[],
   ) {}
 
   static async start(options: AppOptions = {}): Promise<AppSession> {
@@ -57,7 +59,15 @@ export class AppSession {
     const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data"), ...options.env },
-      stdio: ["ignore", "ignore", "inherit"],
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    const log: string[] = [];
+    let partial = "";
+    driver.stderr?.setEncoding("utf8");
+    driver.stderr?.on("data", (chunk: string) => {
+      const lines = (partial + chunk).split("\n");
+      partial = lines.pop() ?? "";
+      for (const line of lines) if (!/^dbus-daemon|^SpiRegistry/.test(line)) log.push(line);
     });
     const base = `http://127.0.0.1:${port}`;
     await waitFor(async () => ((await fetch(`${base}/status`)).ok ? true : undefined), 10_000, "WebKitWebDriver");
@@ -77,7 +87,7 @@ export class AppSession {
       driver.kill();
       throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
     }
-    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined);
+    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined, log);
     await session.waitFor(() => session.execute<boolean>("return document.readyState === 'complete'"), "the page to load");
     return session;
   }

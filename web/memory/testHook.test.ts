@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
 import { installMemoryTestHook } from "./testHook";
 
@@ -9,12 +9,12 @@ afterEach(() => {
 
 describe("the stores' test hook", () => {
   it.each([
-    ["in the native shell under WebDriver", true, true, true],
-    ["in the native shell without WebDriver", true, false, false],
-    ["in a browser under WebDriver", false, true, false],
-  ])("is present only %s", (_case, native, automated, present) => {
-    if (native) installFakeBridge();
-    vi.spyOn(navigator, "webdriver", "get").mockReturnValue(automated);
+    ["in the native shell launched for tests", { testPages: "1" }, true],
+    ["in the native shell launched normally", {}, false],
+    ["in the native shell with another value", { testPages: "0" }, false],
+    ["in a browser", undefined, false],
+  ])("is present only %s", (_case, settings, present) => {
+    if (settings) installFakeBridge(settings);
     installMemoryTestHook();
     expect(window.__QUVO_TEST__?.memory !== undefined).toBe(present);
   });

@@ -1,7 +1,6 @@
 // Lets the end-to-end tests drive the real stores inside the app. Present only in the native shell
-// while WebDriver controls it (the shell enables that only when started with --automation), where the
-// driver could run any script in the page anyway.
-import { isNativeHost } from "../native";
+// when the shell says this launch is a test one (QUVO_TEST_PAGES), never in a browser.
+import { hostSettings, isNativeHost } from "../native";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { documentsStore } from "./documentsStore";
 import { localStore } from "./localStore";
@@ -15,6 +14,6 @@ declare global {
 }
 
 export function installMemoryTestHook(): void {
-  if (typeof window === "undefined" || !isNativeHost() || navigator.webdriver !== true) return;
+  if (typeof window === "undefined" || !isNativeHost() || hostSettings().testPages !== "1") return;
   window.__QUVO_TEST__ = { ...window.__QUVO_TEST__, memory: memoryHook };
 }

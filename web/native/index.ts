@@ -2,5 +2,10 @@
 export { isNativeHost, invoke, transformCallback, unregisterCallback, Channel, hostSettings } from "./ipc";
 export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
+export * as deepLink from "./deepLink";
+export * as opener from "./opener";
+export * as resources from "./resources";
 export * as sql from "./sql";
 export type { ExecuteAnswer, SqlValue } from "./sql";
+export * as updater from "./updater";
+export type { Update } from "./updater";

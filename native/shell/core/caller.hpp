@@ -1,4 +1,4 @@
-// Who made a page call: the window and web view it came from, and whether the page is our own.
+// Who made an IPC call: the window and web view it came from, and whether the page is one we serve.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "shell/gtk/asset_scheme.hpp"
 
+#include <libsoup/soup.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,7 +32,12 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_content_type(response, std::string(asset->media_type).c_str());
+  std::string media_type(asset->media_type);
+  webkit_uri_scheme_response_set_content_type(response, media_type.c_str());
+  // Also as a header, so that the page's fetch() sees the type it was served with.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", media_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

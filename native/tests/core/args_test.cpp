@@ -23,9 +23,10 @@ TEST_P(U32Decoding, AcceptsOnlyWholeNumbersInRange) {
   Args args("read_email", json{{"count", c.value}});
   auto n = args.u32("count");
   ASSERT_EQ(n.ok(), c.accepted);
-  if (!c.accepted)
+  if (!c.accepted) {
     EXPECT_EQ(n.error(),
               std::string("invalid args `count` for command `read_email`: ") + c.reason);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@ namespace quvo::shell::core {
 namespace {
 
 using nlohmann::json;
+using tests::Answer;
 
 class RouterTest : public testing::Test {
  protected:

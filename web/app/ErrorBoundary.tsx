@@ -1,0 +1,18 @@
+// The root route's error element, and the report of the crash it stands in for.
+import type { ErrorInfo } from "react";
+import { useRouteError } from "react-router";
+import { AppErrorScreen } from "./AppErrorScreen";
+
+function messageOf(error: unknown): string {
+  if (typeof error !== "object" || error === null || !("message" in error)) return "";
+  return typeof error.message === "string" ? error.message : "";
+}
+
+export function ErrorBoundary() {
+  return <AppErrorScreen message={messageOf(useRouteError())} />;
+}
+
+/** The router's error report: a render failure comes with the stack of the component that threw. */
+export function reportRenderCrash(error: unknown, info: { errorInfo?: ErrorInfo }): void {
+  console.error("[ErrorBoundary] render crash:", error, info.errorInfo?.componentStack ?? "");
+}

@@ -1,0 +1,40 @@
+// The element of the root route, around every page: the voice-state context, the shell's listeners,
+// the sign-in guard and the chores that follow the signed-in state.
+import { Suspense } from "react";
+import { Outlet, useLocation } from "react-router";
+import { useHasAuthToken } from "../api";
+import { talkPath } from "./appPaths";
+import { LandingTracker } from "./LandingTracker";
+import { NavigateListener } from "./NavigateListener";
+import { track } from "./usageEvents";
+import { useAdminFlag } from "./useAdminFlag";
+import { useAppReadySignal } from "./useAppReadySignal";
+import { useNativeHome } from "./useNativeHome";
+import { useSignInGuard } from "./useSignInGuard";
+import { VoiceStateProvider } from "./VoiceStateContext";
+
+export function RootLayout() {
+  const { pathname } = useLocation();
+  const isSignedIn = useHasAuthToken();
+  // The flag is what the header and the talk screen receive as `initialIsAdmin`.
+  useAdminFlag(isSignedIn);
+  useAppReadySignal();
+  useNativeHome(pathname);
+  const mayShowPage = useSignInGuard(isSignedIn, pathname);
+  // The at-rest cipher key and the memory sync follow `isSignedIn` here too, after the guard.
+  const isTalkPath = pathname === talkPath;
+
+  return (
+    <VoiceStateProvider>
+      {track ? <LandingTracker track={track} /> : null}
+      <NavigateListener />
+      {/* The talk screen's place: mounted for the page's whole life, visible exactly when isTalkPath, so
+          its session and listeners survive every visit to another page. */}
+      {!isTalkPath && mayShowPage ? (
+        <Suspense fallback={<div className="min-h-screen bg-black" />}>
+          <Outlet />
+        </Suspense>
+      ) : null}
+    </VoiceStateProvider>
+  );
+}

@@ -1,0 +1,87 @@
+import { cleanup, screen, waitFor } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import type { PageRoute } from "./pageRoute";
+import { renderRouter } from "./testRouter";
+
+afterEach(cleanup);
+
+function deferredPage() {
+  let show!: () => void;
+  const route: PageRoute = {
+    path: "faq",
+    load: () =>
+      new Promise((resolve) => {
+        show = () => resolve({ default: () => <p>faq page</p> });
+      }),
+  };
+  return { route, show: () => show() };
+}
+
+describe("route table", () => {
+  it("shows the loading ring while a page's module loads, and the page once it has", async () => {
+    const { route, show } = deferredPage();
+    const { view } = renderRouter({ entries: ["/faq"], pages: [route] });
+    await waitFor(() => expect(view.container.querySelector(".animate-spin")).not.toBeNull());
+    show();
+    expect(await screen.findByText("faq page")).toBeTruthy();
+    expect(view.container.querySelector(".animate-spin")).toBeNull();
+  });
+
+  it.each([
+    ["abc", "/signin?ref=abc"],
+    ["abc%20def", "/signin?ref=abc%20def"],
+    ["a%2Fb%3Fc", "/signin?ref=a%2Fb%3Fc"],
+  ])("replaces the referral address /r/%s with %s", async (id, expected) => {
+    const { router, where } = renderRouter({ entries: ["/learn", `/r/${id}`] });
+    await waitFor(() => expect(where()).toBe(expected));
+    await router.navigate(-1);
+    expect(where()).toBe("/learn");
+  });
+
+  it("answers an unknown address in a browser with a not-found page that asks not to be indexed", async () => {
+    renderRouter({ entries: ["/nowhere"] });
+    expect(await screen.findByText("This page doesn’t exist")).toBeTruthy();
+    expect(screen.getByRole("link", { name: "Go home" }).getAttribute("href")).toBe("/");
+    expect(screen.getByRole("link", { name: "Talk to Quvo" }).getAttribute("href")).toBe("/talk");
+    await waitFor(() => expect(document.title).toBe("Not found · Quvo"));
+    expect(document.querySelector('meta[name="robots"]')?.getAttribute("content")).toBe("noindex");
+  });
+});
+
+describe("error boundary", () => {
+  it.each([
+    [
+      "a page that throws while rendering",
+      (): Promise<{ default: () => never }> =>
+        Promise.resolve({
+          default: function BrokenPage(): never {
+            throw new Error("page exploded");
+          },
+        }),
+      "page exploded",
+    ],
+    ["a page whose module fails to load", () => Promise.reject(new Error("chunk missing")), "chunk missing"],
+  ])("replaces the whole page after %s, with the message and a logged component stack", async (_case, load, message) => {
+    const logged = vi.spyOn(console, "error").mockImplementation(() => {});
+    renderRouter({ entries: ["/broken"], pages: [{ path: "broken", load }] });
+    expect(await screen.findByText("Something went wrong")).toBeTruthy();
+    expect(screen.getByText("An unexpected error occurred. Please restart the app.")).toBeTruthy();
+    expect(screen.getByText(message)).toBeTruthy();
+    const crash = logged.mock.calls.find((call) => call[0] === "[ErrorBoundary] render crash:");
+    expect(crash?.[1]).toMatchObject({ message });
+    expect(String(crash?.[2])).toMatch(/\bat \w+/);
+  });
+
+  it("shows no message line for a thrown value without a message", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const load = () =>
+      Promise.resolve({
+        default: function BrokenPage(): never {
+          throw "plain text";
+        },
+      });
+    const { view } = renderRouter({ entries: ["/broken"], pages: [{ path: "broken", load }] });
+    expect(await screen.findByText("Something went wrong")).toBeTruthy();
+    expect(view.container.querySelector("pre")).toBeNull();
+  });
+});

@@ -1,0 +1,10 @@
+// What the rest of the front end may use of the application frame.
+export { openExternal } from "./openExternal";
+export { startUp } from "./startUp";
+export {
+  useVoiceState,
+  VoiceStateProvider,
+  type VoiceState,
+  type VoiceStateContextValue,
+  type VoiceStateValues,
+} from "./VoiceStateContext";

@@ -1,0 +1,15 @@
+// The update at start: a published update is downloaded and installed at once and runs from the next
+// launch. The page never restarts the app.
+import { resources, updater } from "../native";
+
+export async function installUpdate(): Promise<void> {
+  const update = await updater.check();
+  if (update === null) return;
+  console.info(`[updater] ${update.version} available — downloading`);
+  try {
+    await updater.downloadAndInstall(update.rid);
+  } finally {
+    await resources.close(update.rid).catch(() => {});
+  }
+  console.info("[updater] installed — applies on next launch");
+}

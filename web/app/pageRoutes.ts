@@ -1,0 +1,6 @@
+// The product's pages, in the route table's order. A page joins with one line naming its path and its
+// module, e.g. `{ path: "account", load: () => import("../pages/account/AccountPage") }`; a page that
+// needs a signed-in visitor is also covered by protectedPaths.ts.
+import type { PageRoute } from "./pageRoute";
+
+export const pageRoutes: readonly PageRoute[] = [];

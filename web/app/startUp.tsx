@@ -1,0 +1,43 @@
+// What runs once when the page's script loads, in the order the hosts rely on. Nothing the shell is
+// asked here holds up rendering, and any of it failing leaves the page running without it.
+import { StrictMode } from "react";
+import { createRoot, type Root } from "react-dom/client";
+import { createBrowserRouter } from "react-router";
+import { configureApiBases } from "../api";
+import { applyDocumentLocale, currentLocale } from "../i18n";
+import { hostSettings, isNativeHost } from "../native";
+import { signalAppReady } from "./appReady";
+import { App } from "./App";
+import { appRoutes } from "./appRoutes";
+import { installUpdate } from "./installUpdate";
+import { pageRoutes } from "./pageRoutes";
+import { settleNavigation } from "./settleNavigation";
+import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
+import { followSignInLinks } from "./signInLinks";
+
+function blockContextMenu(event: Event): void {
+  event.preventDefault();
+}
+
+export function startUp(container: HTMLElement): Root {
+  const settings = hostSettings();
+  configureApiBases({ main: settings.apiBase, second: settings.apiBase2 });
+  applyDocumentLocale(currentLocale());
+  document.addEventListener("contextmenu", blockContextMenu);
+  const isNative = isNativeHost();
+  signalAppReady();
+
+  const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...testPageRoutes(isTestPagesEnabled())]));
+  const root = createRoot(container);
+  root.render(
+    <StrictMode>
+      <App router={router} />
+    </StrictMode>,
+  );
+
+  if (isNative) {
+    followSignInLinks((path) => settleNavigation(router.navigate(path)));
+    installUpdate().catch(() => {});
+  }
+  return root;
+}
