@@ -2,6 +2,9 @@
 import "./firstScriptMark";
 import "./styles.css";
 import { startUp } from "./app";
+import { installMemoryTestHook } from "./memory";
+
+installMemoryTestHook();
 
 const root = document.getElementById("root");
 if (root) startUp(root);

@@ -6,5 +6,6 @@ export * as deepLink from "./deepLink";
 export * as opener from "./opener";
 export * as resources from "./resources";
 export * as speech from "./speech";
+export * as sql from "./sql";
 export * as updater from "./updater";
 export type { Update } from "./updater";
