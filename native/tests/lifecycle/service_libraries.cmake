@@ -1,3 +1,3 @@
-# The lifecycle tests build the real application context, whose assets the packing tool makes.
+# The lifecycle tests build the real application context (its assets made by the packing tool)
+# and encode keys and signatures with libsodium.
 target_link_libraries(${area}_tests PRIVATE quvo_asset_pack_tools PkgConfig::SODIUM)
-target_compile_definitions(${area}_tests PRIVATE QUVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
