@@ -35,6 +35,11 @@ async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number
   throw new Error(`timed out waiting for ${what}${lastError ? `: ${String(lastError)}` : ""}`);
 }
 
+/** The app's environment in tests: its own home, and an update feed on loopback that answers nothing. */
+export function appEnvironment(home: string): Record<string, string> {
+  return { HOME: home, XDG_DATA_HOME: path.join(home, "data"), QUVO_UPDATE_FEED: "http://127.0.0.1:9/latest.json" };
+}
+
 export interface AppOptions {
   /** Extra arguments after --automation. */
   args?: string[];
@@ -58,7 +63,7 @@ export class AppSession {
     const port = await freePort();
     const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
-      env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data"), ...options.env },
+      env: { ...process.env, ...appEnvironment(home), ...options.env },
       stdio: ["ignore", "ignore", "pipe"],
     });
     const log: string[] = [];
