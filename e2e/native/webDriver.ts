@@ -130,6 +130,16 @@ export class AppSession {
     );
   }
 
+  /** The text of the open script dialog (alert, confirm, prompt). */
+  alertText(): Promise<string> {
+    return this.command<string>("GET", "/alert/text");
+  }
+
+  /** Answers the open script dialog as OK (accept) or Cancel. */
+  async answerAlert(accept: boolean): Promise<void> {
+    await this.command("POST", accept ? "/alert/accept" : "/alert/dismiss", {});
+  }
+
   url(): Promise<string> {
     return this.command<string>("GET", "/url");
   }
