@@ -17,10 +17,25 @@ const inMemory: OpenDatabase = () => new Database(":memory:");
 
 // The service binds values[i] to parameter i + 1; better-sqlite3 treats "?N" as a named parameter, so
 // statements that number their parameters get them by number.
+// Like the service, whole numbers bind as integers, other numbers as reals, booleans as 1 and 0.
+function sqlValue(value: unknown): unknown {
+  if (typeof value === "boolean") return value ? 1n : 0n;
+  if (typeof value === "number" && Number.isInteger(value)) return BigInt(value);
+  return value;
+}
+
 function bind(query: string, values: unknown[]): Bound {
   const outsideLiterals = query.replace(/'(?:[^']|'')*'/g, "''");
-  if (!/\?\d/.test(outsideLiterals)) return values;
-  return Object.fromEntries(values.map((value, index) => [index + 1, value]));
+  const bound = values.map(sqlValue);
+  if (!/\?\d/.test(outsideLiterals)) return bound;
+  return Object.fromEntries(bound.map((value, index) => [index + 1, value]));
+}
+
+// Only "sqlite:" and a plain file name, which the service keeps in the app's data folder.
+function checkAddress(db: string): void {
+  const name = db.startsWith("sqlite:") ? db.slice("sqlite:".length) : "";
+  if (!name || name === "." || name === ".." || name.includes("/") || name.includes("\\"))
+    throw new Error(`invalid database address ${db}`);
 }
 
 function plain<T>(value: T): T {
@@ -44,6 +59,7 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
 
   bridge.handle("plugin:sql|load", (args) => {
     const db = String(args.db);
+    checkAddress(db);
     if (!databases.has(db)) databases.set(db, open(db));
     return db;
   });
