@@ -10,6 +10,7 @@
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/bridge.hpp"
 #include "shell/gtk/launch_uri.hpp"
+#include "shell/gtk/main_window_widgets.hpp"
 
 namespace quvo::shell::gtk {
 
@@ -244,6 +245,10 @@ MainWindow::MainWindow(std::unique_ptr<Native> native) : native_(std::move(nativ
 MainWindow::~MainWindow() = default;
 
 const std::string& MainWindow::origin() const { return native_->origin; }
+
+MainWindow::Widgets MainWindow::widgets() const {
+  return {GTK_WINDOW(native_->window), native_->view};
+}
 
 core::Result<void> MainWindow::show() {
   gtk_widget_show(native_->window);
