@@ -2,6 +2,8 @@
 
 #include "shell/core/builder.hpp"
 #include "shell/services/event.hpp"
+#include "shell/services/global_shortcut.hpp"
+#include "shell/services/notification.hpp"
 
 namespace quvo::app {
 
@@ -11,6 +13,8 @@ namespace quvo::app {
 void register_services(shell::core::Builder& builder) {
   // The shell's core services, which every page may reach through the permission table.
   builder.plugin(shell::services::make_event_plugin());
+  builder.plugin(shell::services::make_notification_plugin());     // after logging
+  builder.plugin(shell::services::make_global_shortcut_plugin());  // after the URL opener
 }
 
 }  // namespace quvo::app
