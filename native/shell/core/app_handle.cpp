@@ -52,4 +52,6 @@ void AppHandle::exit(int code) const {
     std::exit(code);
 }
 
+void AppHandle::menu_event(std::string_view item_id) const { app_->menu_event(item_id); }
+
 }  // namespace quvo::shell::core

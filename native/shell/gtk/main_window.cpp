@@ -13,6 +13,7 @@
 #include "shell/gtk/bridge.hpp"
 #include "shell/gtk/download_path.hpp"
 #include "shell/gtk/launch_uri.hpp"
+#include "shell/gtk/main_window_widgets.hpp"
 
 namespace quvo::shell::gtk {
 
@@ -262,6 +263,10 @@ MainWindow::MainWindow(std::unique_ptr<Native> native) : native_(std::move(nativ
 MainWindow::~MainWindow() = default;
 
 const std::string& MainWindow::origin() const { return native_->origin; }
+
+MainWindow::Widgets MainWindow::widgets() const {
+  return {GTK_WINDOW(native_->window), native_->view};
+}
 
 core::Result<void> MainWindow::show() {
   gtk_widget_show(native_->window);

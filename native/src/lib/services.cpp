@@ -11,7 +11,9 @@
 #include "shell/services/event.hpp"
 #include "shell/services/fs.hpp"
 #include "shell/services/fs_scope.hpp"
+#include "shell/services/global_shortcut.hpp"
 #include "shell/services/log.hpp"
+#include "shell/services/notification.hpp"
 #include "shell/services/opener.hpp"
 #include "shell/services/resources.hpp"
 #include "shell/services/single_instance.hpp"
@@ -34,6 +36,7 @@ void register_services(shell::core::Builder& builder) {
       launches, [](shell::core::AppHandle&, const services::Launch&) {}));
 
   builder.plugin(services::make_log_plugin(services::LogLevel::Info));
+  builder.plugin(services::make_notification_plugin());
 
   // The files picked in the open dialog are the only ones the file service reads.
   auto picked_files = std::make_shared<services::FsScope>();
@@ -43,6 +46,7 @@ void register_services(shell::core::Builder& builder) {
 
   builder.plugin(services::make_deep_link_plugin(launches, shell::core::process_arguments()));
   builder.plugin(services::make_opener_plugin(shell::gtk::launch_uri));
+  builder.plugin(services::make_global_shortcut_plugin());
 
   auto resources = std::make_shared<services::ResourceTable>();
   builder.plugin(services::make_updater_plugin(resources));
