@@ -1,19 +1,13 @@
 // Start-up, memory and call round trips of the real app, printed for `make bench`.
 import { AppSession, appBinary } from "../native/webDriver";
+import { kFirstScriptAtScript, median } from "./figures";
 import { findProcess, startedAtMs, treeResidentMiB } from "./processes";
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-}
 
 const app = await AppSession.start();
 try {
   const pid = findProcess(appBinary);
   if (!pid) throw new Error("the app's process was not found");
-  const firstScript = await app.execute<number>(
-    "const m = performance.getEntriesByName('quvo:first-script')[0]; return performance.timeOrigin + (m ? m.startTime : NaN);",
-  );
+  const firstScript = await app.execute<number>(kFirstScriptAtScript);
   console.log(`start to first script: ${(firstScript - startedAtMs(pid)).toFixed(0)} ms (process start resolution 10 ms)`);
 
   // The page's clock is coarse, so each sample times a batch of sequential calls.

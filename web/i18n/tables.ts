@@ -16,6 +16,7 @@ import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
 import { notFound } from "./namespaces/notFound";
+import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
 
@@ -25,6 +26,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   connectCallback,
   admin,
   talk,
+  signin,
 };
 
 function tableOf(locale: Locale): Table {

@@ -4,6 +4,7 @@ export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
 export * as deepLink from "./deepLink";
 export * as opener from "./opener";
+export * as passkeys from "./passkeys";
 export * as resources from "./resources";
 export * as speech from "./speech";
 export * as sql from "./sql";
