@@ -1,0 +1,233 @@
+// The speech-to-text task end to end: file-fed capture or hand-fed chunks, a loopback recognizer,
+// and the events and log line the page and the developer see.
+#include "src/stt/pipeline.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
+
+#include "src/audio_capture/macos/audio_capture_file.hpp"
+#include "tests/fakes/command_harness.hpp"
+#include "tests/fakes/loopback_http_server.hpp"
+
+namespace quvo::stt {
+namespace {
+
+using audio_capture::AudioChunk;
+using nlohmann::json;
+using tests::LoopbackHttpServer;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kSamplesPerSecond = 96'000;  // 48 kHz, two channels
+
+// The number of samples a request carried, from the length of its base64 content.
+std::size_t samples_in(const std::string& body) {
+  const auto content = json::parse(body)["audio"]["content"].get<std::string>();
+  std::size_t bytes = content.size() / 4 * 3;
+  if (content.ends_with("=="))
+    bytes -= 2;
+  else if (content.ends_with("="))
+    bytes -= 1;
+  return bytes / 2;
+}
+
+// Answers "piece N" for the N-th request, or a failure status for the requests named.
+class LoopbackRecognizer {
+ public:
+  explicit LoopbackRecognizer(std::chrono::milliseconds delay = 0ms, std::set<int> failing = {})
+      : server_([this, delay, failing](const LoopbackHttpServer::Request& request) {
+          LoopbackHttpServer::Response response;
+          const int number = ++requests_;
+          samples_ += samples_in(request.body);
+          response.delay = delay;
+          if (failing.contains(number)) {
+            response.status = 500;
+            response.reason = "Internal Server Error";
+            response.body = R"({"error":{"code":500}})";
+          } else {
+            response.body =
+                json{{"results",
+                      {{{"alternatives", {{{"transcript", "piece " + std::to_string(number)}}}}}}}}
+                    .dump();
+          }
+          return response;
+        }) {}
+
+  RecognizerSettings settings() const {
+    RecognizerSettings settings;
+    settings.base = server_.base();
+    return settings;
+  }
+  int requests() const { return requests_; }
+  std::size_t samples() const { return samples_; }
+
+ private:
+  std::atomic<int> requests_{0};
+  std::atomic<std::size_t> samples_{0};
+  LoopbackHttpServer server_;
+};
+
+// What the page would have received.
+struct Events {
+  explicit Events(tests::CommandHarness& harness) {
+    auto app = harness.handle();
+    app.listen("meeting_segment", [this](const json& payload) { segments.push_back(payload); });
+    app.listen("meeting_transcript_ready",
+               [this](const json& payload) { transcripts.push_back(payload); });
+  }
+  std::vector<json> segments;
+  std::vector<json> transcripts;
+};
+
+json segment(const char* speaker, const char* text, std::uint64_t timestamp) {
+  return {{"speaker", speaker}, {"text", text}, {"timestamp", timestamp}};
+}
+
+class Pipeline : public testing::Test {
+ protected:
+  // Runs the task on a thread of its own, as the runtime would, and captures what it logs.
+  void start(shell::runtime::Receiver<AudioChunk> chunks, const RecognizerSettings& settings) {
+    testing::internal::CaptureStderr();
+    task_ = std::thread([this, chunks = std::move(chunks), settings]() mutable {
+      run_stt_pipeline(harness_.handle(), std::move(chunks), "test-key", paused_, settings);
+    });
+  }
+  // Waits for the transcript and the task's end; answers what the task logged.
+  std::string finish() {
+    EXPECT_TRUE(harness_.pump_until([&] { return !events_.transcripts.empty(); }));
+    task_.join();
+    harness_.pump_until([] { return false; }, 50ms);
+    return testing::internal::GetCapturedStderr();
+  }
+  // A test that stopped early has by now dropped its senders, so the task ends by itself.
+  void TearDown() override {
+    if (!task_.joinable()) return;
+    task_.join();
+    (void)testing::internal::GetCapturedStderr();
+  }
+
+  tests::CommandHarness harness_;
+  Events events_{harness_};
+  std::shared_ptr<std::atomic<bool>> paused_ = std::make_shared<std::atomic<bool>>(false);
+  std::thread task_;
+};
+
+std::filesystem::path mono_file(std::size_t seconds, float value) {
+  auto path =
+      std::filesystem::path(testing::TempDir()) / ("mic-" + std::to_string(seconds) + ".f32");
+  std::vector<float> samples(seconds * 48'000, value);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples.data()),
+             static_cast<std::streamsize>(samples.size() * sizeof(float)));
+  return path;
+}
+
+TEST_F(Pipeline, SixtyFiveSecondsOfMicrophoneGiveTwoSegmentsThenATranscriptOfThree) {
+  // Answers take longer than the channel's 256 chunks do to arrive, so audio is lost unless the
+  // channel is drained while the recognizer works.
+  LoopbackRecognizer recognizer(600ms);
+  audio_capture::FileFedCapture capture(
+      {.mic = audio_capture::FileFeed{mono_file(65, 0.1f), 1}, .pause_between_deliveries = 1ms});
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  auto stream = capture.start_capture(channel.sender);
+  ASSERT_TRUE(stream) << stream.error();
+  start(std::move(channel.receiver), recognizer.settings());
+
+  ASSERT_TRUE(harness_.pump_until([&] { return events_.segments.size() == 2; }));
+  ASSERT_TRUE(capture.wait_until_fed(30s));
+  EXPECT_TRUE(events_.transcripts.empty());
+  (void)(*stream)->stop();
+  stream->reset();
+  channel.sender.reset();
+  const auto log = finish();
+
+  ASSERT_EQ(events_.segments.size(), 2u);
+  const auto timestamp = events_.segments[0]["timestamp"].get<std::uint64_t>();
+  EXPECT_EQ(events_.segments[0], segment("You", "piece 1", timestamp));
+  EXPECT_EQ(events_.segments[1], segment("You", "piece 2", timestamp));
+  ASSERT_EQ(events_.transcripts.size(), 1u);
+  EXPECT_EQ(events_.transcripts[0],
+            (json{{"segments",
+                   {segment("You", "piece 1", timestamp), segment("You", "piece 2", timestamp),
+                    segment("You", "piece 3", timestamp)}}}));
+  // The mono microphone arrives doubled into stereo, and none of it was dropped.
+  EXPECT_EQ(recognizer.samples(), 65 * kSamplesPerSecond);
+  EXPECT_EQ(log, "[app_lib::stt][INFO] [stt] pipeline done \u2014 3 segments emitted\n");
+}
+
+TEST_F(Pipeline, AudioTakenWhilePausedIsNeverSent) {
+  LoopbackRecognizer recognizer;
+  paused_->store(true);
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  start(std::move(channel.receiver), recognizer.settings());
+  for (int second = 0; second < 31; ++second)
+    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "mic", 5}));
+  channel.sender.reset();
+  const auto log = finish();
+
+  EXPECT_EQ(recognizer.requests(), 0);
+  EXPECT_TRUE(events_.segments.empty());
+  EXPECT_EQ(events_.transcripts, (std::vector<json>{json{{"segments", json::array()}}}));
+  EXPECT_EQ(log, "[app_lib::stt][INFO] [stt] pipeline done \u2014 0 segments emitted\n");
+}
+
+TEST_F(Pipeline, ARecognizerFailureLosesThatBufferOnlyAndTheTranscriptStillComes) {
+  LoopbackRecognizer recognizer(0ms, {1});
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  start(std::move(channel.receiver), recognizer.settings());
+  for (int second = 0; second < 61; ++second)
+    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 9}));
+  channel.sender.reset();
+  const auto log = finish();
+
+  EXPECT_EQ(events_.segments, (std::vector<json>{segment("Them", "piece 2", 9)}));
+  EXPECT_EQ(events_.transcripts[0],
+            (json{{"segments", {segment("Them", "piece 2", 9), segment("Them", "piece 3", 9)}}}));
+  EXPECT_NE(log.find("[app_lib::stt][WARN] [stt] Google STT error 500 Internal Server Error: "
+                     "{\"error\":{\"code\":500}}\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("pipeline done \u2014 2 segments emitted"), std::string::npos);
+}
+
+TEST_F(Pipeline, TheTranscriptIsOrderedByTimeWithTheMicrophoneLeftoverBeforeTheSystemOne) {
+  LoopbackRecognizer recognizer;
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  start(std::move(channel.receiver), recognizer.settings());
+  for (int second = 0; second < 30; ++second)
+    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 20}));
+  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "system", 20}));
+  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "mic", 20}));
+  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "speaker", 1}));
+  channel.sender.reset();
+  (void)finish();
+
+  EXPECT_EQ(events_.segments, (std::vector<json>{segment("Them", "piece 1", 20)}));
+  EXPECT_EQ(events_.transcripts[0],
+            (json{{"segments",
+                   {segment("Them", "piece 1", 20), segment("You", "piece 2", 20),
+                    segment("Them", "piece 3", 20)}}}));
+}
+
+TEST_F(Pipeline, SegmentsOfEarlierBuffersComeFirstWhateverTheirOrderOfProduction) {
+  LoopbackRecognizer recognizer;
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  start(std::move(channel.receiver), recognizer.settings());
+  for (int second = 0; second < 30; ++second)
+    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 200}));
+  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "mic", 100}));
+  channel.sender.reset();
+  (void)finish();
+
+  EXPECT_EQ(
+      events_.transcripts[0],
+      (json{{"segments", {segment("You", "piece 2", 100), segment("Them", "piece 1", 200)}}}));
+}
+
+}  // namespace
+}  // namespace quvo::stt
