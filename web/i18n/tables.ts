@@ -16,6 +16,7 @@ import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
 import { notFound } from "./namespaces/notFound";
+import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -23,6 +24,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   appError,
   connectCallback,
   admin,
+  talk,
 };
 
 function tableOf(locale: Locale): Table {

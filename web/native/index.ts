@@ -5,5 +5,8 @@ export type { NativeEvent, Unlisten } from "./event";
 export * as deepLink from "./deepLink";
 export * as opener from "./opener";
 export * as resources from "./resources";
+export * as speech from "./speech";
+export * as sql from "./sql";
+export type { ExecuteAnswer, SqlValue } from "./sql";
 export * as updater from "./updater";
 export type { Update } from "./updater";

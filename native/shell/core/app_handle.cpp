@@ -5,6 +5,7 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/main_context.hpp"
+#include "shell/core/plugin.hpp"
 
 namespace quvo::shell::core {
 
@@ -29,6 +30,8 @@ void AppHandle::spawn_task(std::function<void()> job) const { app_->tasks_.spawn
 runtime::TaskPool& AppHandle::tasks() const { return app_->tasks_; }
 
 runtime::BlockingPool& AppHandle::blocking() const { return app_->blocking_; }
+
+Result<void> AppHandle::plugin(Plugin plugin) const { return app_->add_plugin(std::move(plugin)); }
 
 const ApplicationContext& AppHandle::context() const { return *app_->context_; }
 

@@ -22,6 +22,7 @@ namespace quvo::shell::core {
 
 class App;
 struct ApplicationContext;
+struct Plugin;
 class WindowPort;
 
 class AppHandle {
@@ -42,6 +43,9 @@ class AppHandle {
   void spawn_task(std::function<void()> job) const;
   runtime::TaskPool& tasks() const;
   runtime::BlockingPool& blocking() const;
+
+  // Registers a plugin while the application runs; see App::add_plugin. Main thread.
+  Result<void> plugin(Plugin plugin) const;
 
   const ApplicationContext& context() const;
   // The window with this label, or null. Main thread.

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "shell/core/app_handle.hpp"
+#include "shell/services/log.hpp"
 #include "src/audio_capture/macos/audio_capture.hpp"
-#include "src/stt/log.hpp"
 #include "src/stt/pipeline.hpp"
 
 namespace quvo::app {
@@ -38,7 +38,7 @@ std::optional<std::string> recognizer_key(const std::string& given) {
 }
 
 void log_meeting(const char* message) {
-  stt::log(stt::LogLevel::Info, "app_lib", message);
+  shell::services::log(shell::services::LogLevel::Info, "meeting", message);
 }
 
 // The task is handed only what it owns; its future never blocks when released unawaited.
@@ -81,7 +81,7 @@ Result<nlohmann::json> start_meeting_capture(MeetingCaptureState& state,
   inner->stream = std::move(*stream);
   inner->pipeline = std::move(pipeline);
   inner->paused = std::move(paused);
-  log_meeting("[meeting] capture started");
+  log_meeting("capture started");
   return nlohmann::json(nullptr);
 }
 
@@ -99,7 +99,7 @@ Result<nlohmann::json> stop_meeting_capture(MeetingCaptureState& state) {
   inner->pipeline.reset();
   inner->capture_status = CaptureStatus::Idle;
   inner->paused->store(false);
-  log_meeting("[meeting] capture stopped");
+  log_meeting("capture stopped");
   return nlohmann::json(nullptr);
 }
 

@@ -1,16 +1,56 @@
 #include "src/lib/services.hpp"
 
+#include <memory>
+
 #include "shell/core/builder.hpp"
+#include "shell/core/process_arguments.hpp"
+#include "shell/gtk/file_dialog.hpp"
+#include "shell/gtk/launch_uri.hpp"
+#include "shell/services/deep_link.hpp"
+#include "shell/services/dialog.hpp"
 #include "shell/services/event.hpp"
+#include "shell/services/fs.hpp"
+#include "shell/services/fs_scope.hpp"
+#include "shell/services/log.hpp"
+#include "shell/services/opener.hpp"
+#include "shell/services/resources.hpp"
+#include "shell/services/single_instance.hpp"
+#include "shell/services/sql.hpp"
+#include "shell/services/updater.hpp"
+#include "shell/services/window.hpp"
 
 namespace quvo::app {
+
+namespace services = shell::services;
 
 // In this order: single-instance guard, logging, notifications, file access, file dialogs, SQL
 // storage, the device plugins (healthkit, contacts, messages, audio-capture, passkeys), deep links,
 // URL opener, global shortcuts, updater.
 void register_services(shell::core::Builder& builder) {
+  // Later launches reach the deep-link service through the guard; the application itself does
+  // nothing with them.
+  auto launches = std::make_shared<services::SecondLaunches>();
+  builder.plugin(services::make_single_instance_plugin(
+      launches, [](shell::core::AppHandle&, const services::Launch&) {}));
+
+  builder.plugin(services::make_log_plugin(services::LogLevel::Info));
+
+  // The files picked in the open dialog are the only ones the file service reads.
+  auto picked_files = std::make_shared<services::FsScope>();
+  builder.plugin(services::make_fs_plugin(picked_files));
+  builder.plugin(services::make_dialog_plugin(picked_files, shell::gtk::show_open_dialog));
+  builder.plugin(services::make_sql_plugin());
+
+  builder.plugin(services::make_deep_link_plugin(launches, shell::core::process_arguments()));
+  builder.plugin(services::make_opener_plugin(shell::gtk::launch_uri));
+
+  auto resources = std::make_shared<services::ResourceTable>();
+  builder.plugin(services::make_updater_plugin(resources));
+
   // The shell's core services, which every page may reach through the permission table.
-  builder.plugin(shell::services::make_event_plugin());
+  builder.plugin(services::make_event_plugin());
+  builder.plugin(services::make_window_plugin());
+  builder.plugin(services::make_resources_plugin(resources));
 }
 
 }  // namespace quvo::app

@@ -4,6 +4,7 @@
 #include "shell/core/builder.hpp"
 #include "shell/core/window_port.hpp"
 #include "src/lib/dispatcher.hpp"
+#include "src/lib/vault_setup.hpp"
 
 namespace quvo::app {
 
@@ -13,6 +14,7 @@ void install_handlers(shell::core::Builder& builder) {
 }
 
 shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
+  if (auto vault = register_vault(app); !vault) return vault;
   if (auto* window = app.window("main")) (void)window->maximize();
   return {};
 }

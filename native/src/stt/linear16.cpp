@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace quvo::stt {
 
-std::string to_linear16(std::span<const float> samples) {
-  std::string bytes(samples.size() * 2, '\0');
+std::vector<std::uint8_t> to_linear16(std::span<const float> samples) {
+  std::vector<std::uint8_t> bytes(samples.size() * 2);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const float x = samples[i];
     const auto value = std::isnan(x)
                            ? std::int16_t{0}
                            : static_cast<std::int16_t>(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
     const auto bits = static_cast<std::uint16_t>(value);
-    bytes[2 * i] = static_cast<char>(bits & 0xff);
-    bytes[2 * i + 1] = static_cast<char>(bits >> 8);
+    bytes[2 * i] = static_cast<std::uint8_t>(bits & 0xff);
+    bytes[2 * i + 1] = static_cast<std::uint8_t>(bits >> 8);
   }
   return bytes;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/core/app_handle.hpp"
-#include "src/stt/log.hpp"
+#include "shell/services/log.hpp"
 #include "src/stt/sample_collector.hpp"
 #include "src/stt/transcript.hpp"
 
@@ -56,9 +56,9 @@ void run_stt_pipeline(const shell::core::AppHandle& app,
 
   const auto transcript = transcript_of(std::move(segments));
   app.emit("meeting_transcript_ready", to_json(transcript));
-  log(LogLevel::Info, "app_lib::stt",
-      "[stt] pipeline done \u2014 " + std::to_string(transcript.segments.size()) +
-          " segments emitted");
+  shell::services::log(
+      shell::services::LogLevel::Info, "stt",
+      "pipeline done \u2014 " + std::to_string(transcript.segments.size()) + " segments emitted");
 }
 
 }  // namespace quvo::stt

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "shell/services/log.hpp"
 #include "src/stt/http_status.hpp"
-#include "src/stt/log.hpp"
 #include "src/stt/recognizer_request.hpp"
 #include "src/stt/recognizer_response.hpp"
 #include "src/stt/response_text.hpp"
@@ -101,9 +101,9 @@ std::optional<std::string> RecognizerClient::transcribe_chunk(std::string_view k
     answer.content_type = content_type;
 
   if (answer.status < 200 || answer.status > 299) {
-    log(LogLevel::Warn, "app_lib::stt",
-        "[stt] Google STT error " + http_status_text(answer.status) + ": " +
-            response_text(answer.body, answer.content_type));
+    shell::services::log(shell::services::LogLevel::Warn, "stt",
+                         "Google STT error " + http_status_text(answer.status) + ": " +
+                             response_text(answer.body, answer.content_type));
     return std::nullopt;
   }
   return read_transcript(answer.body);

@@ -1,9 +1,8 @@
 #include "src/stt/recognizer_request.hpp"
 
-#include <sodium.h>
-
 #include <string_view>
 
+#include "src/platform/base64.hpp"
 #include "src/stt/linear16.hpp"
 
 namespace quvo::stt {
@@ -18,19 +17,13 @@ constexpr std::string_view kAfterContent = R"("}})";
 }  // namespace
 
 std::string recognizer_request_body(std::span<const float> samples) {
-  std::string body(kBeforeContent);
-  {
-    // The PCM lives only while it is encoded: 30 s of audio is 5.76 MB of it.
-    const std::string pcm = to_linear16(samples);
-    const std::size_t encoded_size =
-        sodium_base64_ENCODED_LEN(pcm.size(), sodium_base64_VARIANT_ORIGINAL);  // with its NUL
-    body.resize(kBeforeContent.size() + encoded_size);
-    // Base64 needs no escaping inside a JSON string, so it is written straight into the body.
-    sodium_bin2base64(body.data() + kBeforeContent.size(), encoded_size,
-                      reinterpret_cast<const unsigned char*>(pcm.data()), pcm.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
-    body.pop_back();  // the NUL
-  }
+  // The PCM lives only while it is encoded: 30 s of audio is 5.76 MB of it. Base64 needs no
+  // escaping inside a JSON string.
+  const std::string content = platform::base64_standard(to_linear16(samples));
+  std::string body;
+  body.reserve(kBeforeContent.size() + content.size() + kAfterContent.size());
+  body += kBeforeContent;
+  body += content;
   body += kAfterContent;
   return body;
 }

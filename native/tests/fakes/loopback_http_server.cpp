@@ -13,6 +13,28 @@
 namespace quvo::tests {
 namespace {
 
+void send_all(int fd, const std::string& bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent += static_cast<size_t>(n);
+  }
+}
+
+const char* reason(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 404:
+      return "Not Found";
+    default:
+      return "Status";
+  }
+}
+
 std::string lower(std::string_view text) {
   std::string lowered(text);
   std::transform(lowered.begin(), lowered.end(), lowered.begin(),
@@ -20,39 +42,21 @@ std::string lower(std::string_view text) {
   return lowered;
 }
 
-bool read_more(int connection, std::string& into) {
-  char chunk[65536];
-  const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
-  if (got <= 0) return false;
-  into.append(chunk, static_cast<std::size_t>(got));
-  return true;
-}
-
-void write_all(int connection, const std::string& bytes) {
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t wrote =
-        ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (wrote <= 0) return;
-    sent += static_cast<std::size_t>(wrote);
-  }
-}
-
 }  // namespace
 
-std::string LoopbackHttpServer::Request::header(std::string_view name) const {
-  const std::string wanted = lower(name) + ":";
-  for (const auto& line : headers) {
-    if (lower(line).starts_with(wanted)) {
-      auto value = line.substr(wanted.size());
-      value.erase(0, value.find_first_not_of(' '));
-      return value;
-    }
-  }
-  return "";
+std::string HttpRequestSeen::header(std::string_view name) const {
+  const std::string wanted = "\r\n" + lower(name) + ":";
+  const std::string lowered = lower(head);
+  auto at = lowered.find(wanted);
+  if (at == std::string::npos) return "";
+  at += wanted.size();
+  auto end = head.find("\r\n", at);
+  auto value = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  value.erase(0, value.find_first_not_of(' '));
+  return value;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
+LoopbackHttpServer::LoopbackHttpServer() {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -60,84 +64,98 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(han
   socklen_t length = sizeof address;
   if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
       ::listen(listener_, 16) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     throw std::runtime_error("cannot listen on 127.0.0.1");
-  }
   port_ = ntohs(address.sin_port);
-  acceptor_ = std::thread([this] { accept_until_stopped(); });
+  thread_ = std::thread([this] { accept_loop(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-  {
-    std::lock_guard lock(mutex_);
-    is_stopping_ = true;
-  }
-  stopping_.notify_all();
-  acceptor_.join();
-  for (auto& connection : connections_) connection.join();
+  stopping_ = true;
+  thread_.join();
   ::close(listener_);
 }
 
-std::string LoopbackHttpServer::base() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
+std::string LoopbackHttpServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const {
+void LoopbackHttpServer::serve(const std::string& path, HttpResponse response) {
+  std::lock_guard lock(mutex_);
+  routes_[path] = std::move(response);
+}
+
+void LoopbackHttpServer::respond(HttpResponder responder) {
+  std::lock_guard lock(mutex_);
+  responder_ = std::move(responder);
+}
+
+std::vector<HttpRequestSeen> LoopbackHttpServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
 }
 
-void LoopbackHttpServer::accept_until_stopped() {
-  while (!is_stopping_) {
+void LoopbackHttpServer::accept_loop() {
+  while (!stopping_) {
     pollfd ready{listener_, POLLIN, 0};
     if (::poll(&ready, 1, 50) <= 0) continue;
-    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
-    connections_.emplace_back([this, connection] { serve(connection); });
+    answer(connection);
+    ::close(connection);
   }
 }
 
-void LoopbackHttpServer::serve(int connection) {
-  std::string received;
-  std::size_t head_end;
-  while ((head_end = received.find("\r\n\r\n")) == std::string::npos) {
-    if (!read_more(connection, received)) {
-      ::close(connection);
-      return;
-    }
+void LoopbackHttpServer::answer(int connection) {
+  std::string head;
+  char buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    pollfd ready{connection, POLLIN, 0};
+    if (::poll(&ready, 1, 2000) <= 0) return;
+    ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    head.append(buffer, static_cast<size_t>(n));
   }
-  Request request;
-  std::string_view head(received.data(), head_end);
-  auto line_end = head.find("\r\n");
-  std::string_view request_line = head.substr(0, line_end);
-  request.method = std::string(request_line.substr(0, request_line.find(' ')));
-  const auto target_start = request_line.find(' ') + 1;
-  request.target =
-      std::string(request_line.substr(target_start, request_line.rfind(' ') - target_start));
-  while (line_end != std::string_view::npos) {
-    head.remove_prefix(line_end + 2);
-    line_end = head.find("\r\n");
-    request.headers.emplace_back(head.substr(0, line_end));
-  }
-  const auto length_text = request.header("Content-Length");
-  const std::size_t length = length_text.empty() ? 0 : std::stoul(length_text);
-  const std::size_t body_start = head_end + 4;
-  while (received.size() < body_start + length) {
-    if (!read_more(connection, received)) break;
-  }
-  request.body = received.substr(body_start, length);
+  auto first_space = head.find(' ');
+  auto second_space = head.find(' ', first_space + 1);
+  std::string path = head.substr(first_space + 1, second_space - first_space - 1);
 
-  const Response response = handler_(request);
-  {
-    std::unique_lock lock(mutex_);
-    requests_.push_back(request);
-    stopping_.wait_for(lock, response.delay, [this] { return is_stopping_.load(); });
+  const auto head_end = head.find("\r\n\r\n");
+  HttpRequestSeen seen{path, head.substr(0, head_end), head.substr(head_end + 4)};
+  const auto length_text = seen.header("Content-Length");
+  const std::size_t length = length_text.empty() ? 0 : std::stoul(length_text);
+  while (seen.body.size() < length) {
+    pollfd ready{connection, POLLIN, 0};
+    if (::poll(&ready, 1, 2000) <= 0) return;
+    ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    seen.body.append(buffer, static_cast<size_t>(n));
   }
-  write_all(connection, "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason +
-                            "\r\nContent-Type: " + response.content_type +
-                            "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + response.body);
-  ::close(connection);
+
+  HttpResponse response{404, "not found", std::nullopt};
+  HttpResponder responder;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(seen);
+    if (auto it = routes_.find(path); it != routes_.end())
+      response = it->second;
+    else
+      responder = responder_;
+  }
+  if (responder) response = responder(seen);
+  const auto answer_at = std::chrono::steady_clock::now() + response.delay;
+  while (!stopping_ && std::chrono::steady_clock::now() < answer_at)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " " +
+                      reason(response.status) + "\r\nConnection: close\r\n";
+  if (!response.content_type.empty()) reply += "Content-Type: " + response.content_type + "\r\n";
+  if (response.status != 204)
+    reply += "Content-Length: " +
+             std::to_string(response.announced_length.value_or(response.body.size())) + "\r\n";
+  reply += "\r\n";
+  if (response.status != 204) reply += response.body;
+  send_all(connection, reply);
 }
 
 }  // namespace quvo::tests

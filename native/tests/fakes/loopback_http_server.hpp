@@ -1,60 +1,68 @@
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests of HTTP clients: records every request whole and
-// answers each with what the test's handler returns, one connection per request.
+// A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers a fixed response, or a
+// responder answers every request; one request per connection, one connection at a time. A
+// response can announce more bytes than it sends, to cut a transfer short, or be held back.
 #pragma once
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace quvo::tests {
 
+struct HttpResponse {
+  int status = 200;
+  std::string body;
+  // When set, the Content-Length sent; the connection closes after `body` either way.
+  std::optional<std::size_t> announced_length;
+  std::string content_type;  // sent when not empty
+  // Held back this long before answering; the server's end cuts the wait short.
+  std::chrono::milliseconds delay{0};
+};
+
+struct HttpRequestSeen {
+  std::string path;
+  std::string head;  // the request line and headers as received
+  std::string body;  // as many bytes as its Content-Length announced
+
+  // The value of the first header of this name (case-insensitive), or "".
+  std::string header(std::string_view name) const;
+};
+
+using HttpResponder = std::function<HttpResponse(const HttpRequestSeen&)>;
+
 class LoopbackHttpServer {
  public:
-  struct Request {
-    std::string method;
-    std::string target;                // path and query, as sent
-    std::vector<std::string> headers;  // "Name: value" lines, as sent
-    std::string body;
-    // The value of the first header of this name (case-insensitive), or "".
-    std::string header(std::string_view name) const;
-  };
-  struct Response {
-    int status = 200;
-    std::string reason = "OK";
-    std::string content_type = "application/json";
-    std::string body;
-    // Held back this long before answering; the server's end cuts the wait short.
-    std::chrono::milliseconds delay{0};
-  };
-  using Handler = std::function<Response(const Request&)>;
-
-  explicit LoopbackHttpServer(Handler handler);
+  LoopbackHttpServer();
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-  // "http://127.0.0.1:<port>"
-  std::string base() const;
-  std::vector<Request> requests() const;
+  // "http://127.0.0.1:<port>" + path
+  std::string url(const std::string& path) const;
+  void serve(const std::string& path, HttpResponse response);
+  // Answers every request for a path that `serve` did not name.
+  void respond(HttpResponder responder);
+  std::vector<HttpRequestSeen> requests() const;
 
  private:
-  void accept_until_stopped();
-  void serve(int connection);
+  void accept_loop();
+  void answer(int connection);
 
-  Handler handler_;
   int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> is_stopping_{false};
+  std::uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
-  std::condition_variable stopping_;
-  std::vector<Request> requests_;
-  std::vector<std::thread> connections_;
-  std::thread acceptor_;
+  std::map<std::string, HttpResponse> routes_;
+  HttpResponder responder_;
+  std::vector<HttpRequestSeen> requests_;
+  std::thread thread_;
 };
 
 }  // namespace quvo::tests

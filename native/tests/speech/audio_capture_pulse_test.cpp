@@ -54,15 +54,23 @@ class PulseCapture : public testing::Test {
          "module-null-sink sink_name=meeting_speakers", "-L",
          "module-sine sink=meeting_speakers frequency=880", "-L",
          "module-sine-source source_name=meeting_microphone frequency=440"},
+        // Off the session bus, whose one server name another test's server may hold.
         {.environment = {{"HOME", folder_->string()},
                          {"XDG_RUNTIME_DIR", folder_->string()},
-                         {"XDG_CONFIG_HOME", folder_->string()}}});
+                         {"XDG_CONFIG_HOME", folder_->string()},
+                         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}}});
     ASSERT_TRUE(started) << "pulseaudio (scripts/setup installs it): " << started.error();
     server_ = new shell::runtime::Child(std::move(*started));
     ASSERT_EQ(::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1), 0);
     for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
       std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(std::filesystem::exists(socket)) << "the sound server did not start";
+  }
+
+  // A server that did not start fails each test rather than leaving it unrun.
+  void SetUp() override {
+    ASSERT_TRUE(server_ && std::filesystem::exists(*folder_ / "native"))
+        << "no sound server for the test";
   }
 
   static void TearDownTestSuite() {

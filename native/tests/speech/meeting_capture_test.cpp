@@ -16,6 +16,7 @@
 #include "src/lib/speech_commands.hpp"
 #include "tests/fakes/command_harness.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
+#include "tests/fakes/recorded_log.hpp"
 
 namespace quvo::app {
 namespace {
@@ -23,6 +24,8 @@ namespace {
 using audio_capture::AudioChunk;
 using nlohmann::json;
 using shell::core::Result;
+using tests::HttpRequestSeen;
+using tests::HttpResponse;
 using tests::LoopbackHttpServer;
 using namespace std::chrono_literals;
 
@@ -74,16 +77,15 @@ class FakeCapture : public audio_capture::AudioCapture {
 // Remembers the key of each recognition request and recognizes "heard".
 class KeyRecorder {
  public:
-  KeyRecorder()
-      : server_([](const LoopbackHttpServer::Request&) {
-          LoopbackHttpServer::Response response;
-          response.body = R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})";
-          return response;
-        }) {}
-  std::string base() const { return server_.base(); }
+  KeyRecorder() {
+    server_.respond([](const HttpRequestSeen&) {
+      return HttpResponse{200, R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})"};
+    });
+  }
+  std::string base() const { return server_.url(""); }
   std::vector<std::string> targets() const {
     std::vector<std::string> targets;
-    for (const auto& request : server_.requests()) targets.push_back(request.target);
+    for (const auto& request : server_.requests()) targets.push_back(request.path);
     return targets;
   }
 
@@ -189,14 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(MeetingCapture, StartAndStopLogTheirLinesAndTheTranscriptFollowsTheStop) {
-  testing::internal::CaptureStderr();
+  tests::RecordedLog log;
   EXPECT_EQ(start().text, "null");
   EXPECT_EQ(call("stop_meeting_capture").text, "null");
   EXPECT_EQ(call("stop_meeting_capture").text, "null");
-  const auto log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(log.substr(0, log.find("[app_lib::stt]")),
-            "[app_lib][INFO] [meeting] capture started\n"
-            "[app_lib][INFO] [meeting] capture stopped\n");
+  const auto lines = log.lines();
+  ASSERT_GE(lines.size(), 2u);
+  using shell::services::LogLevel;
+  EXPECT_EQ(lines[0], (tests::RecordedLog::Line{LogLevel::Info, "[meeting] capture started"}));
+  EXPECT_EQ(lines[1], (tests::RecordedLog::Line{LogLevel::Info, "[meeting] capture stopped"}));
   EXPECT_EQ(*capture_->stops, 1);
   EXPECT_EQ(transcript(),
             (json{{"segments", {{{"speaker", "You"}, {"text", "heard"}, {"timestamp", 42}}}}}));
@@ -233,9 +236,9 @@ TEST_F(MeetingCapture, WithoutAKeyNothingStarts) {
 TEST_F(MeetingCapture, ACaptureThatCannotStartAnswersItsTextAndLeavesEverythingAsItWas) {
   const auto flag = pause_flag();
   capture_->next = FakeCapture::Start::Fail;
-  testing::internal::CaptureStderr();
+  tests::RecordedLog log;
   auto answer = start();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_TRUE(answer.is_error());
   EXPECT_EQ(answer.text, "no display found");
   EXPECT_EQ(status(), CaptureStatus::Idle);

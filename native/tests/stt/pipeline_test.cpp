@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +17,18 @@
 #include "src/audio_capture/macos/audio_capture_file.hpp"
 #include "tests/fakes/command_harness.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
+#include "tests/fakes/recorded_log.hpp"
 
 namespace quvo::stt {
 namespace {
 
 using audio_capture::AudioChunk;
 using nlohmann::json;
+using tests::HttpRequestSeen;
+using tests::HttpResponse;
 using tests::LoopbackHttpServer;
+using Log = std::vector<tests::RecordedLog::Line>;
+using shell::services::LogLevel;
 using namespace std::chrono_literals;
 
 constexpr std::size_t kSamplesPerSecond = 96'000;  // 48 kHz, two channels
@@ -40,28 +47,28 @@ std::size_t samples_in(const std::string& body) {
 // Answers "piece N" for the N-th request, or a failure status for the requests named.
 class LoopbackRecognizer {
  public:
-  explicit LoopbackRecognizer(std::chrono::milliseconds delay = 0ms, std::set<int> failing = {})
-      : server_([this, delay, failing](const LoopbackHttpServer::Request& request) {
-          LoopbackHttpServer::Response response;
-          const int number = ++requests_;
-          samples_ += samples_in(request.body);
-          response.delay = delay;
-          if (failing.contains(number)) {
-            response.status = 500;
-            response.reason = "Internal Server Error";
-            response.body = R"({"error":{"code":500}})";
-          } else {
-            response.body =
-                json{{"results",
-                      {{{"alternatives", {{{"transcript", "piece " + std::to_string(number)}}}}}}}}
-                    .dump();
-          }
-          return response;
-        }) {}
+  explicit LoopbackRecognizer(std::chrono::milliseconds delay = 0ms, std::set<int> failing = {}) {
+    server_.respond([this, delay, failing](const HttpRequestSeen& request) {
+      HttpResponse response;
+      const int number = ++requests_;
+      samples_ += samples_in(request.body);
+      response.delay = delay;
+      if (failing.contains(number)) {
+        response.status = 500;
+        response.body = R"({"error":{"code":500}})";
+      } else {
+        response.body =
+            json{{"results",
+                  {{{"alternatives", {{{"transcript", "piece " + std::to_string(number)}}}}}}}}
+                .dump();
+      }
+      return response;
+    });
+  }
 
   RecognizerSettings settings() const {
     RecognizerSettings settings;
-    settings.base = server_.base();
+    settings.base = server_.url("");
     return settings;
   }
   int requests() const { return requests_; }
@@ -91,27 +98,25 @@ json segment(const char* speaker, const char* text, std::uint64_t timestamp) {
 
 class Pipeline : public testing::Test {
  protected:
-  // Runs the task on a thread of its own, as the runtime would, and captures what it logs.
+  // Runs the task on a thread of its own, as the runtime would, and records what it logs.
   void start(shell::runtime::Receiver<AudioChunk> chunks, const RecognizerSettings& settings) {
-    testing::internal::CaptureStderr();
     task_ = std::thread([this, chunks = std::move(chunks), settings]() mutable {
       run_stt_pipeline(harness_.handle(), std::move(chunks), "test-key", paused_, settings);
     });
   }
   // Waits for the transcript and the task's end; answers what the task logged.
-  std::string finish() {
+  Log finish() {
     EXPECT_TRUE(harness_.pump_until([&] { return !events_.transcripts.empty(); }));
     task_.join();
     harness_.pump_until([] { return false; }, 50ms);
-    return testing::internal::GetCapturedStderr();
+    return log_.lines();
   }
   // A test that stopped early has by now dropped its senders, so the task ends by itself.
   void TearDown() override {
-    if (!task_.joinable()) return;
-    task_.join();
-    (void)testing::internal::GetCapturedStderr();
+    if (task_.joinable()) task_.join();
   }
 
+  tests::RecordedLog log_;
   tests::CommandHarness harness_;
   Events events_{harness_};
   std::shared_ptr<std::atomic<bool>> paused_ = std::make_shared<std::atomic<bool>>(false);
@@ -119,8 +124,8 @@ class Pipeline : public testing::Test {
 };
 
 std::filesystem::path mono_file(std::size_t seconds, float value) {
-  auto path =
-      std::filesystem::path(testing::TempDir()) / ("mic-" + std::to_string(seconds) + ".f32");
+  auto path = std::filesystem::path(testing::TempDir()) /
+              ("mic-" + std::to_string(::getpid()) + "-" + std::to_string(seconds) + ".f32");
   std::vector<float> samples(seconds * 48'000, value);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(samples.data()),
@@ -158,7 +163,7 @@ TEST_F(Pipeline, SixtyFiveSecondsOfMicrophoneGiveTwoSegmentsThenATranscriptOfThr
                     segment("You", "piece 3", timestamp)}}}));
   // The mono microphone arrives doubled into stereo, and none of it was dropped.
   EXPECT_EQ(recognizer.samples(), 65 * kSamplesPerSecond);
-  EXPECT_EQ(log, "[app_lib::stt][INFO] [stt] pipeline done \u2014 3 segments emitted\n");
+  EXPECT_EQ(log, (Log{{LogLevel::Info, "[stt] pipeline done \u2014 3 segments emitted"}}));
 }
 
 TEST_F(Pipeline, AudioTakenWhilePausedIsNeverSent) {
@@ -174,7 +179,7 @@ TEST_F(Pipeline, AudioTakenWhilePausedIsNeverSent) {
   EXPECT_EQ(recognizer.requests(), 0);
   EXPECT_TRUE(events_.segments.empty());
   EXPECT_EQ(events_.transcripts, (std::vector<json>{json{{"segments", json::array()}}}));
-  EXPECT_EQ(log, "[app_lib::stt][INFO] [stt] pipeline done \u2014 0 segments emitted\n");
+  EXPECT_EQ(log, (Log{{LogLevel::Info, "[stt] pipeline done \u2014 0 segments emitted"}}));
 }
 
 TEST_F(Pipeline, ARecognizerFailureLosesThatBufferOnlyAndTheTranscriptStillComes) {
@@ -189,10 +194,10 @@ TEST_F(Pipeline, ARecognizerFailureLosesThatBufferOnlyAndTheTranscriptStillComes
   EXPECT_EQ(events_.segments, (std::vector<json>{segment("Them", "piece 2", 9)}));
   EXPECT_EQ(events_.transcripts[0],
             (json{{"segments", {segment("Them", "piece 2", 9), segment("Them", "piece 3", 9)}}}));
-  EXPECT_NE(log.find("[app_lib::stt][WARN] [stt] Google STT error 500 Internal Server Error: "
-                     "{\"error\":{\"code\":500}}\n"),
-            std::string::npos);
-  EXPECT_NE(log.find("pipeline done \u2014 2 segments emitted"), std::string::npos);
+  EXPECT_EQ(log, (Log{{LogLevel::Warn,
+                       "[stt] Google STT error 500 Internal Server Error: "
+                       "{\"error\":{\"code\":500}}"},
+                      {LogLevel::Info, "[stt] pipeline done \u2014 2 segments emitted"}}));
 }
 
 TEST_F(Pipeline, TheTranscriptIsOrderedByTimeWithTheMicrophoneLeftoverBeforeTheSystemOne) {

@@ -9,76 +9,92 @@
 
 #include "src/stt/recognizer_request.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
+#include "tests/fakes/recorded_log.hpp"
 
 namespace quvo::stt {
 namespace {
 
+using tests::HttpRequestSeen;
+using tests::HttpResponse;
 using tests::LoopbackHttpServer;
 using namespace std::chrono_literals;
 
 const std::vector<float> kSamples = {0.25f, -0.25f, 1.0f, -1.0f};
 
-LoopbackHttpServer::Response answering(int status, std::string reason, std::string body,
-                                       std::string content_type = "application/json") {
-  LoopbackHttpServer::Response response;
+HttpResponse answering(int status, std::string body,
+                       std::string content_type = "application/json") {
+  HttpResponse response;
   response.status = status;
-  response.reason = std::move(reason);
   response.body = std::move(body);
   response.content_type = std::move(content_type);
   return response;
 }
 
-RecognizerSettings settings_for(const LoopbackHttpServer& server) {
-  RecognizerSettings settings;
-  settings.base = server.base();
-  return settings;
+// A loopback server that gives every request the same answer.
+struct Recognizer {
+  explicit Recognizer(HttpResponse answer) {
+    server.respond([answer](const HttpRequestSeen&) { return answer; });
+  }
+  RecognizerSettings settings() const {
+    RecognizerSettings settings;
+    settings.base = server.url("");
+    return settings;
+  }
+  LoopbackHttpServer server;
+};
+
+std::set<std::string> header_names(const std::string& head) {
+  std::set<std::string> names;
+  std::size_t at = head.find("\r\n");
+  while (at != std::string::npos) {
+    at += 2;
+    names.insert(head.substr(at, head.find(':', at) - at));
+    at = head.find("\r\n", at);
+  }
+  return names;
 }
 
 struct Transcribed {
   std::optional<std::string> text;
-  std::string log;
+  std::vector<tests::RecordedLog::Line> log;
 };
 
 Transcribed transcribe(RecognizerSettings settings, std::string_view key = "test-key") {
+  tests::RecordedLog log;
   RecognizerClient client(std::move(settings));
-  testing::internal::CaptureStderr();
   auto text = client.transcribe_chunk(key, kSamples);
-  return {std::move(text), testing::internal::GetCapturedStderr()};
+  return {std::move(text), log.lines()};
 }
 
 TEST(RecognizerClient, PostsTheBodyWithOnlyTheContentTypeAndTheKeyInTheQuery) {
-  LoopbackHttpServer server([](const auto&) {
-    return answering(200, "OK", R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})");
-  });
-  auto settings = settings_for(server);
+  Recognizer recognizer(
+      answering(200, R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})"));
+  auto settings = recognizer.settings();
   settings.base += "/";
   auto result = transcribe(settings, "k y+&=");
 
   EXPECT_EQ(result.text, "heard");
-  auto requests = server.requests();
+  auto requests = recognizer.server.requests();
   ASSERT_EQ(requests.size(), 1u);
   const auto& request = requests.front();
-  EXPECT_EQ(request.method, "POST");
-  EXPECT_EQ(request.target, "/v1/speech:recognize?key=k%20y%2B%26%3D");
+  EXPECT_TRUE(
+      request.head.starts_with("POST /v1/speech:recognize?key=k%20y%2B%26%3D HTTP/1.1\r\n"));
   EXPECT_EQ(request.header("Content-Type"), "application/json");
   EXPECT_EQ(request.body, recognizer_request_body(kSamples));
-  std::set<std::string> names;
-  for (const auto& line : request.headers) names.insert(line.substr(0, line.find(':')));
-  EXPECT_EQ(names, (std::set<std::string>{"Host", "Accept", "Content-Type", "Content-Length"}));
+  EXPECT_EQ(header_names(request.head),
+            (std::set<std::string>{"Host", "Accept", "Content-Type", "Content-Length"}));
 }
 
 TEST(RecognizerClient, AFailureStatusYieldsNothingAndOneWarningWithStatusAndAnswer) {
-  LoopbackHttpServer server([](const auto&) {
-    return answering(403, "Forbidden", "{\"error\":\"caf\xE9\"}",
-                     "application/json; charset=latin1");
-  });
-  auto result = transcribe(settings_for(server), "secret-key");
+  Recognizer recognizer(
+      answering(403, "{\"error\":\"caf\xE9\"}", "application/json; charset=latin1"));
+  auto result = transcribe(recognizer.settings(), "secret-key");
 
   EXPECT_EQ(result.text, std::nullopt);
-  EXPECT_EQ(
-      result.log,
-      "[app_lib::stt][WARN] [stt] Google STT error 403 Forbidden: {\"error\":\"caf\xC3\xA9\"}\n");
-  EXPECT_EQ(result.log.find("secret-key"), std::string::npos);
+  EXPECT_EQ(result.log,
+            (std::vector<tests::RecordedLog::Line>{
+                {shell::services::LogLevel::Warn,
+                 "[stt] Google STT error 403 Forbidden: {\"error\":\"caf\xC3\xA9\"}"}}));
 }
 
 struct QuietFailure {
@@ -90,11 +106,10 @@ struct QuietFailure {
 class QuietRecognizerFailure : public testing::TestWithParam<QuietFailure> {};
 
 TEST_P(QuietRecognizerFailure, YieldsNothingAndLogsNothing) {
-  LoopbackHttpServer server(
-      [](const auto&) { return answering(GetParam().status, "OK", GetParam().body); });
-  auto result = transcribe(settings_for(server));
+  Recognizer recognizer(answering(GetParam().status, GetParam().body));
+  auto result = transcribe(recognizer.settings());
   EXPECT_EQ(result.text, std::nullopt);
-  EXPECT_EQ(result.log, "");
+  EXPECT_TRUE(result.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,22 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecognizerClient, NoServerYieldsNothingAndLogsNothing) {
   RecognizerSettings settings;
   {
-    LoopbackHttpServer closed([](const auto&) { return answering(200, "OK", "{}"); });
-    settings.base = closed.base();
+    LoopbackHttpServer closed;
+    settings.base = closed.url("");
   }
   auto result = transcribe(settings);
   EXPECT_EQ(result.text, std::nullopt);
-  EXPECT_EQ(result.log, "");
+  EXPECT_TRUE(result.log.empty());
 }
 
 TEST(RecognizerClient, AStalledAnswerIsCutOffByTheTimeLimit) {
-  LoopbackHttpServer server([](const auto&) {
-    auto response =
-        answering(200, "OK", R"({"results":[{"alternatives":[{"transcript":"late"}]}]})");
-    response.delay = 30s;
-    return response;
-  });
-  auto settings = settings_for(server);
+  auto late = answering(200, R"({"results":[{"alternatives":[{"transcript":"late"}]}]})");
+  late.delay = 30s;
+  Recognizer recognizer(late);
+  auto settings = recognizer.settings();
   settings.total_limit = 300ms;
   EXPECT_EQ(transcribe(settings).text, std::nullopt);
 }

@@ -13,13 +13,10 @@
 namespace quvo::stt {
 namespace {
 
-std::vector<std::int16_t> values_of(const std::string& bytes) {
+std::vector<std::int16_t> values_of(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::int16_t> values;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto low = static_cast<unsigned char>(bytes[i]);
-    const auto high = static_cast<unsigned char>(bytes[i + 1]);
-    values.push_back(static_cast<std::int16_t>(low | (high << 8)));
-  }
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+    values.push_back(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)));
   return values;
 }
 
@@ -46,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Linear16, WritesLittleEndianBytesInInputOrder) {
   const std::vector<float> samples = {1.0f, -1.0f};
-  EXPECT_EQ(to_linear16(samples), std::string("\xFF\x7F\x01\x80", 4));
+  EXPECT_EQ(to_linear16(samples), (std::vector<std::uint8_t>{0xFF, 0x7F, 0x01, 0x80}));
 }
 
 constexpr std::string_view kConfig =
