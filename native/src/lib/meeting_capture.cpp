@@ -56,6 +56,17 @@ std::future<void> start_pipeline(const shell::core::AppHandle& app,
   return future;
 }
 
+// Pausing and resuming: the stream runs on, and the task reads the flag for each chunk it takes.
+Result<nlohmann::json> switch_pause(MeetingCaptureState& state, CaptureStatus from,
+                                    CaptureStatus to, const char* refusal) {
+  auto inner = state.lock();
+  if (inner.is_poisoned()) return fail(std::string(kPoisonedLock));
+  if (inner->capture_status != from) return fail(refusal);
+  inner->paused->store(to == CaptureStatus::Paused);
+  inner->capture_status = to;
+  return nlohmann::json(nullptr);
+}
+
 }  // namespace
 
 Result<nlohmann::json> start_meeting_capture(MeetingCaptureState& state,
@@ -104,21 +115,13 @@ Result<nlohmann::json> stop_meeting_capture(MeetingCaptureState& state) {
 }
 
 Result<nlohmann::json> pause_meeting_capture(MeetingCaptureState& state) {
-  auto inner = state.lock();
-  if (inner.is_poisoned()) return fail(std::string(kPoisonedLock));
-  if (inner->capture_status != CaptureStatus::Capturing) return fail("Not currently capturing");
-  inner->paused->store(true);
-  inner->capture_status = CaptureStatus::Paused;
-  return nlohmann::json(nullptr);
+  return switch_pause(state, CaptureStatus::Capturing, CaptureStatus::Paused,
+                      "Not currently capturing");
 }
 
 Result<nlohmann::json> resume_meeting_capture(MeetingCaptureState& state) {
-  auto inner = state.lock();
-  if (inner.is_poisoned()) return fail(std::string(kPoisonedLock));
-  if (inner->capture_status != CaptureStatus::Paused) return fail("Not currently paused");
-  inner->paused->store(false);
-  inner->capture_status = CaptureStatus::Capturing;
-  return nlohmann::json(nullptr);
+  return switch_pause(state, CaptureStatus::Paused, CaptureStatus::Capturing,
+                      "Not currently paused");
 }
 
 }  // namespace quvo::app

@@ -113,6 +113,14 @@ class MeetingCapture : public testing::Test {
   }
   CaptureStatus status() { return state_->lock()->capture_status; }
   std::shared_ptr<std::atomic<bool>> pause_flag() { return state_->lock()->paused; }
+  // A start whose backend throws leaves the lock poisoned; the call answers the exception.
+  void poison_the_lock() {
+    capture_->next = FakeCapture::Start::Throw;
+    auto thrown = start();
+    EXPECT_TRUE(thrown.is_error());
+    EXPECT_EQ(thrown.text, "capture service crashed");
+    EXPECT_TRUE(state_->lock().is_poisoned());
+  }
 
   // Waits for the transcript of the capture that was just stopped.
   json transcript() {
@@ -281,11 +289,7 @@ TEST_F(MeetingCapture, AMissingKeyArgumentIsTheArgumentErrorAndStartsNothing) {
 }
 
 TEST_F(MeetingCapture, ABackendThatThrowsPoisonsTheLockForEveryCommand) {
-  capture_->next = FakeCapture::Start::Throw;
-  auto thrown = start();
-  EXPECT_TRUE(thrown.is_error());
-  EXPECT_EQ(thrown.text, "capture service crashed");
-
+  poison_the_lock();
   capture_->next = FakeCapture::Start::Succeed;
   for (const char* command : {"start_meeting_capture", "stop_meeting_capture",
                               "pause_meeting_capture", "resume_meeting_capture"}) {
@@ -295,7 +299,10 @@ TEST_F(MeetingCapture, ABackendThatThrowsPoisonsTheLockForEveryCommand) {
   }
   EXPECT_EQ(capture_->starts, 1);
   EXPECT_EQ(status(), CaptureStatus::Idle);
+}
 
+TEST_F(MeetingCapture, TheStatusOfAPoisonedLockIsIdle) {
+  poison_the_lock();
   // The application's own dispatcher answers the status from the same managed state.
   tests::RecordedReply recorded;
   shell::core::Invoke status_call{

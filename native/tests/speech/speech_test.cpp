@@ -1,4 +1,4 @@
-// speak_text and stop_speech through their table rows, with a folder of fake tools that record
+// speak_text, stop_speech and the settings pane, with a folder of fake tools that record
 // what they were started with: `say` speaks until it is ended, `kill` passes on to the real one.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/core/args.hpp"
+#include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/speech_commands.hpp"
 #include "tests/fakes/command_harness.hpp"
 
@@ -39,6 +40,10 @@ dir=$(dirname "$0")
 printf '%s\0' "$$" "$@" > "$dir/kill.$$.part" && mv "$dir/kill.$$.part" "$dir/kill.$$"
 exec /bin/kill "$@"
 )";
+constexpr const char* kFakeOpen = R"(#!/bin/sh
+dir=$(dirname "$0")
+printf '%s\0' "$$" "$@" > "$dir/open.$$.part" && mv "$dir/open.$$.part" "$dir/open.$$"
+)";
 
 struct ToolRun {
   std::string pid;
@@ -59,6 +64,7 @@ class Speech : public testing::Test {
     fs::create_directories(*no_tools_);
     write_tool(*tools_ / "say", kFakeSay);
     write_tool(*tools_ / "kill", kFakeKill);
+    write_tool(*tools_ / "open", kFakeOpen);
   }
   static void TearDownTestSuite() {
     fs::remove_all(*tools_);
@@ -204,6 +210,15 @@ TEST_F(Speech, AMissingOrMistypedTextIsTheArgumentErrorAndRunsNothing) {
     EXPECT_EQ(answer.text, shell::core::Args("speak_text", args).string("text").error());
   }
   EXPECT_TRUE(runs_of("say").empty());
+}
+
+TEST_F(Speech, TheScreenRecordingSettingsOpenThroughTheOpenTool) {
+  audio_capture::open_screen_recording_settings();
+  auto opens = wait_for_runs("open", 1);
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_EQ(opens[0].args,
+            std::vector<std::string>{"x-apple.systempreferences:com.apple.preference.security?"
+                                     "Privacy_ScreenCapture"});
 }
 
 }  // namespace

@@ -99,13 +99,24 @@ json segment(const char* speaker, const char* text, std::uint64_t timestamp) {
 class Pipeline : public testing::Test {
  protected:
   // Runs the task on a thread of its own, as the runtime would, and records what it logs.
-  void start(shell::runtime::Receiver<AudioChunk> chunks, const RecognizerSettings& settings) {
-    task_ = std::thread([this, chunks = std::move(chunks), settings]() mutable {
+  void start(const RecognizerSettings& settings) {
+    task_ = std::thread([this, chunks = std::move(channel_.receiver), settings]() mutable {
       run_stt_pipeline(harness_.handle(), std::move(chunks), "test-key", paused_, settings);
     });
   }
-  // Waits for the transcript and the task's end; answers what the task logged.
+  // `seconds` of one source in one-second chunks, and `extra` samples after them.
+  void feed(const char* source, int seconds, std::uint64_t start_secs, std::size_t extra = 0) {
+    for (int second = 0; second < seconds; ++second) {
+      ASSERT_TRUE(
+          channel_.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), source, start_secs}));
+    }
+    if (extra > 0) {
+      ASSERT_TRUE(channel_.sender.send({std::vector<float>(extra, 0.3f), source, start_secs}));
+    }
+  }
+  // Closes the channel, waits for the transcript and the task's end; answers what it logged.
   Log finish() {
+    channel_.sender.reset();
     EXPECT_TRUE(harness_.pump_until([&] { return !events_.transcripts.empty(); }));
     task_.join();
     harness_.pump_until([] { return false; }, 50ms);
@@ -120,6 +131,7 @@ class Pipeline : public testing::Test {
   tests::CommandHarness harness_;
   Events events_{harness_};
   std::shared_ptr<std::atomic<bool>> paused_ = std::make_shared<std::atomic<bool>>(false);
+  shell::runtime::Channel<AudioChunk> channel_ = shell::runtime::bounded<AudioChunk>(256);
   std::thread task_;
 };
 
@@ -139,17 +151,15 @@ TEST_F(Pipeline, SixtyFiveSecondsOfMicrophoneGiveTwoSegmentsThenATranscriptOfThr
   LoopbackRecognizer recognizer(600ms);
   audio_capture::FileFedCapture capture(
       {.mic = audio_capture::FileFeed{mono_file(65, 0.1f), 1}, .pause_between_deliveries = 1ms});
-  auto channel = shell::runtime::bounded<AudioChunk>(256);
-  auto stream = capture.start_capture(channel.sender);
+  auto stream = capture.start_capture(channel_.sender);
   ASSERT_TRUE(stream) << stream.error();
-  start(std::move(channel.receiver), recognizer.settings());
+  start(recognizer.settings());
 
   ASSERT_TRUE(harness_.pump_until([&] { return events_.segments.size() == 2; }));
   ASSERT_TRUE(capture.wait_until_fed(30s));
   EXPECT_TRUE(events_.transcripts.empty());
   (void)(*stream)->stop();
   stream->reset();
-  channel.sender.reset();
   const auto log = finish();
 
   ASSERT_EQ(events_.segments.size(), 2u);
@@ -169,11 +179,8 @@ TEST_F(Pipeline, SixtyFiveSecondsOfMicrophoneGiveTwoSegmentsThenATranscriptOfThr
 TEST_F(Pipeline, AudioTakenWhilePausedIsNeverSent) {
   LoopbackRecognizer recognizer;
   paused_->store(true);
-  auto channel = shell::runtime::bounded<AudioChunk>(256);
-  start(std::move(channel.receiver), recognizer.settings());
-  for (int second = 0; second < 31; ++second)
-    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "mic", 5}));
-  channel.sender.reset();
+  start(recognizer.settings());
+  feed("mic", 31, 5);
   const auto log = finish();
 
   EXPECT_EQ(recognizer.requests(), 0);
@@ -184,11 +191,8 @@ TEST_F(Pipeline, AudioTakenWhilePausedIsNeverSent) {
 
 TEST_F(Pipeline, ARecognizerFailureLosesThatBufferOnlyAndTheTranscriptStillComes) {
   LoopbackRecognizer recognizer(0ms, {1});
-  auto channel = shell::runtime::bounded<AudioChunk>(256);
-  start(std::move(channel.receiver), recognizer.settings());
-  for (int second = 0; second < 61; ++second)
-    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 9}));
-  channel.sender.reset();
+  start(recognizer.settings());
+  feed("system", 61, 9);
   const auto log = finish();
 
   EXPECT_EQ(events_.segments, (std::vector<json>{segment("Them", "piece 2", 9)}));
@@ -202,14 +206,10 @@ TEST_F(Pipeline, ARecognizerFailureLosesThatBufferOnlyAndTheTranscriptStillComes
 
 TEST_F(Pipeline, TheTranscriptIsOrderedByTimeWithTheMicrophoneLeftoverBeforeTheSystemOne) {
   LoopbackRecognizer recognizer;
-  auto channel = shell::runtime::bounded<AudioChunk>(256);
-  start(std::move(channel.receiver), recognizer.settings());
-  for (int second = 0; second < 30; ++second)
-    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 20}));
-  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "system", 20}));
-  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "mic", 20}));
-  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "speaker", 1}));
-  channel.sender.reset();
+  start(recognizer.settings());
+  feed("system", 30, 20, 10);
+  feed("mic", 0, 20, 10);
+  feed("speaker", 0, 1, 10);
   (void)finish();
 
   EXPECT_EQ(events_.segments, (std::vector<json>{segment("Them", "piece 1", 20)}));
@@ -221,12 +221,9 @@ TEST_F(Pipeline, TheTranscriptIsOrderedByTimeWithTheMicrophoneLeftoverBeforeTheS
 
 TEST_F(Pipeline, SegmentsOfEarlierBuffersComeFirstWhateverTheirOrderOfProduction) {
   LoopbackRecognizer recognizer;
-  auto channel = shell::runtime::bounded<AudioChunk>(256);
-  start(std::move(channel.receiver), recognizer.settings());
-  for (int second = 0; second < 30; ++second)
-    ASSERT_TRUE(channel.sender.send({std::vector<float>(kSamplesPerSecond, 0.3f), "system", 200}));
-  ASSERT_TRUE(channel.sender.send({std::vector<float>(10, 0.3f), "mic", 100}));
-  channel.sender.reset();
+  start(recognizer.settings());
+  feed("system", 30, 200);
+  feed("mic", 0, 100, 10);
   (void)finish();
 
   EXPECT_EQ(
