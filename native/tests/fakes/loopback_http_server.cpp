@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace quvo::tests {
@@ -33,7 +35,26 @@ const char* reason(int status) {
   }
 }
 
+std::string lower(std::string_view text) {
+  std::string lowered(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lowered;
+}
+
 }  // namespace
+
+std::string HttpRequestSeen::header(std::string_view name) const {
+  const std::string wanted = "\r\n" + lower(name) + ":";
+  const std::string lowered = lower(head);
+  auto at = lowered.find(wanted);
+  if (at == std::string::npos) return "";
+  at += wanted.size();
+  auto end = head.find("\r\n", at);
+  auto value = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  value.erase(0, value.find_first_not_of(' '));
+  return value;
+}
 
 LoopbackHttpServer::LoopbackHttpServer() {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -62,6 +83,11 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
 void LoopbackHttpServer::serve(const std::string& path, HttpResponse response) {
   std::lock_guard lock(mutex_);
   routes_[path] = std::move(response);
+}
+
+void LoopbackHttpServer::respond(HttpResponder responder) {
+  std::lock_guard lock(mutex_);
+  responder_ = std::move(responder);
 }
 
 std::vector<HttpRequestSeen> LoopbackHttpServer::requests() const {
@@ -94,14 +120,36 @@ void LoopbackHttpServer::answer(int connection) {
   auto second_space = head.find(' ', first_space + 1);
   std::string path = head.substr(first_space + 1, second_space - first_space - 1);
 
+  const auto head_end = head.find("\r\n\r\n");
+  HttpRequestSeen seen{path, head.substr(0, head_end), head.substr(head_end + 4)};
+  const auto length_text = seen.header("Content-Length");
+  const std::size_t length = length_text.empty() ? 0 : std::stoul(length_text);
+  while (seen.body.size() < length) {
+    pollfd ready{connection, POLLIN, 0};
+    if (::poll(&ready, 1, 2000) <= 0) return;
+    ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    seen.body.append(buffer, static_cast<size_t>(n));
+  }
+
   HttpResponse response{404, "not found", std::nullopt};
+  HttpResponder responder;
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back({path, head.substr(0, head.find("\r\n\r\n"))});
-    if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
+    requests_.push_back(seen);
+    if (auto it = routes_.find(path); it != routes_.end())
+      response = it->second;
+    else
+      responder = responder_;
   }
+  if (responder) response = responder(seen);
+  const auto answer_at = std::chrono::steady_clock::now() + response.delay;
+  while (!stopping_ && std::chrono::steady_clock::now() < answer_at)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
   std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       reason(response.status) + "\r\nConnection: close\r\n";
+  if (!response.content_type.empty()) reply += "Content-Type: " + response.content_type + "\r\n";
   if (response.status != 204)
     reply += "Content-Length: " +
              std::to_string(response.announced_length.value_or(response.body.size())) + "\r\n";

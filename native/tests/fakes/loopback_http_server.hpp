@@ -1,9 +1,12 @@
-// A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers a fixed response, one request
-// per connection. A response can announce more bytes than it sends, to cut a transfer short.
+// A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers a fixed response, or a
+// responder answers every request; one request per connection, one connection at a time. A
+// response can announce more bytes than it sends, to cut a transfer short, or be held back.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,12 +21,21 @@ struct HttpResponse {
   std::string body;
   // When set, the Content-Length sent; the connection closes after `body` either way.
   std::optional<std::size_t> announced_length;
+  std::string content_type;  // sent when not empty
+  // Held back this long before answering; the server's end cuts the wait short.
+  std::chrono::milliseconds delay{0};
 };
 
 struct HttpRequestSeen {
   std::string path;
   std::string head;  // the request line and headers as received
+  std::string body;  // as many bytes as its Content-Length announced
+
+  // The value of the first header of this name (case-insensitive), or "".
+  std::string header(std::string_view name) const;
 };
+
+using HttpResponder = std::function<HttpResponse(const HttpRequestSeen&)>;
 
 class LoopbackHttpServer {
  public:
@@ -35,6 +47,8 @@ class LoopbackHttpServer {
   // "http://127.0.0.1:<port>" + path
   std::string url(const std::string& path) const;
   void serve(const std::string& path, HttpResponse response);
+  // Answers every request for a path that `serve` did not name.
+  void respond(HttpResponder responder);
   std::vector<HttpRequestSeen> requests() const;
 
  private:
@@ -46,6 +60,7 @@ class LoopbackHttpServer {
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::map<std::string, HttpResponse> routes_;
+  HttpResponder responder_;
   std::vector<HttpRequestSeen> requests_;
   std::thread thread_;
 };

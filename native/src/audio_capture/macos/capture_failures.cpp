@@ -1,0 +1,9 @@
+#include "src/audio_capture/macos/capture_failures.hpp"
+
+namespace quvo::audio_capture {
+
+std::string failed_to_start_capture(std::string_view description) {
+  return "Failed to start capture: " + std::string(description);
+}
+
+}  // namespace quvo::audio_capture

@@ -1,0 +1,27 @@
+#include "tests/fakes/recorded_log.hpp"
+
+namespace quvo::tests {
+
+using shell::services::Logger;
+using shell::services::LogLevel;
+
+RecordedLog::RecordedLog() {
+  shell::services::install_logger(std::make_shared<const Logger>(
+      LogLevel::Info,
+      std::vector<Logger::Sink>{[shared = shared_](LogLevel level, const std::string& line) {
+        std::lock_guard lock(shared->mutex);
+        shared->lines.emplace_back(level, line);
+      }}));
+}
+
+RecordedLog::~RecordedLog() {
+  shell::services::install_logger(std::make_shared<const Logger>(
+      LogLevel::Info, std::vector<Logger::Sink>{shell::services::stderr_sink()}));
+}
+
+std::vector<RecordedLog::Line> RecordedLog::lines() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->lines;
+}
+
+}  // namespace quvo::tests
