@@ -1,6 +1,10 @@
 // Entry of the front end: starts the application in the page shell's root element.
+import "./firstScriptMark";
 import "./styles.css";
 import { startUp } from "./app";
+import { installMemoryTestHook } from "./memory";
+
+installMemoryTestHook();
 
 const root = document.getElementById("root");
 if (root) startUp(root);

@@ -35,6 +35,11 @@ async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number
   throw new Error(`timed out waiting for ${what}${lastError ? `: ${String(lastError)}` : ""}`);
 }
 
+/** The app's environment in tests: its own home, and an update feed on loopback that answers nothing. */
+export function appEnvironment(home: string): Record<string, string> {
+  return { HOME: home, XDG_DATA_HOME: path.join(home, "data"), QUVO_UPDATE_FEED: "http://127.0.0.1:9/latest.json" };
+}
+
 export interface AppOptions {
   /** Extra arguments after --automation. */
   args?: string[];
@@ -50,14 +55,24 @@ export class AppSession {
     private readonly driver: ChildProcess,
     readonly home: string,
     private readonly ownsHome: boolean,
+    /** The app's standard error, line by line, as it arrives. */
+    readonly log: string[],
   ) {}
 
   static async start(options: AppOptions = {}): Promise<AppSession> {
     const port = await freePort();
     const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
-      env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data"), ...options.env },
-      stdio: ["ignore", "ignore", "inherit"],
+      env: { ...process.env, ...appEnvironment(home), ...options.env },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    const log: string[] = [];
+    let partial = "";
+    driver.stderr?.setEncoding("utf8");
+    driver.stderr?.on("data", (chunk: string) => {
+      const lines = (partial + chunk).split("\n");
+      partial = lines.pop() ?? "";
+      for (const line of lines) if (!/^dbus-daemon|^SpiRegistry/.test(line)) log.push(line);
     });
     const base = `http://127.0.0.1:${port}`;
     await waitFor(async () => ((await fetch(`${base}/status`)).ok ? true : undefined), 10_000, "WebKitWebDriver");
@@ -77,7 +92,7 @@ export class AppSession {
       driver.kill();
       throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
     }
-    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined);
+    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined, log);
     await session.waitFor(() => session.execute<boolean>("return document.readyState === 'complete'"), "the page to load");
     return session;
   }
@@ -113,6 +128,16 @@ export class AppSession {
       cmd,
       args,
     );
+  }
+
+  /** The text of the open script dialog (alert, confirm, prompt). */
+  alertText(): Promise<string> {
+    return this.command<string>("GET", "/alert/text");
+  }
+
+  /** Answers the open script dialog as OK (accept) or Cancel. */
+  async answerAlert(accept: boolean): Promise<void> {
+    await this.command("POST", accept ? "/alert/accept" : "/alert/dismiss", {});
   }
 
   url(): Promise<string> {

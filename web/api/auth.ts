@@ -1,5 +1,5 @@
 // The auth module: the stored session and its renewal, as the pages use them.
 export { ensureFreshToken } from "./defaultClient";
-export { clearTokens, getAccessToken, getPelnoToken, storeTokens } from "./tokens";
+export { clearTokens, getAccessToken, getPelnoToken, keepTokens, storeTokens, writeTokenCookie } from "./tokens";
 export { useClientHydrated } from "./useClientHydrated";
 export { useHasAuthToken } from "./useHasAuthToken";

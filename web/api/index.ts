@@ -1,6 +1,7 @@
 // The server gateway: every request of the page to the maker's servers goes through here.
 export { createApiClient, type ApiClient, type ApiClientOptions, type FetchLike } from "./apiClient";
 export { ApiError } from "./apiError";
+export { tokenClaims } from "./tokenExpiry";
 export * from "./auth";
 export { apiBases, configureApiBases, type ApiBases } from "./bases";
 export { apiDelete, apiFetch, apiGet, apiPatch, apiPost, rawFetch } from "./defaultClient";

@@ -1,15 +1,15 @@
-// Whether the access token must be renewed before it is used.
+// Whether the access token must be renewed before it is used, read from the token's own claims.
 
 const renewWithinSeconds = 300;
 
-function expiryOf(token: string): number | null {
+/** The JSON payload of a JWT (base64url, padding optional), or null when it cannot be read. */
+export function tokenClaims(token: string): Record<string, unknown> | null {
   try {
     const payload = token.split(".")[1];
     if (payload === undefined) return null;
     const base64 = payload.replaceAll("-", "+").replaceAll("_", "/");
     const claims: unknown = JSON.parse(atob(base64 + "=".repeat((4 - (base64.length % 4)) % 4)));
-    const exp = typeof claims === "object" && claims !== null ? (claims as { exp?: unknown }).exp : undefined;
-    return typeof exp === "number" ? exp : null;
+    return typeof claims === "object" && claims !== null ? (claims as Record<string, unknown>) : null;
   } catch {
     return null;
   }
@@ -18,6 +18,6 @@ function expiryOf(token: string): number | null {
 // A token whose expiry cannot be read is renewed: using it blindly would only earn a 401 later.
 export function tokenExpiresSoon(token: string | null, nowMs: number): boolean {
   if (token === null) return false;
-  const exp = expiryOf(token);
-  return exp === null || exp - nowMs / 1000 < renewWithinSeconds;
+  const exp = tokenClaims(token)?.exp;
+  return typeof exp !== "number" || exp - nowMs / 1000 < renewWithinSeconds;
 }

@@ -55,10 +55,20 @@ export function getPelnoToken(): string | null {
   return readStored(tokenKeys.pelno);
 }
 
-export function storeTokens(accessToken: string, refreshToken: string): void {
+/** The access token's copy for the web site's own origin. */
+export function writeTokenCookie(accessToken: string): void {
+  writeCookie(`${tokenKeys.access}=${accessToken}; path=/; SameSite=Strict; Secure; ${cookieLifetime}`);
+}
+
+/** Both keys and nothing else: no cookie and no change signal (a link sign-in that may ask for more). */
+export function keepTokens(accessToken: string, refreshToken: string): void {
   writeStored(tokenKeys.access, accessToken);
   writeStored(tokenKeys.refresh, refreshToken);
-  writeCookie(`${tokenKeys.access}=${accessToken}; path=/; SameSite=Strict; Secure; ${cookieLifetime}`);
+}
+
+export function storeTokens(accessToken: string, refreshToken: string): void {
+  keepTokens(accessToken, refreshToken);
+  writeTokenCookie(accessToken);
   announce();
 }
 

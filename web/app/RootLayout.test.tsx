@@ -1,5 +1,6 @@
 import { act, cleanup, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { resetAppReadyForTests } from "./appReady";
 import { clearTokens, storeTokens } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { RootLayout } from "./RootLayout";
@@ -12,6 +13,7 @@ const pages = fixturePages("signin", "account", "admin");
 
 // The administrator probe of a signed-in layout reaches the server; these tests' server refuses it.
 beforeEach(() => {
+  resetAppReadyForTests();
   localStorage.clear();
   sessionStorage.clear();
   vi.stubGlobal("fetch", vi.fn(() => Promise.resolve(new Response("{}", { status: 403 }))));

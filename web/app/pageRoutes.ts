@@ -3,4 +3,6 @@
 // needs a signed-in visitor is also covered by protectedPaths.ts.
 import type { PageRoute } from "./pageRoute";
 
-export const pageRoutes: readonly PageRoute[] = [];
+export const pageRoutes: readonly PageRoute[] = [
+  ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
+];

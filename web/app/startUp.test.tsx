@@ -1,6 +1,7 @@
 import { act, screen, waitFor } from "@testing-library/react";
 import type { Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { resetAppReadyForTests } from "./appReady";
 import { apiBases } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { startUp } from "./startUp";
@@ -9,6 +10,7 @@ let bridge: FakeBridge | undefined;
 let root: Root | undefined;
 
 beforeEach(() => {
+  resetAppReadyForTests();
   localStorage.clear();
   history.replaceState(null, "", "/");
   vi.stubGlobal("fetch", vi.fn(() => Promise.resolve(new Response("{}", { status: 403 }))));

@@ -5,12 +5,14 @@ import { createRoot, type Root } from "react-dom/client";
 import { createBrowserRouter } from "react-router";
 import { configureApiBases } from "../api";
 import { applyDocumentLocale, currentLocale } from "../i18n";
-import { emit, hostSettings, isNativeHost } from "../native";
+import { hostSettings, isNativeHost } from "../native";
+import { signalAppReady } from "./appReady";
 import { App } from "./App";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
+import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
 import { followSignInLinks } from "./signInLinks";
 
 function blockContextMenu(event: Event): void {
@@ -23,9 +25,9 @@ export function startUp(container: HTMLElement): Root {
   applyDocumentLocale(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);
   const isNative = isNativeHost();
-  if (isNative) emit("app-ready").catch(() => {});
+  signalAppReady();
 
-  const router = createBrowserRouter(appRoutes(isNative, pageRoutes));
+  const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...testPageRoutes(isTestPagesEnabled())]));
   const root = createRoot(container);
   root.render(
     <StrictMode>

@@ -16,6 +16,8 @@ import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
 import { notFound } from "./namespaces/notFound";
+import { signin } from "./namespaces/signin";
+import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -23,6 +25,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   appError,
   connectCallback,
   admin,
+  talk,
+  signin,
 };
 
 function tableOf(locale: Locale): Table {

@@ -23,13 +23,29 @@ App::App(Builder builder, std::shared_ptr<const ApplicationContext> context, Per
 
 App::~App() = default;
 
+namespace {
+
+Result<void> start_plugin(const Plugin& plugin, AppHandle& handle) {
+  if (!plugin.setup) return {};
+  auto done = plugin.setup(handle);
+  if (!done) return fail("plugin " + plugin.name + " failed to start: " + done.error());
+  return {};
+}
+
+}  // namespace
+
 Result<void> App::setup_plugins() {
   AppHandle handle(*this);
   for (const auto& plugin : plugins_) {
-    if (!plugin.setup) continue;
-    auto done = plugin.setup(handle);
-    if (!done) return fail("plugin " + plugin.name + " failed to start: " + done.error());
+    if (auto started = start_plugin(plugin, handle); !started) return started;
   }
+  return {};
+}
+
+Result<void> App::add_plugin(Plugin plugin) {
+  AppHandle handle(*this);
+  if (auto started = start_plugin(plugin, handle); !started) return started;
+  plugins_.push_back(std::move(plugin));
   return {};
 }
 

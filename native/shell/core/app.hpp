@@ -35,6 +35,9 @@ class App {
   Result<void> setup_plugins();
   // Runs the application's setup step, once, when the windows exist.
   Result<void> setup_application();
+  // Registers a plugin while the application runs (a service of the setup step), after its own
+  // setup succeeds. Main thread, never from inside a command.
+  Result<void> add_plugin(Plugin plugin);
 
   // Entry of every page call. Main thread.
   void route(Invoke call);

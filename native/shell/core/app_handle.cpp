@@ -5,6 +5,7 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/main_context.hpp"
+#include "shell/core/plugin.hpp"
 
 namespace quvo::shell::core {
 
@@ -30,6 +31,8 @@ runtime::TaskPool& AppHandle::tasks() const { return app_->tasks_; }
 
 runtime::BlockingPool& AppHandle::blocking() const { return app_->blocking_; }
 
+Result<void> AppHandle::plugin(Plugin plugin) const { return app_->add_plugin(std::move(plugin)); }
+
 const ApplicationContext& AppHandle::context() const { return *app_->context_; }
 
 WindowPort* AppHandle::window(std::string_view label) const {
@@ -48,5 +51,7 @@ void AppHandle::exit(int code) const {
   else
     std::exit(code);
 }
+
+void AppHandle::menu_event(std::string_view item_id) const { app_->menu_event(item_id); }
 
 }  // namespace quvo::shell::core

@@ -22,6 +22,7 @@ namespace quvo::shell::core {
 
 class App;
 struct ApplicationContext;
+struct Plugin;
 class WindowPort;
 
 class AppHandle {
@@ -36,6 +37,11 @@ class AppHandle {
   std::shared_ptr<T> state() const {
     return managed().get<T>();
   }
+  // Places state under management after start-up (setup steps, plugin setup).
+  template <class T>
+  void manage(std::shared_ptr<T> value) const {
+    managed().manage(std::move(value));
+  }
 
   void post_main(std::function<void()> job) const;
   bool is_main_thread() const;
@@ -43,12 +49,17 @@ class AppHandle {
   runtime::TaskPool& tasks() const;
   runtime::BlockingPool& blocking() const;
 
+  // Registers a plugin while the application runs; see App::add_plugin. Main thread.
+  Result<void> plugin(Plugin plugin) const;
+
   const ApplicationContext& context() const;
   // The window with this label, or null. Main thread.
   WindowPort* window(std::string_view label) const;
   Result<std::filesystem::path> app_data_dir() const;
   // Ends the event loop and the process with `code`.
   void exit(int code) const;
+  // Hands a menu item's activation to the application's menu handler. Main thread.
+  void menu_event(std::string_view item_id) const;
 
  private:
   ManagedState& managed() const;

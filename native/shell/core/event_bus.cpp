@@ -50,6 +50,12 @@ void EventBus::emit(std::string event, nlohmann::json payload) {
   });
 }
 
+void EventBus::send_to_callback(std::uint32_t callback_id, nlohmann::json message) {
+  main_.post([this, callback_id, message = std::move(message)] {
+    if (webview_) webview_->deliver(callback_id, to_json_text(message));
+  });
+}
+
 void EventBus::deliver(const std::string& event, const nlohmann::json& payload) {
   std::vector<PageListener> page;
   std::vector<NativeListener> native;

@@ -33,6 +33,9 @@ class EventBus {
 
   void emit(std::string event, nlohmann::json payload);
 
+  // Hands `message` to one page callback (a command's channel), in the order of the calls.
+  void send_to_callback(std::uint32_t callback_id, nlohmann::json message);
+
   // Whether `name` may name an event: letters, digits, '-', '/', ':' and '_'.
   static bool is_valid_name(std::string_view name);
 

@@ -28,13 +28,16 @@
     return bytes.buffer;
   }
 
-  // Channels travel as their callback id; the shell posts each message to it.
+  // Channels travel as their callback id; the shell posts each message to it. A text cut inside
+  // a character (half of a surrogate pair) travels with U+FFFD in its place: the shell's JSON
+  // reader refuses a lone surrogate, which would lose the whole call.
   function serialize(args) {
-    return JSON.stringify(args === undefined ? {} : args, (_key, value) =>
-      value && typeof value === "object" && typeof value.__quvoChannelId === "number"
+    return JSON.stringify(args === undefined ? {} : args, (_key, value) => {
+      if (typeof value === "string") return value.toWellFormed();
+      return value && typeof value === "object" && typeof value.__quvoChannelId === "number"
         ? "__CHANNEL__:" + value.__quvoChannelId
-        : value,
-    );
+        : value;
+    });
   }
 
   function invoke(cmd, args) {

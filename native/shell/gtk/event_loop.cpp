@@ -18,7 +18,12 @@ void free_ready(gpointer data) { delete static_cast<std::function<void()>*>(data
 
 }  // namespace
 
-bool initialize() { return gtk_init_check(nullptr, nullptr); }
+bool initialize() {
+  // The global shortcut, the active-window and screen readers speak X11; on a Wayland desktop the
+  // window goes through XWayland unless the user chose a backend.
+  g_setenv("GDK_BACKEND", "x11", FALSE);
+  return gtk_init_check(nullptr, nullptr);
+}
 
 int run_event_loop(core::App& app, std::function<void()> on_ready) {
   int exit_code = 0;

@@ -2,9 +2,6 @@
 
 #include <gio/gio.h>
 
-#include <array>
-#include <cctype>
-
 namespace quvo::shell::gtk {
 
 core::Result<void> launch_uri(const std::string& uri) {
@@ -15,19 +12,6 @@ core::Result<void> launch_uri(const std::string& uri) {
     return core::fail(message);
   }
   return {};
-}
-
-bool is_outside_link(std::string_view uri) {
-  static constexpr std::array<std::string_view, 4> kSchemes = {"http://", "https://", "mailto:",
-                                                               "tel:"};
-  for (auto scheme : kSchemes) {
-    if (uri.size() < scheme.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < scheme.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(uri[i])) == scheme[i];
-    if (same) return true;
-  }
-  return false;
 }
 
 }  // namespace quvo::shell::gtk

@@ -9,7 +9,4 @@ namespace quvo::shell::gtk {
 
 core::Result<void> launch_uri(const std::string& uri);
 
-// Addresses that leave the app for the desktop: http, https, mailto and tel.
-bool is_outside_link(std::string_view uri);
-
 }  // namespace quvo::shell::gtk

@@ -5,11 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/core/acl.hpp"
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
+#include "shell/core/application_context.hpp"
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/bridge.hpp"
+#include "shell/gtk/download_path.hpp"
 #include "shell/gtk/launch_uri.hpp"
+#include "shell/gtk/main_window_widgets.hpp"
 
 namespace quvo::shell::gtk {
 
@@ -40,6 +44,23 @@ namespace {
 
 using Native = MainWindow::Native;
 
+// Addresses inside the opener's scope (the same the page's open_url is held to) go to the
+// desktop's default handler; anything else is dropped.
+void hand_to_opener(const Native& native, const char* uri) {
+  if (!uri) return;
+  const core::Scope* scope = core::AppHandle(*native.app).context().acl.global_scope("opener");
+  if (scope && core::url_scope_allows(*scope, uri)) (void)launch_uri(uri);
+}
+
+// Content the page made itself (an export saved through a "download" link, say). WebKit does not
+// tell whether a link carries the download attribute, and showing such content would take the
+// window off our page, so it is always saved.
+bool is_made_by_page(const Native& native, const char* uri) {
+  if (!uri) return false;
+  std::string_view text(uri);
+  return text.starts_with("data:") || text.starts_with("blob:" + native.origin + "/");
+}
+
 // Pages leave our origin only through the desktop's default handler, never inside the window.
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer data) {
@@ -60,8 +81,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
   if (!new_window && native->bridge->is_own_page(uri)) return FALSE;
   if (!new_window && uri && std::string_view(uri) == "about:blank") return FALSE;
+  if (is_made_by_page(*native, uri)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   webkit_policy_decision_ignore(decision);
-  if (uri && is_outside_link(uri)) (void)launch_uri(uri);
+  hand_to_opener(*native, uri);
   return TRUE;
 }
 
@@ -83,13 +108,7 @@ gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* req
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto* native = static_cast<Native*>(data);
-  std::string name = "download";
-  if (suggested && *suggested) {
-    gchar* base = g_path_get_basename(suggested);
-    name = base;
-    g_free(base);
-  }
-  std::filesystem::path target = native->downloads / name;
+  std::filesystem::path target = download_path(native->downloads, suggested ? suggested : "");
   gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
   if (uri) {
     webkit_download_set_destination(download, uri);
@@ -244,6 +263,10 @@ MainWindow::MainWindow(std::unique_ptr<Native> native) : native_(std::move(nativ
 MainWindow::~MainWindow() = default;
 
 const std::string& MainWindow::origin() const { return native_->origin; }
+
+MainWindow::Widgets MainWindow::widgets() const {
+  return {GTK_WINDOW(native_->window), native_->view};
+}
 
 core::Result<void> MainWindow::show() {
   gtk_widget_show(native_->window);

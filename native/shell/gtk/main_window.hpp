@@ -63,6 +63,11 @@ class MainWindow : public core::WindowPort {
   // The origin of our own pages, e.g. "quvo-app://localhost".
   const std::string& origin() const;
 
+  // The toolkit's window and web view, for the other adapters of this layer; defined in
+  // shell/gtk/main_window_widgets.hpp.
+  struct Widgets;
+  Widgets widgets() const;
+
   struct Native;
 
  private:

@@ -1,5 +1,7 @@
 #include "shell/services/event.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
@@ -35,10 +37,17 @@ core::Result<json> unlisten(const core::Call& call) {
   return json();
 }
 
+// Tracing the page's emissions (names only, never payloads) helps tests watch the page's signals.
+bool is_tracing_page_events() {
+  static const bool tracing = std::getenv("QUVO_TRACE_PAGE_EVENTS") != nullptr;
+  return tracing;
+}
+
 // One window: an emission to a target reaches the same listeners as a global one.
 core::Result<json> emit(const core::Call& call) {
   auto event = event_name(call.args);
   if (!event) return event.failure();
+  if (is_tracing_page_events()) std::fprintf(stderr, "[event] page emitted %s\n", event->c_str());
   call.app.emit(*event, call.args.value("payload"));
   return json();
 }

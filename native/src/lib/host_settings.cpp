@@ -13,6 +13,7 @@ nlohmann::json host_settings() {
   };
   put("apiBase", "QUVO_API_BASE");
   put("apiBase2", "QUVO_API_BASE_2");
+  put("testPages", "QUVO_TEST_PAGES");
   return settings;
 }
 

@@ -1,20 +1,52 @@
 #include "src/lib/setup.hpp"
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
-#include "shell/core/window_port.hpp"
+#include "src/lib/clipboard_monitor.hpp"
 #include "src/lib/dispatcher.hpp"
+#include "src/lib/listen_item.hpp"
+#include "src/lib/menus.hpp"
+#include "src/lib/tray.hpp"
+#include "src/lib/vault_setup.hpp"
+#include "src/lib/voice_state.hpp"
+#include "src/lib/window_events.hpp"
 
 namespace quvo::app {
 
 void install_handlers(shell::core::Builder& builder) {
+  builder.on_menu_event(handle_menu_event);
   builder.setup(setup_app);
   builder.invoke_handler(handle_invoke);
 }
 
 shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
-  if (auto* window = app.window("main")) (void)window->maximize();
-  return {};
+  if (auto vault = register_vault(app); !vault) return vault;
+
+  // Step 2, the activation policy: an ordinary application with a window and a taskbar entry is
+  // what this desktop gives every process with a window; there is nothing to set.
+
+  auto listen_item = build_tray(app);
+  if (!listen_item) return listen_item.failure();
+
+  if (auto menu = build_app_menu(app); !menu) return menu;
+
+  setup_main_window(app);
+
+  app.manage(std::make_shared<ListenItem>(std::move(*listen_item)));
+
+  app.listen(std::string(kVoiceStateEvent),
+             [app](const nlohmann::json& payload) { on_voice_state(app, payload); });
+
+  start_clipboard_monitor(app);
+
+  app.listen(std::string(kResponseEvent),
+             [app](const nlohmann::json& payload) { on_response(app, payload); });
+
+  return register_toggle_shortcut(app);
 }
 
 }  // namespace quvo::app

@@ -9,18 +9,17 @@
 namespace quvo::app {
 namespace {
 
-TEST(Services, DevicePluginsAreRegisteredOnceEachInTheirOrder) {
+TEST(Services, DevicePluginsComeBetweenStorageAndDeepLinksInTheirOrder) {
   AppHarness harness;
   std::vector<std::string> names;
   for (const auto& plugin : harness.app->plugins()) names.push_back(plugin.name);
 
-  const std::vector<std::string> device = {"healthkit", "contacts", "messages", "audio-capture",
-                                           "passkeys"};
-  auto first = std::find(names.begin(), names.end(), device.front());
-  ASSERT_NE(first, names.end());
-  ASSERT_GE(names.end() - first, static_cast<std::ptrdiff_t>(device.size()));
-  EXPECT_TRUE(std::equal(device.begin(), device.end(), first, first + device.size()));
-  for (const auto& name : device) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1);
+  const std::vector<std::string> expected = {"sql",           "healthkit", "contacts", "messages",
+                                             "audio-capture", "passkeys",  "deep-link"};
+  auto first = std::find(names.begin(), names.end(), "sql");
+  ASSERT_GE(names.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(first, first + expected.size()), expected);
+  for (const auto& name : expected) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1);
 }
 
 TEST(Services, DevicePluginsStartWithoutFailing) {

@@ -1,0 +1,71 @@
+// Debian's Chromium started as a user starts a web app, an app window (`--app=URL`) with a fresh
+// profile, and reachable over its DevTools port so the page can be asked what it measured.
+import { spawn, type ChildProcess } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { chromium, type Browser, type Page } from "playwright-core";
+import { kChromiumFlags, kChromiumPath } from "../browser/chromium";
+
+export interface ChromiumAppWindow {
+  pid: number;
+  page: Page;
+  close(): Promise<void>;
+}
+
+async function waitFor<T>(probe: () => T | undefined, what: string, timeoutMs = 20_000): Promise<T> {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    const value = probe();
+    if (value !== undefined) return value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+// Chromium writes the port it chose into the profile once DevTools listens.
+function devToolsPort(profile: string): number | undefined {
+  try {
+    const port = Number(readFileSync(path.join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]);
+    return port > 0 ? port : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function pageAt(browser: Browser, url: string): Page | undefined {
+  return browser.contexts().flatMap((context) => context.pages()).find((page) => page.url().startsWith(url));
+}
+
+/** A window, not headless: the same flags as the browser tests otherwise. */
+export async function openChromiumAppWindow(url: string): Promise<ChromiumAppWindow> {
+  const profile = mkdtempSync(path.join(tmpdir(), "quvo-chromium-app-"));
+  const flags = kChromiumFlags.filter((flag) => flag !== "--headless");
+  const child: ChildProcess = spawn(
+    kChromiumPath,
+    [...flags, `--user-data-dir=${profile}`, "--remote-debugging-port=0", `--app=${url}`],
+    { stdio: "ignore" },
+  );
+  const stop = async () => {
+    child.kill();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    rmSync(profile, { recursive: true, force: true });
+  };
+  try {
+    if (child.pid === undefined) throw new Error(`cannot start ${kChromiumPath}`);
+    const port = await waitFor(() => devToolsPort(profile), "Chromium's DevTools port");
+    const browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
+    const page = await waitFor(() => pageAt(browser, url), "the app window's page");
+    return {
+      pid: child.pid,
+      page,
+      close: async () => {
+        await browser.close();
+        await stop();
+      },
+    };
+  } catch (error) {
+    await stop();
+    throw error;
+  }
+}

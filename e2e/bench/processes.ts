@@ -1,0 +1,72 @@
+// Reading a process tree's start time and resident memory from /proc.
+import { readdirSync, readFileSync } from "node:fs";
+
+const ticksPerSecond = 100;
+
+function stat(pid: number): string[] | undefined {
+  try {
+    const text = readFileSync(`/proc/${pid}/stat`, "utf8");
+    // The command name may hold spaces; the fields after its closing parenthesis are fixed.
+    return text.slice(text.lastIndexOf(")") + 2).split(" ");
+  } catch {
+    return undefined;
+  }
+}
+
+/** Milliseconds since the epoch at which `pid` started (10 ms resolution). */
+export function startedAtMs(pid: number): number {
+  const fields = stat(pid);
+  if (!fields) throw new Error(`no process ${pid}`);
+  const bootLine = readFileSync("/proc/stat", "utf8").split("\n").find((l) => l.startsWith("btime "));
+  const bootSeconds = Number(bootLine?.split(" ")[1]);
+  return (bootSeconds + Number(fields[19]) / ticksPerSecond) * 1000;
+}
+
+function parentOf(pid: number): number | undefined {
+  const fields = stat(pid);
+  return fields ? Number(fields[1]) : undefined;
+}
+
+export function descendants(root: number): number[] {
+  const all = readdirSync("/proc").filter((n) => /^\d+$/.test(n)).map(Number);
+  const found = new Set([root]);
+  let grew = true;
+  while (grew) {
+    grew = false;
+    for (const pid of all) {
+      const parent = parentOf(pid);
+      if (parent !== undefined && found.has(parent) && !found.has(pid)) {
+        found.add(pid);
+        grew = true;
+      }
+    }
+  }
+  return [...found];
+}
+
+export function residentKiB(pid: number): number {
+  try {
+    const line = readFileSync(`/proc/${pid}/status`, "utf8").split("\n").find((l) => l.startsWith("VmRSS:"));
+    return line ? Number(line.replace(/\D+/g, "")) : 0;
+  } catch {
+    return 0;
+  }
+}
+
+/** The pid of a running process whose command line starts with `binary`. */
+export function findProcess(binary: string): number | undefined {
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const cmdline = readFileSync(`/proc/${name}/cmdline`, "utf8");
+      if (cmdline.startsWith(binary + "\0")) return Number(name);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return undefined;
+}
+
+export function treeResidentMiB(root: number): number {
+  return descendants(root).reduce((sum, pid) => sum + residentKiB(pid), 0) / 1024;
+}

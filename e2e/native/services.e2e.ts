@@ -1,0 +1,240 @@
+// The shell's services and the web view's behaviour in the real app: SQL storage, the open dialog
+// and file reading, the URL opener, window dragging, script dialogs, downloads and media requests.
+import { execFileSync } from "node:child_process";
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import contract from "../../manifest/contracts/sql.json";
+import { AppSession } from "./webDriver";
+
+interface Step {
+  cmd: string;
+  args: Record<string, unknown>;
+  answer?: unknown;
+  error?: boolean;
+}
+
+const cases = contract.cases as { name: string; steps: Step[] }[];
+
+// A home whose desktop hands http(s) and mailto addresses to a script that writes them down, and
+// whose download folder is known.
+function makeHome(): { home: string; opened: string; downloads: string } {
+  const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-services-"));
+  const opened = path.join(home, "opened.txt");
+  const downloads = path.join(home, "Downloads");
+  const recorder = path.join(home, "record-url");
+  writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+  chmodSync(recorder, 0o755);
+  mkdirSync(path.join(home, "data", "applications"), { recursive: true });
+  const schemes = ["https", "http", "mailto"].map((scheme) => `x-scheme-handler/${scheme}`);
+  const entry = ["[Desktop Entry]", "Type=Application", "Name=Recorder", `Exec=${recorder} %u`];
+  entry.push(`MimeType=${schemes.join(";")};`);
+  writeFileSync(path.join(home, "data", "applications", "quvo-e2e-opener.desktop"), entry.join("\n") + "\n");
+  mkdirSync(path.join(home, ".config"), { recursive: true });
+  const defaults = ["[Default Applications]", ...schemes.map((type) => `${type}=quvo-e2e-opener.desktop`)];
+  writeFileSync(path.join(home, ".config", "mimeapps.list"), defaults.join("\n") + "\n");
+  writeFileSync(path.join(home, ".config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  mkdirSync(downloads);
+  return { home, opened, downloads };
+}
+
+function openedUrls(file: string): string[] {
+  return existsSync(file) ? readFileSync(file, "utf8").split("\n").filter(Boolean) : [];
+}
+
+function xdotool(...args: string[]): string {
+  return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
+}
+
+function visibleAppWindows(): string[] {
+  return xdotool("search", "--onlyvisible", "--class", "quvo").split("\n");
+}
+
+describe("the shell's services in the real app", () => {
+  let app: AppSession;
+  let home: ReturnType<typeof makeHome>;
+  let mainWindow: string;
+  beforeAll(async () => {
+    home = makeHome();
+    app = await AppSession.start({ home: home.home, env: { QUVO_MOCK_CAPTURE: "1" } });
+    [mainWindow] = visibleAppWindows() as [string];
+  });
+  afterAll(async () => {
+    await app?.stop();
+    rmSync(home.home, { recursive: true, force: true });
+  });
+
+  it("stores and reads SQL with the answer shapes the local store relies on", async () => {
+    const db = "sqlite:quvo.db";
+    expect(await app.invoke("plugin:sql|load", { db })).toEqual({ ok: true, value: db });
+    const create = "CREATE TABLE turns (id INTEGER PRIMARY KEY, text TEXT, score REAL, n INTEGER)";
+    expect(await app.invoke("plugin:sql|execute", { db, query: create, values: [] })).toEqual({ ok: true, value: [0, 0] });
+    const insert = "INSERT INTO turns (text, score, n) VALUES (?1, ?2, ?3)";
+    expect(await app.invoke("plugin:sql|execute", { db, query: insert, values: ["hi", 0.25, 3] })).toEqual({
+      ok: true,
+      value: [1, 1],
+    });
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT COUNT(*) as n FROM turns", values: [] })).toEqual({
+      ok: true,
+      value: [{ n: 1 }],
+    });
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT text, score, n FROM turns", values: [] })).toEqual({
+      ok: true,
+      value: [{ text: "hi", score: 0.25, n: 3 }],
+    });
+    expect(existsSync(path.join(home.home, "data"))).toBe(true);
+  });
+
+  // Each case gets a database of its own, as a fresh data directory would give it.
+  it.each(cases.map((c, index) => [c.name, c.steps, index] as const))("answers the SQL contract: %s", async (_name, steps, index) => {
+    const own = (value: unknown): unknown =>
+      JSON.parse(JSON.stringify(value).replaceAll("sqlite:contract.db", `sqlite:contract-${index}.db`));
+    for (const [n, step] of steps.entries()) {
+      const outcome = await app.invoke(step.cmd, own(step.args) as Record<string, unknown>);
+      if (step.error) expect(outcome.ok, `step ${n + 1} must fail`).toBe(false);
+      else expect(outcome, `step ${n + 1}`).toEqual({ ok: true, value: own(step.answer) });
+    }
+  });
+
+  it("refuses to read a file that was never picked", async () => {
+    expect(await app.invoke("plugin:fs|read_text_file", { path: "/etc/passwd", options: {} })).toEqual({
+      ok: false,
+      error: "forbidden path: /etc/passwd",
+    });
+  });
+
+  it("reads the file picked in the desktop's open dialog, and only that one", async () => {
+    const picked = path.join(home.home, "notes.md");
+    writeFileSync(picked, "# picked\n");
+    writeFileSync(path.join(home.home, "other.md"), "not picked");
+    await app.execute(
+      `window.__picked = "pending";
+       window.__QUVO_IPC__.invoke("plugin:dialog|open", { options: { multiple: false, filters: [{ name: "Text",
+         extensions: ["txt", "md", "csv", "json", "py", "js", "ts", "html", "css", "xml"] }] } })
+         .then((value) => { window.__picked = value; }, (error) => { window.__picked = "failed: " + error; });
+       return true;`,
+    );
+    const dialog = await app.waitFor(async () => visibleAppWindows().find((id) => id !== mainWindow), "the open dialog");
+    xdotool("windowfocus", "--sync", dialog);
+    // Typing into the chooser's location field, opened first so that no key is lost to its opening.
+    xdotool("key", "ctrl+l");
+    await new Promise((r) => setTimeout(r, 300));
+    xdotool("type", "--delay", "20", picked);
+    await new Promise((r) => setTimeout(r, 300));
+    xdotool("key", "Return");
+    const answer = await app
+      .waitFor(() => app.execute<string>("return window.__picked === 'pending' ? null : window.__picked"), "the pick")
+      .finally(() => {
+        if (visibleAppWindows().includes(dialog)) xdotool("key", "--window", dialog, "Escape");
+      });
+    expect(answer).toBe(picked);
+
+    const read = await app.invoke("plugin:fs|read_text_file", { path: picked, options: {} });
+    expect(read).toEqual({ ok: true, value: Array.from(Buffer.from("# picked\n")) });
+    const other = await app.invoke("plugin:fs|read_text_file", { path: path.join(home.home, "other.md"), options: {} });
+    expect(other.ok).toBe(false);
+  });
+
+  it("opens only addresses in the opener's scope, with the desktop's default handler", async () => {
+    expect(await app.invoke("plugin:opener|open_url", { url: "file:///etc/passwd" })).toEqual({
+      ok: false,
+      error: "Not allowed to open url file:///etc/passwd",
+    });
+    expect((await app.invoke("plugin:opener|open_url", { url: "quvo://auth/callback?token=abc" })).ok).toBe(false);
+    expect(await app.invoke("plugin:opener|open_url", { url: "https://example.com/opened" })).toEqual({ ok: true, value: null });
+    expect(await app.invoke("plugin:opener|open_url", { url: "mailto:someone@example.com" })).toEqual({ ok: true, value: null });
+    await app.waitFor(async () => openedUrls(home.opened).length >= 2, "the handler to run");
+    expect(openedUrls(home.opened)).toEqual(["https://example.com/opened", "mailto:someone@example.com"]);
+  });
+
+  it("hands outside links and new windows to the opener and keeps the page on our origin", async () => {
+    const start = openedUrls(home.opened).length;
+    await app.execute(
+      `for (const href of ["https://example.com/link", "file:///etc/passwd"]) {
+         const a = document.createElement("a");
+         a.href = href;
+         document.body.appendChild(a);
+         a.click();
+         a.remove();
+       }
+       return true;`,
+    );
+    // A link into a new tab opens only from a real click.
+    await app.execute(
+      `const a = document.createElement("a");
+       a.id = "e2e-tab-link";
+       a.href = "https://example.com/tab";
+       a.target = "_blank";
+       a.style.cssText = "position:fixed;left:0;top:0;width:200px;height:100px;z-index:2147483647;background:red";
+       document.body.appendChild(a);
+       return true;`,
+    );
+    xdotool("windowfocus", "--sync", mainWindow);
+    xdotool("mousemove", "--window", mainWindow, "100", "50", "click", "1");
+
+    await app.execute(`location.href = "https://example.com/navigated"; return true;`);
+    await app.waitFor(async () => openedUrls(home.opened).length >= start + 3, "the links to reach the handler");
+    await new Promise((r) => setTimeout(r, 500));
+    expect(openedUrls(home.opened).slice(start).sort()).toEqual([
+      "https://example.com/link",
+      "https://example.com/navigated",
+      "https://example.com/tab",
+    ]);
+    expect(await app.url()).toMatch(/^quvo-app:\/\/localhost\//);
+    expect(await app.execute("return typeof window.__QUVO_IPC__")).toBe("object");
+  });
+
+  it("starts dragging the window from the page", async () => {
+    expect(await app.invoke("plugin:window|start_dragging", {})).toEqual({ ok: true, value: null });
+  });
+
+  it.each([
+    [true, true],
+    [false, false],
+  ])("answers confirm() with the user's choice (OK: %s)", async (accept, expected) => {
+    await app.execute(
+      `window.__confirmed = "pending";
+       setTimeout(() => { window.__confirmed = confirm("Delete this note?"); }, 0);
+       return true;`,
+    );
+    const shown = await app.waitFor(() => app.alertText().catch(() => undefined), "the confirm dialog");
+    expect(shown).toBe("Delete this note?");
+    await app.answerAlert(accept);
+    expect(await app.execute("return window.__confirmed")).toBe(expected);
+  });
+
+  it("saves what the page offers for download in the download folder, never over a file", async () => {
+    const save = `const [text, done] = arguments;
+      const a = document.createElement("a");
+      a.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+      a.download = "quvo-data-export-2026-01-01.json";
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      done(true);`;
+    const first = path.join(home.downloads, "quvo-data-export-2026-01-01.json");
+    const second = path.join(home.downloads, "quvo-data-export-2026-01-01 (1).json");
+    await app.executeAsync(save, '{"first":true}');
+    const holds = (file: string, text: string) => async () => existsSync(file) && readFileSync(file, "utf8") === text;
+    await app.waitFor(holds(first, '{"first":true}'), "the first download");
+    await app.executeAsync(save, '{"second":true}');
+    await app.waitFor(holds(second, '{"second":true}'), "the second download");
+    expect(readFileSync(first, "utf8")).toBe('{"first":true}');
+    expect(await app.url()).toMatch(/^quvo-app:\/\/localhost\//);
+  });
+
+  it("grants our page the microphone and the camera", async () => {
+    const tracks = await app.executeAsync<string[] | string>(
+      `const done = arguments[0];
+       navigator.mediaDevices.getUserMedia({ audio: true, video: true })
+         .then((stream) => {
+           const kinds = stream.getTracks().map((track) => track.kind).sort();
+           stream.getTracks().forEach((track) => track.stop());
+           done(kinds);
+         })
+         .catch((error) => done(String(error)));`,
+    );
+    expect(tracks).toEqual(["audio", "video"]);
+  });
+});

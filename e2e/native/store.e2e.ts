@@ -1,0 +1,96 @@
+// The real store inside the real app: a turn reaches the SQLite file sealed and survives a restart.
+import Database from "better-sqlite3";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { describe, expect, it } from "vitest";
+import { jwt } from "../../web/api/testServer";
+import { AppSession } from "./webDriver";
+
+const root = path.resolve(import.meta.dirname, "../..");
+
+// The shell keeps its database in the app's data folder, named by the identifier of the manifest.
+function appIdentifier(): string {
+  const manifest = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as { identifier: string };
+  return manifest.identifier;
+}
+
+interface TurnRow {
+  id: string;
+  session_id: string;
+  user_message: string;
+  assistant_message: string;
+  created_at: number;
+}
+
+type Outcome<T> = { value: T } | { error: string };
+
+// Signs the store's cipher in with the token, then runs `body` on the page's stores.
+function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcome<T>> {
+  return app.executeAsync<Outcome<T>>(
+    `const [token, done] = arguments;
+     const memory = window.__QUVO_TEST__.memory;
+     memory.deriveCipherKey(token)
+       .then(() => (${body})(memory))
+       .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+    token,
+  );
+}
+
+// One launch of the app on `home`, ended whatever `drive` does.
+async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
+  const app = await AppSession.start({ home, env: { QUVO_TEST_PAGES: "1" } });
+  try {
+    const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
+    await app.waitFor(hooked, "the store's test hook");
+    return await drive(app);
+  } finally {
+    await app.stop();
+  }
+}
+
+describe("the local store in the app", () => {
+  it("writes a turn sealed into quvo.db and reads it back opened after a restart", async () => {
+    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-store-"));
+    const token = jwt({ sub: "e2e-user", exp: 4_102_444_800 });
+    try {
+      const saved = await withApp(home, (app) =>
+        inPage<string | undefined>(
+          app,
+          token,
+          `(memory) => memory.localStore.saveTurn("e2e-session", "remind me to call Ana", "I will remind you at five")`,
+        ),
+      );
+      expect(saved).toEqual({ value: expect.stringMatching(/^e2e-session-\d+-[0-9a-z]+$/) });
+      const id = (saved as { value: string }).value;
+
+      const file = path.join(home, "data", appIdentifier(), "quvo.db");
+      const db = new Database(file, { fileMustExist: true });
+      const row = db.prepare("SELECT * FROM conversations WHERE id = ?").get(id) as TurnRow | undefined;
+      db.close();
+      expect(row).toBeDefined();
+      for (const text of [row!.user_message, row!.assistant_message]) {
+        expect(text).toMatch(/^enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
+        expect(text).not.toContain("Ana");
+        expect(text).not.toContain("remind");
+      }
+
+      const turns = await withApp(home, (app) =>
+        inPage(app, token, `(memory) => memory.localStore.listTurns("e2e-session")`),
+      );
+      expect(turns).toEqual({
+        value: [
+          {
+            id,
+            sessionId: "e2e-session",
+            userMessage: "remind me to call Ana",
+            assistantMessage: "I will remind you at five",
+            createdAt: row!.created_at,
+          },
+        ],
+      });
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+});

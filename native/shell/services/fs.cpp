@@ -1,0 +1,99 @@
+// Reading picked files for the page, off the main thread, answered as raw bytes.
+#include "shell/services/fs.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <nlohmann/json.hpp>
+
+#include "shell/core/app_handle.hpp"
+#include "shell/runtime/system_error_text.hpp"
+#include "shell/services/fs_scope.hpp"
+
+namespace quvo::shell::services {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+core::Failure system_failure(const std::string& path) {
+  return core::fail("failed to read " + path + ": " + runtime::system_error_text(errno));
+}
+
+// The whole file, if it is in scope and a regular file. The scope resolved every link, and the
+// resolved path is opened without following one, so a link swapped in after the check is refused;
+// opening without blocking keeps a FIFO from holding the worker.
+core::Result<std::string> read_scoped_file(const FsScope& scope, const std::string& path) {
+  std::error_code error;
+  auto resolved = std::filesystem::canonical(path, error);
+  if (error || !scope.allows(resolved)) return core::fail("forbidden path: " + path);
+
+  FileDescriptor file(::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (file.get() < 0) return system_failure(path);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return system_failure(path);
+  if (!S_ISREG(info.st_mode)) return core::fail("not a regular file: " + path);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[64 * 1024];
+  while (true) {
+    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return system_failure(path);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+// Both commands answer the file's bytes; the page decodes text itself. `options` may name no base
+// folder here, since no folder is ever in scope.
+void read_file(const std::shared_ptr<const FsScope>& scope, const core::Call& call,
+               core::Reply reply) {
+  auto path = call.args.string("path");
+  if (!path) return reply.reject(path.error());
+  const auto options = call.args.value("options");
+  if (!options.is_null() && !options.is_object())
+    return reply.reject(call.args.error("options", core::invalid_type(options, "a map")));
+  if (options.is_object() && options.contains("baseDir") && !options["baseDir"].is_null())
+    return reply.reject("forbidden path: " + *path);
+
+  auto shared = std::make_shared<core::Reply>(std::move(reply));
+  call.app.spawn_task([scope, path = std::move(*path), shared] {
+    auto bytes = read_scoped_file(*scope, path);
+    if (bytes)
+      shared->resolve_bytes(std::move(*bytes));
+    else
+      shared->reject(bytes.error());
+  });
+}
+
+}  // namespace
+
+core::Plugin make_fs_plugin(std::shared_ptr<const FsScope> scope) {
+  auto body = [scope](const core::Call& call, core::Reply reply) {
+    read_file(scope, call, std::move(reply));
+  };
+  return {
+      "fs",
+      {core::deferred_command("read_file", body), core::deferred_command("read_text_file", body)},
+      {}};
+}
+
+}  // namespace quvo::shell::services

@@ -1,0 +1,179 @@
+// One SQLite connection: preparing, binding by position and reading rows into JSON.
+#include "shell/services/sql_database.hpp"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+namespace quvo::shell::services {
+namespace {
+
+using nlohmann::json;
+
+// How long a statement waits for a lock another connection holds before it fails.
+constexpr int kBusyTimeoutMs = 5000;
+
+class Statement {
+ public:
+  Statement() = default;
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  sqlite3_stmt** out() { return &stmt_; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+core::Failure sqlite_error(sqlite3* db) {
+  return core::fail(sqlite3_errmsg(db));
+}
+
+core::Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, int index, const json& value) {
+  int rc = SQLITE_OK;
+  if (value.is_null()) {
+    rc = sqlite3_bind_null(stmt, index);
+  } else if (value.is_boolean()) {
+    rc = sqlite3_bind_int64(stmt, index, value.get<bool>() ? 1 : 0);
+  } else if (value.is_number_integer() && !value.is_number_unsigned()) {
+    rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+  } else if (value.is_number_unsigned()) {
+    // Beyond SQLite's 64-bit integers an unsigned number can only be kept as a real.
+    auto n = value.get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      rc = sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(n));
+    else
+      rc = sqlite3_bind_double(stmt, index, static_cast<double>(n));
+  } else if (value.is_number_float()) {
+    rc = sqlite3_bind_double(stmt, index, value.get<double>());
+  } else if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else {
+    return core::fail("a value to bind must be a number, a string, a boolean or null");
+  }
+  if (rc != SQLITE_OK) return sqlite_error(db);
+  return {};
+}
+
+// Prepares the one statement of `query` and binds `values`; nothing has run when this fails.
+core::Result<void> prepare(sqlite3* db, std::string_view query, const json& values,
+                           Statement& statement) {
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(db, query.data(), static_cast<int>(query.size()), 0, statement.out(),
+                         &tail) != SQLITE_OK)
+    return sqlite_error(db);
+  if (!statement.get()) return core::fail("the query holds no statement");
+
+  // A second statement would otherwise be dropped without a word; only blanks and comments may
+  // follow the first.
+  std::size_t rest = static_cast<std::size_t>(tail - query.data());
+  if (rest < query.size()) {
+    Statement next;
+    if (sqlite3_prepare_v3(db, tail, static_cast<int>(query.size() - rest), 0, next.out(),
+                           nullptr) != SQLITE_OK)
+      return sqlite_error(db);
+    if (next.get()) return core::fail("the query holds more than one statement");
+  }
+
+  const auto given = values.is_array() ? values.size() : 0;
+  const auto wanted = static_cast<std::size_t>(sqlite3_bind_parameter_count(statement.get()));
+  if (given != wanted)
+    return core::fail("the statement takes " + std::to_string(wanted) + " values, " +
+                      std::to_string(given) + " given");
+  for (std::size_t i = 0; i < given; ++i) {
+    auto bound = bind(db, statement.get(), static_cast<int>(i + 1), values[i]);
+    if (!bound) return bound.failure();
+  }
+  return {};
+}
+
+json column_value(sqlite3_stmt* stmt, int column) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(stmt, column);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(stmt, column);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, column));
+      json out = json::array();
+      for (int i = 0, n = sqlite3_column_bytes(stmt, column); i < n; ++i) out.push_back(bytes[i]);
+      return out;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error)
+    return core::fail("cannot create " + file.parent_path().string() + ": " + error.message());
+
+  sqlite3* db = nullptr;
+  // No URI names: the file name is taken as it is.
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    return core::fail("cannot open " + file.filename().string() + ": " + message);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db, 1);
+  return std::shared_ptr<SqlDatabase>(new SqlDatabase(db));
+}
+
+SqlDatabase::~SqlDatabase() {
+  sqlite3_close_v2(db_);
+}
+
+core::Result<json> SqlDatabase::select(std::string_view query, const json& values) {
+  std::lock_guard lock(mutex_);
+  Statement statement;
+  if (auto ready = prepare(db_, query, values, statement); !ready) return ready.failure();
+
+  json rows = json::array();
+  const int columns = sqlite3_column_count(statement.get());
+  while (true) {
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) return sqlite_error(db_);
+    json row = json::object();
+    for (int c = 0; c < columns; ++c) {
+      const char* name = sqlite3_column_name(statement.get(), c);  // null only when out of memory
+      row[name ? name : ""] = column_value(statement.get(), c);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+core::Result<json> SqlDatabase::execute(std::string_view query, const json& values) {
+  std::lock_guard lock(mutex_);
+  Statement statement;
+  if (auto ready = prepare(db_, query, values, statement); !ready) return ready.failure();
+
+  // sqlite3_changes() still reports the last INSERT, UPDATE or DELETE after other statements, so
+  // a statement that changed nothing is told apart by the connection's running total.
+  const auto total_before = sqlite3_total_changes64(db_);
+  int rc = SQLITE_ROW;
+  while (rc == SQLITE_ROW) rc = sqlite3_step(statement.get());
+  if (rc != SQLITE_DONE) return sqlite_error(db_);
+  const auto affected = sqlite3_total_changes64(db_) == total_before ? 0 : sqlite3_changes64(db_);
+  return json::array({affected, sqlite3_last_insert_rowid(db_)});
+}
+
+}  // namespace quvo::shell::services

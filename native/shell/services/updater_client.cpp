@@ -1,0 +1,85 @@
+#include "shell/services/updater_client.hpp"
+
+#include <cstdio>
+
+#include "shell/services/replace_file.hpp"
+#include "shell/services/updater_signature.hpp"
+#include "shell/services/updater_version.hpp"
+
+namespace quvo::shell::services {
+namespace {
+
+constexpr long kNoContent = 204;
+
+}  // namespace
+
+UpdaterClient::UpdaterClient(UpdaterSettings settings) : settings_(std::move(settings)) {}
+
+bool UpdaterClient::is_newer(const Release& release) const {
+  return compare_versions(release.version, settings_.current_version) > 0;
+}
+
+core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
+                                                                   const HttpHeaders& headers) {
+  auto answer = http_get(endpoint, headers);
+  if (!answer) return answer.failure();
+  if (answer->status == kNoContent) return std::optional<Release>{};
+  if (answer->status != 200)
+    return core::fail("the update feed " + endpoint + " answered HTTP " +
+                      std::to_string(answer->status));
+  auto release = parse_feed(answer->body, settings_.platform);
+  if (!release) return release.failure();
+  if (!is_newer(*release)) return std::optional<Release>{};
+  return std::optional<Release>(std::move(*release));
+}
+
+core::Result<std::optional<Release>> UpdaterClient::check(const HttpHeaders& headers) {
+  {
+    std::lock_guard lock(install_mutex_);
+    if (installed_) return std::optional<Release>{};
+  }
+  if (settings_.endpoints.empty()) return core::fail("no update feed is configured");
+  core::Result<std::optional<Release>> last = core::fail("");
+  for (const auto& endpoint : settings_.endpoints) {
+    last = check_endpoint(endpoint, headers);
+    if (last) return last;
+    std::fprintf(stderr, "[updater] %s\n", last.error().c_str());
+  }
+  return last;
+}
+
+core::Result<VerifiedUpdate> UpdaterClient::download(const Release& release,
+                                                     const HttpHeaders& headers,
+                                                     const DownloadProgress* progress) {
+  auto key_file = decode_base64(settings_.pubkey);
+  if (!key_file) return core::fail("the update key is not Base64 text");
+  auto key = parse_minisign_key(*key_file);
+  if (!key) return key.failure();
+  auto signature = decode_base64(release.signature);
+  if (!signature) return core::fail("the update's signature is not Base64 text");
+
+  auto answer = http_get(release.url, headers, progress);
+  if (!answer) return answer.failure();
+  if (answer->status != 200)
+    return core::fail("the update download answered HTTP " + std::to_string(answer->status));
+  if (auto verified = verify_minisign(answer->body, *signature, *key); !verified)
+    return verified.failure();
+  return VerifiedUpdate(release, std::move(answer->body));
+}
+
+core::Result<void> UpdaterClient::install(const VerifiedUpdate& update) {
+  std::lock_guard lock(install_mutex_);
+  const auto& release = update.release();
+  if (installed_)
+    return core::fail("an update is already installed; it applies on the next launch");
+  if (!is_newer(release))
+    return core::fail("version " + release.version_text + " is not newer than the running " +
+                      version_text(settings_.current_version));
+  if (auto replaced = replace_file(settings_.target, update.bytes_); !replaced) return replaced;
+  installed_ = true;
+  std::fprintf(stderr, "[updater] installed %s; it applies on the next launch\n",
+               release.version_text.c_str());
+  return {};
+}
+
+}  // namespace quvo::shell::services

@@ -1,0 +1,64 @@
+// Checking the feed, downloading a release and installing it in place of the program. Nothing is
+// written before the release's signature holds, only a strictly newer version is offered or
+// installed, and once one update is installed in this process the feed offers nothing more: the
+// new version runs from the next launch. Any thread; calls are serialized.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/core/application_context.hpp"
+#include "shell/core/result.hpp"
+#include "shell/services/updater_feed.hpp"
+#include "shell/services/updater_http.hpp"
+
+namespace quvo::shell::services {
+
+struct UpdaterSettings {
+  std::vector<std::string> endpoints;  // tried in order until one answers
+  std::string pubkey;                  // Base64 of a minisign public-key file
+  core::SemVer current_version;
+  std::filesystem::path target;  // the file an install replaces
+  std::string platform = std::string(this_platform());
+};
+
+// A release's file whose signature held. Only the client makes one.
+class VerifiedUpdate {
+ public:
+  const Release& release() const { return release_; }
+
+ private:
+  friend class UpdaterClient;
+  VerifiedUpdate(Release release, std::string bytes)
+      : release_(std::move(release)), bytes_(std::move(bytes)) {}
+  Release release_;
+  std::string bytes_;
+};
+
+class UpdaterClient {
+ public:
+  explicit UpdaterClient(UpdaterSettings settings);
+
+  const UpdaterSettings& settings() const { return settings_; }
+
+  // The feed's release when it is newer than the running version; none when it is not, when the
+  // feed answers 204 No Content, or after an install.
+  core::Result<std::optional<Release>> check(const HttpHeaders& headers);
+  core::Result<VerifiedUpdate> download(const Release& release, const HttpHeaders& headers,
+                                        const DownloadProgress* progress);
+  core::Result<void> install(const VerifiedUpdate& update);
+
+ private:
+  core::Result<std::optional<Release>> check_endpoint(const std::string& endpoint,
+                                                      const HttpHeaders& headers);
+  bool is_newer(const Release& release) const;
+
+  UpdaterSettings settings_;
+  std::mutex install_mutex_;
+  bool installed_ = false;
+};
+
+}  // namespace quvo::shell::services

@@ -1,0 +1,171 @@
+#include "shell/services/updater_http.hpp"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+namespace quvo::shell::services {
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 30;
+// A transfer slower than a byte a second for this long has stalled.
+constexpr long kStallSeconds = 60;
+constexpr long kMaxRedirects = 5;
+
+void start_curl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct UrlParts {
+  std::string scheme;
+  std::string host;
+};
+
+core::Result<UrlParts> url_parts(std::string_view url) {
+  start_curl();
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed) return core::fail("out of memory");
+  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+    return core::fail("not an address: " + std::string(url));
+  UrlParts parts;
+  for (auto [part, out] :
+       {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+      return core::fail("not an address: " + std::string(url));
+    *out = text;
+    curl_free(text);
+  }
+  return parts;
+}
+
+// Literal loopback addresses only: a name could be made to resolve elsewhere.
+bool is_loopback(const std::string& host) {
+  if (host == "[::1]") return true;
+  in_addr address{};
+  if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
+  return (ntohl(address.s_addr) >> 24) == 127;
+}
+
+bool is_token_char(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+struct Transfer {
+  CURL* curl = nullptr;
+  const DownloadProgress* progress = nullptr;
+  bool announced = false;
+  std::string body;
+
+  // Progress tells of the file itself, not of an error page.
+  bool is_success() const {
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status < 300;
+  }
+
+  void announce() {
+    if (announced) return;
+    announced = true;
+    if (!progress || !progress->started || !is_success()) return;
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    progress->started(length >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(length))
+                                  : std::nullopt);
+  }
+};
+
+size_t on_data(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  size_t length = size * count;
+  try {
+    transfer->announce();
+    if (transfer->progress && transfer->progress->chunk && transfer->is_success())
+      transfer->progress->chunk(length);
+    transfer->body.append(data, length);
+  } catch (const std::exception&) {
+    return 0;  // ends the transfer with a write error; nothing unwinds through libcurl
+  }
+  return length;
+}
+
+// The address's scheme when the address may be fetched.
+core::Result<std::string> allowed_scheme(std::string_view url) {
+  auto parts = url_parts(url);
+  if (!parts) return parts.failure();
+  if (parts->scheme == "https") return parts->scheme;
+  if (parts->scheme == "http" && is_loopback(parts->host)) return parts->scheme;
+  return core::fail("updates are fetched over HTTPS only, not from " + std::string(url));
+}
+
+}  // namespace
+
+core::Result<void> check_update_url(std::string_view url) {
+  auto scheme = allowed_scheme(url);
+  if (!scheme) return scheme.failure();
+  return {};
+}
+
+core::Result<void> check_header(std::string_view name, std::string_view value) {
+  if (name.empty() || !std::all_of(name.begin(), name.end(), is_token_char))
+    return core::fail("not a header name: \"" + std::string(name) + "\"");
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    return core::fail("the value of header " + std::string(name) + " holds a line break");
+  return {};
+}
+
+core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& headers,
+                                  const DownloadProgress* progress) {
+  auto scheme = allowed_scheme(url);
+  if (!scheme) return scheme.failure();
+  for (const auto& [name, value] : headers)
+    if (auto ok = check_header(name, value); !ok) return ok.failure();
+
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return core::fail("the download cannot start");
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
+  for (const auto& [name, value] : headers) {
+    std::string line = name + ": " + value;
+    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+    if (!grown) return core::fail("out of memory");
+    list.release();
+    list.reset(grown);
+  }
+
+  Transfer transfer{curl.get(), progress};
+  char error_text[CURL_ERROR_SIZE] = {};
+  CURL* handle = curl.get();
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, *scheme == "http" ? "http,https" : "https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,::1");
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(handle, CURLOPT_USERAGENT, "quvo-updater");
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_data);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_text);
+
+  CURLcode code = curl_easy_perform(handle);
+  if (code != CURLE_OK)
+    return core::fail("the download from " + url + " failed: " +
+                      (error_text[0] ? std::string(error_text) : curl_easy_strerror(code)));
+  HttpAnswer answer;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
+  transfer.announce();
+  answer.body = std::move(transfer.body);
+  return answer;
+}
+
+}  // namespace quvo::shell::services

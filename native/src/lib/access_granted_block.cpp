@@ -1,0 +1,9 @@
+#include "src/lib/access_granted_block.hpp"
+
+namespace quvo::app {
+
+platform::AccessCompletion access_granted_block(shell::runtime::Sender<bool> waiting_thread) {
+  return [waiting_thread](bool granted) mutable { (void)waiting_thread.try_send(granted); };
+}
+
+}  // namespace quvo::app

@@ -1,0 +1,17 @@
+#include "src/lib/applescript_literal.hpp"
+
+namespace quvo::app {
+
+std::string applescript_literal(std::string_view text) {
+  std::string literal = "\"";
+  literal.reserve(text.size() + 2);
+  for (char c : text) {
+    if (c == '"') c = '\'';
+    if (c == '\\' || c == '"') literal.push_back('\\');
+    literal.push_back(c);
+  }
+  literal.push_back('"');
+  return literal;
+}
+
+}  // namespace quvo::app

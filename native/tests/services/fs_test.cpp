@@ -1,0 +1,117 @@
+// Reading files: only what was picked, only regular files, bytes as they are.
+#include "shell/services/fs.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "shell/services/dialog.hpp"
+#include "shell/services/fs_scope.hpp"
+#include "tests/services/service_app.hpp"
+
+namespace quvo::shell::services {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class FsServiceTest : public testing::Test {
+ protected:
+  FsServiceTest() {
+    write_file(picked_, std::string("line one\n\0\xff tail", 15));
+    write_file(dir_.path() / "other.txt", "never picked");
+    scope_->allow_file(picked_);
+  }
+
+  tests::Answer read(const std::string& command, const std::string& path) {
+    return app_.call("plugin:fs|" + command, {{"path", path}, {"options", json::object()}});
+  }
+
+  tests::TempDir dir_;
+  fs::path picked_ = dir_.path() / "picked.txt";
+  std::shared_ptr<FsScope> scope_ = std::make_shared<FsScope>();
+  tests::ServiceApp app_{{make_fs_plugin(scope_)}};
+};
+
+TEST_F(FsServiceTest, BothCommandsAnswerAPickedFilesExactBytes) {
+  for (const char* command : {"read_text_file", "read_file"}) {
+    auto answer = read(command, picked_.string());
+    EXPECT_EQ(answer.kind, shell::core::Reply::Kind::Bytes) << command;
+    EXPECT_EQ(answer.text, std::string("line one\n\0\xff tail", 15)) << command;
+  }
+}
+
+TEST_F(FsServiceTest, AnotherSpellingOfAPickedFileIsThatFile) {
+  fs::create_directory(dir_.path() / "sub");
+  auto answer = read("read_text_file", (dir_.path() / "sub" / ".." / "picked.txt").string());
+  EXPECT_EQ(answer.kind, shell::core::Reply::Kind::Bytes) << answer.text;
+}
+
+TEST_F(FsServiceTest, RefusesWhatWasNotPicked) {
+  fs::create_symlink(dir_.path() / "other.txt", dir_.path() / "link-to-other");
+  for (const auto& path : {dir_.path() / "other.txt", dir_.path() / "link-to-other",
+                           dir_.path() / "missing.txt", fs::path("/etc/passwd")}) {
+    auto answer = read("read_text_file", path.string());
+    ASSERT_TRUE(answer.is_error()) << path;
+    EXPECT_EQ(answer.text, "forbidden path: " + path.string());
+  }
+}
+
+// A FIFO would block the read and a folder has no bytes; either is refused at once.
+TEST_F(FsServiceTest, RefusesPickedPathsThatAreNotRegularFiles) {
+  const auto fifo = dir_.path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = dir_.path() / "folder";
+  fs::create_directory(folder);
+  for (const auto& path : {fifo, folder}) {
+    scope_->allow_file(path);
+    auto answer = read("read_file", path.string());
+    ASSERT_TRUE(answer.is_error()) << path;
+    EXPECT_EQ(answer.text, "not a regular file: " + path.string());
+  }
+}
+
+TEST_F(FsServiceTest, RefusesABaseFolderAndBadOptions) {
+  auto based = app_.call("plugin:fs|read_text_file",
+                         {{"path", "picked.txt"}, {"options", {{"baseDir", 7}}}});
+  EXPECT_EQ(based.text, "forbidden path: picked.txt");
+  auto odd = app_.call("plugin:fs|read_text_file", {{"path", picked_.string()}, {"options", 3}});
+  EXPECT_EQ(odd.text,
+            "invalid args `options` for command `read_text_file`: invalid type: integer `3`, "
+            "expected a map");
+}
+
+// The whole attachment path: what the open dialog hands back is what the file service then reads.
+TEST(PickedFiles, BecomeReadableThroughTheOpenDialog) {
+  tests::TempDir dir;
+  write_file(dir.path() / "notes.md", "# notes");
+  auto scope = std::make_shared<FsScope>();
+  gtk::OpenDialogRequest shown;
+  auto dialog = [&](const gtk::OpenDialogRequest& request, gtk::PickedFiles done) {
+    shown = request;
+    done({dir.path() / "notes.md"});
+  };
+  tests::ServiceApp app({make_fs_plugin(scope), make_dialog_plugin(scope, dialog)});
+  const json path = (dir.path() / "notes.md").string();
+
+  EXPECT_TRUE(app.call("plugin:fs|read_text_file", {{"path", path}}).is_error());
+  EXPECT_EQ(app.value("plugin:dialog|open",
+                      {{"options",
+                        {{"multiple", false},
+                         {"filters", {{{"name", "Text"}, {"extensions", {"txt", "md"}}}}}}}}),
+            path);
+  ASSERT_EQ(shown.filters.size(), 1u);
+  EXPECT_EQ(shown.filters[0].name, "Text");
+  EXPECT_EQ(shown.filters[0].extensions, (std::vector<std::string>{"txt", "md"}));
+  EXPECT_FALSE(shown.multiple);
+  EXPECT_EQ(app.call("plugin:fs|read_text_file", {{"path", path}}).text, "# notes");
+}
+
+}  // namespace
+}  // namespace quvo::shell::services

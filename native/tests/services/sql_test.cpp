@@ -1,0 +1,107 @@
+// The SQL commands: addresses, argument decoding and the database file's lifetime.
+#include "shell/services/sql.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/services/sql_databases.hpp"
+#include "tests/services/service_app.hpp"
+
+namespace quvo::shell::services {
+namespace {
+
+using nlohmann::json;
+
+struct AddressCase {
+  std::string address;
+  bool is_accepted;
+};
+
+class DatabaseAddress : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(DatabaseAddress, AcceptsOnlyPlainFileNames) {
+  auto file = database_file(GetParam().address, "/data");
+  EXPECT_EQ(file.ok(), GetParam().is_accepted) << GetParam().address;
+  if (file) {
+    EXPECT_EQ(file->parent_path(), "/data");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, DatabaseAddress,
+    testing::Values(AddressCase{"sqlite:quvo.db", true}, AddressCase{"sqlite:..db", true},
+                    AddressCase{"sqlite:", false}, AddressCase{"sqlite:.", false},
+                    AddressCase{"sqlite:..", false}, AddressCase{"sqlite:../quvo.db", false},
+                    AddressCase{"sqlite:/etc/quvo.db", false},
+                    AddressCase{"sqlite:sub/quvo.db", false},
+                    AddressCase{"sqlite:sub\\quvo.db", false},
+                    AddressCase{std::string("sqlite:a\0b", 10), false},
+                    AddressCase{"quvo.db", false}, AddressCase{"SQLITE:quvo.db", false}));
+
+class SqlServiceTest : public testing::Test {
+ protected:
+  json select(std::string query, json values = json::array()) {
+    return app_.value("plugin:sql|select",
+                      {{"db", "sqlite:quvo.db"}, {"query", query}, {"values", values}});
+  }
+  tests::ServiceApp app_{{make_sql_plugin()}};
+};
+
+TEST_F(SqlServiceTest, KeepsTheDatabaseInTheDataDirectoryAcrossCloseAndLoad) {
+  app_.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
+  app_.value("plugin:sql|execute", {{"db", "sqlite:quvo.db"},
+                                    {"query", "CREATE TABLE kept (v TEXT)"},
+                                    {"values", json::array()}});
+  app_.value("plugin:sql|execute", {{"db", "sqlite:quvo.db"},
+                                    {"query", "INSERT INTO kept VALUES (?)"},
+                                    {"values", {"still here"}}});
+  EXPECT_TRUE(std::filesystem::is_regular_file(app_.data_dir() / "quvo.db"));
+
+  EXPECT_EQ(app_.value("plugin:sql|close", json::object()), json(true));
+  EXPECT_TRUE(
+      app_.call("plugin:sql|select", {{"db", "sqlite:quvo.db"}, {"query", "SELECT 1"}}).is_error());
+  app_.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
+  EXPECT_EQ(select("SELECT v FROM kept"), json::parse(R"([{"v": "still here"}])"));
+}
+
+TEST_F(SqlServiceTest, TakesAbsentValuesAsNone) {
+  app_.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
+  EXPECT_EQ(app_.value("plugin:sql|select", {{"db", "sqlite:quvo.db"}, {"query", "SELECT 2 AS n"}}),
+            json::parse(R"([{"n": 2}])"));
+}
+
+struct BadArguments {
+  json args;
+  std::string error;
+};
+
+class SqlArguments : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(SqlArguments, AreRefusedWithTheDecodersText) {
+  tests::ServiceApp app({make_sql_plugin()});
+  app.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
+  auto answer = app.call("plugin:sql|select", GetParam().args);
+  ASSERT_TRUE(answer.is_error());
+  EXPECT_EQ(answer.text, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Select, SqlArguments,
+    testing::Values(
+        BadArguments{
+            {{"query", "SELECT 1"}},
+            "invalid args `db` for command `select`: command select missing required key db"},
+        BadArguments{{{"db", "sqlite:quvo.db"}, {"query", "SELECT ?"}, {"values", "x"}},
+                     "invalid args `values` for command `select`: invalid type: string \"x\", "
+                     "expected a sequence"},
+        BadArguments{{{"db", "sqlite:quvo.db"}, {"query", "SELECT ?"}, {"values", {{{"a", 1}}}}},
+                     "invalid args `values` for command `select`: invalid type: map, expected a "
+                     "number, a string, a boolean or null"},
+        BadArguments{{{"db", "sqlite:other.db"}, {"query", "SELECT 1"}},
+                     "database sqlite:other.db not loaded"},
+        BadArguments{{{"db", "sqlite:quvo.db"}, {"query", "SELECT * FROM nowhere"}},
+                     "no such table: nowhere"}));
+
+}  // namespace
+}  // namespace quvo::shell::services

@@ -1,0 +1,29 @@
+// The passkeys plugin ("plugin:passkeys|…") of the phone and tablet builds; the desktop shell refuses it.
+import { invoke } from "./ipc";
+
+export interface PasskeyCredentialRef {
+  id: string;
+  transports: readonly string[];
+}
+
+export interface AuthenticateOptions {
+  challenge: string;
+  rp_id: string;
+  allow_credentials: readonly PasskeyCredentialRef[];
+  user_verification: string;
+  timeout_ms: number;
+}
+
+/** The platform's assertion; every binary value is base64url text. */
+export interface PasskeyAuthentication {
+  credential_id: string;
+  raw_id: string;
+  authenticator_data: string;
+  client_data_json: string;
+  signature: string;
+  user_handle?: string | null;
+}
+
+export function passkeyAuthenticate(options: AuthenticateOptions): Promise<PasskeyAuthentication> {
+  return invoke<PasskeyAuthentication>("plugin:passkeys|passkey_authenticate", { options });
+}

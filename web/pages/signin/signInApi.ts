@@ -1,0 +1,91 @@
+// The sign-in page's calls to the maker's server, all through the server client, which adds the
+// bearer token when one is stored (so the add-phone step runs as the account just signed in).
+import { apiFetch } from "../../api";
+import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
+import { ServerRefusal } from "./serverRefusal";
+
+export interface TokenPair {
+  accessToken: string;
+  refreshToken: string;
+}
+
+export interface LinkSignIn extends TokenPair {
+  hasPhone: unknown;
+  hasName: unknown;
+}
+
+type Answer = Record<string, unknown>;
+
+async function answerOf(response: Response): Promise<Answer> {
+  try {
+    const parsed: unknown = await response.json();
+    return typeof parsed === "object" && parsed !== null ? (parsed as Answer) : {};
+  } catch {
+    return {};
+  }
+}
+
+// Success is the status alone: an empty or odd answer to a call whose answer is not read still succeeded.
+async function send(method: string, path: string, body?: object): Promise<Answer> {
+  const init: RequestInit =
+    body === undefined
+      ? { method }
+      : { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) };
+  const response = await apiFetch(path, init);
+  const answer = await answerOf(response);
+  if (!response.ok) throw new ServerRefusal(response.status, typeof answer.error === "string" ? answer.error : undefined);
+  return answer;
+}
+
+// An answer that says yes but carries no tokens has not signed anyone in.
+function tokensOf(answer: Answer): TokenPair {
+  const { access_token: accessToken, refresh_token: refreshToken } = answer;
+  if (typeof accessToken !== "string" || accessToken === "" || typeof refreshToken !== "string" || refreshToken === "") {
+    throw new ServerRefusal(200, undefined);
+  }
+  return { accessToken, refreshToken };
+}
+
+export interface PhoneStart {
+  phone: string;
+  device_fp?: string;
+}
+
+export interface PhoneVerification extends PhoneStart {
+  code: string;
+  session_id?: string;
+  user_region: string;
+  consent_at?: string;
+  referral_code?: string;
+}
+
+export async function startPhoneSignIn(request: PhoneStart): Promise<void> {
+  await send("POST", "/api/auth/phone/start", request);
+}
+
+export async function verifyPhoneCode(request: PhoneVerification): Promise<TokenPair> {
+  return tokensOf(await send("POST", "/api/auth/phone/verify", request));
+}
+
+export async function sendMagicLink(email: string): Promise<void> {
+  await send("POST", "/api/auth/magic-link", { email });
+}
+
+export async function verifyMagicLink(token: string): Promise<LinkSignIn> {
+  const answer = await send("GET", `/api/auth/magic-link/verify?token=${encodeURIComponent(token)}`);
+  return { ...tokensOf(answer), hasPhone: answer.has_phone, hasName: answer.has_name };
+}
+
+export async function startPasskeySignIn(): Promise<PasskeyChallenge> {
+  const answer = await send("POST", "/api/auth/passkey/authenticate");
+  if (typeof answer.challenge !== "string" || answer.challenge === "") throw new ServerRefusal(200, undefined);
+  return answer as unknown as PasskeyChallenge;
+}
+
+export async function verifyPasskey(assertion: PasskeyAssertion): Promise<TokenPair> {
+  return tokensOf(await send("POST", "/api/auth/passkey/verify", assertion));
+}
+
+export async function saveName(firstName: string, lastName: string): Promise<void> {
+  await send("PATCH", "/api/auth/name", { first_name: firstName, last_name: lastName });
+}

@@ -1,0 +1,21 @@
+// The talk loop's speech and reply pieces as other folders see them.
+export { createRecorder, recorderType } from "./recorder";
+export { buildTranscribeRequest, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
+export { transcribe } from "./transcribe";
+export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";
+export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors";
+export { stripReplyTags } from "./replyTags";
+export { singularize } from "./singularize";
+export { shapeSynonyms } from "./shapeSynonyms";
+export { findSpeechCut } from "./speechCut";
+export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
+export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
+export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
+export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
+export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
+export { openReplyLink } from "./replyLink";
+export { speechLanguageTag, speechMode, type SpeechMode } from "./speechMode";
+export { fetchSpeech } from "./fetchSpeech";
+export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speechQueue";
+export { AudioEngine } from "./audioEngine";
+export { browserTimers, type Timers } from "./timers";

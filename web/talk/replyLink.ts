@@ -1,0 +1,23 @@
+// Opens a link that a reply asks for, outside the page: the shell's opener in the app, a new browsing
+// context without a handle back to us in a browser. Only web, mail and phone addresses are opened.
+import { isNativeHost, opener } from "../native";
+
+const kOpenableSchemes = new Set(["http:", "https:", "mailto:", "tel:"]);
+
+export function isOpenableLink(url: string): boolean {
+  try {
+    return kOpenableSchemes.has(new URL(url).protocol);
+  } catch {
+    return false;
+  }
+}
+
+/** A refused or failing open is silent for the user. */
+export function openReplyLink(url: string): void {
+  if (!isOpenableLink(url)) {
+    console.warn("[talk] reply link refused: not http(s), mailto or tel");
+    return;
+  }
+  if (isNativeHost()) opener.openUrl(url).catch(() => {});
+  else window.open(url, "_blank", "noopener");
+}

@@ -1,0 +1,11 @@
+// Which message a failed turn shows: the connection's, for the errors browsers raise when the network
+// fails, or the general one.
+
+export type TurnFailureMessage = "noConnection" | "somethingWrong";
+
+const networkWords = /fetch|network|load failed|connection|canceled|cancelled|timed? ?out/i;
+
+/** A key of the "talk" translation namespace. */
+export function turnFailureMessage(error: unknown): TurnFailureMessage {
+  return error instanceof TypeError && networkWords.test(error.message) ? "noConnection" : "somethingWrong";
+}

@@ -1,0 +1,92 @@
+// A stand-in for the shell's SQL service on the fake bridge: better-sqlite3 runs the page's exact
+// statements, and answers travel in the service's shapes (row objects, [rowsAffected, lastInsertId]).
+import Database from "better-sqlite3";
+import type { FakeBridge } from "./fakeBridge";
+
+type Bound = unknown[] | Record<number, unknown>;
+
+export interface SqlTransport {
+  /** The database behind a loaded db string, to look at what the page wrote. */
+  database(db: string): Database.Database;
+  closeAll(): void;
+}
+
+export type OpenDatabase = (db: string) => Database.Database;
+
+const inMemory: OpenDatabase = () => new Database(":memory:");
+
+// The service binds values[i] to parameter i + 1; better-sqlite3 treats "?N" as a named parameter, so
+// statements that number their parameters get them by number.
+// Like the service, whole numbers bind as integers, other numbers as reals, booleans as 1 and 0.
+function sqlValue(value: unknown): unknown {
+  if (typeof value === "boolean") return value ? 1n : 0n;
+  if (typeof value === "number" && Number.isInteger(value)) return BigInt(value);
+  return value;
+}
+
+function bind(query: string, values: unknown[]): Bound {
+  const outsideLiterals = query.replace(/'(?:[^']|'')*'/g, "''");
+  const bound = values.map(sqlValue);
+  if (!/\?\d/.test(outsideLiterals)) return bound;
+  return Object.fromEntries(bound.map((value, index) => [index + 1, value]));
+}
+
+// Only "sqlite:" and a plain file name, which the service keeps in the app's data folder.
+function checkAddress(db: string): void {
+  const name = db.startsWith("sqlite:") ? db.slice("sqlite:".length) : "";
+  if (!name || name === "." || name === ".." || name.includes("/") || name.includes("\\"))
+    throw new Error(`invalid database address ${db}`);
+}
+
+function plain<T>(value: T): T {
+  return JSON.parse(JSON.stringify(value)) as T;
+}
+
+export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inMemory): SqlTransport {
+  const databases = new Map<string, Database.Database>();
+
+  const loaded = (db: unknown): Database.Database => {
+    const database = databases.get(String(db));
+    if (!database) throw new Error(`database ${String(db)} not loaded`);
+    return database;
+  };
+
+  const statement = (args: Record<string, unknown>) => {
+    const values = Array.isArray(args.values) ? args.values : [];
+    const prepared = loaded(args.db).prepare(String(args.query));
+    return { prepared, bound: bind(String(args.query), values) };
+  };
+
+  bridge.handle("plugin:sql|load", (args) => {
+    const db = String(args.db);
+    checkAddress(db);
+    if (!databases.has(db)) databases.set(db, open(db));
+    return db;
+  });
+  bridge.handle("plugin:sql|select", (args) => {
+    const { prepared, bound } = statement(args);
+    if (!prepared.reader) {
+      prepared.run(bound);
+      return [];
+    }
+    return plain(prepared.all(bound));
+  });
+  bridge.handle("plugin:sql|execute", (args) => {
+    const { prepared, bound } = statement(args);
+    const result = prepared.run(bound);
+    return [result.changes, Number(result.lastInsertRowid)];
+  });
+  bridge.handle("plugin:sql|close", (args) => {
+    databases.get(String(args.db))?.close();
+    databases.delete(String(args.db));
+    return true;
+  });
+
+  return {
+    database: loaded,
+    closeAll() {
+      for (const database of databases.values()) database.close();
+      databases.clear();
+    },
+  };
+}
