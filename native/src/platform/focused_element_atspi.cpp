@@ -110,17 +110,21 @@ std::string accessibility_bus_address(const Deadline& deadline) {
   return address ? address : "";
 }
 
-std::vector<Node> children_of(GDBusConnection* bus, const Node& node, const Deadline& deadline) {
-  std::vector<Node> children;
-  Variant reply = call(bus, node, kAccessible, "GetChildren", nullptr, "(a(so))", deadline);
-  if (!reply) return children;
+// The accessible objects of a reply of the form (a(so)); none for no reply.
+std::vector<Node> nodes_in(const Variant& reply) {
+  std::vector<Node> nodes;
+  if (!reply) return nodes;
   GVariantIter* iter = nullptr;
   g_variant_get(reply.get(), "(a(so))", &iter);
   const gchar* name = nullptr;
   const gchar* path = nullptr;
-  while (g_variant_iter_next(iter, "(&s&o)", &name, &path)) children.push_back({name, path});
+  while (g_variant_iter_next(iter, "(&s&o)", &name, &path)) nodes.push_back({name, path});
   g_variant_iter_free(iter);
-  return children;
+  return nodes;
+}
+
+std::vector<Node> children_of(GDBusConnection* bus, const Node& node, const Deadline& deadline) {
+  return nodes_in(call(bus, node, kAccessible, "GetChildren", nullptr, "(a(so))", deadline));
 }
 
 bool has_state(GDBusConnection* bus, const Node& node, std::uint32_t state,
@@ -172,18 +176,12 @@ std::optional<Node> focused_descendant(GDBusConnection* bus, const Node& window,
   g_variant_builder_init(&interfaces, G_VARIANT_TYPE("as"));
   GVariant* rule = g_variant_new("(aiia{ss}iaiiasib)", &states, kMatchAll, &attributes, kMatchAll,
                                  &roles, kMatchAll, &interfaces, kMatchAll, FALSE);
-  Variant reply = call(bus, window, "org.a11y.atspi.Collection", "GetMatches",
-                       g_variant_new("(@(aiia{ss}iaiiasib)uib)", rule, kSortCanonical, 1, TRUE),
-                       "(a(so))", deadline);
-  if (!reply) return std::nullopt;
-  GVariantIter* iter = nullptr;
-  g_variant_get(reply.get(), "(a(so))", &iter);
-  std::optional<Node> found;
-  const gchar* name = nullptr;
-  const gchar* path = nullptr;
-  if (g_variant_iter_next(iter, "(&s&o)", &name, &path)) found = Node{name, path};
-  g_variant_iter_free(iter);
-  return found;
+  auto matches =
+      nodes_in(call(bus, window, "org.a11y.atspi.Collection", "GetMatches",
+                    g_variant_new("(@(aiia{ss}iaiiasib)uib)", rule, kSortCanonical, 1, TRUE),
+                    "(a(so))", deadline));
+  if (matches.empty()) return std::nullopt;
+  return matches.front();
 }
 
 bool has_interface(GDBusConnection* bus, const Node& node, std::string_view interface,
