@@ -1,7 +1,73 @@
+// The commands answered on the main thread, before the dispatcher returns.
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "shell/core/app_handle.hpp"
+#include "shell/core/application_context.hpp"
+#include "src/lib/active_window.hpp"
+#include "src/lib/capture_status.hpp"
 #include "src/lib/command_tables.hpp"
+#include "src/lib/focused_text.hpp"
+#include "src/lib/open_url.hpp"
+#include "src/lib/read_text_file.hpp"
+#include "src/lib/settings_panes.hpp"
+#include "src/platform/focused_element.hpp"
+#include "src/platform/frontmost_app.hpp"
 
 namespace quvo::app {
+namespace {
 
-std::vector<shell::core::Command> inline_commands() { return {}; }
+namespace core = shell::core;
+using nlohmann::json;
+
+core::Result<json> answer_null(void (*action)()) {
+  action();
+  return json();
+}
+
+}  // namespace
+
+std::vector<core::Command> inline_commands() {
+  // Built once, with the table, and shared by every call of their commands.
+  std::shared_ptr<platform::FocusedElement> focused = platform::make_focused_element();
+  std::shared_ptr<platform::FrontmostApp> frontmost = platform::make_frontmost_app();
+
+  return {
+      core::inline_command("open_url",
+                           [](const core::Call& call) -> core::Result<json> {
+                             auto url = call.args.string("url");
+                             if (!url) return url.failure();
+                             open_url(*url, call.app.context().acl.global_scope("opener"));
+                             return json();
+                           }),
+      core::inline_command("read_text_file",
+                           [](const core::Call& call) -> core::Result<json> {
+                             auto path = call.args.string("path");
+                             if (!path) return path.failure();
+                             auto text = read_text_file(*path);
+                             if (!text) return text.failure();
+                             return json(std::move(*text));
+                           }),
+      core::inline_command("get_focused_text",
+                           [focused](const core::Call&) -> core::Result<json> {
+                             return json(get_focused_text(*focused));
+                           }),
+      core::inline_command("get_active_window",
+                           [frontmost](const core::Call&) -> core::Result<json> {
+                             return get_active_window(*frontmost);
+                           }),
+      core::inline_command("open_mic_settings",
+                           [](const core::Call&) { return answer_null(open_mic_settings); }),
+      core::inline_command("get_capture_status",
+                           [](const core::Call& call) -> core::Result<json> {
+                             auto state = call.app.state<MeetingCaptureState>();
+                             if (!state) return json(capture_status_text(CaptureStatus::Idle));
+                             return json(get_capture_status(*state));
+                           }),
+      core::inline_command(
+          "open_screen_recording_settings",
+          [](const core::Call&) { return answer_null(open_screen_recording_settings); }),
+  };
+}
 
 }  // namespace quvo::app

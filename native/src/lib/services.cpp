@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "mobile-plugins/audio-capture/src/lib/audio_capture.hpp"
+#include "mobile-plugins/contacts/src/lib/contacts.hpp"
+#include "mobile-plugins/healthkit/src/lib/healthkit.hpp"
+#include "mobile-plugins/messages/src/lib/messages.hpp"
+#include "mobile-plugins/passkeys/src/lib/passkeys.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/process_arguments.hpp"
 #include "shell/gtk/file_dialog.hpp"
@@ -20,8 +25,18 @@
 #include "shell/services/sql.hpp"
 #include "shell/services/updater.hpp"
 #include "shell/services/window.hpp"
+#include "src/lib/fatal.hpp"
 
 namespace quvo::app {
+namespace {
+
+void add_device_plugin(shell::core::Builder& builder,
+                       shell::core::Result<shell::core::Plugin> plugin) {
+  if (!plugin) fatal("valid plugin: " + plugin.error());
+  builder.plugin(std::move(*plugin));
+}
+
+}  // namespace
 
 namespace services = shell::services;
 
@@ -43,6 +58,12 @@ void register_services(shell::core::Builder& builder) {
   builder.plugin(services::make_fs_plugin(picked_files));
   builder.plugin(services::make_dialog_plugin(picked_files, shell::gtk::show_open_dialog));
   builder.plugin(services::make_sql_plugin());
+
+  add_device_plugin(builder, device_plugins::healthkit::init());
+  add_device_plugin(builder, device_plugins::contacts::init());
+  add_device_plugin(builder, device_plugins::messages::init());
+  add_device_plugin(builder, device_plugins::audio_capture::init());
+  add_device_plugin(builder, device_plugins::passkeys::init());
 
   builder.plugin(services::make_deep_link_plugin(launches, shell::core::process_arguments()));
   builder.plugin(services::make_opener_plugin(shell::gtk::launch_uri));

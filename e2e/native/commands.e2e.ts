@@ -1,0 +1,132 @@
+// The application's own commands inside the real app: exact names, inline answers, argument
+// decoding, and the system tool `open` through a folder of fake tools that record their argv.
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { AppSession } from "./webDriver";
+
+// Each call of the fake `open` leaves one file holding its arguments, NUL-separated.
+const recordingOpen = `#!/bin/sh
+calls="\${0%/*}/calls"
+/bin/mkdir -p "$calls"
+record="$calls/$(/bin/date +%s%N)-$$"
+printf '%s\\0' "$@" > "$record.part" && /bin/mv "$record.part" "$record"
+`;
+
+function recordedCalls(tools: string): string[][] {
+  const folder = path.join(tools, "calls");
+  let names: string[] = [];
+  try {
+    names = readdirSync(folder).filter((name) => !name.endsWith(".part"));
+  } catch {
+    return [];
+  }
+  return names
+    .map((name) => readFileSync(path.join(folder, name), "utf8").split("\0").slice(0, -1))
+    .sort();
+}
+
+describe("the app's own commands", () => {
+  let app: AppSession;
+  let folder: string;
+  let tools: string;
+
+  beforeAll(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "quvo-commands-"));
+    tools = path.join(folder, "tools");
+    mkdirSync(tools);
+    writeFileSync(path.join(tools, "open"), recordingOpen);
+    chmodSync(path.join(tools, "open"), 0o755);
+    app = await AppSession.start({ env: { QUVO_TOOLS_DIR: tools } });
+  });
+  afterAll(async () => {
+    await app?.stop();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  it("answers the capture status idle before any capture", async () => {
+    expect(await app.invoke("get_capture_status")).toEqual({ ok: true, value: "idle" });
+  });
+
+  it("reads the first 8000 characters of a text file, counting characters and not bytes", async () => {
+    const plain = path.join(folder, "plain.txt");
+    writeFileSync(plain, "a".repeat(9_990) + "0123456789");
+    const plainAnswer = await app.invoke("read_text_file", { path: plain });
+    expect(plainAnswer.ok).toBe(true);
+    expect(plainAnswer.value).toBe("a".repeat(8000));
+
+    const accented = path.join(folder, "accented.txt");
+    writeFileSync(accented, "é✓".repeat(5000));
+    const accentedAnswer = await app.invoke("read_text_file", { path: accented });
+    expect(accentedAnswer.ok).toBe(true);
+    expect([...(accentedAnswer.value as string)]).toHaveLength(8000);
+    expect(accentedAnswer.value).toBe("é✓".repeat(4000));
+  });
+
+  it("answers the system's text for a missing file, and refuses what is not a regular file", async () => {
+    const missing = await app.invoke("read_text_file", { path: path.join(folder, "missing.txt") });
+    expect(missing.ok).toBe(false);
+    expect(String(missing.error)).toContain("No such file or directory");
+    expect(await app.invoke("read_text_file", { path: "/dev/zero" })).toEqual({ ok: false, error: "not a regular file" });
+  });
+
+  it("answers the active window as two texts, the second empty", async () => {
+    const answer = await app.invoke("get_active_window");
+    expect(answer.ok).toBe(true);
+    expect(Array.isArray(answer.value)).toBe(true);
+    const pair = answer.value as unknown[];
+    expect(pair).toHaveLength(2);
+    expect(typeof pair[0]).toBe("string");
+    expect(pair[1]).toBe("");
+  });
+
+  it("answers the focused text as a text", async () => {
+    const answer = await app.invoke("get_focused_text");
+    expect(answer.ok).toBe(true);
+    expect(typeof answer.value).toBe("string");
+  });
+
+  it("refuses an unsigned number sent as a string before the task runs", async () => {
+    expect(await app.invoke("read_email", { count: "10" })).toEqual({
+      ok: false,
+      error: 'invalid args `count` for command `read_email`: invalid type: string "10", expected u32',
+    });
+    expect(await app.invoke("get_calendar_events", { days: 1.5 })).toEqual({
+      ok: false,
+      error: "invalid args `days` for command `get_calendar_events`: invalid type: floating point `1.5`, expected u32",
+    });
+  });
+
+  it("knows its commands only by their exact names", async () => {
+    for (const name of ["Get_capture_status", "get_capture_status ", "get_capture_statu", "read_text_files"]) {
+      expect(await app.invoke(name)).toEqual({ ok: false, error: `Command ${name} not found` });
+    }
+  });
+
+  it("opens only outside addresses and the settings panes with `open`, each as one argument", async () => {
+    for (const url of ["https://quvo.app/a b?x=1&y='2'", "file:///etc/passwd", "javascript:alert(1)", "mailto:sam@example.com"]) {
+      expect(await app.invoke("open_url", { url })).toEqual({ ok: true, value: null });
+    }
+    expect(await app.invoke("open_mic_settings")).toEqual({ ok: true, value: null });
+    expect(await app.invoke("open_screen_recording_settings")).toEqual({ ok: true, value: null });
+    const expected = [
+      ["https://quvo.app/a b?x=1&y='2'"],
+      ["mailto:sam@example.com"],
+      ["x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"],
+      ["x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture"],
+    ].sort();
+    await app.waitFor(async () => recordedCalls(tools).length >= expected.length, "the fake open to record");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    expect(recordedCalls(tools)).toEqual(expected);
+  });
+
+  it("keeps the device plugins behind the permission table", async () => {
+    const key = "plugin:messages|open_message_compose";
+    expect(await app.invoke(key, { to: "+15550100", body: "hi" })).toEqual({ ok: false, error: `Command ${key} not allowed by ACL` });
+    expect(await app.invoke("plugin:passkeys|passkey_is_available")).toEqual({
+      ok: false,
+      error: "Command plugin:passkeys|passkey_is_available not allowed by ACL",
+    });
+  });
+});
