@@ -10,6 +10,7 @@
 #include "src/lib/focused_text.hpp"
 #include "src/lib/open_url.hpp"
 #include "src/lib/read_text_file.hpp"
+#include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/settings_panes.hpp"
 #include "src/platform/focused_element.hpp"
 #include "src/platform/frontmost_app.hpp"
@@ -66,7 +67,7 @@ std::vector<core::Command> inline_commands() {
                            }),
       core::inline_command(
           "open_screen_recording_settings",
-          [](const core::Call&) { return answer_null(open_screen_recording_settings); }),
+          [](const core::Call&) { return answer_null(audio_capture::open_screen_recording_settings); }),
   };
 }
 

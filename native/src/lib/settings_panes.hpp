@@ -1,10 +1,10 @@
-// The System Settings panes the page sends the user to when a permission is missing. Any thread.
+// The System Settings pane the page sends the user to when the microphone is refused. Any thread.
+// (The screen-recording pane belongs to the audio capture.)
 #pragma once
 
 namespace quvo::app {
 
-// Each starts `open` with its pane's address and does not wait; a failed start is ignored.
+// Starts `open` with the pane's address and does not wait; a failed start is ignored.
 void open_mic_settings();
-void open_screen_recording_settings();
 
 }  // namespace quvo::app

@@ -8,6 +8,7 @@
 
 #include "shell/core/acl.hpp"
 #include "shell/core/application_context.hpp"
+#include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/settings_panes.hpp"
 #include "tests/app/app_harness.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
@@ -65,7 +66,7 @@ TEST_F(OpenTool, SettingsPanesOpenTheirAddressAsTheOnlyArgument) {
   EXPECT_EQ(
       tools.calls("open", 1),
       (Calls{{"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"}}));
-  open_screen_recording_settings();
+  audio_capture::open_screen_recording_settings();
   EXPECT_EQ(
       tools.calls("open", 2),
       (Calls{{"x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"},
