@@ -352,6 +352,22 @@ describe("the sign-in callback", () => {
     expect(loadPage).not.toHaveBeenCalled();
   });
 
+  it("does not leave while the link's session is being set up", async () => {
+    let finishKey = () => {};
+    seams.deriveCipherKey = vi.fn(() => new Promise<void>((resolve) => (finishKey = resolve)));
+    serve({ "GET /auth/magic-link/verify": link(false, true) });
+    openPage("/auth/callback?token=t1");
+    await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
+    // The kept tokens are visible to a render that happens before the follow-up step is known.
+    act(() => {
+      window.dispatchEvent(new Event("storage"));
+    });
+    expect(loadPage).not.toHaveBeenCalled();
+    act(() => finishKey());
+    expect(await screen.findByText("One more step.")).toBeTruthy();
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
   it("asks for a name, saves it and keeps the first name in the local store", async () => {
     const server = serve({ "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { body: { ok: true } } });
     openPage("/auth/callback?token=t1&redirect=/account");

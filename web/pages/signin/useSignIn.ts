@@ -114,7 +114,10 @@ export function useSignIn(): SignIn {
   const [isBusy, setBusy] = useState(false);
   const [error, setError] = useState<SignInMessage | null>(null);
 
-  const leave = useLeavePage(redirect, addPhone || askName);
+  // A link being checked holds the page too: its tokens are kept before the follow-up step is known,
+  // and the page must not leave in between.
+  const [isCheckingLink, setCheckingLink] = useState(false);
+  const leave = useLeavePage(redirect, addPhone || askName || isCheckingLink);
   const passkey = usePasskeySignIn(leave);
 
   const ref = params.get("ref");
@@ -126,6 +129,7 @@ export function useSignIn(): SignIn {
     if (linkToken === null || linkToken === "" || verifiedToken.current === linkToken) return;
     verifiedToken.current = linkToken;
     setBusy(true);
+    setCheckingLink(true);
     setError(null);
     verifyMagicLink(linkToken)
       .then(async (signIn) => {
@@ -148,7 +152,8 @@ export function useSignIn(): SignIn {
         setMethod("email");
         setEmailState("input");
         setBusy(false);
-      });
+      })
+      .finally(() => setCheckingLink(false));
   }, [linkToken, leave]);
 
   const stage = stageOf({ method, phoneStep, emailState, addPhone, askName });
