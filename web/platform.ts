@@ -20,3 +20,25 @@ export function isDesktopNativeHost(agent = userAgent()): boolean {
   if (!isNativeHost() || isPhoneOrTabletAgent(agent)) return false;
   return agent.includes("Mac") || agent.includes("Linux");
 }
+
+/** The device's platform as people name it, told from the user agent. */
+export function agentPlatform(agent = userAgent()): string {
+  const platforms: [mark: string, name: string][] = [
+    ["iPhone", "iPhone"],
+    ["iPad", "iPad"],
+    ["Android", "Android"],
+    ["Mac", "macOS"],
+    ["Win", "Windows"],
+    ["Linux", "Linux"],
+  ];
+  return platforms.find(([mark]) => agent.includes(mark))?.[1] ?? "Unknown";
+}
+
+/** The browser's name, told from the user agent; Chromium-based and Safari agents name each other too. */
+export function agentBrowser(agent = userAgent()): string {
+  if (agent.includes("Edg/")) return "Edge";
+  if (agent.includes("Chrome/") && !agent.includes("Chromium")) return "Chrome";
+  if (agent.includes("Firefox/")) return "Firefox";
+  if (agent.includes("Safari/") && !agent.includes("Chrome")) return "Safari";
+  return "Browser";
+}

@@ -16,6 +16,11 @@ beforeEach(() => {
   resetAppReadyForTests();
   localStorage.clear();
   sessionStorage.clear();
+  // The landing event and the memory sync have tests of their own. Here the event's token renewal
+  // would meet this server's refusal and sign the test's user out, and a sync's requests would outlive
+  // their test and reach the next one's server.
+  sessionStorage.setItem("quvo_landing_sent", "1");
+  localStorage.setItem("quvo_sync_memory", "false");
   vi.stubGlobal("fetch", vi.fn(() => Promise.resolve(new Response("{}", { status: 403 }))));
 });
 afterEach(() => {

@@ -3,6 +3,7 @@
 import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
+import { useAtRestKey, useMemorySync } from "../memory";
 import { talkPath } from "./appPaths";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
@@ -21,7 +22,10 @@ export function RootLayout() {
   useAppReadySignal();
   useNativeHome(pathname);
   const mayShowPage = useSignInGuard(isSignedIn, pathname);
-  // The at-rest cipher key and the memory sync follow `isSignedIn` here too, after the guard.
+  // The at-rest cipher key and the memory sync follow `isSignedIn` here too, after the guard; the key
+  // first, so that what the sync stores is sealed.
+  useAtRestKey(isSignedIn);
+  useMemorySync(isSignedIn);
   const isTalkPath = pathname === talkPath;
 
   return (

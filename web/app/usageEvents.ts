@@ -1,6 +1,6 @@
-// Where the layout's usage events go. The analytics sender plugs in here by re-exporting its `track`;
-// until it does, the layout records nothing and sends nothing.
+// Where the layout's usage events go: the analytics sender's `track`.
+import { track as sendEvent } from "../analytics";
 
 export type Track = (name: string, properties?: Readonly<Record<string, string>>) => void;
 
-export const track: Track | undefined = undefined;
+export const track: Track | undefined = sendEvent;

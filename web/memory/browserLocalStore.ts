@@ -2,7 +2,7 @@
 import { sealText } from "./atRestCipher";
 import { inTransaction, openQuvoWeb, requestResult, type OpenQuvoWeb, type StoreName } from "./indexedDb";
 import type { LocalStore, StoreClock } from "./localStore";
-import { newTurn } from "./newTurn";
+import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
   dataAccessFrom,
@@ -97,6 +97,9 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       const turn = await newTurn(sessionId, userText, replyText, now());
       await write("conversations", turn);
       return turn.id;
+    },
+    async importTurn(imported) {
+      await write("conversations", await sealedTurn(imported));
     },
     async listTurns(sessionId) {
       const db = await open();

@@ -116,6 +116,18 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
       expect((await store.listTurns()).map((t) => t.userMessage)).toEqual(["exactly 7 days", "newer"]);
     });
 
+    it("imports a turn made elsewhere under its own id and time, texts sealed, once per id", async () => {
+      const { store } = backEnd;
+      await deriveCipherKey(jwt({ sub: "user-1" }));
+      const imported = { id: "sync-fp-1-2024-03-01T10:00:00Z", sessionId: "sync-fp-1", userMessage: "from the phone", assistantMessage: "hi", createdAt: 42 };
+      await store.importTurn(imported);
+      await store.importTurn({ ...imported, userMessage: "sent again" });
+      expect(JSON.stringify(await backEnd.stored("conversations"))).not.toContain("from the phone");
+      // SQLite keeps the turn it has; IndexedDB's put writes the later copy over it.
+      const kept = _name === "SQLite" ? "from the phone" : "sent again";
+      expect(await store.listTurns()).toEqual([{ ...imported, userMessage: kept }]);
+    });
+
     it("answers the newest turns in both orders, and counts them", async () => {
       const { store, clock } = backEnd;
       for (const n of [1, 2, 3]) {

@@ -14,6 +14,11 @@ export interface LocalStore {
   setDataAccess(kind: DataAccessKind, on: boolean): Promise<void>;
   /** The new turn's id; none when the native database cannot be opened (nothing was stored). */
   saveTurn(sessionId: string, userText: string, replyText: string): Promise<string | undefined>;
+  /**
+   * Stores a turn made elsewhere (another device's, from the sync) under its own id and time, texts
+   * sealed. SQLite keeps a turn already stored under the id; IndexedDB replaces it.
+   */
+  importTurn(turn: Omit<Turn, "unreadable">): Promise<void>;
   /** Oldest first. */
   listTurns(sessionId?: string): Promise<Turn[]>;
   /** Drops turns older than 7 days; one exactly 7 days old stays. */
@@ -47,6 +52,7 @@ export const localStoreMethods: Record<keyof LocalStore, true> = {
   getDataAccess: true,
   setDataAccess: true,
   saveTurn: true,
+  importTurn: true,
   listTurns: true,
   purgeOldTurns: true,
   recentTurns: true,

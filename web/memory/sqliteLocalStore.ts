@@ -3,7 +3,7 @@
 import { sql, type SqlValue } from "../native";
 import { sealText } from "./atRestCipher";
 import type { LocalStore, StoreClock } from "./localStore";
-import { newTurn } from "./newTurn";
+import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
   dataAccessFrom,
@@ -168,6 +168,13 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
         [turn.id, turn.sessionId, turn.userMessage, turn.assistantMessage, turn.createdAt],
       );
       return stored ? turn.id : undefined;
+    },
+    async importTurn(imported) {
+      const turn = await sealedTurn(imported);
+      await run(
+        "INSERT OR IGNORE INTO conversations (id, session_id, user_message, assistant_message, created_at) VALUES (?1, ?2, ?3, ?4, ?5)",
+        [turn.id, turn.sessionId, turn.userMessage, turn.assistantMessage, turn.createdAt],
+      );
     },
     async listTurns(sessionId) {
       const found =

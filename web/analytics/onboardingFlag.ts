@@ -1,0 +1,40 @@
+// The onboarding flag where it is kept: localStorage for every page, the local store's metadata for the
+// desktop app, and the account's record on the server ("has_name").
+import { apiFetch } from "../api";
+import { keep, localStore, readKept } from "../memory";
+
+const flagKey = "quvo_onboarding_done";
+export const onboardingMetadataKey = "onboarding_done";
+
+export function isOnboardingFlagSet(): boolean {
+  return readKept(flagKey) === "1";
+}
+
+export function setOnboardingFlag(): void {
+  keep(flagKey, "1");
+}
+
+interface UserRecord {
+  has_name?: unknown;
+  first_name?: unknown;
+  user_region?: unknown;
+}
+
+/**
+ * Whether the account's record says onboarding is done; when it does, the flag is stored with the
+ * name and region the record gives. An aborted lookup stores nothing.
+ */
+export async function lookUpOnboarding(signal: AbortSignal): Promise<boolean> {
+  const response = await apiFetch("/api/user/me", { signal });
+  if (!response.ok) return false;
+  const record = (await response.json()) as UserRecord | null;
+  if (record?.has_name !== true || signal.aborted) return false;
+  setOnboardingFlag();
+  const writes = [localStore.setMeta(onboardingMetadataKey, "1")];
+  if (typeof record.first_name === "string") writes.push(localStore.setMeta("user_name", record.first_name));
+  if (typeof record.user_region === "string") {
+    writes.push(localStore.setMeta("civic_location", JSON.stringify({ country: record.user_region })));
+  }
+  await Promise.all(writes).catch(() => undefined);
+  return true;
+}

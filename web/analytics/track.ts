@@ -1,0 +1,27 @@
+// Usage events: sent without waiting, outliving the page's unload, lost when they fail.
+import { ensureFreshToken, rawFetch } from "../api";
+import { readKept } from "../memory";
+import { getSessionId } from "./sessionId";
+
+/** The Account page's usage-data switch: "false" keeps events from being sent. */
+export const analyticsSwitchKey = "quvo_analytics";
+
+export type EventProperties = Readonly<Record<string, string>>;
+
+async function send(name: string, properties: EventProperties): Promise<void> {
+  const body = JSON.stringify({ session_id: getSessionId(), name, properties });
+  const token = await ensureFreshToken();
+  const headers: Record<string, string> = { "Content-Type": "application/json" };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  await rawFetch("/api/events", { method: "POST", headers, body, keepalive: true });
+}
+
+/** Fire and forget: never throws, never waits. */
+export function track(name: string, properties: EventProperties = {}): void {
+  try {
+    if (readKept(analyticsSwitchKey) === "false") return;
+    send(name, properties).catch(() => undefined);
+  } catch {
+    // An event that cannot even be prepared is dropped like one that fails on the way.
+  }
+}

@@ -1,0 +1,36 @@
+// Values kept in the browser's localStorage or sessionStorage. Either can be missing (no window) or
+// refuse access (privacy settings); both read as nothing kept, and a refused write is dropped.
+
+export type StorageArea = "localStorage" | "sessionStorage";
+
+function area(name: StorageArea): Storage | null {
+  try {
+    return globalThis[name] ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export function hasStorage(name: StorageArea = "localStorage"): boolean {
+  return area(name) !== null;
+}
+
+export function readKept(key: string, name: StorageArea = "localStorage"): string | null {
+  try {
+    return area(name)?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+/** Whether the value was stored. */
+export function keep(key: string, value: string, name: StorageArea = "localStorage"): boolean {
+  try {
+    const storage = area(name);
+    if (!storage) return false;
+    storage.setItem(key, value);
+    return true;
+  } catch {
+    return false;
+  }
+}

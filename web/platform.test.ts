@@ -1,0 +1,31 @@
+import { describe, expect, it } from "vitest";
+import { agentBrowser, agentPlatform } from "./platform";
+
+const agents = {
+  iPhoneSafari: "Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1",
+  iPad: "Mozilla/5.0 (iPad; CPU OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1",
+  androidChrome: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0.0.0 Mobile Safari/537.36",
+  macSafari: "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15",
+  windowsEdge: "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0.0.0 Safari/537.36 Edg/124.0.0.0",
+  linuxFirefox: "Mozilla/5.0 (X11; Linux x86_64; rv:125.0) Gecko/20100101 Firefox/125.0",
+  linuxChromium: "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chromium/124.0.0.0 Chrome/124.0.0.0 Safari/537.36",
+  linuxWebKit: "Mozilla/5.0 (X11; Ubuntu; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)",
+  other: "curl/8.5.0",
+};
+
+describe("the platform and browser told from the user agent", () => {
+  it.each([
+    [agents.iPhoneSafari, "iPhone", "Safari"],
+    [agents.iPad, "iPad", "Safari"],
+    [agents.androidChrome, "Android", "Chrome"],
+    [agents.macSafari, "macOS", "Safari"],
+    [agents.windowsEdge, "Windows", "Edge"],
+    [agents.linuxFirefox, "Linux", "Firefox"],
+    [agents.linuxChromium, "Linux", "Browser"],
+    [agents.linuxWebKit, "Linux", "Browser"],
+    [agents.other, "Unknown", "Browser"],
+  ])("%s: %s, %s", (agent, platform, browser) => {
+    expect(agentPlatform(agent)).toBe(platform);
+    expect(agentBrowser(agent)).toBe(browser);
+  });
+});
