@@ -52,7 +52,10 @@ describe.each<[string, StartHost]>([
     const linkToken = await addPhoneAfterExpiry(page, server, "ada@example.com", "555 010 0002");
 
     expect(server.services.tokens.checkAccess(linkToken)).toEqual({ ok: false, reason: "expired" });
-    expect(signInCalls(server)).toEqual([
+    // Up to the repeated verification; with tokens this short-lived, the signed-in page's own later
+    // requests (usage events, memory sync) may renew the session again afterwards.
+    const calls = signInCalls(server);
+    expect(calls.slice(0, calls.indexOf("POST /auth/phone/verify 200") + 1)).toEqual([
       "POST /auth/magic-link 200",
       "GET /auth/magic-link/verify 200",
       "POST /auth/phone/start 200",
