@@ -11,20 +11,26 @@ try {
   console.log(`start to first script: ${(firstScript - startedAtMs(pid)).toFixed(0)} ms (process start resolution 10 ms)`);
 
   // The page's clock is coarse, so each sample times a batch of sequential calls.
-  const batches = await app.executeAsync<number[]>(
-    `const done = arguments[0];
-     (async () => {
-       const perCall = [];
-       for (let b = 0; b < 15; b++) {
-         const t = performance.now();
-         for (let i = 0; i < 40; i++)
-           await window.__QUVO_IPC__.invoke("plugin:event|emit", { event: "bench", payload: i });
-         perCall.push((performance.now() - t) / 40);
-       }
-       done(perCall);
-     })();`,
-  );
-  console.log(`inline invoke round trip: median ${median(batches).toFixed(3)} ms (15 batches of 40 calls)`);
+  const perCall = (command: string, args: Record<string, unknown>) =>
+    app.executeAsync<number[]>(
+      `const [command, args, done] = arguments;
+       (async () => {
+         const samples = [];
+         for (let b = 0; b < 15; b++) {
+           const t = performance.now();
+           for (let i = 0; i < 40; i++) await window.__QUVO_IPC__.invoke(command, args);
+           samples.push((performance.now() - t) / 40);
+         }
+         done(samples);
+       })();`,
+      command,
+      args,
+    );
+  // An inline command answered on the main thread, and a task command with no work of its own.
+  const inline = await perCall("get_capture_status", {});
+  console.log(`inline invoke round trip: median ${median(inline).toFixed(3)} ms (15 batches of 40 calls)`);
+  const task = await perCall("stop_speech", {});
+  console.log(`task invoke round trip: median ${median(task).toFixed(3)} ms (15 batches of 40 calls)`);
 
   await new Promise((r) => setTimeout(r, 3000));
   console.log(`resident memory, app and its web processes, idle: ${treeResidentMiB(pid).toFixed(1)} MiB`);
