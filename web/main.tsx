@@ -3,8 +3,10 @@ import "./firstScriptMark";
 import "./styles.css";
 import { startUp } from "./app";
 import { installMemoryTestHook } from "./memory";
+import { installTalkTestHook } from "./talk";
 
 installMemoryTestHook();
+installTalkTestHook();
 
 const root = document.getElementById("root");
 if (root) startUp(root);

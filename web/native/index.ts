@@ -3,11 +3,14 @@ export { isNativeHost, invoke, transformCallback, unregisterCallback, Channel, h
 export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
 export * as deepLink from "./deepLink";
+export * as desktopContext from "./desktopContext";
+export * as microphone from "./microphone";
 export * as opener from "./opener";
 export * as passkeys from "./passkeys";
 export * as resources from "./resources";
 export * as speech from "./speech";
 export * as sql from "./sql";
+export * as talkEvents from "./talkEvents";
 export type { ExecuteAnswer, SqlValue } from "./sql";
 export * as updater from "./updater";
 export type { Update } from "./updater";

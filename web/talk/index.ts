@@ -1,4 +1,5 @@
-// The talk loop's speech and reply pieces as other folders see them.
+// The talk loop as other folders see it: the session and its hook, the microphone screen, and the
+// speech and reply pieces.
 export { createRecorder, recorderType } from "./recorder";
 export { buildTranscribeRequest, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { transcribe } from "./transcribe";
@@ -19,3 +20,20 @@ export { fetchSpeech } from "./fetchSpeech";
 export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speechQueue";
 export { AudioEngine } from "./audioEngine";
 export { browserTimers, type Timers } from "./timers";
+export { voiceStates, type VoiceState } from "./voiceState";
+export {
+  browserSessionDeps,
+  initialTalkSnapshot,
+  TalkSession,
+  type DocumentPanel,
+  type TalkSessionDeps,
+  type TalkSnapshot,
+} from "./talkSession";
+export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
+export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
+export type { ChatLocal, LocalSystemContext } from "./askTurn";
+export type { TalkError } from "./talkErrors";
+export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./talkRequest";
+export { currentInferenceMode, effectiveMode, localModelOf } from "./inferenceMode";
+export { shortReply } from "./shortReply";
+export { installTalkTestHook } from "./testHook";

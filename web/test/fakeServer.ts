@@ -10,6 +10,7 @@ export interface ReceivedRequest {
   headers: Headers;
   body: unknown;
   keepalive: boolean;
+  signal: AbortSignal | null;
 }
 
 export type Answer = (request: ReceivedRequest) => Response | Promise<Response>;
@@ -34,6 +35,17 @@ function bodyOf(init: RequestInit | undefined): unknown {
   }
 }
 
+// As the browser's fetch does, an aborted request rejects at once, whatever its answer is doing.
+function whileNotAborted(signal: AbortSignal | null, answer: Response | Promise<Response>): Promise<Response> {
+  if (!signal) return Promise.resolve(answer);
+  const aborted = new Promise<never>((_resolve, reject) => {
+    const fail = () => reject(new DOMException("The operation was aborted.", "AbortError"));
+    if (signal.aborted) fail();
+    else signal.addEventListener("abort", fail, { once: true });
+  });
+  return Promise.race([answer, aborted]);
+}
+
 /** Undone by `vi.unstubAllGlobals()`. Unanswered requests get an empty 200 answer. */
 export function installFakeServer(handler: Answer = () => reply({})): FakeServer {
   let answer = handler;
@@ -47,9 +59,10 @@ export function installFakeServer(handler: Answer = () => reply({})): FakeServer
         headers: new Headers(init?.headers),
         body: bodyOf(init),
         keepalive: init?.keepalive === true,
+        signal: init?.signal ?? null,
       };
       received.push(request);
-      return answer(request);
+      return whileNotAborted(request.signal, answer(request));
     }),
   );
   return {

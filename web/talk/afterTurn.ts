@@ -1,0 +1,65 @@
+// A reply that streamed to its end becomes part of the user's memory: the rest is spoken, the turn is
+// stored (sealed) and embedded, learned from and counted, the shell and a hidden page are told, and a
+// document the reply wrote is saved. Background steps drop their failures; only the store and the
+// shell's event are waited for.
+import { apiPost } from "../api";
+import { embedTurn, extractMemory, localStore, reflectIfDue } from "../memory";
+import { isNativeHost, talkEvents } from "../native";
+import { notifyReplyWhileHidden } from "../push";
+import type { Conversation } from "./conversation";
+import type { ReplyTurn } from "./replyTurn";
+import { shortReply } from "./shortReply";
+
+export interface DocumentPanelHost {
+  /** The panel takes this title and type and clears its text and saved id. */
+  startDocument(title: string, type: string): void;
+  showDocument(text: string): void;
+  /** Opens the panel; it shows "Saving…" until `documentSaved`. */
+  openDocument(): void;
+  documentSaved(id: string): void;
+}
+
+export interface FinishedTurn {
+  conversation: Conversation;
+  reply: ReplyTurn;
+  userText: string;
+  sessionId: string;
+  panel: DocumentPanelHost;
+}
+
+function savedIdOf(answer: unknown): string | null {
+  if (typeof answer !== "object" || answer === null) return null;
+  const { id } = answer as { id?: unknown };
+  return typeof id === "string" || typeof id === "number" ? String(id) : null;
+}
+
+function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
+  const document = reply.document;
+  if (!document || document.text.trim() === "") return;
+  panel.openDocument();
+  const { title, type } = document;
+  apiPost("/api/documents", { title, doc_type: type, content: document.text.trim() })
+    .then((answer) => {
+      const id = savedIdOf(answer);
+      if (id === null) return;
+      panel.documentSaved(id);
+      conversation.putDocumentFirst({ id, title, type });
+    })
+    .catch(() => undefined);
+}
+
+export async function finishTurn(turn: FinishedTurn): Promise<void> {
+  const { reply, conversation, userText } = turn;
+  reply.end();
+  const replyText = reply.replyText;
+  conversation.history.push({ role: "assistant", content: replyText });
+  const id = await localStore.saveTurn(turn.sessionId, userText, replyText).catch(() => undefined);
+  const short = shortReply(replyText);
+  notifyReplyWhileHidden(short).catch(() => undefined);
+  if (id !== undefined) embedTurn(id, userText, replyText).catch(() => undefined);
+  extractMemory(userText, replyText).catch(() => undefined);
+  reflectIfDue().catch(() => undefined);
+  // Awaited, so the shell has it before the voice is waited for. An empty one would notify nothing.
+  if (isNativeHost() && short !== "") await talkEvents.emitResponse(short).catch(() => undefined);
+  saveDocument(turn);
+}

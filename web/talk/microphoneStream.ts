@@ -1,0 +1,37 @@
+// Opening the microphone for a voice session and feeding it to the detector's analyser. The stream goes
+// nowhere else in the graph, so the user never hears themself.
+import { kAnalyserSize } from "./listeningLoop";
+
+export type GetUserMedia = (constraints: MediaStreamConstraints) => Promise<MediaStream>;
+
+export const kVoiceConstraints: MediaStreamConstraints = {
+  audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: 16_000 },
+};
+
+/** The browser's own microphone request; rejects where the page has none. */
+export const browserGetUserMedia: GetUserMedia = (constraints) => {
+  const devices = globalThis.navigator?.mediaDevices;
+  return devices ? devices.getUserMedia(constraints) : Promise.reject(new Error("no media devices"));
+};
+
+/** With the voice constraints, and once more with plain audio when a browser refuses them. */
+export async function openMicrophone(getUserMedia: GetUserMedia): Promise<MediaStream> {
+  try {
+    return await getUserMedia(kVoiceConstraints);
+  } catch (error) {
+    console.warn("Audio stream error, retrying:", error);
+    return getUserMedia({ audio: true });
+  }
+}
+
+export function connectAnalyser(context: AudioContext, stream: MediaStream): AnalyserNode {
+  const analyser = context.createAnalyser();
+  analyser.fftSize = kAnalyserSize;
+  context.createMediaStreamSource(stream).connect(analyser);
+  return analyser;
+}
+
+/** Stops every track, so the system's microphone indicator goes out. */
+export function releaseStream(stream: MediaStream): void {
+  for (const track of stream.getTracks()) track.stop();
+}

@@ -1,0 +1,120 @@
+// Push-to-talk: Space held records with a recorder of its own, the assistant's voice ducked meanwhile;
+// the words are asked at once, or queued while the assistant thinks or speaks and asked as soon as the
+// session listens again. Page thread.
+import { kMinimumUtteranceBytes } from "./voiceActivityDetector";
+import type { Timers } from "./timers";
+import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
+import type { Heard } from "./utteranceText";
+import type { VoiceState } from "./voiceState";
+
+export const kDuckedVolume = 0.12;
+const kQueueCheckMs = 200;
+
+export interface PushToTalkHost {
+  timers: Timers;
+  volume: { current: number };
+  stream(): MediaStream | null;
+  hasAudioContext(): boolean;
+  createRecorder: CreateRecorder;
+  /** The voice-state reference, read by every continuation. */
+  voiceState(): VoiceState;
+  isMuted(): boolean;
+  setMuted(muted: boolean): void;
+  /** The detector must not record the same words: a recording of its own is stopped and dropped. */
+  stopDetectorRecording(): void;
+  transcribe(blob: Blob, type: string): Promise<Heard>;
+  showBadges(badges: { recording: boolean; queued: boolean }): void;
+  showTranscript(text: string): void;
+  /** "thinking", "message_sent" and `ask`. */
+  send(text: string): Promise<void>;
+}
+
+export class PushToTalk {
+  private recording: UtteranceRecording | null = null;
+  private queued: string | null = null;
+  private queueCheck: unknown = null;
+  private savedMuted = false;
+  private isActive = false;
+
+  constructor(private readonly host: PushToTalkHost) {}
+
+  get active(): boolean {
+    return this.isActive;
+  }
+
+  /** Space down. Ignored when already held, or without an open microphone and audio context. */
+  press(): void {
+    const stream = this.host.stream();
+    if (this.isActive || !stream || !this.host.hasAudioContext()) return;
+    this.isActive = true;
+    this.savedMuted = this.host.isMuted();
+    this.host.setMuted(false);
+    this.host.volume.current = kDuckedVolume;
+    this.showBadges();
+    this.host.stopDetectorRecording();
+    this.recording = UtteranceRecording.start(this.host.createRecorder, stream, (blob, recording) => {
+      this.stopped(blob, recording.type).catch(() => undefined);
+    });
+    if (!this.recording) this.finish();
+  }
+
+  /** Space up. */
+  release(): void {
+    if (this.isActive && this.recording?.isRecording) this.recording.stop();
+  }
+
+  /** The queued words, taken by whoever asks them first; null when none wait. */
+  takeQueued(): string | null {
+    const text = this.queued;
+    this.queued = null;
+    if (this.queueCheck !== null) this.host.timers.clearInterval(this.queueCheck);
+    this.queueCheck = null;
+    if (text !== null) this.showBadges();
+    return text;
+  }
+
+  dispose(): void {
+    this.recording?.drop();
+    this.takeQueued();
+  }
+
+  private finish(): void {
+    this.isActive = false;
+    this.recording = null;
+    this.host.volume.current = 1;
+    this.host.setMuted(this.savedMuted);
+    this.showBadges();
+  }
+
+  private async stopped(blob: Blob, type: string): Promise<void> {
+    this.finish();
+    if (blob.size < kMinimumUtteranceBytes) return;
+    let heard: Heard;
+    try {
+      heard = await this.host.transcribe(blob, type);
+    } catch (error) {
+      console.warn("[ptt] transcribe error:", error);
+      return;
+    }
+    if (heard.kind !== "text" || heard.text === "") return;
+    const state = this.host.voiceState();
+    this.host.showTranscript(heard.text);
+    if (state === "speaking" || state === "thinking") this.queue(heard.text);
+    else await this.host.send(heard.text).catch(() => undefined);
+  }
+
+  private queue(text: string): void {
+    this.queued = text;
+    this.showBadges();
+    if (this.queueCheck !== null) return;
+    this.queueCheck = this.host.timers.setInterval(() => {
+      if (this.host.voiceState() !== "listening") return;
+      const waiting = this.takeQueued();
+      if (waiting !== null) this.host.send(waiting).catch(() => undefined);
+    }, kQueueCheckMs);
+  }
+
+  private showBadges(): void {
+    this.host.showBadges({ recording: this.isActive, queued: this.queued !== null });
+  }
+}

@@ -1,0 +1,7 @@
+// What the talk screen's error banner can say: keys of the "talk" translation namespace.
+import type { TurnFailureMessage } from "./streamFailure";
+
+export type TalkError =
+  | { key: TurnFailureMessage }
+  | { key: "transcribeFailed"; status: number }
+  | { key: "transcriptionUnreachable" };

@@ -1,0 +1,571 @@
+// The talk session: a voice or a typed session, the detector that cuts the user's speech into
+// utterances, push-to-talk, mute, pause and resume, interrupting the assistant, the shell's toggle, and
+// the voice state the rest of the system sees. The voice-state reference is the one arbiter: every
+// continuation (a recorder's stop, a transcription, the push-to-talk queue) reads it again and drops its
+// result when the state has moved on. Page thread.
+import { getSessionId, track } from "../analytics";
+import { keep, localStore } from "../memory";
+import { isNativeHost, microphone, speech, talkEvents } from "../native";
+import { AudioEngine } from "./audioEngine";
+import { type ChatLocal, Turns, type TurnHost } from "./askTurn";
+import { Conversation } from "./conversation";
+import { emotionColour } from "./emotionColors";
+import { currentInferenceMode } from "./inferenceMode";
+import { ListeningLoop } from "./listeningLoop";
+import {
+  browserGetUserMedia,
+  connectAnalyser,
+  kVoiceConstraints,
+  openMicrophone,
+  releaseStream,
+  type GetUserMedia,
+} from "./microphoneStream";
+import { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
+import { PushToTalk } from "./pushToTalk";
+import { createRecorder } from "./recorder";
+import { speechLanguageTag } from "./speechMode";
+import type { TalkError } from "./talkErrors";
+import type { FileContext, ImageAttachment } from "./talkRequest";
+import { browserTimers, type Timers } from "./timers";
+import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
+import { transcribeUtterance, type Heard } from "./utteranceText";
+import { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
+import { classifyVoiceEmotion } from "./voiceEmotion";
+import type { VoiceState } from "./voiceState";
+
+const kHasSessionKey = "quvo.talk.hasSession";
+const kTalkedEvent = "quvo:talked";
+const kRetryDelayMs = 50;
+
+export interface DocumentPanel {
+  isOpen: boolean;
+  title: string;
+  type: string;
+  text: string;
+  /** Known once the server has saved it; the panel shows "Saving…" until then. */
+  savedId: string | null;
+}
+
+/** What the talk screen draws. */
+export interface TalkSnapshot {
+  voiceState: VoiceState;
+  sessionActive: boolean;
+  textMode: boolean;
+  userPaused: boolean;
+  muted: boolean;
+  micLive: boolean;
+  error: TalkError | null;
+  /** What the user was last heard or typed to say; cleared when a turn ends. */
+  transcript: string;
+  /** The reply of the current or last turn. */
+  reply: string;
+  /** Shown instead of the controls when the microphone cannot be had. */
+  micScreen: { nativeDenied: boolean } | null;
+  pushToTalk: { recording: boolean; queued: boolean };
+  orb: OrbState;
+  document: DocumentPanel | null;
+  attachmentLabel: string | null;
+  fileName: string | null;
+}
+
+export interface TalkSessionDeps {
+  timers: Timers;
+  now: () => number;
+  getUserMedia: GetUserMedia;
+  createEngine: () => AudioEngine;
+  createRecorder: CreateRecorder;
+  inferenceMode: () => string;
+  chatLocal?: ChatLocal;
+  conversation?: Conversation;
+  languageTag?: string;
+}
+
+export function browserSessionDeps(): TalkSessionDeps {
+  return {
+    timers: browserTimers,
+    now: () => performance.now(),
+    getUserMedia: browserGetUserMedia,
+    createEngine: () => new AudioEngine(),
+    createRecorder: (stream) => createRecorder(stream),
+    inferenceMode: currentInferenceMode,
+  };
+}
+
+export const initialTalkSnapshot: TalkSnapshot = {
+  voiceState: "idle",
+  sessionActive: false,
+  textMode: false,
+  userPaused: false,
+  muted: false,
+  micLive: false,
+  error: null,
+  transcript: "",
+  reply: "",
+  micScreen: null,
+  pushToTalk: { recording: false, queued: false },
+  orb: initialOrbState,
+  document: null,
+  attachmentLabel: null,
+  fileName: null,
+};
+
+function ignore(work: Promise<unknown>): void {
+  work.catch(() => undefined);
+}
+
+export class TalkSession {
+  readonly amplitude = { current: 0 };
+  readonly volume = { current: 1 };
+  readonly conversation: Conversation;
+  private snapshot: TalkSnapshot = initialTalkSnapshot;
+  private readonly listeners = new Set<() => void>();
+  private voiceRef: VoiceState = "idle";
+  private engine: AudioEngine | null = null;
+  private context: AudioContext | null = null;
+  private stream: MediaStream | null = null;
+  private analyser: AnalyserNode | null = null;
+  private detectorRecording: UtteranceRecording | null = null;
+  private isDisposed = false;
+  private readonly detector = new VoiceActivityDetector();
+  private readonly loop: ListeningLoop;
+  private readonly pushToTalk: PushToTalk;
+  private readonly turns: Turns;
+
+  constructor(private readonly deps: TalkSessionDeps = browserSessionDeps()) {
+    this.conversation = deps.conversation ?? new Conversation();
+    this.loop = new ListeningLoop({
+      detector: this.detector,
+      analyser: () => this.analyser,
+      mayListen: () => !this.snapshot.userPaused && this.voiceRef === "listening",
+      onLevel: (level) => {
+        this.amplitude.current = level;
+      },
+      onOnset: (now) => this.onOnset(now),
+      onEnd: () => this.detectorRecording?.stop(),
+      timers: deps.timers,
+      now: deps.now,
+    });
+    this.pushToTalk = new PushToTalk({
+      timers: deps.timers,
+      volume: this.volume,
+      stream: () => this.stream,
+      hasAudioContext: () => this.context !== null,
+      createRecorder: deps.createRecorder,
+      voiceState: () => this.voiceRef,
+      isMuted: () => this.snapshot.muted,
+      setMuted: (muted) => this.publish({ muted }),
+      stopDetectorRecording: () => this.dropDetectorRecording(),
+      transcribe: (blob, type) => this.transcribe(blob, type),
+      showBadges: (pushToTalk) => this.publish({ pushToTalk }),
+      showTranscript: (transcript) => this.publish({ transcript }),
+      send: (text) => this.send(text),
+    });
+    this.turns = new Turns(this.turnHost(), {
+      inferenceMode: deps.inferenceMode,
+      chatLocal: deps.chatLocal,
+      timers: deps.timers,
+    });
+  }
+
+  // ——— what the screen reads
+
+  getSnapshot = (): TalkSnapshot => this.snapshot;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  /** The voice-state reference, which can run ahead of the rendered state. */
+  get voiceState(): VoiceState {
+    return this.voiceRef;
+  }
+
+  // ——— starting
+
+  /** A spoken session. Ignored while a session is active. */
+  async startVoiceSession(): Promise<void> {
+    if (this.snapshot.sessionActive) return;
+    this.unlockAudio();
+    track("page_view", { page: "chat" });
+    this.beginSession(false);
+    track("chat_started");
+    if (isNativeHost()) {
+      const granted = await microphone.requestMicPermission().catch(() => true);
+      if (!granted) {
+        this.publish({ micScreen: { nativeDenied: true } });
+        return;
+      }
+    }
+    let stream: MediaStream;
+    try {
+      stream = await openMicrophone(this.deps.getUserMedia);
+    } catch (error) {
+      console.error("Fatal audio stream error:", error);
+      this.showMicScreen();
+      return;
+    }
+    if (this.isDisposed) {
+      releaseStream(stream);
+      return;
+    }
+    this.engine ??= this.deps.createEngine();
+    this.context = this.engine.createContext();
+    this.attachStream(stream);
+    this.listen();
+  }
+
+  /** A typed session: no microphone, and each turn ends in "idle". Ignored while a session is active. */
+  startTextSession(): void {
+    if (this.snapshot.sessionActive) return;
+    this.unlockAudio();
+    track("page_view", { page: "chat" });
+    track("chat_started", { mode: "text" });
+    this.beginSession(true);
+    this.setVoiceState("idle");
+  }
+
+  /**
+   * The text form: a typed message starts a typed session when none is active, and is asked only while
+   * the session listens or idles. Answers whether it was taken (else it stays in the input).
+   */
+  sendTyped(text: string): boolean {
+    const typed = text.trim();
+    if (typed === "") return false;
+    if (this.snapshot.sessionActive) this.unlockAudio();
+    else this.startTextSession();
+    if (this.voiceRef !== "listening" && this.voiceRef !== "idle") return false;
+    this.publish({ transcript: typed });
+    ignore(this.ask(typed));
+    return true;
+  }
+
+  // ——— the detector
+
+  /** Starts the detector's loop, unless paused, not listening or without an analyser. */
+  startListening(): void {
+    if (this.snapshot.userPaused || this.voiceRef !== "listening" || !this.analyser) return;
+    const queued = this.pushToTalk.takeQueued();
+    if (queued !== null) {
+      ignore(this.send(queued));
+      return;
+    }
+    this.loop.start();
+  }
+
+  toggleMute(): void {
+    const muted = !this.snapshot.muted;
+    this.publish({ muted });
+    // What was said so far is processed as any other utterance.
+    if (muted) this.detectorRecording?.stop();
+  }
+
+  // ——— pause, interrupt, the tap, the toggle
+
+  /** Acts only while listening or idle, or while paused. */
+  async togglePause(): Promise<void> {
+    const { userPaused, voiceState } = this.snapshot;
+    if (userPaused) await this.resume();
+    else if (voiceState === "idle") this.listen();
+    else if (voiceState === "listening") this.pause({ releasesMicrophone: true });
+  }
+
+  /** Stops the assistant: the turn's stream and voice end, and the session listens again. */
+  interrupt(): void {
+    this.turns.interrupt();
+    this.amplitude.current = 0;
+    if (isNativeHost()) ignore(speech.stopSpeech());
+    // A typed session has nothing to listen with: its turns end in "idle", an interrupted one too.
+    this.setVoiceState(this.snapshot.textMode ? "idle" : "listening");
+    this.startListening();
+  }
+
+  /** The tap behind the controls. A turn stuck in "thinking" can be interrupted like a spoken one. */
+  tap(): void {
+    const { sessionActive, textMode } = this.snapshot;
+    const state = this.voiceRef;
+    if (!sessionActive) ignore(this.startVoiceSession());
+    else if (state === "speaking" || state === "thinking") this.interrupt();
+    else if (!textMode) ignore(this.togglePause());
+  }
+
+  /** The shell's toggle: the desktop's context is gathered first, then the session acts on its state then. */
+  async toggle(): Promise<void> {
+    await this.conversation.desktop.gather();
+    if (this.isDisposed) return;
+    if (!this.snapshot.sessionActive) await this.startVoiceSession();
+    else if (this.snapshot.userPaused) await this.resume();
+    else if (this.voiceRef === "listening") this.pause({ releasesMicrophone: false });
+    else if (this.voiceRef === "idle") this.listen();
+  }
+
+  /** The text the user just copied, kept for later requests while the clipboard switch is on. */
+  clipboard(text: string): Promise<void> {
+    return this.conversation.desktop.takeClipboard(text).catch(() => undefined);
+  }
+
+  // ——— push-to-talk
+
+  pushToTalkDown(): void {
+    this.pushToTalk.press();
+  }
+
+  pushToTalkUp(): void {
+    this.pushToTalk.release();
+  }
+
+  // ——— the microphone screen
+
+  /** "Try again": in the native shell the permission is asked for again after a moment. */
+  retryMicrophone(): void {
+    const wasNative = this.snapshot.micScreen?.nativeDenied === true;
+    this.publish({ micScreen: null, sessionActive: false });
+    if (wasNative) this.deps.timers.setTimeout(() => ignore(this.startVoiceSession()), kRetryDelayMs);
+  }
+
+  typeInstead(): void {
+    this.publish({ micScreen: null, sessionActive: false });
+    this.startTextSession();
+  }
+
+  openMicSettings(): void {
+    ignore(microphone.openMicSettings());
+  }
+
+  // ——— the next message's extras
+
+  attach(attachment: ImageAttachment | null): void {
+    this.conversation.attachment = attachment;
+    this.publish({ attachmentLabel: attachment?.label ?? null });
+  }
+
+  attachFile(file: FileContext | null): void {
+    this.conversation.file = file;
+    this.publish({ fileName: file?.name ?? null });
+  }
+
+  closeDocument(): void {
+    if (this.snapshot.document) this.publish({ document: { ...this.snapshot.document, isOpen: false } });
+  }
+
+  // ——— turns
+
+  ask(text: string): Promise<void> {
+    return this.turns.ask(text);
+  }
+
+  /** At mount: the stored history and, signed in, the document titles and shape catalogue. */
+  async load(): Promise<void> {
+    const lastReply = await this.conversation.load();
+    if (this.snapshot.reply === "" && lastReply !== "") this.publish({ reply: lastReply });
+  }
+
+  /** Unmount: timers stop, the microphone is let go and the audio context closed. */
+  dispose(): void {
+    this.isDisposed = true;
+    this.loop.cancel();
+    this.dropDetectorRecording();
+    this.pushToTalk.dispose();
+    this.turns.interrupt();
+    if (this.stream) releaseStream(this.stream);
+    this.stream = null;
+    this.analyser = null;
+    this.context?.close().catch(() => undefined);
+    this.listeners.clear();
+  }
+
+  // ——— inside
+
+  private publish(patch: Partial<TalkSnapshot>): void {
+    const previous = this.snapshot;
+    this.snapshot = { ...previous, ...patch };
+    if (this.snapshot.voiceState !== previous.voiceState && isNativeHost()) {
+      ignore(talkEvents.emitVoiceState(this.snapshot.voiceState));
+    }
+    for (const listener of this.listeners) listener();
+  }
+
+  private setVoiceState(state: VoiceState): void {
+    this.voiceRef = state;
+    if (this.snapshot.voiceState !== state) this.publish({ voiceState: state });
+  }
+
+  private unlockAudio(): void {
+    this.engine ??= this.deps.createEngine();
+    this.engine.unlock();
+  }
+
+  private beginSession(textMode: boolean): void {
+    keep(kHasSessionKey, "1");
+    try {
+      window.dispatchEvent(new Event(kTalkedEvent));
+    } catch {
+      // The voice pill reads the mark again on its next render.
+    }
+    this.publish({ textMode, sessionActive: true });
+    getSessionId();
+    ignore(localStore.purgeOldTurns());
+  }
+
+  private listen(): void {
+    this.setVoiceState("listening");
+    this.startListening();
+  }
+
+  private async resume(): Promise<void> {
+    this.publish({ userPaused: false });
+    if (await this.reopenMicrophone()) this.listen();
+  }
+
+  /**
+   * The tap's pause lets the microphone go (its indicator goes out); the toggle's keeps it open. Either
+   * way a recording in progress is dropped: its words would be stale by the time the session listens.
+   */
+  private pause({ releasesMicrophone }: { releasesMicrophone: boolean }): void {
+    this.publish({ userPaused: true });
+    this.loop.cancel();
+    this.dropDetectorRecording();
+    if (releasesMicrophone) this.releaseMicrophone();
+    this.setVoiceState("idle");
+  }
+
+  private showMicScreen(): void {
+    this.publish({ micScreen: { nativeDenied: isNativeHost() } });
+  }
+
+  private attachStream(stream: MediaStream): void {
+    this.stream = stream;
+    this.analyser = this.context ? connectAnalyser(this.context, stream) : null;
+    this.publish({ micLive: true });
+  }
+
+  /** The microphone again after a pause; one still open (the toggle's pause keeps it) is used as it is. */
+  private async reopenMicrophone(): Promise<boolean> {
+    if (this.stream) return true;
+    let stream: MediaStream;
+    try {
+      stream = await this.deps.getUserMedia(kVoiceConstraints);
+    } catch (error) {
+      console.error("Fatal audio stream error:", error);
+      this.showMicScreen();
+      return false;
+    }
+    if (this.isDisposed) {
+      releaseStream(stream);
+      return false;
+    }
+    this.attachStream(stream);
+    return true;
+  }
+
+  private releaseMicrophone(): void {
+    if (this.stream) releaseStream(this.stream);
+    this.stream = null;
+    this.analyser = null;
+    this.publish({ micLive: false });
+  }
+
+  private onOnset(now: number): void {
+    // Barge-in: the user speaking ends the system voice.
+    if (isNativeHost()) ignore(speech.stopSpeech());
+    if (this.snapshot.muted || !this.stream || this.detectorRecording?.isRecording || this.pushToTalk.active) return;
+    this.detectorRecording = UtteranceRecording.start(this.deps.createRecorder, this.stream, (blob, recording) => {
+      if (this.detectorRecording === recording) this.detectorRecording = null;
+      ignore(this.utteranceStopped(blob, recording.type, now));
+    });
+  }
+
+  private dropDetectorRecording(): void {
+    this.detectorRecording?.drop();
+    this.detectorRecording = null;
+  }
+
+  private async utteranceStopped(blob: Blob, type: string, onsetAt: number): Promise<void> {
+    const stoppedAt = this.deps.now();
+    if (!keepsUtterance({ bytes: blob.size, onsetAt, stoppedAt, isListening: this.voiceRef === "listening" })) return;
+    let heard: Heard;
+    try {
+      heard = await this.transcribe(blob, type);
+    } catch (error) {
+      console.warn("[transcribe] error:", error);
+      this.publish({ error: { key: "transcriptionUnreachable" } });
+      return;
+    }
+    if (heard.kind === "refused") {
+      console.warn("[vad] transcribe", heard.status);
+      this.publish({ error: { key: "transcribeFailed", status: heard.status } });
+      return;
+    }
+    // The first transcription back with words starts the turn; a later one finds the state moved on.
+    if (heard.text === "" || this.voiceRef !== "listening") return;
+    this.publish({ error: null, transcript: heard.text });
+    await this.send(heard.text);
+  }
+
+  /** With voice emotion: the label goes with the next request and tints the orb. */
+  private transcribe(blob: Blob, type: string): Promise<Heard> {
+    if (!this.context) return Promise.reject(new Error("no audio context"));
+    return transcribeUtterance(blob, type, this.context, (samples) => {
+      const label = classifyVoiceEmotion(samples);
+      this.conversation.voiceEmotion = label;
+      this.updateOrb({ colour: emotionColour(label) });
+    });
+  }
+
+  private async send(text: string): Promise<void> {
+    this.voiceRef = "thinking";
+    track("message_sent");
+    await this.ask(text);
+  }
+
+  private updateOrb(patch: OrbPatch): void {
+    this.publish({ orb: { ...this.snapshot.orb, ...patch } });
+  }
+
+  private turnHost(): TurnHost {
+    return {
+      conversation: this.conversation,
+      amplitude: this.amplitude,
+      volume: this.volume,
+      languageTag: this.deps.languageTag ?? speechLanguageTag(),
+      engine: () => this.engine,
+      setVoiceState: (state) => this.setVoiceState(state),
+      showError: (error) => this.publish({ error }),
+      cancelDetector: () => {
+        this.loop.cancel();
+        this.dropDetectorRecording();
+      },
+      showReply: (reply) => this.publish({ reply }),
+      orb: () => this.snapshot.orb,
+      updateOrb: (patch) => this.updateOrb(patch),
+      startDocument: (title, type) =>
+        this.publish({ document: { isOpen: false, title, type, text: "", savedId: null } }),
+      showDocument: (text) => {
+        if (this.snapshot.document) this.publish({ document: { ...this.snapshot.document, text } });
+      },
+      openDocument: () => {
+        if (this.snapshot.document) this.publish({ document: { ...this.snapshot.document, isOpen: true } });
+      },
+      documentSaved: (savedId) => {
+        if (this.snapshot.document) this.publish({ document: { ...this.snapshot.document, savedId } });
+      },
+      endTurn: (isCurrent) => this.endTurn(isCurrent),
+    };
+  }
+
+  /** The voice has finished: "idle" for a typed session; a voice session measures the room and listens. */
+  private async endTurn(isCurrent: () => boolean): Promise<void> {
+    this.amplitude.current = 0;
+    this.publish({ transcript: "" });
+    if (this.snapshot.textMode) {
+      this.setVoiceState("idle");
+      return;
+    }
+    this.setVoiceState("listening");
+    await this.loop.measureRoom(isCurrent);
+    if (!isCurrent() || this.isDisposed) return;
+    const queued = this.pushToTalk.takeQueued();
+    if (queued !== null) await this.send(queued);
+    else this.startListening();
+  }
+}

@@ -1,0 +1,50 @@
+// Lets the end-to-end tests drive a talk session inside the real app, where no talk screen types yet.
+// Present only in the native shell when the shell says this launch is a test one (QUVO_TEST_PAGES),
+// never in a browser.
+import { hostSettings, isNativeHost } from "../native";
+import { TalkSession, type TalkSnapshot } from "./talkSession";
+
+export interface TypedTurn {
+  /** Every reply text the page showed, in order, as it streamed in. */
+  shownReplies: string[];
+  snapshot: TalkSnapshot;
+}
+
+function createTalkHook() {
+  let session: TalkSession | null = null;
+  const current = () => (session ??= new TalkSession());
+  return {
+    /** A typed session's turn, from the words to the end of the turn. */
+    async typedTurn(text: string): Promise<TypedTurn> {
+      const talk = current();
+      const shownReplies: string[] = [];
+      const stop = talk.subscribe(() => {
+        const { reply } = talk.getSnapshot();
+        if (reply !== "" && reply !== shownReplies.at(-1)) shownReplies.push(reply);
+      });
+      try {
+        talk.startTextSession();
+        await talk.ask(text);
+      } finally {
+        stop();
+      }
+      return { shownReplies, snapshot: talk.getSnapshot() };
+    },
+    /** A spoken session on the launch's microphone (WebKitGTK's mock device in tests). */
+    async startVoiceSession(): Promise<TalkSnapshot> {
+      await current().startVoiceSession();
+      return current().getSnapshot();
+    },
+    snapshot: (): TalkSnapshot => current().getSnapshot(),
+    /** The level the detector read last. */
+    amplitude: (): number => current().amplitude.current,
+  };
+}
+
+type TestHooks = Record<string, unknown>;
+
+export function installTalkTestHook(): void {
+  if (typeof window === "undefined" || !isNativeHost() || hostSettings().testPages !== "1") return;
+  const scope = window as unknown as { __QUVO_TEST__?: TestHooks };
+  scope.__QUVO_TEST__ = { ...scope.__QUVO_TEST__, talk: createTalkHook() };
+}

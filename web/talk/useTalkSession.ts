@@ -1,0 +1,90 @@
+// The talk session for the talk screen: one session while mounted, the shell's toggle and clipboard
+// events (one listener each), the session's keys on the window, and the voice state, transcript and
+// reply handed to the voice-state context together with the primary action.
+import { useEffect, useState, useSyncExternalStore } from "react";
+import { talkEvents } from "../native";
+import { isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
+import {
+  browserSessionDeps,
+  initialTalkSnapshot,
+  TalkSession,
+  type TalkSessionDeps,
+  type TalkSnapshot,
+} from "./talkSession";
+import type { VoiceState } from "./voiceState";
+
+export interface VoiceStateReport {
+  vs: VoiceState;
+  transcript: string;
+  lastResponse: string;
+}
+
+export interface TalkSessionBindings {
+  /** The voice-state context's writer. */
+  setVoiceState: (report: VoiceStateReport) => void;
+  /** The voice-state context's primary action slot; null when the screen unmounts. */
+  registerControl: (control: (() => void) | null) => void;
+  deps?: () => TalkSessionDeps;
+}
+
+function ignore(work: Promise<unknown>): void {
+  work.catch(() => undefined);
+}
+
+function act(session: TalkSession, action: TalkKeyAction): void {
+  if (action === "pushToTalkDown") session.pushToTalkDown();
+  else if (action === "pushToTalkUp") session.pushToTalkUp();
+  else session.toggleMute();
+}
+
+const noSubscription = () => () => {};
+const beforeSession = () => initialTalkSnapshot;
+
+export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSessionBindings): {
+  session: TalkSession | null;
+  snapshot: TalkSnapshot;
+} {
+  const [session, setSession] = useState<TalkSession | null>(null);
+
+  // Made in the effect, so that a mount undone at once (React's strict mode) leaves nothing running.
+  useEffect(() => {
+    const made = new TalkSession((deps ?? browserSessionDeps)());
+    setSession(made);
+    ignore(made.load());
+    const stopToggle = talkEvents.onToggle(() => ignore(made.toggle()));
+    const stopClipboard = talkEvents.onClipboard((text) => ignore(made.clipboard(text)));
+    const onKey = (event: KeyboardEvent) => {
+      const isActive = made.getSnapshot().sessionActive;
+      if (isTalkKey(event, isActive)) event.preventDefault();
+      const action = talkKeyAction(event, isActive);
+      if (action) act(made, action);
+    };
+    window.addEventListener("keydown", onKey);
+    window.addEventListener("keyup", onKey);
+    registerControl(() =>
+      made.getSnapshot().sessionActive ? ignore(made.togglePause()) : ignore(made.startVoiceSession()),
+    );
+    return () => {
+      stopToggle();
+      stopClipboard();
+      window.removeEventListener("keydown", onKey);
+      window.removeEventListener("keyup", onKey);
+      registerControl(null);
+      made.dispose();
+    };
+    // One session per mount: the bindings are read when it is made.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+
+  const snapshot = useSyncExternalStore(
+    session?.subscribe ?? noSubscription,
+    session?.getSnapshot ?? beforeSession,
+  );
+
+  const { voiceState, transcript, reply } = snapshot;
+  useEffect(() => {
+    setVoiceState({ vs: voiceState, transcript, lastResponse: reply });
+  }, [setVoiceState, voiceState, transcript, reply]);
+
+  return { session, snapshot };
+}
