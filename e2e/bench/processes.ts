@@ -70,3 +70,17 @@ export function findProcess(binary: string): number | undefined {
 export function treeResidentMiB(root: number): number {
   return descendants(root).reduce((sum, pid) => sum + residentKiB(pid), 0) / 1024;
 }
+
+/** Whether `pid` names a process that has not ended (a zombie counts as ended). */
+export function isRunning(pid: number): boolean {
+  const fields = stat(pid);
+  return fields !== undefined && fields[0] !== "Z";
+}
+
+export function signal(pid: number, name: NodeJS.Signals): void {
+  try {
+    process.kill(pid, name);
+  } catch {
+    // already gone
+  }
+}

@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { descendants, isRunning, signal } from "../bench/processes";
 
 const root = path.resolve(import.meta.dirname, "../..");
 export const appBinary = path.join(root, "build/bin/quvo");
@@ -38,6 +39,17 @@ async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number
 /** The app's environment in tests: its own home, and an update feed on loopback that answers nothing. */
 export function appEnvironment(home: string): Record<string, string> {
   return { HOME: home, XDG_DATA_HOME: path.join(home, "data"), QUVO_UPDATE_FEED: "http://127.0.0.1:9/latest.json" };
+}
+
+/** Ends the driver and waits until the app and its web processes are gone, killing what lingers. */
+async function endProcessTree(driver: ChildProcess): Promise<void> {
+  const processes = driver.pid ? descendants(driver.pid).filter((pid) => pid !== driver.pid) : [];
+  driver.kill();
+  const gone = () => processes.every((pid) => !isRunning(pid));
+  const end = Date.now() + 5000;
+  while (!gone() && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+  for (const pid of processes) if (isRunning(pid)) signal(pid, "SIGKILL");
+  while (!gone()) await new Promise((r) => setTimeout(r, 50));
 }
 
 export interface AppOptions {
@@ -76,20 +88,27 @@ export class AppSession {
     });
     const base = `http://127.0.0.1:${port}`;
     await waitFor(async () => ((await fetch(`${base}/status`)).ok ? true : undefined), 10_000, "WebKitWebDriver");
-    const response = await fetch(`${base}/session`, {
-      method: "POST",
-      headers: { "content-type": "application/json" },
+    let response: Response;
+    try {
+      response = await fetch(`${base}/session`, {
+        method: "POST",
+        signal: AbortSignal.timeout(60_000),
+        headers: { "content-type": "application/json" },
       body: JSON.stringify({
         capabilities: {
           alwaysMatch: {
             "webkitgtk:browserOptions": { binary: appBinary, args: ["--automation", ...(options.args ?? [])] },
+            },
           },
-        },
-      }),
-    });
+        }),
+      });
+    } catch (error) {
+      await endProcessTree(driver);
+      throw new Error(`cannot start the app under WebKitWebDriver: ${String(error)}`);
+    }
     const body = (await response.json()) as { value: { sessionId?: string; message?: string } };
     if (!response.ok || !body.value.sessionId) {
-      driver.kill();
+      await endProcessTree(driver);
       throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
     }
     const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined, log);
@@ -155,14 +174,17 @@ export class AppSession {
     }, timeoutMs, what);
   }
 
+  /**
+   * Ends the session and waits until the app's process is gone: a process left running would keep
+   * the single-instance name, and the next launch would hand itself over to it and exit.
+   */
   async stop(): Promise<void> {
     try {
-      await fetch(this.base, { method: "DELETE" });
+      await fetch(this.base, { method: "DELETE", signal: AbortSignal.timeout(5000) });
     } catch {
       // the driver may already be gone
     }
-    this.driver.kill();
-    await new Promise((r) => setTimeout(r, 200));
+    await endProcessTree(this.driver);
     if (this.ownsHome) rmSync(this.home, { recursive: true, force: true });
   }
 }
