@@ -1,7 +1,6 @@
 #include "shell/services/updater_client.hpp"
 
-#include <cstdio>
-
+#include "shell/services/log.hpp"
 #include "shell/services/replace_file.hpp"
 #include "shell/services/updater_signature.hpp"
 #include "shell/services/updater_version.hpp"
@@ -27,10 +26,7 @@ core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::st
   if (answer->status != 200)
     return core::fail("the update feed " + endpoint + " answered HTTP " +
                       std::to_string(answer->status));
-  auto release = parse_feed(answer->body, settings_.platform);
-  if (!release) return release.failure();
-  if (!is_newer(*release)) return std::optional<Release>{};
-  return std::optional<Release>(std::move(*release));
+  return parse_feed(answer->body, settings_.platform, settings_.current_version);
 }
 
 core::Result<std::optional<Release>> UpdaterClient::check(const HttpHeaders& headers) {
@@ -43,7 +39,7 @@ core::Result<std::optional<Release>> UpdaterClient::check(const HttpHeaders& hea
   for (const auto& endpoint : settings_.endpoints) {
     last = check_endpoint(endpoint, headers);
     if (last) return last;
-    std::fprintf(stderr, "[updater] %s\n", last.error().c_str());
+    log(LogLevel::Warn, "updater", last.error());
   }
   return last;
 }
@@ -77,8 +73,8 @@ core::Result<void> UpdaterClient::install(const VerifiedUpdate& update) {
                       version_text(settings_.current_version));
   if (auto replaced = replace_file(settings_.target, update.bytes_); !replaced) return replaced;
   installed_ = true;
-  std::fprintf(stderr, "[updater] installed %s; it applies on the next launch\n",
-               release.version_text.c_str());
+  log(LogLevel::Info, "updater",
+      "installed " + release.version_text + "; it applies on the next launch");
   return {};
 }
 

@@ -40,7 +40,8 @@ std::string_view this_platform() {
 #endif
 }
 
-core::Result<Release> parse_feed(std::string_view text, std::string_view platform) {
+core::Result<std::optional<Release>> parse_feed(std::string_view text, std::string_view platform,
+                                                const core::SemVer& running) {
   json feed = json::parse(text, nullptr, false);
   if (feed.is_discarded() || !feed.is_object())
     return core::fail("the update feed is not a JSON object");
@@ -48,6 +49,7 @@ core::Result<Release> parse_feed(std::string_view text, std::string_view platfor
   if (!version_text) return version_text.failure();
   auto version = parse_version(*version_text);
   if (!version) return core::fail("the update feed's version is " + version.error());
+  if (compare_versions(*version, running) <= 0) return std::optional<Release>{};
 
   auto platforms = feed.find("platforms");
   if (platforms == feed.end() || !platforms->is_object())
@@ -61,9 +63,9 @@ core::Result<Release> parse_feed(std::string_view text, std::string_view platfor
   auto signature = text_field(*entry, "signature", where);
   if (!signature) return signature.failure();
 
-  return Release{
-      *version, *version_text, optional_text(feed, "pub_date"), optional_text(feed, "notes"),
-      *url,     *signature,    core::to_json_text(feed)};
+  return std::optional<Release>(Release{*version, *version_text, optional_text(feed, "pub_date"),
+                                        optional_text(feed, "notes"), *url, *signature,
+                                        core::to_json_text(feed)});
 }
 
 }  // namespace quvo::shell::services

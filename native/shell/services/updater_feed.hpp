@@ -25,6 +25,9 @@ struct Release {
 // The feed's key of the platform this program was built for, e.g. "linux-x86_64".
 std::string_view this_platform();
 
-core::Result<Release> parse_feed(std::string_view text, std::string_view platform);
+// Nothing when the feed's version is not newer than `running`: an older or equal release need not
+// carry this platform at all. A newer one must.
+core::Result<std::optional<Release>> parse_feed(std::string_view text, std::string_view platform,
+                                                const core::SemVer& running);
 
 }  // namespace quvo::shell::services

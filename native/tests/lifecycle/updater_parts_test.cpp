@@ -59,9 +59,13 @@ json feed_document() {
            {{"linux-x86_64", {{"url", "https://releases.example/quvo"}, {"signature", "c2ln"}}}}}};
 }
 
+const core::SemVer kRunning{1, 3, 0, "", ""};
+
 TEST(Feed, ReadsTheReleaseOfThePlatform) {
-  auto release = parse_feed(feed_document().dump(), "linux-x86_64");
-  ASSERT_TRUE(release) << release.error();
+  auto offered = parse_feed(feed_document().dump(), "linux-x86_64", kRunning);
+  ASSERT_TRUE(offered) << offered.error();
+  ASSERT_TRUE(*offered);
+  const auto& release = *offered;
   EXPECT_EQ(release->version_text, "1.4.0");
   EXPECT_EQ(release->version, (core::SemVer{1, 4, 0, "", ""}));
   EXPECT_EQ(release->notes, "Faster start");
@@ -84,8 +88,36 @@ TEST(Feed, RefusesADocumentWithoutWhatAnInstallNeeds) {
         without([](json& f) { f["platforms"].erase("linux-x86_64"); }),
         without([](json& f) { f["platforms"]["linux-x86_64"].erase("url"); }),
         without([](json& f) { f["platforms"]["linux-x86_64"]["signature"] = ""; })})
-    EXPECT_FALSE(parse_feed(text, "linux-x86_64")) << text;
+    EXPECT_FALSE(parse_feed(text, "linux-x86_64", kRunning)) << text;
 }
+
+// A release that is not newer is no update, whatever platforms it was built for; only a newer one
+// without this platform is a broken feed.
+struct FeedForOthers {
+  const char* version;
+  bool is_update;
+};
+
+class FeedWithoutThisPlatform : public testing::TestWithParam<FeedForOthers> {};
+
+TEST_P(FeedWithoutThisPlatform, IsNoUpdateUnlessItIsNewer) {
+  json feed = feed_document();
+  feed["version"] = GetParam().version;
+  feed["platforms"] = {{"darwin-aarch64", feed["platforms"]["linux-x86_64"]}};
+  auto offered = parse_feed(feed.dump(), "linux-x86_64", kRunning);
+  if (GetParam().is_update) {
+    EXPECT_FALSE(offered);
+  } else {
+    ASSERT_TRUE(offered) << offered.error();
+    EXPECT_FALSE(*offered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FeedWithoutThisPlatform,
+                         testing::Values(FeedForOthers{"1.2.9", false},
+                                         FeedForOthers{"1.3.0", false},
+                                         FeedForOthers{"1.3.0+build.7", false},
+                                         FeedForOthers{"1.3.1", true}));
 
 TEST(UpdateAddresses, AreHttpsOrPlainHttpOnlyOnLoopback) {
   for (const char* allowed :
