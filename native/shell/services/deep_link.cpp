@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
+#include "shell/services/log.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -74,7 +75,8 @@ core::Result<void> start(core::AppHandle& app, const std::shared_ptr<DeepLinks>&
       urls = deep_link_urls(launch.args, links->schemes);
     }
     if (urls.empty()) return;
-    std::fprintf(stderr, "[deep-link] a later launch brought %zu link(s)\n", urls.size());
+    log(LogLevel::Info, "deep-link",
+        "a later launch brought " + std::to_string(urls.size()) + " link(s)");
     app.emit(kNewUrlEvent, json(urls));
   });
   return {};

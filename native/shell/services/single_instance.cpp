@@ -1,12 +1,12 @@
 #include "shell/services/single_instance.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/core/process_arguments.hpp"
+#include "shell/services/log.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -35,16 +35,14 @@ core::Result<void> start_guard(core::AppHandle& app, Guard& guard,
   auto claim = gtk::SingleInstance::claim(app.context().config.identity.identifier, ours,
                                           std::move(on_launch));
   if (!claim) {
-    std::fprintf(stderr, "[single-instance] running without the guard: %s\n",
-                 claim.error().c_str());
+    log(LogLevel::Warn, "single-instance", "running without the guard: " + claim.error());
     return {};
   }
   if (claim->holder) {
     guard.holder = std::move(claim->holder);
     return {};
   }
-  if (!claim->handover)
-    std::fprintf(stderr, "[single-instance] %s\n", claim->handover.error().c_str());
+  if (!claim->handover) log(LogLevel::Error, "single-instance", claim->handover.error());
   app.exit(claim->handover ? 0 : 1);
   return {};
 }

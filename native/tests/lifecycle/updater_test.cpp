@@ -12,6 +12,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/services/updater_client.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
+#include "tests/fakes/recorded_log.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
 #include "tests/lifecycle/service_app.hpp"
 
@@ -86,6 +87,7 @@ class UpdaterTest : public testing::Test {
 };
 
 TEST_F(UpdaterTest, InstallsANewerVersionInPlaceKeepingItsPermissions) {
+  tests::RecordedLog log;
   publish("1.4.0", kNewProgram);
   UpdaterClient client(settings());
   auto release = client.check({});
@@ -98,6 +100,9 @@ TEST_F(UpdaterTest, InstallsANewerVersionInPlaceKeepingItsPermissions) {
   ASSERT_TRUE(client.install(*update));
   expect_program(kNewProgram);
   EXPECT_EQ(fs::status(target_).permissions() & fs::perms::mask, fs::perms(0755));
+  EXPECT_EQ(log.lines(),
+            (std::vector<tests::RecordedLog::Line>{
+                {LogLevel::Info, "[updater] installed 1.4.0; it applies on the next launch"}}));
 }
 
 TEST_F(UpdaterTest, OffersNothingMoreOnceAnUpdateIsInstalled) {
