@@ -12,6 +12,7 @@ class WindowPort {
   virtual Result<void> hide() = 0;
   virtual Result<void> set_focus() = 0;
   virtual Result<void> maximize() = 0;
+  // False while the window is hidden or minimized: either way the user cannot see it.
   virtual Result<bool> is_visible() = 0;
   // Gives the web view keyboard focus, so key presses reach the page without a click.
   virtual void activate_keyboard() = 0;

@@ -288,8 +288,12 @@ core::Result<void> MainWindow::maximize() {
   return {};
 }
 
+// A minimized window is out of sight too: Alt+Space and the tray bring it back, and replies to it
+// become notifications.
 core::Result<bool> MainWindow::is_visible() {
-  return static_cast<bool>(gtk_widget_get_visible(native_->window));
+  if (!gtk_widget_get_visible(native_->window)) return false;
+  GdkWindow* shown = gtk_widget_get_window(native_->window);
+  return !(shown && (gdk_window_get_state(shown) & GDK_WINDOW_STATE_ICONIFIED));
 }
 
 void MainWindow::activate_keyboard() { gtk_widget_grab_focus(GTK_WIDGET(native_->view)); }

@@ -17,6 +17,7 @@
 #include "src/lib/menus.hpp"
 #include "tests/desktop/desktop_app.hpp"
 #include "tests/desktop_window/main_loop.hpp"
+#include "tests/desktop_window/minimize.hpp"
 
 extern "C" const unsigned char quvo_desktop_page_fixture_begin[];
 extern "C" const unsigned char quvo_desktop_page_fixture_end[];
@@ -87,6 +88,20 @@ TEST_F(AppMenuTest, HideAndQuitActOnTheWindowAndTheApplication) {
   EXPECT_TRUE(press(GDK_KEY_q, GDK_CONTROL_MASK));
   EXPECT_EQ(desktop_.exit_codes, std::vector<int>{0});
   EXPECT_TRUE(ids_.empty());
+}
+
+// A minimized window counts as hidden, so Alt+Space and the tray bring it back.
+TEST_F(AppMenuTest, AMinimizedWindowReadsAsHiddenUntilPresentedAgain) {
+  GtkWidget* widget = GTK_WIDGET(window_->widgets().window);
+  gtk_widget_show(widget);
+  ASSERT_TRUE(tests::turn_main_loop_until([&] { return gtk_widget_get_mapped(widget); }));
+  ASSERT_TRUE(*window_->is_visible());
+  ASSERT_TRUE(tests::minimize_from_outside(widget));
+  EXPECT_TRUE(tests::turn_main_loop_until([&] { return !*window_->is_visible(); }));
+
+  ASSERT_TRUE(window_->show());
+  ASSERT_TRUE(window_->set_focus());
+  EXPECT_TRUE(tests::turn_main_loop_until([&] { return *window_->is_visible(); }));
 }
 
 TEST_F(AppMenuTest, EditKeysActOnTheWebView) {
