@@ -29,7 +29,33 @@ std::optional<std::string> read_text() {
   return text;
 }
 
-// Puts a file on the clipboard with xclip, which stays behind to serve it.
+// Whether the clipboard's current owner offers `type`.
+bool clipboard_offers(const char* type) {
+  bool done = false;
+  bool offered = false;
+  GdkAtom wanted = gdk_atom_intern(type, FALSE);
+  struct Wait {
+    bool* done;
+    bool* offered;
+    GdkAtom wanted;
+  } wait{&done, &offered, wanted};
+  gtk_clipboard_request_targets(
+      gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
+      [](GtkClipboard*, GdkAtom* atoms, gint count, gpointer data) {
+        auto* w = static_cast<Wait*>(data);
+        for (gint i = 0; i < count; ++i) {
+          if (atoms[i] == w->wanted) *w->offered = true;
+        }
+        *w->done = true;
+      },
+      &wait);
+  tests::turn_main_loop_until([&] { return done; });
+  return offered;
+}
+
+// Puts a file on the clipboard with xclip, which stays behind to serve it. xclip's first process
+// may end before the one it leaves behind owns the selection, so this waits until the clipboard
+// offers the new type; otherwise the previous owner could still answer.
 void copy_with_xclip(const std::filesystem::path& file, const char* type) {
   int quiet = ::open("/dev/null", O_RDWR);
   auto child =
@@ -38,6 +64,8 @@ void copy_with_xclip(const std::filesystem::path& file, const char* type) {
   ::close(quiet);
   ASSERT_TRUE(child) << child.error();
   ASSERT_TRUE(child->wait());
+  ASSERT_TRUE(tests::turn_main_loop_until([&] { return clipboard_offers(type); }))
+      << "the clipboard never offered " << type;
 }
 
 class ClipboardTest : public ::testing::Test {
