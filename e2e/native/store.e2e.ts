@@ -93,4 +93,38 @@ describe("the local store in the app", () => {
       rmSync(home, { recursive: true, force: true });
     }
   });
+
+  it("runs the embeddings worker, and keeps a turn's embedding, sealed, whether or not the model loads", async () => {
+    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-embed-"));
+    const token = jwt({ sub: "e2e-user", exp: 4_102_444_800 });
+    try {
+      const outcome = await withApp(home, (app) =>
+        inPage<{ probe: string; vector: number[] }>(
+          app,
+          token,
+          `async (memory) => {
+             const probe = await memory.probeEmbeddingsWorker();
+             const vector = await memory.embedText("what did I tell you about the garden last time");
+             await memory.embedTurn("e2e-turn-1", "the ferns need water", "I will remind you");
+             return { probe, vector };
+           }`,
+        ),
+      );
+      if ("error" in outcome) throw new Error(outcome.error);
+      const { probe, vector } = outcome.value;
+      // The model hub may be out of reach: then the worker says so and every vector is empty.
+      expect(probe).toMatch(/^(ready|error: .+)$/);
+      expect(vector.length === 0 || Math.abs(Math.hypot(...vector) - 1) < 1e-4).toBe(true);
+
+      const db = new Database(path.join(home, "data", appIdentifier(), "quvo.db"), { fileMustExist: true });
+      const row = db.prepare("SELECT text, vector FROM embeddings WHERE id = ?").get("e2e-turn-1") as
+        | { text: string; vector: string }
+        | undefined;
+      db.close();
+      expect(row?.text).toMatch(/^enc1:/);
+      expect((JSON.parse(row!.vector) as number[]).length).toBe(probe === "ready" ? 384 : 0);
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  }, 180_000);
 });

@@ -47,11 +47,21 @@ async function mergeNewestTexts(store: LocalStore, entries: PulledEntry[]): Prom
   }
 }
 
+// A broken item would fail the store's write and with it every kind merged after the entities.
+function isWholeEntity(item: Record<string, unknown>): item is EntityInput {
+  return (
+    typeof item.id === "string" &&
+    typeof item.type === "string" &&
+    typeof item.name === "string" &&
+    typeof item.confidence === "number" &&
+    Number.isFinite(item.confidence)
+  );
+}
+
 async function mergeEntities(store: LocalStore, entries: PulledEntry[]): Promise<void> {
   const best = new Map<string, EntityInput>();
-  for (const item of listItems(entries, "entities")) {
-    if (typeof item.id !== "string") continue;
-    const entity = item as EntityInput;
+  for (const entity of listItems(entries, "entities")) {
+    if (!isWholeEntity(entity)) continue;
     const kept = best.get(entity.id);
     if (!kept || entity.confidence > kept.confidence) best.set(entity.id, entity);
   }

@@ -80,6 +80,20 @@ describe("the context pull", () => {
     expect(names).toEqual({ e1: ["Ana", 0.9], e2: ["Porto", 0.5] });
   });
 
+  it("skips entities that are not whole, so that they neither win nor stop the rest of the merge", async () => {
+    await pull(
+      entry("entities", [
+        { id: "e1", type: "person", name: "Ana?", confidence: "high" },
+        { id: "e1", type: "person", name: "Ana", confidence: 0.4 },
+        { id: "e2", type: "place" },
+        { id: "e3", type: "place", name: { text: "Porto" }, confidence: 0.9 },
+      ]),
+      entry("relationships", [{ fromId: "e1", toId: "e2", type: "knows", weight: 2 }]),
+    );
+    expect((await localStore.allEntities()).map((e) => [e.id, e.name])).toEqual([["e1", "Ana"]]);
+    expect((await localStore.allRelationships()).map((r) => r.weight)).toEqual([2]);
+  });
+
   it("merges relationship weights as the larger of local and pulled, so repeated pulls add nothing", async () => {
     await localStore.addRelationship("a", "b", "knows", 3);
     await localStore.addRelationship("a", "c", "knows", 3);

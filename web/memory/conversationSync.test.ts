@@ -68,6 +68,13 @@ describe("the conversation pull", () => {
     expect((await localStore.listTurns()).map((t) => t.sessionId)).toEqual(["sync-fp-phone"]);
   });
 
+  it("also skips the turns this device sent under its random id before it had a fingerprint", async () => {
+    localStorage.setItem("quvo_device_id", "web-before");
+    server.answer(() => reply({ turns: [wireTurn(0, "web-before"), wireTurn(1)] }));
+    expect(await pullConversations("token-1")).toBe(1);
+    expect((await localStore.listTurns()).map((t) => t.sessionId)).toEqual(["sync-fp-phone"]);
+  });
+
   it("skips a turn whose time cannot be read, and never makes it the cursor", async () => {
     server.answer(() => reply({ turns: [wireTurn(0), { ...wireTurn(1), turn_at: "yesterday-ish" }] }));
     expect(await pullConversations("token-1")).toBe(1);

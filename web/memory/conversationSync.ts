@@ -1,7 +1,7 @@
 // Conversation sync, when the user asks for it: other devices' turns come in page by page, this
 // device's go out in batches, and each direction keeps a cursor that moves only over work that
 // succeeded, so an interrupted sync resumes where it stopped.
-import { getDeviceId } from "./deviceIdentity";
+import { getDeviceId, ownDeviceIds } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import type { Turn } from "./records";
 import { getWithBearer, isRecord, postJson, successfulAnswer } from "./serverRequests";
@@ -43,14 +43,14 @@ const timeOf = (turn: WireTurn) => Date.parse(turn.turn_at);
 
 /** Takes the turns of the user's other devices; answers how many. */
 export async function pullConversations(token: string): Promise<number> {
-  const deviceId = getDeviceId();
+  const ownIds = ownDeviceIds();
   let cursor = await localStore.getMeta(pullCursorKey);
   let taken = 0;
   for (;;) {
     const turns = wireTurns(await successfulAnswer(getWithBearer(pagePath(cursor), token)));
     if (turns.length === 0) return taken;
     for (const turn of turns) {
-      if (turn.device_id === deviceId || Number.isNaN(timeOf(turn))) continue;
+      if (ownIds.has(turn.device_id) || Number.isNaN(timeOf(turn))) continue;
       await localStore.importTurn({
         id: `${importedPrefix}${turn.device_id}-${turn.turn_at}`,
         sessionId: `${importedPrefix}${turn.device_id}`,

@@ -23,6 +23,15 @@ export function getDeviceId(): string {
   return keep(deviceIdKey, fresh) ? fresh : "";
 }
 
+/**
+ * Every id this device's turns may have gone out under: the current one, the kept fingerprint and the
+ * random id used before the first fingerprint, so that none of them comes back as another device's.
+ */
+export function ownDeviceIds(): ReadonlySet<string> {
+  const ids = [getDeviceId(), readKept(fingerprintKey), readKept(deviceIdKey)];
+  return new Set(ids.filter((id): id is string => typeof id === "string" && id !== ""));
+}
+
 /** The last characters of a small drawing, which differ with the graphics stack and its fonts. */
 export function canvasSample(): string {
   try {

@@ -18,7 +18,8 @@ export interface EmbeddingsClientOptions {
   whenIdle?: (start: () => void) => void;
 }
 
-function moduleWorker(): EmbeddingsPort {
+/** The embeddings worker as the page starts it, from its own module asset. */
+export function moduleWorker(): Worker {
   return new Worker(new URL("../workers/embeddings.worker.ts", import.meta.url), { type: "module" });
 }
 

@@ -3,9 +3,41 @@
 import { hostSettings, isNativeHost } from "../native";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { documentsStore } from "./documentsStore";
+import { embedText, moduleWorker } from "./embeddingsClient";
+import { embedTurn } from "./embedTurn";
 import { localStore } from "./localStore";
+import type { WorkerMessage } from "../workers";
 
-const memoryHook = { localStore, documentsStore, deriveCipherKey, clearCipherKey };
+/**
+ * How a fresh embeddings worker answers "load": "ready", "error: " and its message, or "broken" when
+ * its script did not load or threw (which the page's client cannot tell from a model that failed).
+ */
+function probeEmbeddingsWorker(): Promise<string> {
+  return new Promise((resolve) => {
+    const worker = moduleWorker();
+    const settle = (outcome: string) => {
+      resolve(outcome);
+      worker.terminate();
+    };
+    worker.addEventListener("message", ({ data }: MessageEvent<WorkerMessage>) => {
+      if (data.type === "ready") settle("ready");
+      else if (data.type === "error") settle(`error: ${data.message}`);
+    });
+    worker.addEventListener("error", () => settle("broken"));
+    worker.addEventListener("messageerror", () => settle("broken"));
+    worker.postMessage({ type: "load" });
+  });
+}
+
+const memoryHook = {
+  localStore,
+  documentsStore,
+  deriveCipherKey,
+  clearCipherKey,
+  embedText,
+  embedTurn,
+  probeEmbeddingsWorker,
+};
 
 declare global {
   interface Window {
