@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/json_text.hpp"
+#include "src/lib/connector_reply.hpp"
 #include "src/lib/rounding.hpp"
 #include "src/lib/time_text.hpp"
 
@@ -29,7 +30,7 @@ void calendar_events_thread(EventKitSender result, const platform::EventStoreFac
   auto store = store_with_access(new_store, &platform::EventStore::request_full_access_to_events,
                                  waits.access);
   if (!store) {
-    result.send(std::string("[]"));
+    result.send(std::string(kNoItems));
     return;
   }
   const double start = now_seconds();

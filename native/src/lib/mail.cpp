@@ -6,6 +6,7 @@
 
 #include "shell/core/json_text.hpp"
 #include "shell/runtime/blocking_pool.hpp"
+#include "src/lib/connector_reply.hpp"
 #include "src/lib/lossy_utf8.hpp"
 #include "src/lib/osascript.hpp"
 #include "src/lib/output_lines.hpp"
@@ -63,7 +64,7 @@ std::string read_email(shell::runtime::BlockingPool& pool, std::uint32_t count,
   auto job = pool.run<Ran>(std::function<Ran()>(
       [script = mail_script(message_count)] { return run_osascript(script); }));
   auto ran = job.recv_for(limit);
-  if (!ran.has_value() || !ran.value->ok()) return "[]";
+  if (!ran.has_value() || !ran.value->ok()) return kNoItems;
   const std::string output = lossy_utf8((*ran.value)->stdout_text);
   auto items = nlohmann::json::array();
   for (auto line : split_lines(trim_white_space(output))) {

@@ -10,6 +10,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/services/log.hpp"
 #include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/lib/lossy_utf8.hpp"
 #include "src/stt/pipeline.hpp"
 
 namespace quvo::app {
@@ -21,19 +22,11 @@ using shell::core::Result;
 
 constexpr std::size_t kWaitingChunks = 256;
 
-bool is_valid_utf8(const std::string& text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
-}
-
 std::optional<std::string> recognizer_key(const std::string& given) {
   if (!given.empty()) return given;
   const char* variable = std::getenv("GOOGLE_STT_KEY");
-  if (!variable || !*variable || !is_valid_utf8(variable)) return std::nullopt;
+  // Not valid Unicode counts as unset.
+  if (!variable || !*variable || lossy_utf8(variable) != variable) return std::nullopt;
   return std::string(variable);
 }
 

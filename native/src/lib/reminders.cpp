@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/json_text.hpp"
+#include "src/lib/connector_reply.hpp"
 
 namespace quvo::app {
 namespace {
@@ -47,7 +48,7 @@ void reminders_thread(EventKitSender result, const platform::EventStoreFactory& 
   auto store = store_with_access(new_store, &platform::EventStore::request_full_access_to_reminders,
                                  waits.access);
   if (!store) {
-    result.send(std::string("[]"));
+    result.send(std::string(kNoItems));
     return;
   }
   auto [own_sender, receiver] = shell::runtime::unbounded<nlohmann::json>();

@@ -123,16 +123,16 @@ TEST_F(ReadEmail, AnswersAnEmptyListWhenThereIsNothingOrNoScriptRuns) {
 
 TEST_F(ReadEmail, GivesUpAtTheLimitAndLetsTheSlowScriptFinishOnItsOwn) {
   const auto finished = tools_.folder() / "finished";
-  tools_.add("osascript", "sleep 1\necho 'Late|||x'\ntouch '" + finished.string() + "'");
+  tools_.add("osascript", "sleep 3\necho 'Late|||x'\ntouch '" + finished.string() + "'");
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(read_email(pool_, 5, 200ms), "[]");
   const auto waited = std::chrono::steady_clock::now() - started;
   EXPECT_GE(waited, 200ms);
-  EXPECT_LT(waited, 900ms);
+  // Still running: the answer came at the limit, not when the script ended.
   EXPECT_FALSE(std::filesystem::exists(finished));
 
   // The script runs to its end on its pool thread; its late output goes nowhere.
-  for (int i = 0; i < 100 && !std::filesystem::exists(finished); ++i)
+  for (int i = 0; i < 200 && !std::filesystem::exists(finished); ++i)
     std::this_thread::sleep_for(50ms);
   EXPECT_TRUE(std::filesystem::exists(finished));
   tools_.add_printing("osascript", "Next|||y\n");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,40 @@ class Permission : public platform::ScreenRecordingPermission {
   bool granted_, granted_on_request_;
 };
 
+// A pulseaudio of a test's own in `folder`, with `modules` loaded; its socket is folder/native.
+shell::core::Result<shell::runtime::Child> start_sound_server(
+    const std::filesystem::path& folder, const std::vector<std::string>& modules) {
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> argv = {
+      "pulseaudio",
+      "--daemonize=no",
+      "-n",
+      "--exit-idle-time=-1",
+      "--use-pid-file=no",
+      "--disable-shm=yes",
+      "--log-target=stderr",
+      "--log-level=error",
+      "-L",
+      "module-native-protocol-unix socket=" + (folder / "native").string()};
+  for (const auto& module : modules) argv.insert(argv.end(), {"-L", module});
+  auto started = shell::runtime::Child::start(
+      argv,
+      // Off the session bus, whose one server name another test's server may hold.
+      {.environment = {{"HOME", folder.string()},
+                       {"XDG_RUNTIME_DIR", folder.string()},
+                       {"XDG_CONFIG_HOME", folder.string()},
+                       {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}}});
+  if (!started) return started.failure();
+  for (int i = 0; i < 100 && !std::filesystem::exists(folder / "native"); ++i)
+    std::this_thread::sleep_for(100ms);
+  return started;
+}
+
+void stop_sound_server(shell::runtime::Child& server) {
+  (void)server.kill(SIGTERM);
+  (void)server.wait();
+}
+
 // A sound server of this suite's own: a sink with an 880 Hz tone playing into it, and a 440 Hz
 // tone as the default source.
 class PulseCapture : public testing::Test {
@@ -45,26 +80,14 @@ class PulseCapture : public testing::Test {
   static void SetUpTestSuite() {
     folder_ = new std::filesystem::path(std::filesystem::path(testing::TempDir()) /
                                         ("pulse-" + std::to_string(::getpid())));
-    std::filesystem::create_directories(*folder_);
-    const auto socket = (*folder_ / "native").string();
-    auto started = shell::runtime::Child::start(
-        {"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
-         "--disable-shm=yes", "--log-target=stderr", "--log-level=error", "-L",
-         "module-native-protocol-unix socket=" + socket, "-L",
-         "module-null-sink sink_name=meeting_speakers", "-L",
-         "module-sine sink=meeting_speakers frequency=880", "-L",
-         "module-sine-source source_name=meeting_microphone frequency=440"},
-        // Off the session bus, whose one server name another test's server may hold.
-        {.environment = {{"HOME", folder_->string()},
-                         {"XDG_RUNTIME_DIR", folder_->string()},
-                         {"XDG_CONFIG_HOME", folder_->string()},
-                         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}}});
+    auto started = start_sound_server(
+        *folder_, {"module-null-sink sink_name=meeting_speakers",
+                   "module-sine sink=meeting_speakers frequency=880",
+                   "module-sine-source source_name=meeting_microphone frequency=440"});
     ASSERT_TRUE(started) << "pulseaudio (scripts/setup installs it): " << started.error();
     server_ = new shell::runtime::Child(std::move(*started));
-    ASSERT_EQ(::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1), 0);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(std::filesystem::exists(socket)) << "the sound server did not start";
+    ASSERT_EQ(::setenv("PULSE_SERVER", ("unix:" + (*folder_ / "native").string()).c_str(), 1), 0);
+    ASSERT_TRUE(std::filesystem::exists(*folder_ / "native")) << "the sound server did not start";
   }
 
   // A server that did not start fails each test rather than leaving it unrun.
@@ -75,8 +98,7 @@ class PulseCapture : public testing::Test {
 
   static void TearDownTestSuite() {
     if (server_) {
-      (void)server_->kill(SIGTERM);
-      (void)server_->wait();
+      stop_sound_server(*server_);
       delete server_;
       server_ = nullptr;
     }
@@ -155,6 +177,39 @@ TEST_F(PulseCapture, APermissionGrantedOnRequestStartsTheCapture) {
   ASSERT_TRUE(stream) << stream.error();
   EXPECT_TRUE(channel.receiver.recv_for(5s).has_value());
   EXPECT_TRUE((*stream)->stop());
+}
+
+// Without a microphone the server's default source is the speakers' monitor, which must not be
+// heard a second time as the user.
+TEST_F(PulseCapture, AMonitorAsTheDefaultSourceIsNoMicrophone) {
+  const auto folder = *folder_ / "no-microphone";
+  auto server = start_sound_server(folder, {"module-null-sink sink_name=meeting_speakers",
+                                            "module-sine sink=meeting_speakers frequency=880"});
+  ASSERT_TRUE(server) << server.error();
+  const std::string suite_server = std::getenv("PULSE_SERVER");
+  ASSERT_EQ(::setenv("PULSE_SERVER", ("unix:" + (folder / "native").string()).c_str(), 1), 0);
+  auto capture = make_pulse_capture(std::make_unique<Permission>(true, true));
+  auto channel = shell::runtime::bounded<AudioChunk>(256);
+  auto stream = capture->start_capture(channel.sender);
+  ASSERT_EQ(::setenv("PULSE_SERVER", suite_server.c_str(), 1), 0);
+  ASSERT_TRUE(stream) << stream.error();
+
+  std::size_t system_samples = 0;
+  std::vector<std::string> other_sources;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (system_samples < 96'000 && std::chrono::steady_clock::now() < end) {
+    auto received = channel.receiver.recv_for(1s);
+    if (!received.has_value()) continue;
+    if (received.value->source == "system")
+      system_samples += received.value->samples.size();
+    else
+      other_sources.push_back(received.value->source);
+  }
+  EXPECT_TRUE((*stream)->stop());
+  stream->reset();
+  stop_sound_server(*server);
+  EXPECT_GE(system_samples, 96'000u);
+  EXPECT_TRUE(other_sources.empty()) << other_sources.size() << " chunks of " << other_sources[0];
 }
 
 TEST_F(PulseCapture, NoSoundServerFailsTheStart) {

@@ -1,5 +1,5 @@
-// The stand-in `say`: hands the text to espeak-ng in its own process, or without espeak-ng waits
-// as long as the text would take to speak.
+// The stand-in `say`: hands the text to espeak-ng in its own process, or, without espeak-ng or a
+// sound output for it, waits as long as the text would take to speak.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -39,13 +39,25 @@ class SayStandIn : public testing::Test {
     return {.environment = {{"PATH", folder_.string()}}};
   }
 
+  void add_tool(const std::string& name, const std::string& script) {
+    std::ofstream(folder_ / name) << "#!/bin/sh\n" << script << "\n";
+    fs::permissions(folder_ / name, fs::perms::owner_all);
+  }
+  // A fake espeak-ng that leaves its pid and arguments in "spoken", each followed by NUL.
+  void add_recording_espeak() {
+    add_tool("espeak-ng", "printf '%s\\0' \"$$\" \"$@\" > \"$(dirname \"$0\")/spoken\"");
+  }
+  // The sound server's answer to `pactl info`.
+  void add_sound_server(bool is_answering) {
+    add_tool("pactl", is_answering ? "exit 0" : "exit 1");
+  }
+
   fs::path folder_;
 };
 
 TEST_F(SayStandIn, BecomesEspeakWithTheTextAfterTheEndOfOptions) {
-  std::ofstream(folder_ / "espeak-ng")
-      << "#!/bin/sh\nprintf '%s\\0' \"$$\" \"$@\" > \"$(dirname \"$0\")/spoken\"\n";
-  fs::permissions(folder_ / "espeak-ng", fs::perms::owner_all);
+  add_recording_espeak();
+  add_sound_server(true);
 
   auto say = shell::runtime::Child::start({kSay, "--", "-x \"hi\"; $HOME"}, with_path_of_folder());
   ASSERT_TRUE(say) << say.error();
@@ -59,7 +71,17 @@ TEST_F(SayStandIn, BecomesEspeakWithTheTextAfterTheEndOfOptions) {
   EXPECT_EQ(text.str(), std::to_string(say->pid()) + std::string("\0--\0-x \"hi\"; $HOME\0", 19));
 }
 
-TEST_F(SayStandIn, WithoutEspeakWaitsAsLongAsTheTextTakesToSpeak) {
+// Without espeak-ng, or with one that finds no sound output (it then says nothing and ends at once,
+// successfully), the stand-in still takes the text's time, so the caller stays paced.
+enum class Voice { NoEspeak, EspeakWithoutSoundOutput };
+
+class SilentSay : public SayStandIn, public testing::WithParamInterface<Voice> {};
+
+TEST_P(SilentSay, WaitsAsLongAsTheTextTakesToSpeak) {
+  if (GetParam() == Voice::EspeakWithoutSoundOutput) {
+    add_recording_espeak();
+    add_sound_server(false);
+  }
   const auto start = std::chrono::steady_clock::now();
   // Seven words at 175 a minute: 2.4 seconds.
   auto ran =
@@ -67,7 +89,15 @@ TEST_F(SayStandIn, WithoutEspeakWaitsAsLongAsTheTextTakesToSpeak) {
   ASSERT_TRUE(ran) << ran.error();
   EXPECT_TRUE(ran->status.is_success()) << ran->stderr_text;
   EXPECT_GE(std::chrono::steady_clock::now() - start, 2400ms);
+  EXPECT_FALSE(fs::exists(folder_ / "spoken"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Voices, SilentSay,
+                         testing::Values(Voice::NoEspeak, Voice::EspeakWithoutSoundOutput),
+                         [](const testing::TestParamInfo<Voice>& info) {
+                           return info.param == Voice::NoEspeak ? "NoEspeak"
+                                                                : "EspeakWithoutSoundOutput";
+                         });
 
 TEST_F(SayStandIn, WithoutEspeakASigtermEndsTheWait) {
   auto say = shell::runtime::Child::start({kSay, "--", std::string(200, 'w') + " and more words"},

@@ -1,6 +1,9 @@
 #include "src/audio_capture/macos/audio_capture_pulse.hpp"
 
+#include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
 #include <pulse/simple.h>
 
 #include <cstddef>
@@ -52,6 +55,50 @@ DeliveryThread::Next reads_of(std::shared_ptr<pa_simple> stream) {
   };
 }
 
+// With no microphone the server makes the speakers' monitor its default source; recording that
+// as the microphone would hear the other participants twice, once as the user. A server that
+// cannot be asked counts as having a microphone, and the stream's own opening then decides.
+bool default_source_is_a_monitor() {
+  struct Asked {
+    bool is_done = false;
+    bool is_monitor = false;
+  } asked;
+  pa_mainloop* loop = pa_mainloop_new();
+  if (!loop) return false;
+  pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Quvo");
+  auto iterate_until = [&](auto is_finished) {
+    while (!is_finished()) {
+      if (pa_mainloop_iterate(loop, 1, nullptr) < 0) return false;
+    }
+    return true;
+  };
+  auto is_settled = [&] {
+    const auto state = pa_context_get_state(context);
+    return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+  };
+  if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+      iterate_until(is_settled) && pa_context_get_state(context) == PA_CONTEXT_READY) {
+    auto on_source = [](pa_context*, const pa_source_info* info, int eol, void* data) {
+      auto& answer = *static_cast<Asked*>(data);
+      if (eol == 0 && info) answer.is_monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+      if (eol != 0) answer.is_done = true;
+    };
+    if (pa_operation* operation =
+            pa_context_get_source_info_by_name(context, "@DEFAULT_SOURCE@", on_source, &asked)) {
+      (void)iterate_until([&] {
+        return asked.is_done || pa_operation_get_state(operation) != PA_OPERATION_RUNNING;
+      });
+      pa_operation_unref(operation);
+    }
+  }
+  if (context) {
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+  }
+  pa_mainloop_free(loop);
+  return asked.is_done && asked.is_monitor;
+}
+
 class PulseCapture : public AudioCapture {
  public:
   explicit PulseCapture(std::unique_ptr<platform::ScreenRecordingPermission> permission)
@@ -76,7 +123,7 @@ class PulseCapture : public AudioCapture {
       sources.push_back(std::make_unique<DeliveryThread>(reads_of(*stream), std::move(output)));
     };
     add("@DEFAULT_MONITOR@", "system sound", std::move(outputs.system));
-    add(nullptr, "microphone", std::move(outputs.mic));
+    if (!default_source_is_a_monitor()) add(nullptr, "microphone", std::move(outputs.mic));
     if (sources.empty()) return fail(failed_to_start_capture(*first_error));
     return start_threaded_stream(std::move(sources));
   }

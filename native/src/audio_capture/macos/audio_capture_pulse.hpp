@@ -1,5 +1,6 @@
 // Capture through the PulseAudio server (or PipeWire's PulseAudio service): the monitor of the
-// default sink is the system sound, the default source the microphone, both 48 kHz stereo float.
+// default sink is the system sound, the default source the microphone (none when that source is
+// itself a sink's monitor), both 48 kHz stereo float.
 #pragma once
 
 #include <memory>
