@@ -32,15 +32,18 @@ function feed(pieces: string[]) {
 
 const fixture =
   "[emotion:curious]Hello from the stand-in. [shape:star] This answer is canned, see [1] for a " +
-  "rocket[shape:rocket] and [anim:Tornado Sphere]more. [shape:Boxes] Done.";
-const fixtureShown = "Hello from the stand-in. This answer is canned, see [1] for a rocketrocket and more. Done.";
+  "rocket[shape:rocket] and [anim:Tornado Sphere]more. [shape:Boxes] Done [emotion:joyful]!";
+const fixtureShown = "Hello from the stand-in. This answer is canned, see [1] for a rocketrocket and more. Done!";
 const fixtureEffects = {
   shape: [
     { kind: "shape", builtIn: "star" },
     { kind: "generatedShape", name: "rocket" },
     { kind: "shape", builtIn: "cube" },
   ],
-  colour: [{ kind: "emotion", name: "curious" }],
+  colour: [
+    { kind: "emotion", name: "curious" },
+    { kind: "emotion", name: "joyful" },
+  ],
   animation: [{ kind: "animation", name: "tornado_sphere" }],
 };
 

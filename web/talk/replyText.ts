@@ -13,9 +13,11 @@ export interface ReplyTextStep {
 }
 
 // Pieces are cleaned one by one, so a space at the end of one and at the start of the next would
-// double; the whole reply reads as if it had arrived in one piece.
+// double, and a space left before a tag that stood right before punctuation would stay; the whole
+// reply reads as if it had arrived in one piece.
 function appendTidy(text: string, piece: string): string {
-  return /[ \t]$/.test(text) ? text + piece.replace(/^[ \t]+/, "") : text + piece;
+  const next = /[ \t]$/.test(text) ? piece.replace(/^[ \t]+/, "") : piece;
+  return (/^[,.;:!?]/.test(next) ? text.replace(/ +$/, "") : text) + next;
 }
 
 export class ReplyText {

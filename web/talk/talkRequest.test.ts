@@ -88,6 +88,12 @@ describe("the talk request's members", () => {
   it.each([
     ["the clipboard to 2,000 characters", { desktop: { ...noDesktopContext, clipboard: "c".repeat(5_000) } }, "clipboardText", 2_000],
     ["a meeting transcript to 8,000 characters", { meetingTranscript: "t".repeat(9_000) }, "meetingTranscript", 8_000],
+    [
+      "a file to 8,000 characters after its line",
+      { file: { name: "big.txt", content: "f".repeat(20_000) } },
+      "fileContext",
+      "[File: big.txt]\n".length + 8_000,
+    ],
   ] as const)("cuts %s", (_case, overrides, member, length) => {
     const request = buildTalkRequest(requestParts(overrides)) as unknown as Record<string, string>;
     expect(request[member]).toHaveLength(length);

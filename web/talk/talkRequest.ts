@@ -104,6 +104,8 @@ export interface TalkRequest {
 
 const kClipboardLength = 2_000;
 const kTranscriptLength = 8_000;
+/** However the file was read in, a request carries no more of it than this. */
+const kFileLength = 8_000;
 const kRecalledLength = 200;
 
 const screenWordList = [
@@ -172,7 +174,7 @@ export function buildTalkRequest(parts: TalkRequestParts): TalkRequest {
   setText("focusModeContext", desktop.focusMode);
   request.userLanguage = parts.userLanguage;
   if (parts.attachment) request.attachment = { base64: parts.attachment.base64, mimeType: parts.attachment.mimeType };
-  if (parts.file) request.fileContext = `[File: ${parts.file.name}]\n${parts.file.content}`;
+  if (parts.file) request.fileContext = `[File: ${parts.file.name}]\n${firstCodePoints(parts.file.content, kFileLength)}`;
   setText("meetingTranscript", firstCodePoints(parts.meetingTranscript, kTranscriptLength));
   return request as TalkRequest;
 }
