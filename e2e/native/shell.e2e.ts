@@ -1,5 +1,5 @@
 // The real shell under WebKitWebDriver: our scheme, the page shell, storage and the bridge.
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -35,6 +35,12 @@ describe("the app shell", () => {
     expect(answers.route).toContain('<div id="root"></div>');
     expect(answers.missing).toContain('<div id="root"></div>');
     expect(answers.moduleType).toMatch(/^text\/javascript/);
+  });
+
+  it("keeps its website data in its own data folder and registers the vault without opening it", () => {
+    const dataFolder = path.join(app.home, "data", "com.quvo.voice");
+    expect(readdirSync(dataFolder).length).toBeGreaterThan(0);
+    expect(existsSync(path.join(dataFolder, "vault.salt"))).toBe(false);
   });
 
   it("places the bridge on the page", async () => {
@@ -85,6 +91,16 @@ describe("the app shell", () => {
          .then((text) => done(JSON.parse(text)), (e) => done({ ok: false, error: String(e) }));`,
     );
     expect(answer).toMatchObject({ kind: "error", error: "Command plugin:event|emit not allowed by ACL" });
+  });
+});
+
+describe("automation", () => {
+  it("is off unless the app is started with --automation", async () => {
+    // The app starts and stays up, but the driver never gets hold of it; with the flag a session is
+    // there within a few seconds.
+    await expect(AppSession.start({ automation: false, sessionLimitMs: 15_000 })).rejects.toThrow(
+      /cannot start the app under WebKitWebDriver \(the app was running\): .*timeout/i,
+    );
   });
 });
 

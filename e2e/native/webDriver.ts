@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { descendants, isRunning, signal } from "../bench/processes";
+import { descendants, findProcess, isRunning, signal } from "../bench/processes";
 
 const root = path.resolve(import.meta.dirname, "../..");
 export const appBinary = path.join(root, "build/bin/quvo");
@@ -55,6 +55,10 @@ async function endProcessTree(driver: ChildProcess): Promise<void> {
 export interface AppOptions {
   /** Extra arguments after --automation. */
   args?: string[];
+  /** False starts the app without --automation, which must then refuse to be driven. */
+  automation?: boolean;
+  /** How long the driver may take to bring the app under automation; 60 s unless given. */
+  sessionLimitMs?: number;
   /** Extra environment for the app (server addresses, tool folders). */
   env?: Record<string, string>;
   /** A home folder to reuse across launches (local storage, the database); a fresh one otherwise. */
@@ -92,19 +96,23 @@ export class AppSession {
     try {
       response = await fetch(`${base}/session`, {
         method: "POST",
-        signal: AbortSignal.timeout(60_000),
+        signal: AbortSignal.timeout(options.sessionLimitMs ?? 60_000),
         headers: { "content-type": "application/json" },
       body: JSON.stringify({
         capabilities: {
           alwaysMatch: {
-            "webkitgtk:browserOptions": { binary: appBinary, args: ["--automation", ...(options.args ?? [])] },
+            "webkitgtk:browserOptions": { binary: appBinary, args: [...(options.automation === false ? [] : ["--automation"]), ...(options.args ?? [])] },
             },
           },
         }),
       });
     } catch (error) {
+      // Tells an app that is up but cannot be driven from one that did not start or has ended.
+      const app = findProcess(appBinary);
+      const isOurs = app !== undefined && driver.pid !== undefined && descendants(driver.pid).includes(app);
+      const state = isOurs ? "running" : "not running";
       await endProcessTree(driver);
-      throw new Error(`cannot start the app under WebKitWebDriver: ${String(error)}`);
+      throw new Error(`cannot start the app under WebKitWebDriver (the app was ${state}): ${String(error)}`);
     }
     const body = (await response.json()) as { value: { sessionId?: string; message?: string } };
     if (!response.ok || !body.value.sessionId) {

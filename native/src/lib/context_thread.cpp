@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "shell/core/application_context.hpp"
+#include "src/lib/fatal.hpp"
 
 namespace quvo::app {
 namespace {
@@ -46,6 +47,16 @@ shell::core::Result<std::shared_ptr<const shell::core::ApplicationContext>> buil
   pthread_join(thread, nullptr);
   if (!job.context) return shell::core::fail(job.error);
   return job.context;
+}
+
+std::shared_ptr<const shell::core::ApplicationContext> build_context_or_exit(
+    std::function<shell::core::ApplicationContext()> build) {
+  auto built = build_on_context_thread(std::move(build));
+  if (!built) {
+    if (built.error().starts_with("unable to create thread")) fatal(built.error());
+    fatal("failed to create the generated application context: " + built.error());
+  }
+  return *built;
 }
 
 }  // namespace quvo::app

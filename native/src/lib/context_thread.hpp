@@ -19,4 +19,9 @@ inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
 shell::core::Result<std::shared_ptr<const shell::core::ApplicationContext>> build_on_context_thread(
     std::function<shell::core::ApplicationContext()> build);
 
+// The same, for start-up: a thread that cannot start stops with its own text, a failed build with
+// one line saying that creating the generated context failed; both end the process with status 101.
+std::shared_ptr<const shell::core::ApplicationContext> build_context_or_exit(
+    std::function<shell::core::ApplicationContext()> build);
+
 }  // namespace quvo::app

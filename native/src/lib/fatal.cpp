@@ -7,7 +7,10 @@
 namespace quvo::app {
 
 void fatal(std::string_view message) {
+  // One line, whatever the failure's own text holds.
   std::string line(message);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
   std::fprintf(stderr, "quvo: %s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(kFatalExitStatus);

@@ -30,16 +30,11 @@ namespace core = shell::core;
 namespace gtk = shell::gtk;
 
 std::shared_ptr<const core::ApplicationContext> make_context() {
-  auto built = build_on_context_thread([] {
+  return build_context_or_exit([] {
     auto assets = core::AssetTable::from_blob(embedded_asset_blob());
     if (!assets) throw std::runtime_error("embedded assets: " + assets.error());
     return build_application_context(std::move(*assets));
   });
-  if (!built) {
-    if (built.error().starts_with("unable to create thread")) fatal(built.error());
-    fatal("failed to create the generated application context: " + built.error());
-  }
-  return *built;
 }
 
 gtk::WindowSpec window_spec(const core::WindowConfig& config) {
@@ -99,7 +94,8 @@ void run() {
     if (!window.create) continue;
     gtk::WebViewSpec webview;
     webview.scheme = std::string(kAssetScheme);
-    webview.data_dir = data_dir.value_or(std::filesystem::temp_directory_path() / config.identity.identifier);
+    webview.data_dir =
+        data_dir.value_or(std::filesystem::temp_directory_path() / config.identity.identifier);
     webview.automation = core::has_process_argument("--automation");
     webview.mock_capture_devices = std::getenv("QUVO_MOCK_CAPTURE") != nullptr;
     webview.assets = &context->assets;

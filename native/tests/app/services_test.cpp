@@ -22,6 +22,24 @@ TEST(Services, DevicePluginsComeBetweenStorageAndDeepLinksInTheirOrder) {
   for (const auto& name : expected) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1);
 }
 
+TEST(Services, AreRegisteredInStartUpOrderEachOnce) {
+  AppHarness harness;
+  std::vector<std::string> names;
+  for (const auto& plugin : harness.app->plugins()) names.push_back(plugin.name);
+
+  // The shell's own core services (events, window dragging, resource handles) follow the table.
+  const std::vector<std::string> expected = {"single-instance", "log",
+                                             "notification",    "fs",
+                                             "dialog",          "sql",
+                                             "healthkit",       "contacts",
+                                             "messages",        "audio-capture",
+                                             "passkeys",        "deep-link",
+                                             "opener",          "global-shortcut",
+                                             "updater",         "event",
+                                             "window",          "resources"};
+  EXPECT_EQ(names, expected);
+}
+
 TEST(Services, DevicePluginsStartWithoutFailing) {
   AppHarness harness;
   auto started = harness.app->setup_plugins();
