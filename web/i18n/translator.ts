@@ -15,10 +15,20 @@ export interface Translator {
 
 const emptyNamespace: TextGroup = {};
 
+const placeholder = /\{\s*([A-Za-z_]\w*)\s*\}/g;
+
+// One pass over the text: a value that itself looks like "{name}" (a user's title, say) stays as given.
 export function substitutePlaceholders(text: string, params: TextParams): string {
-  let out = text;
-  for (const [name, value] of Object.entries(params)) out = out.replaceAll(`{${name}}`, String(value));
-  return out;
+  return text.replace(placeholder, (whole, name: string) =>
+    Object.hasOwn(params, name) ? String(params[name]) : whole,
+  );
+}
+
+// The numbers and texts among rich parameters, which is all a plural block can count by.
+function plainParams(params: RichParams): TextParams {
+  return Object.fromEntries(
+    Object.entries(params).filter(([, value]) => typeof value === "string" || typeof value === "number"),
+  ) as TextParams;
 }
 
 // A missing key shows the key itself, so a gap in a table is visible on the page rather than blank.
@@ -31,11 +41,10 @@ export function createTranslator(locale: string, texts: TextGroup | undefined): 
   const t = (key: string, params?: TextParams): string => {
     const text = textAt(key);
     if (params === undefined) return text;
-    const expanded = text.includes(", plural,") ? expandPlurals(text, params, locale) : text;
-    return substitutePlaceholders(expanded, params);
+    return substitutePlaceholders(expandPlurals(text, params, locale), params);
   };
   t.rich = (key: string, params?: RichParams) =>
-    params === undefined ? textAt(key) : richText(textAt(key), params);
+    params === undefined ? textAt(key) : richText(expandPlurals(textAt(key), plainParams(params), locale), params);
   t.raw = (key: string) => lookUp(namespace, key);
   return t;
 }
