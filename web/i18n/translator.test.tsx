@@ -132,10 +132,11 @@ describe("rich", () => {
     expect(english.rich("empty")).toBe("No documents yet. Ask Quvo to write one in <link>talk</link>.");
   });
 
-  it("hands the function the raw text between the tags", () => {
+  it("hands the function the text between the tags with its placeholders filled", () => {
     const bold = vi.fn((chunk: string) => chunk.toUpperCase());
-    expect(english.rich("raw", { b: bold, name: "Ana" })).toEqual(["{NAME}", " wrote"]);
-    expect(bold).toHaveBeenCalledWith("{name}");
+    expect(english.rich("raw", { b: bold, name: "Ana" })).toEqual(["ANA", " wrote"]);
+    expect(bold).toHaveBeenCalledWith("Ana");
+    expect(english.rich("raw", { b: bold })).toEqual(["{NAME}", " wrote"]);
   });
 
   it.each([

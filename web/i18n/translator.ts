@@ -2,9 +2,9 @@
 // groups and lists.
 import type { ReactNode } from "react";
 import { lookUp } from "./lookUp";
-import type { TextParams } from "./params";
+import { substitutePlaceholders, type TextParams } from "./params";
 import { expandPlurals } from "./plural";
-import { richText, type RichParams } from "./rich";
+import { plainParams, richText, type RichParams } from "./rich";
 import type { TextGroup, TextValue } from "./texts";
 
 export interface Translator {
@@ -14,22 +14,6 @@ export interface Translator {
 }
 
 const emptyNamespace: TextGroup = {};
-
-const placeholder = /\{\s*([A-Za-z_]\w*)\s*\}/g;
-
-// One pass over the text: a value that itself looks like "{name}" (a user's title, say) stays as given.
-export function substitutePlaceholders(text: string, params: TextParams): string {
-  return text.replace(placeholder, (whole, name: string) =>
-    Object.hasOwn(params, name) ? String(params[name]) : whole,
-  );
-}
-
-// The numbers and texts among rich parameters, which is all a plural block can count by.
-function plainParams(params: RichParams): TextParams {
-  return Object.fromEntries(
-    Object.entries(params).filter(([, value]) => typeof value === "string" || typeof value === "number"),
-  ) as TextParams;
-}
 
 // A missing key shows the key itself, so a gap in a table is visible on the page rather than blank.
 export function createTranslator(locale: string, texts: TextGroup | undefined): Translator {
