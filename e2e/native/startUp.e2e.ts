@@ -36,7 +36,7 @@ describe("page start-up in the app", () => {
       const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: path });
       expect(answer.ok).toBe(true);
       await app.waitFor(async () => (await where()) === expected, `the route ${expected}`);
-      expect(await app.execute<number>("return history.length")).toBeGreaterThan(before);
+      expect(await app.execute<number>("return history.length")).toBe(before + 1);
     }
     // Each navigation added an entry: going back leaves the talk screen for the previous route.
     await app.execute("history.back(); return true;");
