@@ -25,12 +25,21 @@ describe("page start-up in the app", () => {
 
   it("follows quvo://navigate from the native side", async () => {
     await app.waitFor(() => app.execute<boolean>("return document.readyState === 'complete'"), "the page");
-    // Until the profile page exists its address falls through to "/talk"; the navigation itself
-    // shows as a new history entry.
-    const before = await app.execute<number>("return history.length");
-    // The same emission the tray and the menus make.
-    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/profile" });
-    expect(answer.ok).toBe(true);
-    await app.waitFor(async () => (await app.execute<number>("return history.length")) > before, "the navigation");
+    const where = () => app.execute<string>("return location.pathname + location.search");
+    // Each emission is the one the tray and the menus make; the window opens on the talk screen.
+    for (const [path, expected] of [
+      ["/signin", "/signin"],
+      ["/r/e2e", "/signin?ref=e2e"],
+      ["/talk", "/talk"],
+    ]) {
+      const before = await app.execute<number>("return history.length");
+      const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: path });
+      expect(answer.ok).toBe(true);
+      await app.waitFor(async () => (await where()) === expected, `the route ${expected}`);
+      expect(await app.execute<number>("return history.length")).toBe(before + 1);
+    }
+    // Each navigation added an entry: going back leaves the talk screen for the previous route.
+    await app.execute("history.back(); return true;");
+    await app.waitFor(async () => (await where()) === "/signin?ref=e2e", "the previous route");
   });
 });

@@ -7,6 +7,7 @@ const nowMs = 1_000_500;
 describe("tokenExpiresSoon", () => {
   it.each([
     ["no token", null, false],
+    ["exp 299 s away", jwt({ exp: 1299.5 }), true],
     ["exp 299.5 s away (fractional now)", jwt({ exp: 1300 }), true],
     ["exp 300 s away", jwt({ exp: 1300.5 }), false],
     ["exp well ahead", jwt({ exp: 5000 }), false],

@@ -30,7 +30,7 @@ export function RootLayout() {
 
   return (
     <VoiceStateProvider>
-      {track ? <LandingTracker track={track} /> : null}
+      <LandingTracker track={track} />
       <NavigateListener />
       {/* The talk screen's place: mounted for the page's whole life, visible exactly when isTalkPath, so
           its session and listeners survive every visit to another page. */}

@@ -1,6 +1,6 @@
-// Where the layout's usage events go: the analytics sender's `track`.
-import { track as sendEvent } from "../analytics";
+// Where the layout's usage events go: the analytics sender's `track`, handed to the pieces that record.
+import { track, type EventProperties } from "../analytics";
 
-export type Track = (name: string, properties?: Readonly<Record<string, string>>) => void;
+export type Track = (name: string, properties?: EventProperties) => void;
 
-export const track: Track | undefined = sendEvent;
+export { track };

@@ -10,17 +10,29 @@ const english = {
   files: "{count, plural, =0 {No files} one {# file} other {# files}}",
   terms: "Read the <link>terms</link> first",
   group: { title: "Title", inner: { deeper: { text: "Deep {who}" } } },
-  bullets: ["One", "Two {name}"],
+  bullets: ["One", "Two {name}", "Read them all"],
 };
 
-function fixture(): Mutable {
-  return { shared: structuredClone(english), second: { label: "Label" } };
+// Every other locale's wording; single words ("Title", "One") may stay as English has them.
+const translated = {
+  ...english,
+  files: "{count, plural, =0 {Keine Dateien} one {# Datei} other {# Dateien}}",
+  terms: "Lies zuerst die <link>Bedingungen</link>",
+  bullets: ["One", "Two {name}", "Lies sie alle"],
+};
+
+function fixture(locale: string): Mutable {
+  return { shared: structuredClone(locale === "en" ? english : translated), second: { label: "Label" } };
 }
 
-function tablesWith(locale: string, change: (table: Mutable) => void): Record<string, Table> {
-  const all = Object.fromEntries(locales.map((code) => [code, fixture()]));
+function tablesWith(
+  locale: string,
+  change: (table: Mutable) => void,
+  keptInEnglish: readonly string[] = [],
+): string[] {
+  const all = Object.fromEntries(locales.map((code) => [code, fixture(code)]));
   change(all[locale] as Mutable);
-  return all as unknown as Record<string, Table>;
+  return checkTables(all as unknown as Record<string, Table>, "en", keptInEnglish);
 }
 
 const shared = (table: Mutable) => table.shared as Record<string, unknown>;
@@ -56,6 +68,17 @@ const faults: [string, (table: Mutable) => void, string][] = [
     "shared.group.inner.deeper.text: placeholders {wer}",
   ],
   ["a malformed list item", (t) => (shared(t).bullets = ["One", "Two {name"]), 'shared.bullets[1]: unclosed "{"'],
+  ["a text copied from English", (t) => (shared(t).terms = english.terms), "shared.terms: the same as English"],
+  [
+    "a plural block copied from English",
+    (t) => (shared(t).files = english.files),
+    "shared.files: the same as English",
+  ],
+  [
+    "a list item copied from English",
+    (t) => (shared(t).bullets = [...english.bullets]),
+    "shared.bullets[2]: the same as English",
+  ],
   ["a missing namespace", (t) => delete t.second, "namespaces shared; English has shared, second"],
   [
     "namespaces in another order",
@@ -71,12 +94,12 @@ const faults: [string, (table: Mutable) => void, string][] = [
 
 describe("checkTables", () => {
   it("passes tables that agree", () => {
-    expect(checkTables(tablesWith("de", () => undefined))).toEqual([]);
+    expect(tablesWith("de", () => undefined)).toEqual([]);
   });
 
   describe.each(locales.filter((code) => code !== "en"))("in %s", (locale) => {
     it.each(faults)("reports %s", (_fault, change, problem) => {
-      const problems = checkTables(tablesWith(locale, change));
+      const problems = tablesWith(locale, change);
       expect(problems.some((line) => line.startsWith(`${locale}: ${problem}`))).toBe(true);
       expect(problems.every((line) => line.startsWith(`${locale}: `))).toBe(true);
     });
@@ -90,16 +113,22 @@ describe("checkTables", () => {
       "{count, plural, zero {لا ملفات} one {ملف} two {ملفان} few {# ملفات} many {# ملفًا} other {# ملف}}",
     ],
   ])("accepts %s", (_case, locale, text) => {
-    expect(checkTables(tablesWith(locale, (t) => (shared(t).files = text)))).toEqual([]);
+    expect(tablesWith(locale, (t) => (shared(t).files = text))).toEqual([]);
+  });
+
+  it("lets the texts it is told of read as English does", () => {
+    const copied = (t: Mutable) => (shared(t).terms = english.terms);
+    expect(tablesWith("fr", copied, ["shared.terms"])).toEqual([]);
+    expect(tablesWith("fr", copied, ["shared.files"])).toEqual([
+      "fr: shared.terms: the same as English, not translated",
+    ]);
   });
 
   it("holds English to the key form and the nesting depth", () => {
-    const problems = checkTables(
-      tablesWith("en", (t) => {
-        shared(t)["bad.key"] = "x";
-        shared(t).group = { title: "Title", inner: { deeper: { deepest: { text: "too deep" } } } };
-      }),
-    );
+    const problems = tablesWith("en", (t) => {
+      shared(t)["bad.key"] = "x";
+      shared(t).group = { title: "Title", inner: { deeper: { deepest: { text: "too deep" } } } };
+    });
     expect(problems).toContain("en: shared.bad.key: key is not lower camel case");
     expect(problems).toContain("en: shared.group.inner.deeper.deepest: nested deeper than 4 levels");
   });

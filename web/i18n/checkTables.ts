@@ -1,5 +1,5 @@
 // The table check: every locale has English's namespaces in English's order, the same keys of the same
-// kinds, and texts that are well formed and use English's placeholder and tag names.
+// kinds, and texts that are well formed, use English's placeholder and tag names and are translated.
 import type { Table, TextGroup, TextValue } from "./texts";
 import { textSyntax } from "./textSyntax";
 
@@ -7,6 +7,19 @@ const keyForm = /^[a-z][A-Za-z0-9]*$/;
 const deepestGroup = 4;
 
 type Kind = "text" | "list" | "group" | "other";
+
+const syntaxOnly = [
+  /<\/?[A-Za-z][A-Za-z0-9]*>/g,
+  /\{\s*[A-Za-z_]\w*\s*(,\s*plural\s*,)?/g,
+  /(=-?\d+(\.\d+)?|\b(zero|one|two|few|many|other))\s*\{/g,
+];
+
+// A single word ("Email", a name) may well be the same in another language; a phrase of two or more
+// words that reads exactly as English was copied, not translated.
+function isPhrase(text: string): boolean {
+  const words = syntaxOnly.reduce((rest, pattern) => rest.replace(pattern, " "), text).match(/\p{L}+/gu);
+  return (words?.length ?? 0) >= 2;
+}
 
 function kindOf(value: unknown): Kind {
   if (typeof value === "string") return "text";
@@ -25,13 +38,18 @@ function listed(names: Set<string>): string {
 class TableCheck {
   readonly problems: string[] = [];
 
-  constructor(private readonly locale: string) {}
+  constructor(
+    private readonly locale: string,
+    private readonly isBase: boolean,
+    private readonly keptInEnglish: ReadonlySet<string>,
+  ) {}
 
   private report(path: string, problem: string): void {
     this.problems.push(`${this.locale}: ${path}: ${problem}`);
   }
 
   private text(path: string, english: string, text: string): void {
+    this.copied(path, english, text);
     const base = textSyntax(english);
     const own = textSyntax(text);
     for (const problem of own.problems) this.report(path, problem);
@@ -43,10 +61,16 @@ class TableCheck {
     }
   }
 
-  private list(path: string, items: readonly unknown[]): void {
+  private copied(path: string, english: unknown, text: string): void {
+    if (this.isBase || text !== english || !isPhrase(text) || this.keptInEnglish.has(path)) return;
+    this.report(path, "the same as English, not translated");
+  }
+
+  private list(path: string, english: readonly unknown[], items: readonly unknown[]): void {
     items.forEach((item, index) => {
-      if (typeof item !== "string") this.report(`${path}[${index}]`, "not a text");
-      else for (const problem of textSyntax(item).problems) this.report(`${path}[${index}]`, problem);
+      if (typeof item !== "string") return this.report(`${path}[${index}]`, "not a text");
+      for (const problem of textSyntax(item).problems) this.report(`${path}[${index}]`, problem);
+      this.copied(`${path}[${index}]`, english[index], item);
     });
   }
 
@@ -57,7 +81,7 @@ class TableCheck {
     } else if (kind === "text") {
       this.text(path, english as string, value as string);
     } else if (kind === "list") {
-      this.list(path, value as readonly unknown[]);
+      this.list(path, english as readonly unknown[], value as readonly unknown[]);
     } else if (kind === "group") {
       this.group(path, english as TextGroup, value as TextGroup, depth + 1);
     }
@@ -76,8 +100,16 @@ class TableCheck {
   }
 }
 
-/** Every problem found, one line each; an empty list means the tables are sound. */
-export function checkTables(tables: Readonly<Record<string, Table>>, base = "en"): string[] {
+/**
+ * Every problem found, one line each; an empty list means the tables are sound. `keptInEnglish` names
+ * the texts ("namespace.key") that every locale may write as English does, such as product names.
+ */
+export function checkTables(
+  tables: Readonly<Record<string, Table>>,
+  base = "en",
+  keptInEnglish: readonly string[] = [],
+): string[] {
+  const kept = new Set(keptInEnglish);
   const english = tables[base];
   if (english === undefined) return [`no "${base}" table`];
   const order = Object.keys(english);
@@ -87,7 +119,7 @@ export function checkTables(tables: Readonly<Record<string, Table>>, base = "en"
     if (names.join(",") !== order.join(",")) {
       problems.push(`${locale}: namespaces ${names.join(", ")}; English has ${order.join(", ")}`);
     }
-    const check = new TableCheck(locale);
+    const check = new TableCheck(locale, locale === base, kept);
     for (const name of order) {
       const texts = table[name];
       const englishTexts = english[name];

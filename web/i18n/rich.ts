@@ -1,9 +1,16 @@
 // Rich texts: "<link>talk</link>" and "{icon}" turned into elements the page supplies.
 import { cloneElement, isValidElement, type ReactNode } from "react";
-import { ownParam } from "./params";
+import { ownParam, substitutePlaceholders, type TextParams } from "./params";
 
 export type RichParam = string | number | ReactNode | ((chunk: string) => ReactNode);
 export type RichParams = Readonly<Record<string, RichParam>>;
+
+/** The texts and numbers among rich parameters: what plural blocks count by and tagged spans show. */
+export function plainParams(params: RichParams): TextParams {
+  return Object.fromEntries(
+    Object.entries(params).filter(([, value]) => typeof value === "string" || typeof value === "number"),
+  ) as TextParams;
+}
 
 // React wants a key on every element of a rendered list; pieces keep their position as key.
 function keyed(piece: ReactNode, index: number): ReactNode {
@@ -29,7 +36,7 @@ export function richText(text: string, params: RichParams): string | ReactNode[]
       const closing = `</${name}>`;
       const closeAt = end < 0 ? -1 : text.indexOf(closing, end + 1);
       if (typeof render === "function" && closeAt >= 0) {
-        push(render(text.slice(end + 1, closeAt)));
+        push(render(substitutePlaceholders(text.slice(end + 1, closeAt), plainParams(params))));
         at = closeAt + closing.length;
         continue;
       }

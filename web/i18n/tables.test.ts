@@ -5,7 +5,9 @@ import { tables } from "./tables";
 
 describe("the translation tables", () => {
   it("agree with English in every locale", () => {
-    expect(checkTables(tables)).toEqual([]);
+    // Texts every locale may write as English does ("namespace.key"); none so far.
+    const keptInEnglish: string[] = [];
+    expect(checkTables(tables, "en", keptInEnglish)).toEqual([]);
   });
 
   it("hold all eleven locales", () => {

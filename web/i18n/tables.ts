@@ -7,8 +7,9 @@
 // below the namespace. Texts may hold "{name}" placeholders, plural blocks such as
 // "{count, plural, one {# file} other {# files}}" (with the plural categories of the locale and
 // always an "other" branch; a language without plural forms may write "{count}") and rich tags such
-// as "<link>talk</link>"; every locale keeps English's placeholder and tag names. tables.test.ts
-// checks all of this. Register: German "du", French "vous", Spanish "tú", Portuguese "você",
+// as "<link>talk</link>"; every locale keeps English's placeholder and tag names. A phrase that a
+// locale writes exactly as English is taken for an untranslated copy (name real exceptions, such as
+// product names, in tables.test.ts). tables.test.ts checks all of this. Register: German "du", French "vous", Spanish "tú", Portuguese "você",
 // Italian "tu", Hindi "आप", Korean and Japanese polite forms.
 import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";

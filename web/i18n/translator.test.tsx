@@ -12,6 +12,9 @@ const english = createTranslator("en", {
   unclosed: "{count, plural, one {# file} other {# files}",
   unclosedName: "Hi {name",
   oneOnly: "{n, plural, one {just one}}",
+  compact: "{count,plural,one {# file} other {# files}}",
+  titled: "Saved {title} with {count} notes",
+  countedSkills: "You have <b>{count, plural, one {# skill} other {# skills}}</b> in {area}",
   empty: "No documents yet. Ask Quvo to write one in <link>talk</link>.",
   raw: "<b>{name}</b> wrote",
   mixed: "Signed in as {user} with {icon} — <link>change</link>",
@@ -40,6 +43,9 @@ describe("t", () => {
     ["oneOnly", { n: 5 }, ""],
     ["unclosed", { count: 2 }, "2 files"],
     ["unclosedName", { name: "Ana" }, "Hi {name"],
+    ["compact", { count: 2 }, "2 files"],
+    ["titled", { title: "{count} ideas", count: 3 }, "Saved {count} ideas with 3 notes"],
+    ["titled", { count: 3, title: "{count}" }, "Saved {count} with 3 notes"],
   ])("%s with %o gives %j", (key, params, expected) => {
     expect(english(key, params)).toBe(expected);
   });
@@ -107,14 +113,30 @@ describe("rich", () => {
     expect(after).toBe(".");
   });
 
+  it.each([
+    [1, "1 skill"],
+    [4, "4 skills"],
+  ])("chooses the plural branch inside a tagged span for %d", (count, counted) => {
+    const bold = (chunk: string) => <b>{chunk}</b>;
+    const pieces = english.rich("countedSkills", { count, area: "music", b: bold });
+    expect(Array.isArray(pieces) && pieces.map((piece) => (isValidElement(piece) ? "<b>" : piece))).toEqual([
+      "You have ",
+      "<b>",
+      " in music",
+    ]);
+    const element = (pieces as unknown[])[1] as { props: { children: string } };
+    expect(element.props.children).toBe(counted);
+  });
+
   it("returns the text unchanged without parameters", () => {
     expect(english.rich("empty")).toBe("No documents yet. Ask Quvo to write one in <link>talk</link>.");
   });
 
-  it("hands the function the raw text between the tags", () => {
+  it("hands the function the text between the tags with its placeholders filled", () => {
     const bold = vi.fn((chunk: string) => chunk.toUpperCase());
-    expect(english.rich("raw", { b: bold, name: "Ana" })).toEqual(["{NAME}", " wrote"]);
-    expect(bold).toHaveBeenCalledWith("{name}");
+    expect(english.rich("raw", { b: bold, name: "Ana" })).toEqual(["ANA", " wrote"]);
+    expect(bold).toHaveBeenCalledWith("Ana");
+    expect(english.rich("raw", { b: bold })).toEqual(["{NAME}", " wrote"]);
   });
 
   it.each([

@@ -2,9 +2,9 @@
 // groups and lists.
 import type { ReactNode } from "react";
 import { lookUp } from "./lookUp";
-import type { TextParams } from "./params";
+import { substitutePlaceholders, type TextParams } from "./params";
 import { expandPlurals } from "./plural";
-import { richText, type RichParams } from "./rich";
+import { plainParams, richText, type RichParams } from "./rich";
 import type { TextGroup, TextValue } from "./texts";
 
 export interface Translator {
@@ -14,12 +14,6 @@ export interface Translator {
 }
 
 const emptyNamespace: TextGroup = {};
-
-export function substitutePlaceholders(text: string, params: TextParams): string {
-  let out = text;
-  for (const [name, value] of Object.entries(params)) out = out.replaceAll(`{${name}}`, String(value));
-  return out;
-}
 
 // A missing key shows the key itself, so a gap in a table is visible on the page rather than blank.
 export function createTranslator(locale: string, texts: TextGroup | undefined): Translator {
@@ -31,11 +25,10 @@ export function createTranslator(locale: string, texts: TextGroup | undefined): 
   const t = (key: string, params?: TextParams): string => {
     const text = textAt(key);
     if (params === undefined) return text;
-    const expanded = text.includes(", plural,") ? expandPlurals(text, params, locale) : text;
-    return substitutePlaceholders(expanded, params);
+    return substitutePlaceholders(expandPlurals(text, params, locale), params);
   };
   t.rich = (key: string, params?: RichParams) =>
-    params === undefined ? textAt(key) : richText(textAt(key), params);
+    params === undefined ? textAt(key) : richText(expandPlurals(textAt(key), plainParams(params), locale), params);
   t.raw = (key: string) => lookUp(namespace, key);
   return t;
 }

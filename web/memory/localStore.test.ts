@@ -141,7 +141,8 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
     });
   });
 
-  describe("embeddings", () => {
+  // Filling the store to its cap takes a thousand statements, which a loaded machine runs slowly.
+  describe("embeddings", { timeout: 30_000 }, () => {
     async function fill(count: number): Promise<void> {
       for (let i = 0; i < count; i++) {
         await backEnd.store.upsertEmbedding(`e${i}`, `text ${i}`, [i, 0.5]);

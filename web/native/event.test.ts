@@ -36,6 +36,22 @@ describe("native bridge client", () => {
     expect(bridge.listenerCount("quvo://navigate")).toBe(0);
   });
 
+  it("takes only its own deliveries when an earlier page's listener shares its callback number", async () => {
+    bridge = installFakeBridge();
+    const seen: unknown[] = [];
+    subscribe<string>("quvo://navigate", (path) => seen.push(path));
+    await flush();
+    const listened = bridge.calls.find((call) => call.cmd === "plugin:event|listen");
+    // What a reload leaves behind: another listener of the event pointing at the same callback number.
+    await invoke("plugin:event|listen", {
+      event: "quvo://navigate",
+      target: { kind: "Any" },
+      handler: listened?.args.handler,
+    });
+    bridge.fire("quvo://navigate", "/profile");
+    expect(seen).toEqual(["/profile"]);
+  });
+
   it("removes a listener whose subscription ended before the shell confirmed it", async () => {
     bridge = installFakeBridge();
     const seen: unknown[] = [];

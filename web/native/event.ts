@@ -11,8 +11,12 @@ export type Unlisten = () => void;
 
 /** Listens for a native event; resolves with the function that stops listening. */
 export async function listen<T>(event: string, handler: (event: NativeEvent<T>) => void): Promise<Unlisten> {
-  const handlerId = transformCallback<NativeEvent<T>>(handler);
-  let eventId: number;
+  let eventId: number | undefined;
+  // Callback numbers start again with every page load, and the shell may still hold a listener the
+  // previous load registered under this same number: only this listener's own deliveries count.
+  const handlerId = transformCallback<NativeEvent<T>>((message) => {
+    if (eventId === undefined || message.id === eventId) handler(message);
+  });
   try {
     eventId = await invoke<number>("plugin:event|listen", { event, target: { kind: "Any" }, handler: handlerId });
   } catch (error) {

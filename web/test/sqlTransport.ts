@@ -24,10 +24,17 @@ function sqlValue(value: unknown): unknown {
   return value;
 }
 
+// Like the service, a statement takes exactly as many values as its highest parameter number
+// (better-sqlite3 itself checks plain "?" but would quietly ignore extra numbered values).
 function bind(query: string, values: unknown[]): Bound {
   const outsideLiterals = query.replace(/'(?:[^']|'')*'/g, "''");
   const bound = values.map(sqlValue);
-  if (!/\?\d/.test(outsideLiterals)) return bound;
+  const numbers = [...outsideLiterals.matchAll(/\?(\d+)/g)].map((match) => Number(match[1]));
+  if (numbers.length === 0) return bound;
+  const wanted = Math.max(...numbers);
+  if (values.length !== wanted) {
+    throw new RangeError(`the statement takes ${wanted} values, ${values.length} given`);
+  }
   return Object.fromEntries(bound.map((value, index) => [index + 1, value]));
 }
 
