@@ -83,6 +83,49 @@ describe("the app shell", () => {
     expect(result.after).toEqual([]);
   });
 
+  it("forgets the listeners of a page that was reloaded, and serves the new page's own", async () => {
+    // The old page listens with a callback id the new page is bound to hand out again.
+    const oldHandler = await app.executeAsync<number>(
+      `const done = arguments[0];
+       const ipc = window.__QUVO_IPC__;
+       for (let i = 0; i < 20; i++) ipc.transformCallback(() => {});
+       const handler = ipc.transformCallback(() => {});
+       ipc.invoke("plugin:event|listen", { event: "e2e-before-reload", target: { kind: "Any" }, handler })
+         .then(() => done(handler), (e) => done(String(e)));`,
+    );
+    expect(typeof oldHandler).toBe("number");
+    await app.execute("window.e2eOldPage = true; setTimeout(() => location.reload(), 0); return true;");
+    await app.waitFor(
+      () => app.execute<boolean>("return !window.e2eOldPage && document.readyState === 'complete' && !!window.__QUVO_IPC__"),
+      "the reloaded page",
+    );
+    const result = await app.executeAsync<{ stale: unknown[]; fresh: unknown[]; covered: boolean }>(
+      `const [oldHandler, done] = arguments;
+       const ipc = window.__QUVO_IPC__;
+       const stale = [];
+       const fresh = [];
+       let last = 0;
+       for (let i = 0; i < 100; i++) last = ipc.transformCallback((e) => stale.push(e.event));
+       const handler = ipc.transformCallback((e) => fresh.push(e.payload));
+       (async () => {
+         await ipc.invoke("plugin:event|listen", { event: "e2e-after-reload", target: { kind: "Any" }, handler });
+         await ipc.invoke("plugin:event|emit", { event: "e2e-before-reload", payload: 1 });
+         await ipc.invoke("plugin:event|emit", { event: "e2e-after-reload", payload: 2 });
+         await new Promise((r) => setTimeout(r, 300));
+         done({ stale, fresh, covered: last >= oldHandler });
+       })().catch((e) => done({ stale: [String(e)], fresh: [], covered: false }));`,
+      oldHandler,
+    );
+    expect(result.covered).toBe(true);
+    expect(result.stale).toEqual([]);
+    expect(result.fresh).toEqual([2]);
+  });
+
+  it("takes a command's name whole, also past a NUL character", async () => {
+    const answer = await app.invoke("get_capture_status\u0000tail");
+    expect(answer).toEqual({ ok: false, error: "Command get_capture_status\u0000tail not found" });
+  });
+
   it("runs nothing for a message without the launch secret", async () => {
     const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
       `const done = arguments[0];
@@ -91,6 +134,25 @@ describe("the app shell", () => {
          .then((text) => done(JSON.parse(text)), (e) => done({ ok: false, error: String(e) }));`,
     );
     expect(answer).toMatchObject({ kind: "error", error: "Command plugin:event|emit not allowed by ACL" });
+  });
+
+  it("runs nothing for a main frame that does not show our origin, even with the launch secret", async () => {
+    // about:blank is the one other page the window may show; it still gets the injected bridge.
+    await app.navigate("about:blank");
+    try {
+      expect(await app.execute("return [location.href, typeof window.__QUVO_IPC__]")).toEqual(["about:blank", "object"]);
+      expect(await app.invoke("get_capture_status")).toEqual({
+        ok: false,
+        error: "Command get_capture_status not allowed by ACL",
+      });
+      expect(await app.invoke("plugin:event|emit", { event: "e2e-blank", payload: 1 })).toEqual({
+        ok: false,
+        error: "Command plugin:event|emit not allowed by ACL",
+      });
+    } finally {
+      await app.navigate("quvo-app://localhost/");
+    }
+    expect(await app.invoke("get_capture_status")).toEqual({ ok: true, value: "idle" });
   });
 });
 

@@ -37,6 +37,11 @@ void EventBus::unlisten_page(std::string_view event, std::uint32_t listener_id) 
   std::erase_if(it->second, [&](const PageListener& l) { return l.id == listener_id; });
 }
 
+void EventBus::forget_page_listeners() {
+  std::lock_guard lock(mutex_);
+  page_.clear();
+}
+
 std::uint32_t EventBus::listen(std::string event, NativeListener listener) {
   std::lock_guard lock(mutex_);
   auto id = next_id_++;

@@ -28,6 +28,9 @@ class EventBus {
   // A page callback for `event`; answers the listener id that unlisten takes.
   std::uint32_t listen_page(std::string event, std::uint32_t handler);
   void unlisten_page(std::string_view event, std::uint32_t listener_id);
+  // The page's document was replaced: its callbacks are gone, and the next document hands out the
+  // same callback ids again, so the old listeners must not reach it.
+  void forget_page_listeners();
 
   std::uint32_t listen(std::string event, NativeListener listener);
 

@@ -35,13 +35,16 @@ std::string bridge_source(const std::string& secret, const nlohmann::json& setti
   return source;
 }
 
+// Read as bytes, so that a NUL inside cannot cut the text short: a name must match whole.
 std::string string_property(JSCValue* object, const char* name) {
   JSCValue* value = jsc_value_object_get_property(object, name);
   std::string out;
   if (value && jsc_value_is_string(value)) {
-    char* text = jsc_value_to_string(value);
-    out = text;
-    g_free(text);
+    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    if (data) out.assign(data, size);
+    g_bytes_unref(bytes);
   }
   if (value) g_object_unref(value);
   return out;
@@ -123,10 +126,18 @@ Bridge::Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* co
                                                                          nullptr);
   handler_id_ = g_signal_connect(content_, "script-message-with-reply-received::quvoIpc",
                                  G_CALLBACK(&Bridge::on_message), this);
+  load_handler_id_ =
+      g_signal_connect(view_, "load-changed", G_CALLBACK(&Bridge::on_load_changed), this);
 }
 
 Bridge::~Bridge() {
   if (handler_id_) g_signal_handler_disconnect(content_, handler_id_);
+  if (load_handler_id_) g_signal_handler_disconnect(view_, load_handler_id_);
+}
+
+void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  core::AppHandle(static_cast<Bridge*>(self)->app_).events().forget_page_listeners();
 }
 
 bool Bridge::is_own_page(const char* uri) const {

@@ -36,6 +36,8 @@ class Bridge : public core::WebViewPort {
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer self);
   void handle(JSCValue* message, WebKitScriptMessageReply* reply);
+  // A new document in the main frame starts with none of the old one's callbacks.
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
 
   core::App& app_;
   WebKitWebView* view_;
@@ -43,6 +45,7 @@ class Bridge : public core::WebViewPort {
   std::string origin_;
   std::string secret_;
   gulong handler_id_ = 0;
+  gulong load_handler_id_ = 0;
 };
 
 // A fresh random secret for this launch, as lowercase hex.

@@ -51,6 +51,28 @@ TEST(EventBus, UnlistenedPageListenerReceivesNothing) {
   EXPECT_EQ(page.deliveries[0].callback_id, 8u);
 }
 
+// A reloaded page hands out callback ids from the start again; the old page's listeners would call
+// whatever the new page registered under them.
+TEST(EventBus, ForgettingThePageDropsItsListenersButKeepsNativeOnes) {
+  tests::FakeMainContext main;
+  tests::RecordingWebView page;
+  EventBus bus(main);
+  bus.attach(&page);
+  bus.listen_page("quvo://toggle", 3);
+  int native = 0;
+  bus.listen("quvo://toggle", [&](const json&) { ++native; });
+
+  bus.forget_page_listeners();
+  bus.listen_page("quvo://navigate", 3);
+  bus.emit("quvo://toggle", nullptr);
+  bus.emit("quvo://navigate", "/talk");
+  main.run_pending();
+
+  ASSERT_EQ(page.deliveries.size(), 1u);
+  EXPECT_EQ(json::parse(page.deliveries[0].json_text)["event"], "quvo://navigate");
+  EXPECT_EQ(native, 1);
+}
+
 TEST(EventBus, EventNames) {
   EXPECT_TRUE(EventBus::is_valid_name("quvo://voice-state"));
   EXPECT_TRUE(EventBus::is_valid_name("meeting_segment"));
