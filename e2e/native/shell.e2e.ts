@@ -119,6 +119,9 @@ describe("the app shell", () => {
     expect(result.covered).toBe(true);
     expect(result.stale).toEqual([]);
     expect(result.fresh).toEqual([2]);
+    // What the new page listened for at its very start is kept.
+    await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/e2e-after-reload" });
+    await app.waitFor(() => app.execute<boolean>("return location.pathname === '/e2e-after-reload'"), "the page to follow quvo://navigate");
   });
 
   it("takes a command's name whole, also past a NUL character", async () => {
