@@ -23,11 +23,11 @@ Result<Channel> Channel::from_args(const Args& args, std::string_view key, AppHa
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
     return fail(args.error(key, invalid_type(nlohmann::json(*text), "a channel")));
-  return Channel(id, app);
+  return Channel(id, app.events().page_document(), app);
 }
 
 void Channel::send(const nlohmann::json& message) const {
-  app_.events().send_to_callback(id_, message);
+  app_.events().send_to_callback(document_, id_, message);
 }
 
 }  // namespace quvo::shell::core

@@ -22,8 +22,10 @@ class Channel {
   std::uint32_t id() const { return id_; }
 
  private:
-  Channel(std::uint32_t id, AppHandle app) : id_(id), app_(app) {}
+  Channel(std::uint32_t id, std::uint64_t document, AppHandle app)
+      : id_(id), document_(document), app_(app) {}
   std::uint32_t id_;
+  std::uint64_t document_;  // the page document whose callback id this is
   AppHandle app_;
 };
 

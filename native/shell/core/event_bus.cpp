@@ -37,9 +37,15 @@ void EventBus::unlisten_page(std::string_view event, std::uint32_t listener_id) 
   std::erase_if(it->second, [&](const PageListener& l) { return l.id == listener_id; });
 }
 
-void EventBus::forget_page_listeners() {
+void EventBus::begin_page_document() {
   std::lock_guard lock(mutex_);
   page_.clear();
+  ++page_document_;
+}
+
+std::uint64_t EventBus::page_document() {
+  std::lock_guard lock(mutex_);
+  return page_document_;
 }
 
 std::uint32_t EventBus::listen(std::string event, NativeListener listener) {
@@ -55,9 +61,11 @@ void EventBus::emit(std::string event, nlohmann::json payload) {
   });
 }
 
-void EventBus::send_to_callback(std::uint32_t callback_id, nlohmann::json message) {
-  main_.post([this, callback_id, message = std::move(message)] {
-    if (webview_) webview_->deliver(callback_id, to_json_text(message));
+void EventBus::send_to_callback(std::uint64_t document, std::uint32_t callback_id,
+                                nlohmann::json message) {
+  main_.post([this, document, callback_id, message = std::move(message)] {
+    if (webview_ && document == page_document())
+      webview_->deliver(callback_id, to_json_text(message));
   });
 }
 

@@ -28,16 +28,20 @@ class EventBus {
   // A page callback for `event`; answers the listener id that unlisten takes.
   std::uint32_t listen_page(std::string event, std::uint32_t handler);
   void unlisten_page(std::string_view event, std::uint32_t listener_id);
-  // The page's document was replaced: its callbacks are gone, and the next document hands out the
-  // same callback ids again, so the old listeners must not reach it.
-  void forget_page_listeners();
+  // The page's main frame shows a new document. The old one's callbacks are gone and the new one
+  // hands out the same ids again, so the old listeners and channels must not reach it.
+  void begin_page_document();
 
   std::uint32_t listen(std::string event, NativeListener listener);
 
   void emit(std::string event, nlohmann::json payload);
 
-  // Hands `message` to one page callback (a command's channel), in the order of the calls.
-  void send_to_callback(std::uint32_t callback_id, nlohmann::json message);
+  // Which of the page's documents is showing; counts the calls of begin_page_document.
+  std::uint64_t page_document();
+
+  // Hands `message` to one callback of the page's document `document` (a command's channel), in
+  // the order of the calls; dropped once another document shows, which may use the same id.
+  void send_to_callback(std::uint64_t document, std::uint32_t callback_id, nlohmann::json message);
 
   // Whether `name` may name an event: letters, digits, '-', '/', ':' and '_'.
   static bool is_valid_name(std::string_view name);
@@ -58,6 +62,7 @@ class EventBus {
   WebViewPort* webview_ = nullptr;
   std::mutex mutex_;
   std::uint32_t next_id_ = 1;
+  std::uint64_t page_document_ = 0;
   std::map<std::string, std::vector<PageListener>, std::less<>> page_;
   std::map<std::string, std::vector<NativeEntry>, std::less<>> native_;
 };

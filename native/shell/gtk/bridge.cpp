@@ -137,7 +137,7 @@ Bridge::~Bridge() {
 
 void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
-  core::AppHandle(static_cast<Bridge*>(self)->app_).events().forget_page_listeners();
+  core::AppHandle(static_cast<Bridge*>(self)->app_).events().begin_page_document();
 }
 
 bool Bridge::is_own_page(const char* uri) const {

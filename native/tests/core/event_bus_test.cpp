@@ -51,9 +51,9 @@ TEST(EventBus, UnlistenedPageListenerReceivesNothing) {
   EXPECT_EQ(page.deliveries[0].callback_id, 8u);
 }
 
-// A reloaded page hands out callback ids from the start again; the old page's listeners would call
-// whatever the new page registered under them.
-TEST(EventBus, ForgettingThePageDropsItsListenersButKeepsNativeOnes) {
+// A reloaded page hands out callback ids from the start again; the old page's listeners and
+// channels would call whatever the new page registered under them.
+TEST(EventBus, ANewPageDocumentReceivesNothingMeantForTheOldOne) {
   tests::FakeMainContext main;
   tests::RecordingWebView page;
   EventBus bus(main);
@@ -61,15 +61,21 @@ TEST(EventBus, ForgettingThePageDropsItsListenersButKeepsNativeOnes) {
   bus.listen_page("quvo://toggle", 3);
   int native = 0;
   bus.listen("quvo://toggle", [&](const json&) { ++native; });
+  const auto old_document = bus.page_document();
+  bus.send_to_callback(old_document, 3, "sent before the reload, arriving after it");
 
-  bus.forget_page_listeners();
+  bus.begin_page_document();
   bus.listen_page("quvo://navigate", 3);
   bus.emit("quvo://toggle", nullptr);
   bus.emit("quvo://navigate", "/talk");
+  bus.send_to_callback(old_document, 3, "for the old document");
+  bus.send_to_callback(bus.page_document(), 4, "for the new document");
   main.run_pending();
 
-  ASSERT_EQ(page.deliveries.size(), 1u);
+  ASSERT_EQ(page.deliveries.size(), 2u);
   EXPECT_EQ(json::parse(page.deliveries[0].json_text)["event"], "quvo://navigate");
+  EXPECT_EQ(page.deliveries[1].callback_id, 4u);
+  EXPECT_EQ(page.deliveries[1].json_text, "\"for the new document\"");
   EXPECT_EQ(native, 1);
 }
 
