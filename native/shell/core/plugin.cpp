@@ -55,7 +55,7 @@ bool dispatch(const std::vector<Command>& table, std::string_view name, Invoke& 
     case Run::Deferred: {
       Call c{args, app, call.caller};
       try {
-        row->deferred(c, std::move(call.reply));
+        row->deferred(c, call.reply);
       } catch (const std::exception& e) {
         call.reply.reject(e.what());  // no-op if the body already took the reply
       }

@@ -27,7 +27,9 @@ struct Call {
 };
 
 using Body = std::function<Result<nlohmann::json>(const Call&)>;
-using DeferredBody = std::function<void(const Call&, Reply)>;
+// The body takes the reply over (moves it out) when it answers later; one that throws before
+// taking it is answered with the exception's text.
+using DeferredBody = std::function<void(const Call&, Reply&)>;
 
 struct Command {
   std::string name;

@@ -71,7 +71,7 @@ json answer(const std::vector<std::filesystem::path>& files, bool multiple) {
 }
 
 void open(const std::shared_ptr<FsScope>& scope, const OpenDialog& show, const core::Call& call,
-          core::Reply reply) {
+          core::Reply& reply) {
   auto wanted = request(call.args);
   if (!wanted) return reply.reject(wanted.error());
   auto shared = std::make_shared<core::Reply>(std::move(reply));
@@ -87,8 +87,8 @@ void open(const std::shared_ptr<FsScope>& scope, const OpenDialog& show, const c
 core::Plugin make_dialog_plugin(std::shared_ptr<FsScope> scope, OpenDialog show) {
   return {"dialog",
           {core::deferred_command("open",
-                                  [scope, show](const core::Call& call, core::Reply reply) {
-                                    open(scope, show, call, std::move(reply));
+                                  [scope, show](const core::Call& call, core::Reply& reply) {
+                                    open(scope, show, call, reply);
                                   })},
           {}};
 }

@@ -65,7 +65,7 @@ core::Result<std::string> read_scoped_file(const FsScope& scope, const std::stri
 // Both commands answer the file's bytes; the page decodes text itself. `options` may name no base
 // folder here, since no folder is ever in scope.
 void read_file(const std::shared_ptr<const FsScope>& scope, const core::Call& call,
-               core::Reply reply) {
+               core::Reply& reply) {
   auto path = call.args.string("path");
   if (!path) return reply.reject(path.error());
   const auto options = call.args.value("options");
@@ -87,8 +87,8 @@ void read_file(const std::shared_ptr<const FsScope>& scope, const core::Call& ca
 }  // namespace
 
 core::Plugin make_fs_plugin(std::shared_ptr<const FsScope> scope) {
-  auto body = [scope](const core::Call& call, core::Reply reply) {
-    read_file(scope, call, std::move(reply));
+  auto body = [scope](const core::Call& call, core::Reply& reply) {
+    read_file(scope, call, reply);
   };
   return {
       "fs",

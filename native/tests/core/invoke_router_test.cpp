@@ -36,10 +36,11 @@ class RouterTest : public testing::Test {
                                   })},
                     {}});
     builder.plugin({"contacts",
-                    {task_command("search_contacts", [this](const Call&) {
-                      ++bodies_run;
-                      return Result<json>(json::array());
-                    })},
+                    {task_command("search_contacts",
+                                  [this](const Call&) {
+                                    ++bodies_run;
+                                    return Result<json>(json::array());
+                                  })},
                     {}});
     builder.invoke_handler([this](Invoke& call, AppHandle&) {
       if (call.command != "get_active_window") return false;
@@ -88,14 +89,18 @@ TEST_F(RouterTest, RefusalsRunNothing) {
     std::string text;
   };
   std::vector<Case> cases = {
-      {"plugin:contacts|search_contacts", {"main", "main", true},
+      {"plugin:contacts|search_contacts",
+       {"main", "main", true},
        "Command plugin:contacts|search_contacts not allowed by ACL"},
       {"plugin:sql|Select", {"main", "main", true}, "Command plugin:sql|Select not allowed by ACL"},
-      {"plugin:sql|select", {"other", "other", true},
+      {"plugin:sql|select",
+       {"other", "other", true},
        "Command plugin:sql|select not allowed by ACL"},
-      {"plugin:sql|select", {"main", "main", false},
+      {"plugin:sql|select",
+       {"main", "main", false},
        "Command plugin:sql|select not allowed by ACL"},
-      {"get_active_window", {"main", "main", false},
+      {"get_active_window",
+       {"main", "main", false},
        "Command get_active_window not allowed by ACL"},
       {"get_active_windoww", {"main", "main", true}, "Command get_active_windoww not found"},
       {"plugin:sql|missing", {"main", "main", true}, "Command plugin:sql|missing not found"},
@@ -123,19 +128,29 @@ TEST_F(RouterTest, BadArgumentOfATaskIsRefusedWithItsText) {
 TEST(Dispatch, ThrowingBodiesStillAnswerOnce) {
   tests::FakeMainContext main;
   Builder builder;
-  builder.plugin({"boom",
-                  {task_command("task", [](const Call&) -> Result<json> {
-                     throw std::runtime_error("task broke");
-                   }),
-                   inline_command("inline", [](const Call&) -> Result<json> {
-                     throw std::runtime_error("inline broke");
-                   })},
-                  {}});
-  App app(std::move(builder), nullptr, [](std::string_view, const Caller&) { return true; }, main);
-  for (std::string name : {"task", "inline"}) {
+  builder.plugin(
+      {"boom",
+       {task_command("task",
+                     [](const Call&) -> Result<json> { throw std::runtime_error("task broke"); }),
+        inline_command(
+            "inline",
+            [](const Call&) -> Result<json> { throw std::runtime_error("inline broke"); }),
+        deferred_command("deferred",
+                         [](const Call&, Reply&) { throw std::runtime_error("deferred broke"); }),
+        // Took the reply over, then threw: the reply it holds answers, once.
+        deferred_command("deferred_taken",
+                         [](const Call&, Reply& reply) {
+                           Reply taken = std::move(reply);
+                           taken.reject("deferred_taken broke");
+                           throw std::runtime_error("thrown after answering");
+                         })},
+       {}});
+  App app(
+      std::move(builder), nullptr, [](std::string_view, const Caller&) { return true; }, main);
+  for (std::string name : {"task", "inline", "deferred", "deferred_taken"}) {
     tests::RecordedReply recorded;
-    app.route(Invoke{"plugin:boom|" + name, json::object(), {"main", "main", true},
-                     recorded.reply()});
+    app.route(
+        Invoke{"plugin:boom|" + name, json::object(), {"main", "main", true}, recorded.reply()});
     auto answer = recorded.wait();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->text, name + " broke");
@@ -146,15 +161,17 @@ TEST(Dispatch, ThrowingBodiesStillAnswerOnce) {
 TEST(Dispatch, FiftyConcurrentTasksEachAnswerOnce) {
   tests::FakeMainContext main;
   Builder builder;
-  builder.plugin({"work",
-                  {task_command("job", [](const Call& call) -> Result<json> {
-                    return json(call.args.value("n"));
-                  })},
-                  {}});
-  App app(std::move(builder), nullptr, [](std::string_view, const Caller&) { return true; }, main);
+  builder.plugin(
+      {"work",
+       {task_command("job",
+                     [](const Call& call) -> Result<json> { return json(call.args.value("n")); })},
+       {}});
+  App app(
+      std::move(builder), nullptr, [](std::string_view, const Caller&) { return true; }, main);
   std::vector<tests::RecordedReply> replies(50);
   for (int i = 0; i < 50; ++i)
-    app.route(Invoke{"plugin:work|job", json{{"n", i}}, {"main", "main", true}, replies[i].reply()});
+    app.route(
+        Invoke{"plugin:work|job", json{{"n", i}}, {"main", "main", true}, replies[i].reply()});
   for (int i = 0; i < 50; ++i) {
     auto answer = replies[i].wait();
     ASSERT_TRUE(answer);
