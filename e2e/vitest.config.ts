@@ -1,3 +1,4 @@
+// The test runner's settings for the end-to-end suites, apart from the unit tests' own.
 import { defineConfig } from "vitest/config";
 
 // End-to-end suites: real app windows and browsers, one at a time (the app is single-instance).

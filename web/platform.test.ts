@@ -1,3 +1,4 @@
+// The platform and browser read from the user agents of phones, tablets and desktops.
 import { describe, expect, it } from "vitest";
 import { agentBrowser, agentPlatform } from "./platform";
 

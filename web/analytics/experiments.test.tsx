@@ -1,3 +1,4 @@
+// Experiment buckets: drawn once per browser and experiment, kept for good, "A" without storage.
 import { renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getVariant } from "./experiments";

@@ -1,3 +1,4 @@
+// Usage events go out unawaited, renew a token about to expire, and are lost quietly or not sent at all.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";

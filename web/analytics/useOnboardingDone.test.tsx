@@ -1,3 +1,4 @@
+// The onboarding flag in a browser and in the desktop app: from storage, the account's record or the store.
 import { cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";

@@ -1,3 +1,4 @@
+// The server client: routing to either backend, bearer tokens, one shared refresh after a 401, JSON errors.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { ApiError } from "./apiError";
 import { deferred, json, jwt, testBases, testClient, type SentRequest } from "./testServer";

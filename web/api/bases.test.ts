@@ -1,3 +1,4 @@
+// Start-up replacing the servers' base addresses, and the page's requests following them.
 import { describe, expect, it, vi } from "vitest";
 import { apiBases, configureApiBases } from "./bases";
 import { apiFetch } from "./defaultClient";

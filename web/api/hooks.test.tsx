@@ -1,3 +1,4 @@
+// The storage hooks following tokens across tabs, the OAuth error gate, and when passkeys are offered.
 import { act, renderHook } from "@testing-library/react";
 import { renderToString } from "react-dom/server";
 import { beforeEach, describe, expect, it, vi } from "vitest";

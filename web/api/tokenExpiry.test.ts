@@ -1,3 +1,4 @@
+// Which access tokens must be renewed before use, read from their claims, whatever their encoding.
 import { describe, expect, it } from "vitest";
 import { jwt } from "./testServer";
 import { tokenExpiresSoon } from "./tokenExpiry";

@@ -1,3 +1,4 @@
+// A landing recorded once per tab, with its page, referrer and trimmed utm_ parameters.
 import { cleanup, render } from "@testing-library/react";
 import { StrictMode } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router";

@@ -1,3 +1,4 @@
+// The root layout: the sign-in guard, the desktop app's home, shell signals and the administrator probe.
 import { act, cleanup, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";

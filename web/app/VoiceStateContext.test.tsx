@@ -1,3 +1,4 @@
+// The voice state's partial updates, its primary action, and its harmless defaults outside a provider.
 import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { describe, expect, it, vi } from "vitest";

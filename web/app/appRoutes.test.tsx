@@ -1,3 +1,4 @@
+// The route table: a loading ring while a page loads, each host's pages, not-found and the error boundary.
 import { cleanup, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { PageRoute } from "./pageRoute";

@@ -1,3 +1,4 @@
+// The update at start: downloaded and installed when published, always released, quiet when the check fails.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { installUpdate } from "./installUpdate";

@@ -1,3 +1,4 @@
+// Outside addresses open with the desktop's opener, and in this window when it fails or in a browser.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { openExternal } from "./openExternal";

@@ -1,3 +1,4 @@
+// Which sign-in links become a visit to the callback, those that opened the app first, then later ones.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { followSignInLinks, pathOfSignInLink } from "./signInLinks";

@@ -1,3 +1,4 @@
+// Start-up in the desktop app and in a browser: app-ready first, links and update, shell services failing.
 import { act, screen, waitFor } from "@testing-library/react";
 import type { Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";

@@ -1,3 +1,4 @@
+// The table check passing agreeing locales and naming every way a locale strays from English.
 import { describe, expect, it } from "vitest";
 import { checkTables } from "./checkTables";
 import { locales } from "./locale";

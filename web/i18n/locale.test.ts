@@ -1,3 +1,4 @@
+// Which of the eleven locales the page uses, its table, and the direction it gives the document.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { applyDocumentLocale, currentLocale, textDirection } from "./locale";
 import { tableFor, tables } from "./tables";

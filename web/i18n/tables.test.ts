@@ -1,3 +1,4 @@
+// The shipped translation tables: all eleven locales, each in agreement with English.
 import { describe, expect, it } from "vitest";
 import { checkTables } from "./checkTables";
 import { locales } from "./locale";

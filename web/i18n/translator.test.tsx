@@ -1,3 +1,4 @@
+// Translating texts: placeholders, plurals, dotted keys, missing texts, and rich texts with elements.
 import { render } from "@testing-library/react";
 import { isValidElement } from "react";
 import { describe, expect, it, vi } from "vitest";

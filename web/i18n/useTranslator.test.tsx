@@ -1,3 +1,4 @@
+// One stable translator per locale and namespace, in the stored locale, showing keys for missing texts.
 import { renderHook } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
 import { useLocale } from "./useLocale";

@@ -1,3 +1,4 @@
+// Sealed values: the format another implementation opens, keys across sign-ins, tampering, slow derivations.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";

@@ -1,3 +1,4 @@
+// The memory context as entries: empty kinds left out, the newest 100 readable embeddings, no stray fields.
 import { describe, expect, it } from "vitest";
 import { contextEntries, type MemorySnapshot } from "./contextEntries";
 import type { Embedding } from "./records";

@@ -1,3 +1,4 @@
+// Merging other devices' context into ours: profile, addendum, entities, weights, embeddings; shared pulls.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";
 import { freshMemory } from "../test/freshMemory";

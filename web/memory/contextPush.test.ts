@@ -1,3 +1,4 @@
+// The context push: a burst of changes as one push, every kind as an entry, unreadable texts never sent.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { freshMemory } from "../test/freshMemory";

@@ -1,3 +1,4 @@
+// Document sync on both stores: pushes move documents to the server's ids, pulls only add what is new.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { json, jwt } from "../api/testServer";
 import { backEnds, type BackEnd } from "../test/memoryBackEnds";

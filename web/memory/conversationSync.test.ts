@@ -1,3 +1,4 @@
+// Conversation sync: turns pulled page by page after a cursor, ours skipped; new turns pushed in batches.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { freshMemory } from "../test/freshMemory";

@@ -1,3 +1,4 @@
+// This device's id, its fingerprint made and registered once, and the name it goes by.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import {

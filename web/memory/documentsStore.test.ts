@@ -1,3 +1,4 @@
+// The documents store on SQLite and IndexedDB: sealed saves, listings, moving to the server's id, opening.
 import Database from "better-sqlite3";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { jwt } from "../api/testServer";

@@ -1,3 +1,4 @@
+// A finished turn's embedding kept under the turn's id, and never recalled when no model made it.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
 import { embedTurn } from "./embedTurn";

@@ -1,3 +1,4 @@
+// The embeddings worker: made once, fed only after it is ready, empty vectors where it fails or cannot exist.
 import { describe, expect, it, vi } from "vitest";
 import type { PageMessage, WorkerMessage } from "../workers";
 import { createEmbeddingsClient, type EmbeddingsPort } from "./embeddingsClient";

@@ -1,3 +1,4 @@
+// Opening quvo_web: every store created, an earlier version upgraded in place, a failed opening retried.
 import { IDBFactory } from "fake-indexeddb";
 import { describe, expect, it, vi } from "vitest";
 import { createBrowserLocalStore } from "./browserLocalStore";

@@ -1,3 +1,4 @@
+// The local store on SQLite and IndexedDB: metadata, sealed turns, embeddings, the graph, a failing database.
 import Database from "better-sqlite3";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";

@@ -1,3 +1,4 @@
+// Learning from an exchange: the server's graph stored, deletions first, nothing sent while signed out.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
 import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";

@@ -1,3 +1,4 @@
+// The pattern context: the usual time of day, the top topics and the persona addendum, empty for a new user.
 import { beforeEach, describe, expect, it } from "vitest";
 import { freshMemory } from "../test/freshMemory";
 import { localStore } from "./localStore";

@@ -1,3 +1,4 @@
+// Reading the profile's facts from metadata, and setting one of them, which schedules a context push.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
 import { installFakeServer } from "../test/fakeServer";

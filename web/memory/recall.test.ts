@@ -1,3 +1,4 @@
+// Recall: the gate, cosine similarity, the best readable matches above the threshold, and its time limit.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { browserBackEnd, type BackEnd } from "../test/memoryBackEnds";

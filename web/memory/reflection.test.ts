@@ -1,3 +1,4 @@
+// Every tenth turn counted, the newest twenty readable turns sent, and the persona addendum stored.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { freshMemory } from "../test/freshMemory";

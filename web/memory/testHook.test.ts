@@ -1,3 +1,4 @@
+// The stores' test hook, installed only in a native shell launched for tests.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
 import { installMemoryTestHook } from "./testHook";

@@ -1,3 +1,4 @@
+// The layout's memory sync: a pull at sign-in, then a debounced push, again at every sign-in.
 import { cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";

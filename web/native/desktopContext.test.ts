@@ -1,3 +1,4 @@
+// The desktop-context commands and the microphone permission, each refusing an answer of the wrong type.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { desktopContext, microphone } from "./index";

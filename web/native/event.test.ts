@@ -1,3 +1,4 @@
+// Shell events: delivered until unsubscribed, only to their own listener, and emitted with a null payload.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { emit, invoke, isNativeHost, subscribe } from "./index";

@@ -1,3 +1,4 @@
+// Speaking a text with the system voice and stopping it, through the shell's commands.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { speech } from "./index";

@@ -1,3 +1,4 @@
+// The orb's canvas: drawing each frame, props without restarts, lost contexts, pausing, sizing, no WebGL.
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ParticleOrb } from "./ParticleOrb";

@@ -1,3 +1,4 @@
+// Fitting outside point lists onto the particles: spread, scaled about their centroid, bad numbers as 0.
 import { describe, expect, it } from "vitest";
 import { fitPositions, usablePositions } from "./customPositions";
 

@@ -1,3 +1,4 @@
+// The point sets of charts: bars, radial spokes, progress arcs, waves and scatter clouds, and their pieces.
 import { describe, expect, it } from "vitest";
 import { DataVizLayout, fibonacciSphere, goldenJitter, normaliseValues } from "./dataVizLayout";
 import { axisRange, pointAt } from "./testing/pointSets";

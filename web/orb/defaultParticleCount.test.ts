@@ -1,3 +1,4 @@
+// The default particle count of phones, tablets, low-density screens and everything else.
 import { describe, expect, it } from "vitest";
 import { defaultParticleCount } from "./defaultParticleCount";
 

@@ -1,3 +1,4 @@
+// The orb's WebGL layer: failed compiles and links, the GL objects it keeps and frees, one draw a frame.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { createOrbRenderer } from "./orbRenderer";
 import { OrbSimulation } from "./orbSimulation";

@@ -1,3 +1,4 @@
+// The orb's physics: the settled sphere, state changes, bounded steps, colour easing, animations, loudness.
 import { describe, expect, it } from "vitest";
 import { OrbSimulation, type OrbInputs } from "./orbSimulation";
 import { OrbSteering } from "./orbSteering";

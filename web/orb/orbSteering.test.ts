@@ -1,3 +1,4 @@
+// Props turned into per-frame inputs, with targets regenerated only when a shape input changed.
 import { describe, expect, it } from "vitest";
 import { orbAnimations } from "./orbAnimations";
 import type { ParticleOrbProps } from "./orbProps";

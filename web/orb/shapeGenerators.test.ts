@@ -1,3 +1,4 @@
+// The named shapes and animations: finite points, repeatable under a seed, exact planes, the sphere fallback.
 import { describe, expect, it } from "vitest";
 import { orbAnimations } from "./orbAnimations";
 import { seededRandom } from "./randomSource";

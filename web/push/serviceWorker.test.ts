@@ -1,3 +1,4 @@
+// The push worker as the site serves it: showing a notification, and focusing or opening a tab on a click.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it, vi } from "vitest";

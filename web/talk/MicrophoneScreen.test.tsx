@@ -1,3 +1,4 @@
+// The microphone screen in the desktop app and in a browser, each with its own way out.
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { MicrophoneScreen } from "./MicrophoneScreen";

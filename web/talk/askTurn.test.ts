@@ -1,3 +1,4 @@
+// One turn: what its request carries, how it fails, what follows it, and the on-device model.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";
 import { localStore, openText } from "../memory";

@@ -1,3 +1,4 @@
+// Speech playback by Web Audio and by an audio element: ending, volume, interrupts; unlocking the context.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { AudioEngine, type AudioEngineDeps } from "./audioEngine";
 import { browserTimers } from "./timers";

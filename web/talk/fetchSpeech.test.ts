@@ -1,3 +1,4 @@
+// A piece of speech's audio, signed in or out: nothing on any failure, a time limit, the turn's signal.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
 import { testBases, testClient } from "../api/testServer";

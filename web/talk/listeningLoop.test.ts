@@ -1,3 +1,4 @@
+// The detector's loop: levels every 33 ms, onset and end handed on, and the room measured after a turn.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeAnalyser } from "../test/fakeMicrophone";
 import { ListeningLoop, rmsLevel } from "./listeningLoop";

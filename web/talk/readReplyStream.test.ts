@@ -1,3 +1,4 @@
+// Reading a reply's stream whatever its blocks, to its end marker, under a watchdog, through interrupts.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { readReplyStream, type StreamOutcome } from "./readReplyStream";
 import type { ReplyEvent } from "./replyEvent";

@@ -1,3 +1,4 @@
+// The first container the recorder can ask for, and no type at all when the browser records none of them.
 import { describe, expect, it } from "vitest";
 import { createRecorder, recorderType } from "./recorder";
 

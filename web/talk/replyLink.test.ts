@@ -1,3 +1,4 @@
+// Links a reply opens: only safe schemes, the shell's opener in the app, a detached context in a browser.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { isOpenableLink, openReplyLink } from "./replyLink";

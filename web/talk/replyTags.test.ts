@@ -1,3 +1,4 @@
+// A reply's inline tags: found in each piece, removed from the text, and their names made singular.
 import { describe, expect, it } from "vitest";
 import { ANIMATION_NAMES } from "../orb";
 import { extractReplyTags, stripReplyTags } from "./replyTags";

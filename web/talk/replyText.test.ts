@@ -1,3 +1,4 @@
+// A streamed reply's text, whatever its pieces: tags held back and removed, brackets kept, speech cut off.
 import { describe, expect, it } from "vitest";
 import { ANIMATION_NAMES } from "../orb";
 import { ReplyText } from "./replyText";

@@ -1,3 +1,4 @@
+// A turn's reply: the orb's shapes, emotions and charts, and each event's text, actions and profile facts.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";
 import { DataVizLayout } from "../orb";

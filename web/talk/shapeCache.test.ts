@@ -1,3 +1,4 @@
+// The shape cache: read back as written, capped by age, making room without touching other keys.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { kMaxCachedShapes, kShapeKeyPrefix, kShapeOrderKey, readCachedShape, writeCachedShape } from "./shapeCache";
 

@@ -1,3 +1,4 @@
+// A generated shape's points, from the catalogue or made for its name, and null when nothing gives any.
 import { beforeEach, describe, expect, it } from "vitest";
 import { json, testBases, testClient } from "../api/testServer";
 import { fetchShapePositions } from "./shapeFetch";

@@ -1,3 +1,4 @@
+// The short reply: spans removed, cut to 120 characters, never inside a character.
 import { describe, expect, it } from "vitest";
 import { firstCodePoints } from "./codePoints";
 import { shortReply } from "./shortReply";

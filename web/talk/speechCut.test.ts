@@ -1,3 +1,4 @@
+// Where the reply's unspoken text is cut so that speech can start.
 import { describe, expect, it } from "vitest";
 import { findSpeechCut } from "./speechCut";
 

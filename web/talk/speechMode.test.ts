@@ -1,3 +1,4 @@
+// Which voice speaks a turn on each platform, in the desktop app and in a browser.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { speechLanguageTag, speechMode } from "./speechMode";

@@ -1,3 +1,4 @@
+// One turn's speech, in order, by the system voice or the server's: failed pieces skipped, the signal obeyed.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";

@@ -1,3 +1,4 @@
+// The message a failed turn shows: the connection's for the network errors browsers raise, else the general.
 import { describe, expect, it } from "vitest";
 import { turnFailureMessage } from "./streamFailure";
 

@@ -1,3 +1,4 @@
+// A turn's route and inference mode, and sending it: the signed-out fallback and the 30 s header limit.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
 import { json, testBases, testClient } from "../api/testServer";

@@ -1,3 +1,4 @@
+// The talk request's members in their fixed order, empty ones left out, and its memory blocks.
 import { describe, expect, it } from "vitest";
 import {
   buildTalkRequest,

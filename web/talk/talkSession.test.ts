@@ -1,3 +1,4 @@
+// The talk session: opening the microphone, the detector's turns, pause and interrupt, toggle, push-to-talk.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred } from "../api/testServer";
 import { localStore } from "../memory";

@@ -1,3 +1,4 @@
+// The talk session's test hook, installed only in a native shell launched for tests, beside the others.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
 import { installTalkTestHook } from "./testHook";

@@ -1,3 +1,4 @@
+// Transcribing an utterance signed in or out, across a refused or renewed token, signing out for good.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
 import { json, testBases, testClient, type SentRequest } from "../api/testServer";

@@ -1,3 +1,4 @@
+// A transcription's body: containers sent as they are, other recordings as 16 kHz mono float samples.
 import { describe, expect, it, vi } from "vitest";
 import { buildTranscribeRequest, littleEndianFloats, type RenderMono } from "./transcribeRequest";
 

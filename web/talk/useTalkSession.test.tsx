@@ -1,3 +1,4 @@
+// The talk screen's session hook: shell events, the voice-state context, and the Space and M keys.
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../test/talkHarness";

@@ -1,3 +1,4 @@
+// The detector: calibration, the speech threshold, an utterance's end, the room, and which recordings go.
 import { describe, expect, it } from "vitest";
 import { kFrameMs, keepsUtterance, VoiceActivityDetector, type DetectorAction } from "./voiceActivityDetector";
 

@@ -1,3 +1,4 @@
+// The voice's emotion from loudness and zero crossings, and the colour each emotion gives the orb.
 import { describe, expect, it } from "vitest";
 import { emotionColour, emotionColors } from "./emotionColors";
 import { classifyVoiceEmotion } from "./voiceEmotion";

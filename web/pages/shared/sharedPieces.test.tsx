@@ -1,3 +1,4 @@
+// The pieces pages share: the empty state, the tabs, and reloading by timer or by button.
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { EmptyState } from "./EmptyState";

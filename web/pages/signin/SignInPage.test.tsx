@@ -1,3 +1,4 @@
+// Sign-in by phone code, e-mail link and passkey, the callback's steps, and the address the page opened at.
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { StrictMode } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router";

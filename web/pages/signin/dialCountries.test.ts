@@ -1,3 +1,4 @@
+// The dial table's 243 regions, their flags, names and consent rules, and the default country.
 import { describe, expect, it } from "vitest";
 import { defaultCountry } from "./defaultCountry";
 import { CONSENT_REGIONS, countryOf, DIAL_COUNTRIES, flagOf, regionNamer } from "./dialCountries";

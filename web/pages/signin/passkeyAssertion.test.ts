@@ -1,3 +1,4 @@
+// Base64url, the WebAuthn request built from the challenge, and the assertion of a browser or a phone.
 import { describe, expect, it } from "vitest";
 import {
   assertionOfCredential,

@@ -1,3 +1,4 @@
+// What the phone step's fields accept, the number they join, and when their buttons may be pressed.
 import { describe, expect, it } from "vitest";
 import { canSendCode, canVerifyCode, fullPhoneNumber, keepCodeDigits, keepPhoneCharacters } from "./phoneFields";
 

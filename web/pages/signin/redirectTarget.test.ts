@@ -1,3 +1,4 @@
+// Which redirects a finished sign-in follows: only paths on this site.
 import { describe, expect, it } from "vitest";
 import { redirectTarget } from "./redirectTarget";
 

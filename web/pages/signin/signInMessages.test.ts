@@ -1,3 +1,4 @@
+// The sign-in page's error lines: the server's text or the page's own, for phone calls and passkeys.
 import { describe, expect, it } from "vitest";
 import { ServerRefusal } from "./serverRefusal";
 import { passkeyRefusal, phoneRefusal, refusal } from "./signInMessages";
