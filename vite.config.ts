@@ -1,3 +1,4 @@
+// How the front end is built and its unit tests run: one Vite root for the page, the workers and Vitest.
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
