@@ -1,3 +1,4 @@
+// Lint rules for the TypeScript of the page, the end-to-end suites and the stand-in server.
 import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
