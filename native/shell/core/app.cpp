@@ -1,3 +1,4 @@
+// Starting plugins in order, routing each page call and guarding the menu handler's exceptions.
 #include "shell/core/app.hpp"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The handle's members forward to the application; the data folder is an error until it is known.
 #include "shell/core/app_handle.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The data folder under $XDG_DATA_HOME, or ~/.local/share when that is unset or relative.
 #include "shell/core/app_paths.hpp"
 
 #include <cstdlib>

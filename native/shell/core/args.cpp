@@ -1,3 +1,4 @@
+// Strict decoding: integers must fit and not be floats, and each wrong type is named in the text.
 #include "shell/core/args.hpp"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// Each builder step records its part and returns the builder, so steps chain.
 #include "shell/core/builder.hpp"
 
 namespace quvo::shell::core {

@@ -1,3 +1,4 @@
+// Parsing "__CHANNEL__:<id>" and sending to that callback only while its page document lives.
 #include "shell/core/channel.hpp"
 
 #include <charconv>

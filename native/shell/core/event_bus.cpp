@@ -1,3 +1,4 @@
+// Delivery on the main thread from copies of the listener lists, so a listener may add or remove.
 #include "shell/core/event_bus.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Splitting "plugin:<name>|<command>" after the grant check; our own commands only for local pages.
 #include "shell/core/invoke_router.hpp"
 
 #include "shell/core/app_handle.hpp"

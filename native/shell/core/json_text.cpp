@@ -1,3 +1,4 @@
+// One dump call with the replace handler, so bad UTF-8 in a string never throws.
 #include "shell/core/json_text.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Running a table row inline, deferred or on the task pool; a body's exception becomes its answer.
 #include "shell/core/plugin.hpp"
 
 #include <exception>

@@ -1,3 +1,4 @@
+// Reading /proc/self/cmdline once, split at NULs, without the program's own name.
 #include "shell/core/process_arguments.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The refusal texts, spelled once here so every caller and test agrees to the letter.
 #include "shell/core/refusals.hpp"
 
 namespace quvo::shell::core {

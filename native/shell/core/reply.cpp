@@ -1,3 +1,4 @@
+// The sink is taken on the first answer; a handle dropped or overwritten unanswered rejects.
 #include "shell/core/reply.hpp"
 
 #include <nlohmann/json.hpp>

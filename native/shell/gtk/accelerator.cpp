@@ -1,3 +1,4 @@
+// Modifier names match without case and count once; the key is one letter, digit or Space.
 #include "shell/gtk/accelerator.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Binding menu items and standard items to an accelerator group on the window, replacing the last.
 #include "shell/gtk/app_menu.hpp"
 
 #include <functional>

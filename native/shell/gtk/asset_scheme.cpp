@@ -1,3 +1,4 @@
+// Answering scheme requests from the asset table, with the media type as a header for fetch().
 #include "shell/gtk/asset_scheme.hpp"
 
 #include <libsoup/soup.h>

@@ -1,3 +1,4 @@
+// The injected script carries a fresh secret; a message without it or off our origin is refused.
 #include "shell/gtk/bridge.hpp"
 
 #include <sys/random.h>

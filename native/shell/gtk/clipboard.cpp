@@ -1,3 +1,4 @@
+// Asking the toolkit for the clipboard's text; the answer comes back later on the main loop.
 #include "shell/gtk/clipboard.hpp"
 
 #include <gtk/gtk.h>

@@ -1,3 +1,4 @@
+// Forcing the X11 backend before start-up, and running until the application's exit code is set.
 #include "shell/gtk/event_loop.hpp"
 
 #include <gtk/gtk.h>

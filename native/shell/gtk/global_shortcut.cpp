@@ -1,3 +1,4 @@
+// Shortcuts grabbed through keybinder; a key another client already holds fails to register.
 #include "shell/gtk/global_shortcut.hpp"
 
 #include <keybinder.h>

@@ -1,3 +1,4 @@
+// Opening an address through GIO's default handler, its error text as the failure.
 #include "shell/gtk/launch_uri.hpp"
 
 #include <gio/gio.h>

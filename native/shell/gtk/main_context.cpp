@@ -1,3 +1,4 @@
+// Jobs posted as idle sources, so a post from the main thread still runs later; none throws out.
 #include "shell/gtk/main_context.hpp"
 
 #include <glib.h>

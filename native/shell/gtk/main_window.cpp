@@ -1,3 +1,4 @@
+// Building the window and web view; navigation off our origin goes to the desktop, never inside.
 #include "shell/gtk/main_window.hpp"
 
 #include <gtk/gtk.h>

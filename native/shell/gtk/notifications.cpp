@@ -1,3 +1,4 @@
+// Showing notifications through libnotify, escaping the body only for servers that read markup.
 #include "shell/gtk/notifications.hpp"
 
 #include <libnotify/notify.h>

@@ -1,3 +1,4 @@
+// Holding the bus name on a thread of its own; a later process calls Launch on it, same user only.
 #include "shell/gtk/single_instance.hpp"
 
 #include <gio/gio.h>

@@ -1,3 +1,4 @@
+// Tray icons as app indicators: the image goes through a PNG file, and a separator takes the click.
 #include "shell/gtk/tray.hpp"
 
 #include <gtk/gtk.h>

@@ -1,3 +1,4 @@
+// Matching arguments to the claimed schemes without case; the launch URLs are taken on first read.
 #include "shell/services/deep_link.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The page's event commands check each name first; emit_to reaches the same listeners as emit.
 #include "shell/services/event.hpp"
 
 #include <cstdio>

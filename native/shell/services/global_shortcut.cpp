@@ -1,3 +1,4 @@
+// Start-up puts a keybinder-backed shortcut registry under management, with nothing bound yet.
 #include "shell/services/global_shortcut.hpp"
 
 #include "shell/core/app_handle.hpp"

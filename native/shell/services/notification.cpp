@@ -1,3 +1,4 @@
+// Start-up puts libnotify, named after the product, under management for native callers.
 #include "shell/services/notification.hpp"
 
 #include "shell/core/app_handle.hpp"

@@ -1,3 +1,4 @@
+// Writing beside the target, flushing, renaming over it and flushing the folder; modes are kept.
 #include "shell/services/replace_file.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// A locked table of numbered objects; closing an unknown number answers the invalid-resource text.
 #include "shell/services/resources.hpp"
 
 #include <nlohmann/json.hpp>

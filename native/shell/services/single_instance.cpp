@@ -1,3 +1,4 @@
+// Claiming the name at start-up; a later process hands over its launch and exits, 1 if that failed.
 #include "shell/services/single_instance.hpp"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The updater commands run as tasks: page headers checked, download events sent on the channel.
 #include "shell/services/updater.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Trying each feed in turn, checking the signature before keeping a download, installing once.
 #include "shell/services/updater_client.hpp"
 
 #include "shell/services/log.hpp"

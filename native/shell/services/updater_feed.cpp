@@ -1,3 +1,4 @@
+// Reading the feed: an older or equal version is no update; a missing field names what is missing.
 #include "shell/services/updater_feed.hpp"
 
 #include <nlohmann/json.hpp>

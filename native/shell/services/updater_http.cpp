@@ -1,3 +1,4 @@
+// GET over libcurl with schemes pinned before and after redirects; header lines checked for breaks.
 #include "shell/services/updater_http.hpp"
 
 #include <arpa/inet.h>

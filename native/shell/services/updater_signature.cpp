@@ -1,3 +1,4 @@
+// Key id, file signature (legacy or BLAKE2b prehashed) and the global signature over the comment.
 #include "shell/services/updater_signature.hpp"
 
 #include <sodium.h>

@@ -1,3 +1,4 @@
+// Parsing strictly (no leading zeros, three numbers) and ordering pre-releases part by part.
 #include "shell/services/updater_version.hpp"
 
 #include <algorithm>

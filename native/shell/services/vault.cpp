@@ -1,3 +1,4 @@
+// The vault commands as tasks: a vault file must resolve inside the data folder, bytes are 0-255.
 #include "shell/services/vault.hpp"
 
 #include <algorithm>

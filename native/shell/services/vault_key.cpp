@@ -1,3 +1,4 @@
+// The salt file is made exclusively once, then only read; the key is hashed into guarded memory.
 #include "shell/services/vault_key.hpp"
 
 #include <fcntl.h>

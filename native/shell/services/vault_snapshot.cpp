@@ -1,3 +1,4 @@
+// Records as CBOR, sealed under a fresh nonce with the magic as associated data; plain text wiped.
 #include "shell/services/vault_snapshot.hpp"
 
 #include <sodium.h>

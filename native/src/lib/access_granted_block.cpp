@@ -1,3 +1,4 @@
+// The completion only offers the answer to the waiting thread, so a late answer blocks nothing.
 #include "src/lib/access_granted_block.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// The frontmost application's name and an empty title, the pair the page reads.
 #include "src/lib/active_window.hpp"
 
 #include <nlohmann/json.hpp>

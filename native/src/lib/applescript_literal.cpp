@@ -1,3 +1,4 @@
+// Double quotes become single ones and backslashes are escaped, so the text cannot end the literal.
 #include "src/lib/applescript_literal.hpp"
 
 namespace quvo::app {

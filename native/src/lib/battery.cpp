@@ -1,3 +1,4 @@
+// Reading pmset's battery line: the word before '%', "charging" as a whole word, the third field.
 #include "src/lib/battery.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The page's texts enter the script as literals; the dates go through `date -r` on whole seconds.
 #include "src/lib/calendar_entry.hpp"
 
 #include <nlohmann/json.hpp>

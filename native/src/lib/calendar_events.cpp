@@ -1,3 +1,4 @@
+// The events between now and the given days ahead, on a worker thread; no access answers no items.
 #include "src/lib/calendar_events.hpp"
 
 #include <chrono>

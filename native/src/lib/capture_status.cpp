@@ -1,3 +1,4 @@
+// A poisoned state lock reads as idle rather than failing the page's poll.
 #include "src/lib/capture_status.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// A detached polling thread; each read is posted to the main thread and awaited, repeats dropped.
 #include "src/lib/clipboard_monitor.hpp"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The compose script with the page's recipient, subject and body as literals, run by osascript.
 #include "src/lib/compose_email.hpp"
 
 #include <nlohmann/json.hpp>

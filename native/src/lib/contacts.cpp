@@ -1,3 +1,4 @@
+// At most 50 people, one "name|email|phone" line each; a missing email or phone is left empty.
 #include "src/lib/contacts.hpp"
 
 #include <nlohmann/json.hpp>

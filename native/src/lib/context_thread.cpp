@@ -1,3 +1,4 @@
+// The default thread stack is too small for the generated context, so a pthread is made with 8 MiB.
 #include "src/lib/context_thread.hpp"
 
 #include <pthread.h>

@@ -1,3 +1,4 @@
+// One table built once from the inline, speech and connector groups, searched by command name.
 #include "src/lib/dispatcher.hpp"
 
 #include "shell/core/invoke.hpp"

@@ -1,3 +1,4 @@
+// A detached worker answers through a oneshot; one that dies unanswered becomes the error text.
 #include "src/lib/eventkit_worker.hpp"
 
 #include <cstdio>

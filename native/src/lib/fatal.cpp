@@ -1,3 +1,4 @@
+// Line breaks in the message become spaces, stderr is flushed, and _Exit runs no exit handlers.
 #include "src/lib/fatal.hpp"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Do Not Disturb is on only when defaults prints "1"; a failed run reads as off.
 #include "src/lib/focus.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Only with accessibility trust; the value is cut at a character boundary, at most 4000 of them.
 #include "src/lib/focused_text.hpp"
 
 #include "src/lib/text_prefix.hpp"

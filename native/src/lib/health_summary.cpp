@@ -1,3 +1,4 @@
+// Each HealthKit query waits boundedly and counts a timeout as zero; sleep sums asleep samples.
 #include "src/lib/health_summary.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The server addresses from QUVO_ environment variables; unset or empty ones are left out.
 #include "src/lib/host_settings.hpp"
 
 #include <cstdlib>

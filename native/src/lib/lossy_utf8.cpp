@@ -1,3 +1,4 @@
+// Decoding by the lead byte's allowed second-byte range, so overlongs and surrogates are replaced.
 #include "src/lib/lossy_utf8.hpp"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The Mail script runs on the blocking pool for 1-20 messages; a timeout or failure answers none.
 #include "src/lib/mail.hpp"
 
 #include <algorithm>

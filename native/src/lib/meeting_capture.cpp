@@ -1,3 +1,4 @@
+// Capture feeds a bounded channel to the speech task; stopping drops the senders so the task ends.
 #include "src/lib/meeting_capture.hpp"
 
 #include <cstdlib>

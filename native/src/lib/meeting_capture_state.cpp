@@ -1,3 +1,4 @@
+// The status words the page reads for each capture state.
 #include "src/lib/meeting_capture_state.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// The menu's items and routes in one table; Navigate items and Toggle Listening present the window.
 #include "src/lib/menus.hpp"
 
 #include <array>

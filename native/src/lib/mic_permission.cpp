@@ -1,3 +1,4 @@
+// Asking only while undecided; the first completion takes the sender, so a second one is ignored.
 #include "src/lib/mic_permission.hpp"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// An address outside the opener's scope is dropped silently; `open` is started, not waited for.
 #include "src/lib/open_url.hpp"
 
 #include "shell/core/acl.hpp"

@@ -1,3 +1,4 @@
+// The script goes as one argument after -e; a failed action answers the script's standard error.
 #include "src/lib/osascript.hpp"
 
 #include <nlohmann/json.hpp>

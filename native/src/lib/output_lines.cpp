@@ -1,3 +1,4 @@
+// Lines split at '\n' with a trailing '\r' removed; no empty line after a final break.
 #include "src/lib/output_lines.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// The type is checked before and after a non-blocking open; at most 4 bytes a character are read.
 #include "src/lib/read_text_file.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Incomplete reminders only, due as "Mon day"; no access or a fetch past its wait answers no items.
 #include "src/lib/reminders.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Scaling by a power of ten and rounding with std::round, which takes halves away from zero.
 #include "src/lib/rounding.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// Start-up in order: display, services, context, plugins, windows, the loop; each failure is fatal.
 #include "src/lib/run.hpp"
 
 #include <cstdio>

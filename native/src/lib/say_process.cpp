@@ -1,3 +1,4 @@
+// waitid with WNOWAIT waits without reaping; the reap takes the lock that every kill holds.
 #include "src/lib/say_process.hpp"
 
 #include <sys/wait.h>

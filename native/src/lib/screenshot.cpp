@@ -1,3 +1,4 @@
+// Fitting the first display into 1280 pixels wide, scaling only when needed, then PNG and base64.
 #include "src/lib/screenshot.hpp"
 
 #include <algorithm>

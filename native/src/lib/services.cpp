@@ -1,3 +1,4 @@
+// The guard and deep links share one list of launches; the dialog and fs share one picked scope.
 #include "src/lib/services.hpp"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Starting `open` on the Microphone privacy pane's address and leaving it to run on its own.
 #include "src/lib/settings_panes.hpp"
 
 #include "src/platform/system_tools.hpp"

@@ -1,3 +1,4 @@
+// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, shortcut.
 #include "src/lib/setup.hpp"
 
 #include <memory>

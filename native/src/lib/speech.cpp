@@ -1,3 +1,4 @@
+// The latest say process sits in an atomic slot that is only exchanged, so a piece is ended once.
 #include "src/lib/speech.hpp"
 
 #include <atomic>

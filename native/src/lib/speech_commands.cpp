@@ -1,3 +1,4 @@
+// Speech and capture rows run as tasks; capture rows fail plainly when the state is not managed.
 #include "src/lib/speech_commands.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Walking well-formed sequences only; ill-formed text before the cut has no prefix at all.
 #include "src/lib/text_prefix.hpp"
 
 namespace quvo::app {

@@ -1,3 +1,4 @@
+// AM/PM written by hand since %p follows the locale; fractions in 3, 6 or 9 digits as needed.
 #include "src/lib/time_text.hpp"
 
 #include <cstdio>

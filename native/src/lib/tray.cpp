@@ -1,3 +1,4 @@
+// The tray menu's rows and their clicks; a left click on the icon shows or hides the window.
 #include "src/lib/tray.hpp"
 
 #include <nlohmann/json.hpp>

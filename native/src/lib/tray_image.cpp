@@ -1,3 +1,4 @@
+// Decoding the embedded PNG to RGBA with libpng's simplified reader, whatever its stored format.
 #include "src/lib/tray_image.hpp"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// The vault's salt and files live in the data folder; without that folder start-up cannot go on.
 #include "src/lib/vault_setup.hpp"
 
 #include "shell/core/app_handle.hpp"

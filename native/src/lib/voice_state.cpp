@@ -1,3 +1,4 @@
+// Tray texts per voice state; the tooltip is set on the main thread and waited for from elsewhere.
 #include "src/lib/voice_state.hpp"
 
 #include <functional>

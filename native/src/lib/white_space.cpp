@@ -1,3 +1,4 @@
+// Decoding just enough UTF-8 to spot White_Space; ill-formed bytes count as text, never as space.
 #include "src/lib/white_space.hpp"
 
 #include <cstddef>

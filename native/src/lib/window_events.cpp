@@ -1,3 +1,4 @@
+// Showing and focusing the main window, and notifying with a reply only while the window is hidden.
 #include "src/lib/window_events.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Encoding with libsodium's original variant, dropping the NUL it writes at the end.
 #include "src/platform/base64.hpp"
 
 #include <sodium.h>

@@ -1,3 +1,4 @@
+// A triangle-filter resize through stb, refused for sides that would overflow its int strides.
 #include "src/platform/image_scaling.hpp"
 
 #include <stb_image_resize.h>

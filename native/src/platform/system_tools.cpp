@@ -1,3 +1,4 @@
+// The stand-in folder from QUVO_TOOLS_DIR or beside the executable, put ahead of PATH for each run.
 #include "src/platform/system_tools.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The registry's reason phrases by code; the code is zero-padded and an unlisted one says unknown.
 #include "src/stt/http_status.hpp"
 
 #include <string_view>

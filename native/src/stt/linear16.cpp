@@ -1,3 +1,4 @@
+// Clamping to [-1, 1] and scaling by 32767; NaN becomes silence. Bytes are written low first.
 #include "src/stt/linear16.hpp"
 
 #include <algorithm>

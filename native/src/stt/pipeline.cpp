@@ -1,3 +1,4 @@
+// A collecting thread fills a two-buffer queue; the task sends each buffer and emits what it hears.
 #include "src/stt/pipeline.hpp"
 
 #include <nlohmann/json.hpp>

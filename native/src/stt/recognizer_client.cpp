@@ -1,3 +1,4 @@
+// One POST per buffer on a reused curl handle; the key is URL-escaped, a failed answer logged.
 #include "src/stt/recognizer_client.hpp"
 
 #include <curl/curl.h>

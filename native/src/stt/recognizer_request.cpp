@@ -1,3 +1,4 @@
+// The request as fixed JSON text around the base64 audio, so the large body is built only once.
 #include "src/stt/recognizer_request.hpp"
 
 #include <string_view>

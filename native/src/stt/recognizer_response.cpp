@@ -1,3 +1,4 @@
+// Strict reading: repeated keys or wrong types make the answer unreadable; empty text means none.
 #include "src/stt/recognizer_response.hpp"
 
 #include <nlohmann/json.hpp>

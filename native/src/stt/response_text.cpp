@@ -1,3 +1,4 @@
+// The charset parameter or a byte-order mark picks the iconv decoder; each bad byte becomes U+FFFD.
 #include "src/stt/response_text.hpp"
 
 #include <iconv.h>

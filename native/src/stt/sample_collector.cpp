@@ -1,3 +1,4 @@
+// Buffers by source name, handed out at 30 s; the leftovers are flushed when the capture ends.
 #include "src/stt/sample_collector.hpp"
 
 #include <utility>

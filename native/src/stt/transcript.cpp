@@ -1,3 +1,4 @@
+// The segment and transcript JSON, the meeting ordered by start time with ties kept in order.
 #include "src/stt/transcript.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One asset pack made for the whole test program, so every table read from it stays valid.
 #include "tests/app/app_harness.hpp"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Without trust nothing is read; a trusted value is cut after 4000 characters, never mid-character.
 #include "src/lib/focused_text.hpp"
 
 #include <gtest/gtest.h>

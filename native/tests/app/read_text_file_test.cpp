@@ -1,3 +1,4 @@
+// Reading files for the page: the 8000-character cut, bad UTF-8, and pipes, devices and huge files.
 #include "src/lib/read_text_file.hpp"
 
 #include <fcntl.h>

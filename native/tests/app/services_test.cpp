@@ -1,3 +1,4 @@
+// The services are registered once each, in start-up order, and the device plugins start cleanly.
 #include "src/lib/services.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Argument decoding answers the exact refusal texts: wrong types, ranges, missing keys, nulls.
 #include "shell/core/args.hpp"
 
 #include <gtest/gtest.h>

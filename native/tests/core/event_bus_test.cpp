@@ -1,3 +1,4 @@
+// Emissions reach page and native listeners on the main thread; a reload cuts off the old page.
 #include "shell/core/event_bus.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Routing: granted commands run, each refusal answers its text and runs nothing, throws answer.
 #include "shell/core/invoke_router.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A reply answers once: the first answer wins, a dropped handle rejects, a moved-from one is quiet.
 #include "shell/core/reply.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Shortcut texts in the toolkit's syntax, refusals that name the shortcut, every menu key writable.
 #include "shell/gtk/accelerator.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Menu items present the window before they navigate or toggle; each id has exactly one handler.
 #include "src/lib/menus.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Grey-and-alpha PNGs decode to RGBA at their size, broken bytes fail, the embedded image reads.
 #include "src/lib/tray_image.hpp"
 
 #include <gtest/gtest.h>

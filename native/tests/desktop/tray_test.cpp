@@ -1,3 +1,4 @@
+// Tray clicks: only a left release shows or hides the window; the menu rows open, toggle and quit.
 #include "src/lib/tray.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The tray follows the voice state, setting its tooltip on the main thread without a deadlock.
 #include "src/lib/voice_state.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Alt+Space, app-ready and replies: when the window is presented, toggled, or a notification shown.
 #include "src/lib/window_events.hpp"
 
 #include <gtest/gtest.h>

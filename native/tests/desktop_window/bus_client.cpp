@@ -1,3 +1,4 @@
+// Calls go out asynchronously and the main loop turns until they answer, so our objects can reply.
 #include "tests/desktop_window/bus_client.hpp"
 
 #include "tests/desktop_window/main_loop.hpp"

@@ -1,3 +1,4 @@
+// Grabbing Alt+Space on a connection of its own; BadAccess means someone else already holds it.
 #include "tests/desktop_window/foreign_grab.hpp"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// Iterating the default context without blocking, with a short sleep whenever nothing was ready.
 #include "tests/desktop_window/main_loop.hpp"
 
 #include <glib.h>

@@ -1,3 +1,4 @@
+// Unmapping the window from a second X connection, as a window manager would on minimize.
 #include "tests/desktop_window/minimize.hpp"
 
 #include <X11/Xlib.h>

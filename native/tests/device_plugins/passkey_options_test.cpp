@@ -1,3 +1,4 @@
+// Passkey options: defaults fill what the page left out, and each refusal names the failing field.
 #include "mobile-plugins/passkeys/src/lib/passkey_options.hpp"
 
 #include <gtest/gtest.h>

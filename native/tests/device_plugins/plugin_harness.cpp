@@ -1,3 +1,4 @@
+// Registering each device plugin's init result; a plugin that fails to build fails the test.
 #include "tests/device_plugins/plugin_harness.hpp"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Calls go straight to a table's dispatch under an allow-all check; waiting pumps the fake context.
 #include "tests/fakes/command_harness.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The recording tools are shell scripts writing argv NUL-separated; reads wait for calls to settle.
 #include "tests/fakes/fake_tool_folder.hpp"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// Each request counts and changes the told visibility; a visibility failure can be switched on.
 #include "tests/fakes/fake_window.hpp"
 
 namespace quvo::tests {

@@ -1,3 +1,4 @@
+// Listening on an ephemeral loopback port; each request is read whole, recorded, then answered.
 #include "tests/fakes/loopback_http_server.hpp"
 
 #include <arpa/inet.h>

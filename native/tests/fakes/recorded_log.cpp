@@ -1,3 +1,4 @@
+// Installing a recording logger for the object's life, and the stderr logger again afterwards.
 #include "tests/fakes/recorded_log.hpp"
 
 namespace quvo::tests {

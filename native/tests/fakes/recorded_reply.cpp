@@ -1,3 +1,4 @@
+// The reply's sink records into shared storage that outlives the handle, and wakes any waiter.
 #include "tests/fakes/recorded_reply.hpp"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Routing one call and expecting exactly one answer within the time allowed.
 #include "tests/fakes/routed_call.hpp"
 
 #include <gtest/gtest.h>

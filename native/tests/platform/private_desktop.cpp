@@ -1,3 +1,4 @@
+// Xvfb and dbus-daemon each announce themselves on a pipe; the environment is restored on exit.
 #include "tests/platform/private_desktop.hpp"
 
 #include <fcntl.h>

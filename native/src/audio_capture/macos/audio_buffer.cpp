@@ -1,3 +1,4 @@
+// Interleaving the first two channels across buffers, to the shortest buffer; mono fills both.
 #include "src/audio_capture/macos/audio_buffer.hpp"
 
 #include <algorithm>

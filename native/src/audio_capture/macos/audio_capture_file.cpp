@@ -1,3 +1,4 @@
+// One delivery thread per file, paced by a pause; waiting until every file has been read through.
 #include "src/audio_capture/macos/audio_capture_file.hpp"
 
 #include <cerrno>

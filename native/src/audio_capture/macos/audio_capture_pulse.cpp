@@ -1,3 +1,4 @@
+// Two PulseAudio record streams; the microphone is skipped when the default source is a monitor.
 #include "src/audio_capture/macos/audio_capture_pulse.hpp"
 
 #include <pulse/context.h>

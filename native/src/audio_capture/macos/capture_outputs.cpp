@@ -1,3 +1,4 @@
+// Both outputs stamp one start time; a full channel drops the chunk rather than block the thread.
 #include "src/audio_capture/macos/capture_outputs.hpp"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Starting `open` on the Screen Recording pane's address and leaving it to run on its own.
 #include "src/audio_capture/macos/screen_recording_settings.hpp"
 
 #include "src/platform/system_tools.hpp"

@@ -1,3 +1,4 @@
+// Each delivery thread loops until stopped or its source ends; a thread that cannot start fails.
 #include "src/audio_capture/macos/threaded_stream.hpp"
 
 #include <system_error>
