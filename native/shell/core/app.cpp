@@ -75,9 +75,13 @@ void App::attach_window(std::string label, WindowPort* window) {
   windows_[std::move(label)] = window;
 }
 
-void App::attach_webview(WebViewPort* webview) { events_.attach(webview); }
+void App::attach_webview(WebViewPort* webview) {
+  events_.attach(webview);
+}
 
-void App::set_exit(std::function<void(int)> exit) { exit_ = std::move(exit); }
+void App::set_exit(std::function<void(int)> exit) {
+  exit_ = std::move(exit);
+}
 
 void App::set_app_data_dir(std::optional<std::filesystem::path> dir) {
   app_data_dir_ = std::move(dir);

@@ -18,23 +18,41 @@ std::uint32_t AppHandle::listen(std::string event, EventBus::NativeListener list
   return app_->events_.listen(std::move(event), std::move(listener));
 }
 
-EventBus& AppHandle::events() const { return app_->events_; }
+EventBus& AppHandle::events() const {
+  return app_->events_;
+}
 
-ManagedState& AppHandle::managed() const { return *app_->state_; }
+ManagedState& AppHandle::managed() const {
+  return *app_->state_;
+}
 
-void AppHandle::post_main(std::function<void()> job) const { app_->main_.post(std::move(job)); }
+void AppHandle::post_main(std::function<void()> job) const {
+  app_->main_.post(std::move(job));
+}
 
-bool AppHandle::is_main_thread() const { return app_->main_.is_main_thread(); }
+bool AppHandle::is_main_thread() const {
+  return app_->main_.is_main_thread();
+}
 
-void AppHandle::spawn_task(std::function<void()> job) const { app_->tasks_.spawn(std::move(job)); }
+void AppHandle::spawn_task(std::function<void()> job) const {
+  app_->tasks_.spawn(std::move(job));
+}
 
-runtime::TaskPool& AppHandle::tasks() const { return app_->tasks_; }
+runtime::TaskPool& AppHandle::tasks() const {
+  return app_->tasks_;
+}
 
-runtime::BlockingPool& AppHandle::blocking() const { return app_->blocking_; }
+runtime::BlockingPool& AppHandle::blocking() const {
+  return app_->blocking_;
+}
 
-Result<void> AppHandle::plugin(Plugin plugin) const { return app_->add_plugin(std::move(plugin)); }
+Result<void> AppHandle::plugin(Plugin plugin) const {
+  return app_->add_plugin(std::move(plugin));
+}
 
-const ApplicationContext& AppHandle::context() const { return *app_->context_; }
+const ApplicationContext& AppHandle::context() const {
+  return *app_->context_;
+}
 
 WindowPort* AppHandle::window(std::string_view label) const {
   auto it = app_->windows_.find(label);
@@ -53,6 +71,8 @@ void AppHandle::exit(int code) const {
     std::exit(code);
 }
 
-void AppHandle::menu_event(std::string_view item_id) const { app_->menu_event(item_id); }
+void AppHandle::menu_event(std::string_view item_id) const {
+  app_->menu_event(item_id);
+}
 
 }  // namespace quvo::shell::core

@@ -39,7 +39,8 @@ template <class Int>
 Result<Int> integer(const json& value, std::string_view expected) {
   if (value.is_number_unsigned()) {
     auto n = value.get<std::uint64_t>();
-    if (n <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return static_cast<Int>(n);
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
+      return static_cast<Int>(n);
     return fail("invalid value: integer `" + std::to_string(n) + "`, expected " +
                 std::string(expected));
   }
@@ -63,8 +64,8 @@ std::string invalid_type(const json& value, std::string_view expected) {
 
 Args::Args(std::string command, json values)
     : command_(std::move(command)),
-      values_(std::make_shared<const json>(values.is_object() ? std::move(values)
-                                                              : json::object())) {}
+      values_(
+          std::make_shared<const json>(values.is_object() ? std::move(values) : json::object())) {}
 
 Args::~Args() = default;
 
@@ -81,7 +82,9 @@ std::string Args::error(std::string_view key, std::string_view reason) const {
   return invalid_args(command_, key, reason);
 }
 
-bool Args::has(std::string_view key) const { return find(key) != nullptr; }
+bool Args::has(std::string_view key) const {
+  return find(key) != nullptr;
+}
 
 Result<std::string> Args::string(std::string_view key) const {
   const json* v = find(key);

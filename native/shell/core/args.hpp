@@ -49,7 +49,7 @@ class Args {
   std::shared_ptr<const nlohmann::json> values_;
 };
 
-// The reader's description of a JSON value's kind, as in "invalid type: string \"10\", expected u32".
+// The reader's words for a JSON value's kind: "invalid type: string \"10\", expected u32".
 std::string invalid_type(const nlohmann::json& value, std::string_view expected);
 
 }  // namespace quvo::shell::core

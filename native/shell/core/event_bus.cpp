@@ -14,13 +14,15 @@ namespace quvo::shell::core {
 
 EventBus::EventBus(MainContext& main) : main_(main) {}
 
-void EventBus::attach(WebViewPort* webview) { webview_ = webview; }
+void EventBus::attach(WebViewPort* webview) {
+  webview_ = webview;
+}
 
 bool EventBus::is_valid_name(std::string_view name) {
   if (name.empty()) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '/' || c == ':' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '/' || c == ':' || c == '_';
   });
 }
 
@@ -57,9 +59,8 @@ std::uint32_t EventBus::listen(std::string event, NativeListener listener) {
 }
 
 void EventBus::emit(std::string event, nlohmann::json payload) {
-  main_.post([this, event = std::move(event), payload = std::move(payload)] {
-    deliver(event, payload);
-  });
+  main_.post(
+      [this, event = std::move(event), payload = std::move(payload)] { deliver(event, payload); });
 }
 
 void EventBus::send_to_callback(std::uint64_t document, std::uint32_t callback_id,

@@ -65,11 +65,11 @@ bool dispatch(const std::vector<Command>& table, std::string_view name, Invoke& 
     case Run::Task: {
       // The pool takes copyable jobs; the reply is shared so that it still answers exactly once.
       auto reply = std::make_shared<Reply>(std::move(call.reply));
-      app.spawn_task([body = row->body, args = std::move(args), caller = call.caller, reply,
-                      app]() mutable {
-        Call c{args, app, caller};
-        reply->answer(run_guarded(body, c));
-      });
+      app.spawn_task(
+          [body = row->body, args = std::move(args), caller = call.caller, reply, app]() mutable {
+            Call c{args, app, caller};
+            reply->answer(run_guarded(body, c));
+          });
       break;
     }
   }

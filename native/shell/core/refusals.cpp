@@ -20,6 +20,8 @@ std::string missing_key(std::string_view command, std::string_view key) {
   return "command " + std::string(command) + " missing required key " + std::string(key);
 }
 
-std::string unanswered_call() { return "the command ended without an answer"; }
+std::string unanswered_call() {
+  return "the command ended without an answer";
+}
 
 }  // namespace quvo::shell::core

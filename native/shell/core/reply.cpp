@@ -29,11 +29,17 @@ void Reply::send(Kind kind, std::string text) {
   if (sink) sink(kind, std::move(text));
 }
 
-void Reply::resolve(const nlohmann::json& value) { send(Kind::Value, to_json_text(value)); }
+void Reply::resolve(const nlohmann::json& value) {
+  send(Kind::Value, to_json_text(value));
+}
 
-void Reply::resolve_bytes(std::string bytes) { send(Kind::Bytes, std::move(bytes)); }
+void Reply::resolve_bytes(std::string bytes) {
+  send(Kind::Bytes, std::move(bytes));
+}
 
-void Reply::reject(std::string message) { send(Kind::Error, std::move(message)); }
+void Reply::reject(std::string message) {
+  send(Kind::Error, std::move(message));
+}
 
 void Reply::answer(const Result<nlohmann::json>& result) {
   if (result.ok())

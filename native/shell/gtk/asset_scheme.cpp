@@ -13,7 +13,9 @@
 namespace quvo::shell::gtk {
 namespace {
 
-void free_string(gpointer data) { delete static_cast<std::string*>(data); }
+void free_string(gpointer data) {
+  delete static_cast<std::string*>(data);
+}
 
 void answer(WebKitURISchemeRequest* request, gpointer data) {
   const auto& assets = *static_cast<const core::AssetTable*>(data);

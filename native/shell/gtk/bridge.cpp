@@ -30,9 +30,8 @@ std::string bridge_source(const std::string& secret, const nlohmann::json& setti
   };
   put("\"@QUVO_SECRET@\"", "\"" + secret + "\"");
   // The settings travel as a JSON text inside an ASCII-only string literal the script parses.
-  put("\"@QUVO_SETTINGS@\"",
-      nlohmann::json(core::to_json_text(settings))
-          .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));
+  put("\"@QUVO_SETTINGS@\"", nlohmann::json(core::to_json_text(settings))
+                                 .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));
   return source;
 }
 
@@ -79,8 +78,7 @@ struct PendingReply {
         answer = "{\"kind\":\"value\",\"value\":" + text + "}";
         break;
       case core::Reply::Kind::Bytes: {
-        gchar* encoded =
-            g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size());
+        gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size());
         answer = std::string("{\"kind\":\"bytes\",\"bytes\":\"") + encoded + "\"}";
         g_free(encoded);
         break;
@@ -115,12 +113,15 @@ std::string make_launch_secret() {
 
 Bridge::Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content,
                std::string origin, const nlohmann::json& settings)
-    : app_(app), view_(view), content_(content), origin_(std::move(origin)),
+    : app_(app),
+      view_(view),
+      content_(content),
+      origin_(std::move(origin)),
       secret_(make_launch_secret()) {
   std::string source = bridge_source(secret_, settings);
-  WebKitUserScript* script = webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content_, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName,
@@ -178,8 +179,8 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     if (handle.is_main_thread()) return pending->send(kind, text);
     handle.post_main([pending, kind, text = std::move(text)] { pending->send(kind, text); });
   });
-  app_.route(core::Invoke{std::move(command), std::move(args),
-                          core::Caller{"main", "main", true}, std::move(answer)});
+  app_.route(core::Invoke{std::move(command), std::move(args), core::Caller{"main", "main", true},
+                          std::move(answer)});
 }
 
 void Bridge::deliver(std::uint32_t callback_id, const std::string& json_text) {
@@ -188,9 +189,9 @@ void Bridge::deliver(std::uint32_t callback_id, const std::string& json_text) {
   g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
   g_variant_builder_add(&builder, "{sv}", "id", g_variant_new_uint32(callback_id));
   g_variant_builder_add(&builder, "{sv}", "text", g_variant_new_string(json_text.c_str()));
-  webkit_web_view_call_async_javascript_function(
-      view_, "window.__QUVO_IPC__._deliver(id, text);", -1, g_variant_builder_end(&builder),
-      nullptr, nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_call_async_javascript_function(view_, "window.__QUVO_IPC__._deliver(id, text);",
+                                                 -1, g_variant_builder_end(&builder), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace quvo::shell::gtk

@@ -21,8 +21,8 @@ class Bridge : public core::WebViewPort {
  public:
   // `origin` is our own scheme's origin ("quvo-app://localhost"); only a main frame showing it may
   // call. `settings` is handed to the page as the bridge's read-only settings.
-  Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content,
-         std::string origin, const nlohmann::json& settings);
+  Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
+         const nlohmann::json& settings);
   ~Bridge() override;
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;

@@ -15,7 +15,9 @@ gboolean run_ready(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void free_ready(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+void free_ready(gpointer data) {
+  delete static_cast<std::function<void()>*>(data);
+}
 
 }  // namespace
 

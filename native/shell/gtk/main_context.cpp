@@ -20,7 +20,9 @@ gboolean run_job(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void free_job(gpointer data) { delete static_cast<std::function<void()>*>(data); }
+void free_job(gpointer data) {
+  delete static_cast<std::function<void()>*>(data);
+}
 
 }  // namespace
 
@@ -32,6 +34,8 @@ void GlibMainContext::post(std::function<void()> job) {
   g_idle_add_full(G_PRIORITY_DEFAULT, run_job, owned.release(), free_job);
 }
 
-bool GlibMainContext::is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
+bool GlibMainContext::is_main_thread() const {
+  return std::this_thread::get_id() == main_thread_;
+}
 
 }  // namespace quvo::shell::gtk

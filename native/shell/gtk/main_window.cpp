@@ -223,22 +223,21 @@ core::Result<std::unique_ptr<MainWindow>> MainWindow::create(core::App& app,
 
   native->content = webkit_user_content_manager_new();
   WebKitSettings* settings = make_settings(webview);
-  native->view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", native->context, "user-content-manager",
-      native->content, "settings", settings, "is-controlled-by-automation",
-      webview.automation ? TRUE : FALSE, nullptr));
+  native->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", native->context,
+                                              "user-content-manager", native->content, "settings",
+                                              settings, "is-controlled-by-automation",
+                                              webview.automation ? TRUE : FALSE, nullptr));
   g_object_unref(settings);
   GdkRGBA background{window.background_rgba[0] / 255.0, window.background_rgba[1] / 255.0,
                      window.background_rgba[2] / 255.0, window.background_rgba[3] / 255.0};
   webkit_web_view_set_background_color(native->view, &background);
 
-  native->bridge = std::make_unique<Bridge>(app, native->view, native->content, native->origin,
-                                            page_settings);
+  native->bridge =
+      std::make_unique<Bridge>(app, native->view, native->content, native->origin, page_settings);
   g_signal_connect(native->view, "decide-policy", G_CALLBACK(on_decide_policy), native.get());
   g_signal_connect(native->view, "permission-request", G_CALLBACK(on_permission_request),
                    native.get());
-  g_signal_connect(native->view, "button-press-event", G_CALLBACK(on_button_press),
-                   native.get());
+  g_signal_connect(native->view, "button-press-event", G_CALLBACK(on_button_press), native.get());
 
   native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   apply_window_spec(GTK_WINDOW(native->window), window);
@@ -263,7 +262,9 @@ MainWindow::MainWindow(std::unique_ptr<Native> native) : native_(std::move(nativ
 
 MainWindow::~MainWindow() = default;
 
-const std::string& MainWindow::origin() const { return native_->origin; }
+const std::string& MainWindow::origin() const {
+  return native_->origin;
+}
 
 MainWindow::Widgets MainWindow::widgets() const {
   return {GTK_WINDOW(native_->window), native_->view};
@@ -297,11 +298,13 @@ core::Result<bool> MainWindow::is_visible() {
   return !(shown && (gdk_window_get_state(shown) & GDK_WINDOW_STATE_ICONIFIED));
 }
 
-void MainWindow::activate_keyboard() { gtk_widget_grab_focus(GTK_WIDGET(native_->view)); }
+void MainWindow::activate_keyboard() {
+  gtk_widget_grab_focus(GTK_WIDGET(native_->view));
+}
 
 core::Result<void> MainWindow::start_dragging() {
-  gtk_window_begin_move_drag(GTK_WINDOW(native_->window), native_->press_button,
-                             native_->press_x, native_->press_y, native_->press_time);
+  gtk_window_begin_move_drag(GTK_WINDOW(native_->window), native_->press_button, native_->press_x,
+                             native_->press_y, native_->press_time);
   return {};
 }
 

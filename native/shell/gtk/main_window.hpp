@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "shell/core/result.hpp"
@@ -38,10 +38,10 @@ struct WindowSpec {
 };
 
 struct WebViewSpec {
-  std::string scheme;                   // our asset scheme, e.g. "quvo-app"
-  std::filesystem::path data_dir;       // persistent website data (local storage, IndexedDB)
-  bool automation = false;              // let WebKitWebDriver drive this web view
-  bool mock_capture_devices = false;    // fake camera and microphone, for tests
+  std::string scheme;                 // our asset scheme, e.g. "quvo-app"
+  std::filesystem::path data_dir;     // persistent website data (local storage, IndexedDB)
+  bool automation = false;            // let WebKitWebDriver drive this web view
+  bool mock_capture_devices = false;  // fake camera and microphone, for tests
   const core::AssetTable* assets = nullptr;
 };
 

@@ -4,13 +4,13 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
+#include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/active_window.hpp"
 #include "src/lib/capture_status.hpp"
 #include "src/lib/command_tables.hpp"
 #include "src/lib/focused_text.hpp"
 #include "src/lib/open_url.hpp"
 #include "src/lib/read_text_file.hpp"
-#include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/settings_panes.hpp"
 #include "src/platform/focused_element.hpp"
 #include "src/platform/frontmost_app.hpp"
@@ -65,9 +65,10 @@ std::vector<core::Command> inline_commands() {
                              if (!state) return json(capture_status_text(CaptureStatus::Idle));
                              return json(get_capture_status(*state));
                            }),
-      core::inline_command(
-          "open_screen_recording_settings",
-          [](const core::Call&) { return answer_null(audio_capture::open_screen_recording_settings); }),
+      core::inline_command("open_screen_recording_settings",
+                           [](const core::Call&) {
+                             return answer_null(audio_capture::open_screen_recording_settings);
+                           }),
   };
 }
 

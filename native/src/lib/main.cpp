@@ -1,4 +1,6 @@
 // The process entry.
 #include "src/lib/run.hpp"
 
-int main() { quvo::app::run(); }
+int main() {
+  quvo::app::run();
+}

@@ -25,8 +25,7 @@ TEST_P(U32Decoding, AcceptsOnlyWholeNumbersInRange) {
   auto n = args.u32("count");
   ASSERT_EQ(n.ok(), c.accepted);
   if (!c.accepted) {
-    EXPECT_EQ(n.error(),
-              std::string("invalid args `count` for command `read_email`: ") + c.reason);
+    EXPECT_EQ(n.error(), std::string("invalid args `count` for command `read_email`: ") + c.reason);
   }
 }
 
@@ -54,8 +53,9 @@ TEST(ArgsDecoding, MissingKeyNamesKeyAndCommand) {
 }
 
 TEST(ArgsDecoding, SignedSixtyFourBitRange) {
-  Args args("create_calendar_event",
-            json{{"startMs", -5}, {"endMs", 9223372036854775807ll}, {"big", 9223372036854775808ull}});
+  Args args(
+      "create_calendar_event",
+      json{{"startMs", -5}, {"endMs", 9223372036854775807ll}, {"big", 9223372036854775808ull}});
   EXPECT_EQ(*args.i64("startMs"), -5);
   EXPECT_EQ(*args.i64("endMs"), 9223372036854775807ll);
   EXPECT_FALSE(args.i64("big").ok());

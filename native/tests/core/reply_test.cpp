@@ -42,8 +42,12 @@ TEST(Reply, MovedFromHandleDoesNotAnswer) {
 TEST(Reply, InvalidUtf8IsReplacedNotThrown) {
   tests::RecordedReply recorded;
   Reply reply = recorded.reply();
-  reply.resolve(nlohmann::json(std::string("a\xff" "b")));
-  EXPECT_EQ(recorded.answers()[0].text, "\"a\xEF\xBF\xBD" "b\"");
+  reply.resolve(
+      nlohmann::json(std::string("a\xff"
+                                 "b")));
+  EXPECT_EQ(recorded.answers()[0].text,
+            "\"a\xEF\xBF\xBD"
+            "b\"");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace quvo::audio_capture {
 
 struct AudioChunk {
-  std::vector<float> samples;  // interleaved stereo at 48 kHz
-  std::string source;          // "system" or "mic"
+  std::vector<float> samples;    // interleaved stereo at 48 kHz
+  std::string source;            // "system" or "mic"
   std::uint64_t start_secs = 0;  // when the capture started, whole seconds since the epoch
 };
 
