@@ -119,9 +119,14 @@ describe("the app shell", () => {
     expect(result.covered).toBe(true);
     expect(result.stale).toEqual([]);
     expect(result.fresh).toEqual([2]);
-    // What the new page listened for at its very start is kept.
-    await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/e2e-after-reload" });
-    await app.waitFor(() => app.execute<boolean>("return location.pathname === '/e2e-after-reload'"), "the page to follow quvo://navigate");
+    // What the new page listens for at its start is kept. Its listener is set up by a component after
+    // the first render, at a moment the page does not announce, so the emission repeats until followed.
+    // The sign-in page is a route that stays where it is; an unknown path would turn back to talk.
+    await app.waitFor(async () => {
+      await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/signin" });
+      await new Promise((r) => setTimeout(r, 200));
+      return app.execute<boolean>("return location.pathname === '/signin'");
+    }, "the page to follow quvo://navigate");
   });
 
   it("takes a command's name whole, also past a NUL character", async () => {
