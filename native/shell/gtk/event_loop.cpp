@@ -19,6 +19,15 @@ void free_ready(gpointer data) {
   delete static_cast<std::function<void()>*>(data);
 }
 
+// Replies are written to the session bus by a worker thread; the tray's Quit is itself a call whose
+// answer is still queued when the loop ends, and leaving without a flush drops it.
+void flush_session_bus() {
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus == nullptr) return;
+  g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  g_object_unref(bus);
+}
+
 }  // namespace
 
 bool initialize() {
@@ -41,6 +50,7 @@ int run_event_loop(core::App& app, std::function<void()> on_ready) {
   auto ready = std::make_unique<std::function<void()>>(std::move(on_ready));
   g_idle_add_full(G_PRIORITY_HIGH, run_ready, ready.release(), free_ready);
   gtk_main();
+  flush_session_bus();
   return exit_code;
 }
 
