@@ -112,7 +112,8 @@ export class AppSession {
       const isOurs = app !== undefined && driver.pid !== undefined && descendants(driver.pid).includes(app);
       const state = isOurs ? "running" : "not running";
       await endProcessTree(driver);
-      throw new Error(`cannot start the app under WebKitWebDriver (the app was ${state}): ${String(error)}`);
+      const said = log.slice(-10).join("\n");
+      throw new Error(`cannot start the app under WebKitWebDriver (the app was ${state}): ${String(error)}${said ? `\n${said}` : ""}`);
     }
     const body = (await response.json()) as { value: { sessionId?: string; message?: string } };
     if (!response.ok || !body.value.sessionId) {

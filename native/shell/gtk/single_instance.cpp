@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 #include <unistd.h>
 
+#include <memory>
 #include <thread>
 
 namespace quvo::shell::gtk {
@@ -15,6 +16,7 @@ constexpr guint32 kPrimaryOwner = 1;
 constexpr guint32 kAlreadyOwner = 4;
 constexpr int kCallTimeoutMs = 10000;
 constexpr const char* kLaunchMethod = "Launch";
+constexpr int kClaimAttempts = 3;
 
 std::string take_error(GError* error) {
   std::string text = error ? error->message : "unknown error";
@@ -93,6 +95,24 @@ core::Result<void> hand_over(GDBusConnection* connection, const BusNames& names,
     return core::fail("the running instance did not take the launch: " + take_error(error));
   g_variant_unref(reply);
   return {};
+}
+
+// Asked after a failed hand-over, when the bus has let go of a holder that left: no owner means the
+// name is free to take.
+bool has_owner(GDBusConnection* connection, const BusNames& names) {
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_sync(
+      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+      "NameHasOwner", g_variant_new("(s)", names.bus.c_str()), G_VARIANT_TYPE("(b)"),
+      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
+  if (!reply) {
+    g_clear_error(&error);
+    return true;
+  }
+  gboolean owned = TRUE;
+  g_variant_get(reply, "(b)", &owned);
+  g_variant_unref(reply);
+  return owned;
 }
 
 gboolean quit_loop(gpointer loop) {
@@ -202,29 +222,35 @@ core::Result<InstanceClaim> SingleInstance::claim(const std::string& app_id, con
   GError* error = nullptr;
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
   if (!address) return core::fail("no session bus: " + take_error(error));
+  std::unique_ptr<gchar, decltype(&g_free)> address_owner(address, g_free);
 
-  auto native = std::make_unique<Native>();
-  native->on_launch = std::move(on_launch);
-  // Launch calls are dispatched to the context that is the thread's default at registration.
-  g_main_context_push_thread_default(native->context);
-  auto answer = native->request(address, *names);
-  g_main_context_pop_thread_default(native->context);
-  g_free(address);
-  if (!answer) return answer.failure();
+  // A holder that is just quitting can still own the name when we ask and be gone before it
+  // answers the hand-over; the name is then free, and asking again takes it.
+  for (int attempt = 1;; ++attempt) {
+    auto native = std::make_unique<Native>();
+    native->on_launch = on_launch;
+    // Launch calls are dispatched to the context that is the thread's default at registration.
+    g_main_context_push_thread_default(native->context);
+    auto answer = native->request(address, *names);
+    g_main_context_pop_thread_default(native->context);
+    if (!answer) return answer.failure();
 
-  if (*answer == kPrimaryOwner || *answer == kAlreadyOwner) {
-    native->loop = g_main_loop_new(native->context, FALSE);
-    native->thread = std::thread([context = native->context, loop = native->loop] {
-      g_main_context_push_thread_default(context);
-      g_main_loop_run(loop);
-      g_main_context_pop_thread_default(context);
-    });
-    return InstanceClaim{std::unique_ptr<SingleInstance>(new SingleInstance(std::move(native))),
-                         {}};
+    if (*answer == kPrimaryOwner || *answer == kAlreadyOwner) {
+      native->loop = g_main_loop_new(native->context, FALSE);
+      native->thread = std::thread([context = native->context, loop = native->loop] {
+        g_main_context_push_thread_default(context);
+        g_main_loop_run(loop);
+        g_main_context_pop_thread_default(context);
+      });
+      return InstanceClaim{std::unique_ptr<SingleInstance>(new SingleInstance(std::move(native))),
+                           {}};
+    }
+    g_dbus_connection_unregister_object(native->connection, native->registration);
+    native->registration = 0;
+    auto handover = hand_over(native->connection, *names, launch);
+    if (handover || attempt == kClaimAttempts || has_owner(native->connection, *names))
+      return InstanceClaim{nullptr, std::move(handover)};
   }
-  g_dbus_connection_unregister_object(native->connection, native->registration);
-  native->registration = 0;
-  return InstanceClaim{nullptr, hand_over(native->connection, *names, launch)};
 }
 
 }  // namespace quvo::shell::gtk

@@ -11,6 +11,7 @@
 #include "shell/core/process_arguments.hpp"
 #include "shell/services/single_instance.hpp"
 #include "tests/lifecycle/private_bus.hpp"
+#include "tests/lifecycle/quitting_holder.hpp"
 #include "tests/lifecycle/service_app.hpp"
 
 namespace quvo::shell::gtk {
@@ -88,6 +89,18 @@ TEST_F(SingleInstanceTest, TheNameIsFreeAgainOnceTheHolderIsGone) {
   auto next = SingleInstance::claim(app_id_, {{}, "/"}, [](Launch) {});
   ASSERT_TRUE(next) << next.error();
   EXPECT_NE(next->holder, nullptr);
+}
+
+TEST_F(SingleInstanceTest, AHolderThatLeavesInsteadOfTakingTheLaunchLeavesTheNameToUs) {
+  tests::QuittingHolder quitting(app_id_);
+  ASSERT_TRUE(quitting.owns_the_name());
+  HeardLaunches heard;
+  auto claim = SingleInstance::claim(app_id_, {{}, "/"}, heard.listener());
+  ASSERT_TRUE(claim) << claim.error();
+  ASSERT_NE(claim->holder, nullptr) << claim->handover.error();
+  auto later = SingleInstance::claim(app_id_, {{"--again"}, "/"}, [](Launch) {});
+  ASSERT_TRUE(later && later->handover);
+  EXPECT_EQ(heard.wait_for(1).size(), 1u);
 }
 
 TEST_F(SingleInstanceTest, NamesOfOtherApplicationsDoNotMeet) {
