@@ -8,27 +8,6 @@
 #include <thread>
 
 namespace quvo::shell::gtk {
-namespace {
-
-// RequestName's flag and answers (the bus daemon's numbers).
-constexpr guint32 kDoNotQueue = 4;
-constexpr guint32 kPrimaryOwner = 1;
-constexpr guint32 kAlreadyOwner = 4;
-constexpr int kCallTimeoutMs = 10000;
-constexpr const char* kLaunchMethod = "Launch";
-constexpr int kClaimAttempts = 3;
-
-std::string take_error(GError* error) {
-  std::string text = error ? error->message : "unknown error";
-  g_clear_error(&error);
-  return text;
-}
-
-struct BusNames {
-  std::string bus;
-  std::string path;
-  std::string interface;
-};
 
 // Object paths and interface names allow no '-', which reverse-domain names may hold.
 core::Result<BusNames> bus_names(const std::string& app_id) {
@@ -44,6 +23,22 @@ core::Result<BusNames> bus_names(const std::string& app_id) {
       !g_dbus_is_interface_name(names.interface.c_str()))
     return core::fail("no session-bus name can be made from the identifier " + app_id);
   return names;
+}
+
+namespace {
+
+// RequestName's flag and answers (the bus daemon's numbers).
+constexpr guint32 kDoNotQueue = 4;
+constexpr guint32 kPrimaryOwner = 1;
+constexpr guint32 kAlreadyOwner = 4;
+constexpr int kCallTimeoutMs = 10000;
+constexpr const char* kLaunchMethod = "Launch";
+constexpr int kClaimAttempts = 3;
+
+std::string take_error(GError* error) {
+  std::string text = error ? error->message : "unknown error";
+  g_clear_error(&error);
+  return text;
 }
 
 std::string introspection(const std::string& interface) {

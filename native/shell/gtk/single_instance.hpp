@@ -19,6 +19,16 @@ struct Launch {
   bool operator==(const Launch&) const = default;
 };
 
+// Where the holder of `app_id` answers on the session bus.
+struct BusNames {
+  std::string bus;
+  std::string path;
+  std::string interface;
+};
+
+// Fails for an identifier no valid bus name can be made from.
+core::Result<BusNames> bus_names(const std::string& app_id);
+
 class SingleInstance;
 
 struct InstanceClaim {

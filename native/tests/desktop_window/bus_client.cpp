@@ -1,6 +1,7 @@
 // Calls go out asynchronously and the main loop turns until they answer, so our objects can reply.
 #include "tests/desktop_window/bus_client.hpp"
 
+#include "tests/bus/session_connection.hpp"
 #include "tests/desktop_window/main_loop.hpp"
 
 namespace quvo::tests {
@@ -23,15 +24,7 @@ void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
 
 }  // namespace
 
-BusClient::BusClient() {
-  gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  connection_ = g_dbus_connection_new_for_address_sync(
-      address,
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, nullptr);
-  g_free(address);
-}
+BusClient::BusClient() : connection_(open_session_connection()) {}
 
 BusClient::~BusClient() {
   if (connection_) g_object_unref(connection_);

@@ -7,28 +7,19 @@
 #include <string>
 #include <thread>
 
+#include "shell/gtk/single_instance.hpp"
+#include "tests/bus/session_connection.hpp"
+
 namespace quvo::tests {
 
 class QuittingHolder {
  public:
   explicit QuittingHolder(const std::string& app_id) {
-    std::string plain = app_id;
-    for (char& c : plain)
-      if (c == '-') c = '_';
-    std::string path = "/" + plain;
-    for (char& c : path)
-      if (c == '.') c = '/';
-    path += "/SingleInstance";
-    const std::string interface = plain + ".SingleInstance";
+    auto names = shell::gtk::bus_names(app_id);
+    connection_ = names ? open_session_connection() : nullptr;
+    if (!connection_) return;
     g_main_context_push_thread_default(context_);
-    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    connection_ = g_dbus_connection_new_for_address_sync(
-        address,
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
-    g_free(address);
-    const std::string xml = "<node><interface name='" + interface +
+    const std::string xml = "<node><interface name='" + names->interface +
                             "'><method name='Launch'><arg type='as' direction='in'/>"
                             "<arg type='s' direction='in'/></method></interface></node>";
     node_ = g_dbus_node_info_new_for_xml(xml.c_str(), nullptr);
@@ -41,12 +32,12 @@ class QuittingHolder {
         nullptr,
         nullptr,
         {}};
-    g_dbus_connection_register_object(connection_, path.c_str(), node_->interfaces[0], &vtable,
-                                      nullptr, nullptr, nullptr);
+    g_dbus_connection_register_object(connection_, names->path.c_str(), node_->interfaces[0],
+                                      &vtable, nullptr, nullptr, nullptr);
     GVariant* reply = g_dbus_connection_call_sync(
         connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "RequestName", g_variant_new("(su)", (app_id + ".SingleInstance").c_str(), 4u),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+        "RequestName", g_variant_new("(su)", names->bus.c_str(), 4u), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
     if (reply) {
       guint32 answer = 0;
       g_variant_get(reply, "(u)", &answer);
@@ -71,9 +62,9 @@ class QuittingHolder {
         loop_, nullptr);
     g_source_attach(source, context_);
     g_source_unref(source);
-    thread_.join();
-    g_object_unref(connection_);
-    g_dbus_node_info_unref(node_);
+    if (thread_.joinable()) thread_.join();
+    if (connection_) g_object_unref(connection_);
+    if (node_) g_dbus_node_info_unref(node_);
     g_main_loop_unref(loop_);
     g_main_context_unref(context_);
   }
