@@ -22,6 +22,10 @@ import { speechRoutes } from "./speech/routes";
 import { loadState, saveState } from "./store/dataFile";
 import { syncRoutes } from "./sync/routes";
 import { talkRoutes } from "./talk/routes";
+import { briefRoutes } from "./brief/routes";
+import { documentWriterRoutes } from "./documentWriter/routes";
+import { healthRoutes } from "./health/routes";
+import { insightsRoutes } from "./insights/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -95,6 +99,10 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...analyticsRoutes(services),
     ...pushRoutes(services),
     ...recognizerRoutes(services),
+    ...briefRoutes(services),
+    ...healthRoutes(services),
+    ...documentWriterRoutes(services),
+    ...insightsRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
   ]);

@@ -102,6 +102,13 @@ export interface PermitApplication {
   submittedAt: string;
 }
 
+// The server's daily brief of one user for one UTC date, as GET /brief/today answers it.
+export interface StoredBrief {
+  userId: string;
+  date: string;
+  brief: Record<string, unknown>;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -116,6 +123,7 @@ export interface StandinState {
   pushSubscriptions: PushSubscription[];
   pushNotifications: PushNotification[];
   permitApplications: PermitApplication[];
+  briefs: StoredBrief[];
 }
 
 export function emptyState(): StandinState {
@@ -133,6 +141,7 @@ export function emptyState(): StandinState {
     pushSubscriptions: [],
     pushNotifications: [],
     permitApplications: [],
+    briefs: [],
   };
 }
 
