@@ -1,6 +1,7 @@
 // The platform and browser read from the user agents of phones, tablets and desktops.
-import { describe, expect, it } from "vitest";
-import { agentBrowser, agentPlatform } from "./platform";
+import { afterEach, describe, expect, it } from "vitest";
+import { agentBrowser, agentPlatform, healthSource } from "./platform";
+import { installFakeBridge } from "./test/fakeBridge";
 
 const agents = {
   iPhoneSafari: "Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1",
@@ -28,5 +29,27 @@ describe("the platform and browser told from the user agent", () => {
   ])("%s: %s, %s", (agent, platform, browser) => {
     expect(agentPlatform(agent)).toBe(platform);
     expect(agentBrowser(agent)).toBe(browser);
+  });
+});
+
+describe("where Apple Health numbers come from", () => {
+  afterEach(() => {
+    delete window.__QUVO_IPC__;
+  });
+
+  it.each([
+    [false, agents.macSafari, 0, "appleDeviceBrowser"],
+    [false, agents.iPhoneSafari, 5, "appleDeviceBrowser"],
+    [false, agents.windowsEdge, 0, "none"],
+    [false, agents.linuxFirefox, 0, "none"],
+    [true, agents.macSafari, 0, "desktop"],
+    [true, agents.linuxWebKit, 0, "desktop"],
+    [true, agents.macSafari, 5, "mobile"],
+    [true, agents.iPhoneSafari, 5, "mobile"],
+    [true, agents.iPad, 5, "mobile"],
+    [true, agents.androidChrome, 5, "none"],
+  ])("native %s, %s with %s touch points: %s", (native, agent, touchPoints, source) => {
+    if (native) installFakeBridge();
+    expect(healthSource(agent, touchPoints)).toBe(source);
   });
 });

@@ -42,3 +42,16 @@ export function agentBrowser(agent = userAgent()): string {
   if (agent.includes("Safari/") && !agent.includes("Chrome")) return "Safari";
   return "Browser";
 }
+
+/**
+ * Where this page can get Apple Health numbers: the phone or tablet build's own plugin, the desktop
+ * shell's command, a browser on an Apple device (the app would have them), or nowhere.
+ */
+export type HealthSource = "mobile" | "desktop" | "appleDeviceBrowser" | "none";
+
+export function healthSource(agent = userAgent(), touchPoints = maxTouchPoints()): HealthSource {
+  if (!isNativeHost()) return /Mac|iPhone|iPad/.test(agent) ? "appleDeviceBrowser" : "none";
+  // iPadOS reports itself as a Mac; only its touch screen tells it apart.
+  if (/iPhone|iPad/.test(agent) || (agent.includes("Macintosh") && touchPoints > 1)) return "mobile";
+  return isDesktopNativeHost(agent) ? "desktop" : "none";
+}

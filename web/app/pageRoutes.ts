@@ -5,4 +5,9 @@ import type { PageRoute } from "./pageRoute";
 
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
+  { path: "brief", load: () => import("../pages/brief") },
+  { path: "documents", load: () => import("../pages/documents/DocumentsPage") },
+  { path: "documents/:id", load: () => import("../pages/documents/DocumentPage") },
+  { path: "insights", load: () => import("../pages/insights") },
+  { path: "health", load: () => import("../pages/health") },
 ];

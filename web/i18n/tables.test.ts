@@ -6,8 +6,9 @@ import { tables } from "./tables";
 
 describe("the translation tables", () => {
   it("agree with English in every locale", () => {
-    // Texts every locale may write as English does ("namespace.key"); none so far.
-    const keptInEnglish: string[] = [];
+    // Texts every locale may write as English does ("namespace.key"): French counts documents and
+    // conversations with the very words English uses.
+    const keptInEnglish: string[] = ["documents.count", "insights.month.conversations", "insights.month.documents"];
     expect(checkTables(tables, "en", keptInEnglish)).toEqual([]);
   });
 

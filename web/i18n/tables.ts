@@ -15,7 +15,11 @@ import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
+import { brief } from "./namespaces/brief";
 import { connectCallback } from "./namespaces/connectCallback";
+import { documents } from "./namespaces/documents";
+import { health } from "./namespaces/health";
+import { insights } from "./namespaces/insights";
 import { notFound } from "./namespaces/notFound";
 import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
@@ -28,6 +32,10 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   admin,
   talk,
   signin,
+  brief,
+  documents,
+  insights,
+  health,
 };
 
 function tableOf(locale: Locale): Table {

@@ -51,3 +51,8 @@ export function getBatteryStatus(): Promise<string> {
 export function getFocusMode(): Promise<string> {
   return text(invoke("get_focus_mode"), "get_focus_mode");
 }
+
+/** A JSON text of the health summary; {"available":false} where there is no health data. */
+export function getHealthData(): Promise<string> {
+  return text(invoke("get_health_data"), "get_health_data");
+}

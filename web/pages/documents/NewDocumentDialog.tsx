@@ -1,0 +1,130 @@
+// The "New Document" dialog: title, kind and an optional prompt; the document is written on "Generate".
+import { useEffect, useRef, useState } from "react";
+import { getAccessToken } from "../../api";
+import type { Translator } from "../../i18n";
+import { createDocument, type DocumentCreation, type NewDocument } from "./createDocument";
+import type { DocumentRow } from "./documentRow";
+import { documentTypes, kDefaultType, typeLabel } from "./documentTypes";
+
+const kCreatedShownMs = 800;
+const fieldClass =
+  "w-full rounded-xl border border-white/10 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/30 focus:outline-none disabled:opacity-50";
+
+type Phase = { kind: "editing"; error?: string } | { kind: "writing" } | { kind: "created" };
+
+export interface NewDocumentDialogProps {
+  creation: DocumentCreation;
+  onCreated: (row: DocumentRow) => void;
+  onClose: () => void;
+  t: Translator;
+}
+
+export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocumentDialogProps) {
+  const [input, setInput] = useState<NewDocument>({ title: "", type: kDefaultType, prompt: "" });
+  const [phase, setPhase] = useState<Phase>({ kind: "editing" });
+  const titleField = useRef<HTMLInputElement>(null);
+  const busy = phase.kind !== "editing";
+
+  const close = useRef(onClose);
+  close.current = onClose;
+
+  useEffect(() => {
+    titleField.current?.focus();
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape") close.current();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, []);
+
+  const generate = () => {
+    if (busy || input.title.trim() === "") return;
+    if (getAccessToken() === null) {
+      setPhase({ kind: "editing", error: t("notSignedIn") });
+      return;
+    }
+    setPhase({ kind: "writing" });
+    createDocument(input, creation)
+      .then((row) => {
+        setPhase({ kind: "created" });
+        setTimeout(() => onCreated(row), kCreatedShownMs);
+      })
+      .catch((error: unknown) => {
+        const message = error instanceof Error && error.message !== "" ? error.message : t("failed");
+        setPhase({ kind: "editing", error: message });
+      });
+  };
+
+  return (
+    <div
+      className="fixed inset-0 z-50 flex items-center justify-center bg-black/70 px-6"
+      onMouseDown={(event) => {
+        if (event.target === event.currentTarget) onClose();
+      }}
+    >
+      <form
+        role="dialog"
+        aria-label={t("newDocument")}
+        className="flex w-full max-w-md flex-col gap-3 rounded-2xl border border-white/10 bg-zinc-950 p-6"
+        onSubmit={(event) => {
+          event.preventDefault();
+          generate();
+        }}
+      >
+        <h2 className="text-lg font-medium">{t("newDocument")}</h2>
+        <label className="flex flex-col gap-1 text-xs text-zinc-400">
+          {t("dialog.title")}
+          <input
+            ref={titleField}
+            value={input.title}
+            disabled={busy}
+            placeholder={t("dialog.titlePlaceholder")}
+            onChange={(event) => setInput({ ...input, title: event.target.value })}
+            className={fieldClass}
+          />
+        </label>
+        <label className="flex flex-col gap-1 text-xs text-zinc-400">
+          {t("dialog.type")}
+          <select
+            value={input.type}
+            disabled={busy}
+            onChange={(event) => setInput({ ...input, type: event.target.value })}
+            className={fieldClass}
+          >
+            {documentTypes.map((type) => (
+              <option key={type} value={type}>
+                {typeLabel(t, type, "plural")}
+              </option>
+            ))}
+          </select>
+        </label>
+        <label className="flex flex-col gap-1 text-xs text-zinc-400">
+          <span>
+            {t("dialog.prompt")} <span className="text-zinc-600">{t("dialog.optional")}</span>
+          </span>
+          <textarea
+            value={input.prompt}
+            disabled={busy}
+            rows={4}
+            placeholder={t("dialog.promptPlaceholder")}
+            onChange={(event) => setInput({ ...input, prompt: event.target.value })}
+            className={fieldClass}
+          />
+        </label>
+        {phase.kind === "editing" && phase.error ? <p className="text-sm text-red-400">{phase.error}</p> : null}
+        <div className="mt-2 flex justify-end gap-2">
+          <button type="button" onClick={onClose} className="rounded-full px-4 py-2 text-sm text-zinc-300 hover:text-white">
+            {t("dialog.cancel")}
+          </button>
+          <button
+            type="submit"
+            disabled={busy}
+            className="rounded-full bg-white px-5 py-2 text-sm font-medium text-black disabled:opacity-60"
+          >
+            {phase.kind === "writing" ? t("dialog.generating") : phase.kind === "created" ? t("dialog.created") : t("dialog.generate")}
+          </button>
+        </div>
+      </form>
+    </div>
+  );
+}

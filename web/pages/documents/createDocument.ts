@@ -1,0 +1,42 @@
+// A new document from the dialog: written on the device or by the server, tags removed, kept on the
+// server when it accepts it and always in the local store.
+import type { DocumentsStore } from "../../memory";
+import type { DocumentRow } from "./documentRow";
+import { localModelFor, type OnDeviceWriter } from "./onDeviceWriter";
+
+export interface NewDocument {
+  title: string;
+  type: string;
+  prompt: string;
+}
+
+export interface DocumentCreation {
+  writer: OnDeviceWriter | null;
+  generateOnServer(topic: string, type: string): Promise<string>;
+  saveOnServer(document: { title: string; doc_type: string; content: string }): Promise<string>;
+  store: Pick<DocumentsStore, "saveDocument" | "markDocumentSynced">;
+  stripTags(text: string): string;
+  now(): number;
+}
+
+async function written(input: NewDocument, topic: string, deps: DocumentCreation): Promise<string> {
+  const model = await localModelFor(deps.writer);
+  if (model !== null && deps.writer !== null) return deps.writer.writeDocumentLocal(model, topic, input.type);
+  return deps.generateOnServer(topic, input.type);
+}
+
+export async function createDocument(input: NewDocument, deps: DocumentCreation): Promise<DocumentRow> {
+  const title = input.title.trim();
+  const topic = input.prompt.trim() || title;
+  const content = deps.stripTags(await written(input, topic, deps));
+  let serverId: string | null = null;
+  try {
+    serverId = await deps.saveOnServer({ title, doc_type: input.type, content });
+  } catch {
+    // Kept on the device under a local id; the document sync takes it to the server later.
+  }
+  // Without an id the store makes a local "doc-…" one.
+  const id = await deps.store.saveDocument({ ...(serverId !== null ? { id: serverId } : {}), title, docType: input.type, content });
+  if (serverId !== null) await deps.store.markDocumentSynced(id);
+  return { id, title, doc_type: input.type, content, created_at: new Date(deps.now()).toISOString() };
+}

@@ -1,0 +1,26 @@
+// One document for the detail page: the device's copy first, else the server's.
+import { ApiError } from "../../api";
+import type { DocumentsStore } from "../../memory";
+import { rowFromStored, type DocumentRow } from "./documentRow";
+
+export type DocumentLoad = { kind: "found"; row: DocumentRow } | { kind: "notFound" } | { kind: "failed" };
+
+export interface DocumentSources {
+  store: Pick<DocumentsStore, "getDocument">;
+  fetchServerDocument(id: string): Promise<DocumentRow | null>;
+  stripTags(text: string): string;
+}
+
+export async function loadDocument(id: string, sources: DocumentSources): Promise<DocumentLoad> {
+  const local = await sources.store.getDocument(id).catch(() => null);
+  if (local !== null) {
+    const row = rowFromStored(local);
+    return { kind: "found", row: { ...row, content: sources.stripTags(row.content) } };
+  }
+  try {
+    const row = await sources.fetchServerDocument(id);
+    return row === null ? { kind: "failed" } : { kind: "found", row: { ...row, content: sources.stripTags(row.content) } };
+  } catch (error) {
+    return error instanceof ApiError && error.status === 404 ? { kind: "notFound" } : { kind: "failed" };
+  }
+}

@@ -1,0 +1,137 @@
+// Vitals, activity and sleep from Apple Health, or where such numbers can be had.
+import type { ReactNode } from "react";
+import { useLocale, type Translator } from "../../i18n";
+import type { HealthSource } from "../../platform";
+import type { HealthSummary } from "./healthSummary";
+import { Tile } from "./Tile";
+import { bmiTint, sleepTint } from "./tints";
+
+function Note({ children }: { children: ReactNode }) {
+  return <p className="rounded-2xl border border-white/10 bg-white/[0.03] p-4 text-sm text-zinc-400">{children}</p>;
+}
+
+function Section({ title, children }: { title: string; children: ReactNode }) {
+  return (
+    <section className="flex flex-col gap-3">
+      <h2 className="text-xs uppercase tracking-wider text-zinc-500">{title}</h2>
+      {children}
+    </section>
+  );
+}
+
+function fixed(value: number | undefined, digits: number): string | undefined {
+  return value === undefined ? undefined : value.toFixed(digits);
+}
+
+export interface AppleHealthSectionsProps {
+  source: HealthSource;
+  summary: HealthSummary | null;
+  t: Translator;
+}
+
+export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsProps) {
+  const locale = useLocale();
+  if (source === "appleDeviceBrowser" || source === "none") {
+    const text = source === "appleDeviceBrowser" ? t("appleHealth.download") : t("appleHealth.unavailable");
+    return (
+      <>
+        {(["vitals", "activity", "sleep"] as const).map((section) => (
+          <Section key={section} title={t(`sections.${section}`)}>
+            <Note>{text}</Note>
+          </Section>
+        ))}
+      </>
+    );
+  }
+  if (summary === null) {
+    return (
+      <>
+        <Section title={t("sections.vitals")}>
+          <Note>{t("appleHealth.ask")}</Note>
+          <Note>{t("appleHealth.askVitals")}</Note>
+        </Section>
+        <Section title={t("sections.activity")}>
+          <Note>{t("appleHealth.ask")}</Note>
+        </Section>
+        <Section title={t("sections.sleep")}>
+          <Note>{t("appleHealth.ask")}</Note>
+        </Section>
+      </>
+    );
+  }
+
+  const { heartRate, bloodPressure, weight, bmi, steps, distance, activeEnergy, sleep } = summary;
+  const grouped = new Intl.NumberFormat(locale);
+  const updatedAt = summary.updatedAt ? new Date(summary.updatedAt) : null;
+  const bothPressures = bloodPressure?.systolic !== undefined && bloodPressure.diastolic !== undefined;
+  return (
+    <>
+      <Section title={t("sections.vitals")}>
+        <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+          <Tile
+            t={t}
+            label={t("tiles.heartRate")}
+            value={heartRate?.latest?.toString()}
+            unit={heartRate?.unit ?? "bpm"}
+            note={heartRate?.restingAvg !== undefined ? t("restingAvg", { value: heartRate.restingAvg }) : undefined}
+          />
+          <Tile
+            t={t}
+            label={t("tiles.bloodPressure")}
+            value={bothPressures ? `${bloodPressure.systolic}/${bloodPressure.diastolic}` : undefined}
+            unit={bloodPressure?.unit ?? "mmHg"}
+          />
+          <Tile t={t} label={t("tiles.weight")} value={weight?.value?.toString()} unit={weight?.unit ?? "kg"} />
+          <Tile
+            t={t}
+            label={t("tiles.bmi")}
+            value={fixed(bmi?.value, 1)}
+            tint={bmi?.value !== undefined ? bmiTint(bmi.value) : undefined}
+          />
+        </div>
+        {updatedAt !== null && !Number.isNaN(updatedAt.getTime()) ? (
+          <p className="text-xs text-zinc-500">
+            {t("updated", {
+              date: new Intl.DateTimeFormat(locale, { dateStyle: "medium", timeStyle: "short" }).format(updatedAt),
+            })}
+          </p>
+        ) : null}
+      </Section>
+      <Section title={t("sections.activity")}>
+        <div className="grid grid-cols-1 gap-3 sm:grid-cols-3">
+          <Tile
+            t={t}
+            label={t("tiles.steps")}
+            value={steps?.today !== undefined ? grouped.format(steps.today) : undefined}
+            note={steps?.weekAvg !== undefined ? t("weekAvg", { value: grouped.format(steps.weekAvg) }) : undefined}
+          />
+          <Tile t={t} label={t("tiles.distance")} value={fixed(distance?.today, 2)} unit={distance?.unit ?? "km"} />
+          <Tile
+            t={t}
+            label={t("tiles.activeEnergy")}
+            value={activeEnergy?.today !== undefined ? Math.round(activeEnergy.today).toString() : undefined}
+            unit={activeEnergy?.unit ?? "kcal"}
+          />
+        </div>
+      </Section>
+      <Section title={t("sections.sleep")}>
+        {sleep === undefined ? (
+          <Note>{t("appleHealth.ask")}</Note>
+        ) : (
+          <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+            <Tile
+              t={t}
+              label={t("tiles.sleepDuration")}
+              value={fixed(sleep.durationHours, 1)}
+              unit={t("hours")}
+              tint={sleep.durationHours !== undefined ? sleepTint(sleep.durationHours) : undefined}
+            />
+            <Tile t={t} label={t("tiles.quality")} value={sleep.quality} />
+            <Tile t={t} label={t("tiles.bedtime")} value={sleep.bedtime} />
+            <Tile t={t} label={t("tiles.wakeTime")} value={sleep.waketime} />
+          </div>
+        )}
+      </Section>
+    </>
+  );
+}

@@ -1,0 +1,51 @@
+// Clinical records from the server, grouped by kind.
+import { useLocale, type Translator } from "../../i18n";
+import { EmptyState, Placeholder, textKeyOf, titleCaseName } from "../shared";
+import { clinicalTypes, groupByType, summaryLine, type ClinicalRecord } from "./clinicalRecords";
+
+function typeLabel(type: string, t: Translator): string {
+  return (clinicalTypes as readonly string[]).includes(type) ? t(`clinicalTypes.${textKeyOf(type)}`) : titleCaseName(type);
+}
+
+export function ClinicalSection({ records, t }: { records: ClinicalRecord[] | null; t: Translator }) {
+  const locale = useLocale();
+  const date = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric", year: "numeric" });
+  return (
+    <section className="flex flex-col gap-3">
+      <h2 className="text-xs uppercase tracking-wider text-zinc-500">{t("clinical.title")}</h2>
+      {records === null ? (
+        <div role="status" aria-label={t("clinical.loading")} className="flex flex-col gap-2">
+          <Placeholder className="h-20" />
+          <Placeholder className="h-20" />
+          <Placeholder className="h-20" />
+        </div>
+      ) : records.length === 0 ? (
+        <EmptyState title={t("clinical.emptyTitle")} description={t("clinical.emptyDescription")} />
+      ) : (
+        groupByType(records).map((group) => (
+          <div key={group.type} className="flex flex-col gap-2">
+            <h3 className="text-sm text-zinc-300">{typeLabel(group.type, t)}</h3>
+            <ul className="flex flex-col gap-2">
+              {group.records.map((record) => {
+                const created = new Date(record.createdAt);
+                return (
+                  <li key={record.id} className="flex flex-col gap-1 rounded-2xl border border-white/10 bg-white/[0.03] p-4">
+                    <div className="flex items-center gap-2 text-xs">
+                      <span className="rounded-full bg-sky-400/15 px-2 py-0.5 text-sky-300">{typeLabel(record.recordType, t)}</span>
+                      {record.icdCodes.length > 0 ? (
+                        <span className="text-zinc-500">{record.icdCodes.slice(0, 2).join(", ")}</span>
+                      ) : null}
+                    </div>
+                    <p className="text-sm font-medium">{record.title}</p>
+                    <p className="text-xs text-zinc-400">{summaryLine(record.content)}</p>
+                    {!Number.isNaN(created.getTime()) ? <p className="text-xs text-zinc-500">{date.format(created)}</p> : null}
+                  </li>
+                );
+              })}
+            </ul>
+          </div>
+        ))
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,34 @@
+// The Apple Health summary of this page: fetched once per device, then always served from the cache.
+import type { HealthSource } from "../../platform";
+import { parseHealthSummary, type HealthSummary } from "./healthSummary";
+import { computeMobileSummary, type Invoke } from "./mobileSummary";
+
+export const kHealthCacheKey = "health_kit_cache";
+
+export interface HealthSummarySources {
+  source: HealthSource;
+  store: { getMeta(key: string): Promise<string>; setMeta(key: string, value: string): Promise<void> };
+  getHealthData: () => Promise<string>;
+  invoke: Invoke;
+  now: () => Date;
+}
+
+async function fresh(sources: HealthSummarySources): Promise<HealthSummary | null> {
+  if (sources.source === "mobile") return computeMobileSummary(sources.invoke, sources.now());
+  if (sources.source !== "desktop") return null;
+  const summary = parseHealthSummary(await sources.getHealthData());
+  // Unavailable or refused data is not a summary: caching it would hide the real one for good.
+  return summary?.available === true && summary.authorized !== false ? summary : null;
+}
+
+export async function loadHealthSummary(sources: HealthSummarySources): Promise<HealthSummary | null> {
+  const cached = parseHealthSummary(await sources.store.getMeta(kHealthCacheKey).catch(() => ""));
+  if (cached !== null) return cached;
+  try {
+    const summary = await fresh(sources);
+    if (summary !== null) await sources.store.setMeta(kHealthCacheKey, JSON.stringify(summary)).catch(() => undefined);
+    return summary;
+  } catch {
+    return null;
+  }
+}

@@ -1,0 +1,102 @@
+// The analyses shown at once from the caches and refreshed from the server: insights every visit,
+// recommendations and skill gaps at most once a day while a cache holds data.
+import { parseJsonList } from "../shared";
+import {
+  insightsOf,
+  recommendationsOf,
+  skillGapsOf,
+  type Insight,
+  type Recommendation,
+  type SkillGap,
+} from "./insightRecords";
+
+export const kInsightsCacheKey = "insights_cache";
+export const kRecommendationsCacheKey = "recommendations_cache";
+export const kSkillGapsCacheKey = "skill_gaps_cache";
+export const kGeneratedAtKey = "insights_generated_at";
+const kRefetchAfterMs = 24 * 3600 * 1000;
+
+export interface Analyses {
+  insights: Insight[];
+  recommendations: Recommendation[];
+  skillGaps: SkillGap[];
+  generatedAt: number;
+}
+
+export interface AnalysesStore {
+  getMeta(key: string): Promise<string>;
+  setMeta(key: string, value: string): Promise<void>;
+}
+
+export interface AnalysesServer {
+  insights(): Promise<unknown>;
+  recommendations(): Promise<unknown>;
+  skillGaps(): Promise<unknown>;
+}
+
+const read = (store: AnalysesStore, key: string) => store.getMeta(key).catch(() => "");
+const write = (store: AnalysesStore, key: string, value: string) => store.setMeta(key, value).catch(() => undefined);
+
+export async function cachedAnalyses(store: AnalysesStore): Promise<Analyses> {
+  const [insights, recommendations, skillGaps, generatedAt] = await Promise.all([
+    read(store, kInsightsCacheKey),
+    read(store, kRecommendationsCacheKey),
+    read(store, kSkillGapsCacheKey),
+    read(store, kGeneratedAtKey),
+  ]);
+  const stamp = Number(generatedAt);
+  return {
+    insights: insightsOf(parseJsonList(insights)),
+    recommendations: recommendationsOf(parseJsonList(recommendations)),
+    skillGaps: skillGapsOf(parseJsonList(skillGaps)),
+    generatedAt: generatedAt !== "" && Number.isFinite(stamp) ? stamp : 0,
+  };
+}
+
+// The read state lives only on this device: a new list from the server keeps what was read here.
+function keepRead(fresh: Insight[], known: readonly Insight[]): Insight[] {
+  const read = new Set(known.filter((insight) => insight.read).map((insight) => insight.id));
+  return fresh.map((insight) => (read.has(insight.id) ? { ...insight, read: true } : insight));
+}
+
+export async function refreshAnalyses(
+  current: Analyses,
+  server: AnalysesServer,
+  store: AnalysesStore,
+  nowMs: number,
+): Promise<Analyses> {
+  const hasData = current.insights.length + current.recommendations.length + current.skillGaps.length > 0;
+  const isRecent = hasData && nowMs - current.generatedAt < kRefetchAfterMs;
+  const [insightsAnswer, recommendationsAnswer, skillGapsAnswer] = await Promise.all([
+    server.insights(),
+    isRecent ? null : server.recommendations(),
+    isRecent ? null : server.skillGaps(),
+  ]);
+  const next = { ...current };
+  const insights = insightsOf(insightsAnswer);
+  if (insights.length > 0) {
+    next.insights = keepRead(insights, current.insights);
+    await write(store, kInsightsCacheKey, JSON.stringify(next.insights));
+  }
+  const recommendations = recommendationsOf(recommendationsAnswer);
+  if (recommendations.length > 0) {
+    next.recommendations = recommendations;
+    await write(store, kRecommendationsCacheKey, JSON.stringify(recommendations));
+  }
+  const skillGaps = skillGapsOf(skillGapsAnswer);
+  if (skillGaps.length > 0) {
+    next.skillGaps = skillGaps;
+    await write(store, kSkillGapsCacheKey, JSON.stringify(skillGaps));
+  }
+  if (recommendations.length > 0 || skillGaps.length > 0) {
+    next.generatedAt = nowMs;
+    await write(store, kGeneratedAtKey, String(nowMs));
+  }
+  return next;
+}
+
+export async function markInsightRead(insights: readonly Insight[], id: string, store: AnalysesStore): Promise<Insight[]> {
+  const next = insights.map((insight) => (insight.id === id ? { ...insight, read: true } : insight));
+  await write(store, kInsightsCacheKey, JSON.stringify(next));
+  return next;
+}

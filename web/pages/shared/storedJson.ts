@@ -1,0 +1,28 @@
+// Lists and records kept as JSON text in the local store's metadata: a missing or damaged entry
+// reads as nothing, so one bad write never breaks the page that reads it.
+
+export type JsonRecord = Record<string, unknown>;
+
+export function isRecord(value: unknown): value is JsonRecord {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+export function parseJsonList(text: string): unknown[] {
+  if (text === "") return [];
+  try {
+    const parsed: unknown = JSON.parse(text);
+    return Array.isArray(parsed) ? parsed : [];
+  } catch {
+    return [];
+  }
+}
+
+/** The records of a stored list; anything else in it is skipped. */
+export function parseRecordList(text: string): JsonRecord[] {
+  return parseJsonList(text).filter(isRecord);
+}
+
+export function textOf(record: JsonRecord, key: string): string {
+  const value = record[key];
+  return typeof value === "string" ? value : "";
+}
