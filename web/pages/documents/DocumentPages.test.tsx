@@ -1,0 +1,113 @@
+// The document pages as rendered: safe Markdown, links through the opener, a meeting's transcript, the
+// detail's refusals and the address's id encoded on its way to the server.
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { createMemoryRouter, RouterProvider } from "react-router";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { configureApiBases, storeTokens } from "../../api";
+import { jwt } from "../../api/testServer";
+import { deriveCipherKey, documentsStore } from "../../memory";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
+import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { freshMemory } from "../../test/freshMemory";
+import DocumentPage from "./DocumentPage";
+import { Markdown } from "./Markdown";
+import { TRANSCRIPT_SEPARATOR } from "./transcript";
+
+const token = jwt({ sub: "user-1", exp: 4_102_444_800 });
+let server: FakeServer;
+let bridge: FakeBridge | undefined;
+
+beforeEach(async () => {
+  await freshMemory();
+  configureApiBases({ main: "https://main.test", second: "https://second.test" });
+  storeTokens(token, "refresh-1");
+  await deriveCipherKey(token);
+  server = installFakeServer(() => reply({ error: "Document not found" }, 404));
+});
+afterEach(() => {
+  cleanup();
+  bridge?.uninstall();
+  bridge = undefined;
+  vi.unstubAllGlobals();
+});
+
+function openDetail(id: string) {
+  const router = createMemoryRouter(
+    [
+      { path: "/documents/:id", element: <DocumentPage /> },
+      { path: "/documents", element: <p>list</p> },
+    ],
+    { initialEntries: [`/documents/${encodeURIComponent(id)}`] },
+  );
+  render(<RouterProvider router={router} />);
+}
+
+describe("Markdown", () => {
+  it.each([
+    ["a script element", "Hello <script>window.__ran = true</script> world", "script"],
+    ["an image with an error handler", 'Look <img src="x" onerror="window.__ran = true"> here', "img"],
+  ])("drops %s written as raw HTML", (_, text, tag) => {
+    const { container } = render(<Markdown text={text} />);
+    expect(container.querySelector(tag)).toBeNull();
+    expect(container.innerHTML).not.toContain("onerror");
+    expect((window as { __ran?: boolean }).__ran).toBeUndefined();
+  });
+
+  it("empties a javascript: address, in links and images", () => {
+    const { container } = render(<Markdown text={"[click](javascript:alert(1)) ![pic](javascript:alert(2))"} />);
+    expect(container.innerHTML).not.toContain("javascript:");
+  });
+
+  it("opens a link through the desktop's opener instead of navigating this window", async () => {
+    bridge = installFakeBridge();
+    bridge.handle("plugin:opener|open_url", () => null);
+    render(<Markdown text="See [the site](https://example.com/page)." />);
+    const link = screen.getByRole("link", { name: "the site" });
+    expect(fireEvent.click(link)).toBe(false);
+    await waitFor(() =>
+      expect(bridge?.calls).toContainEqual({ cmd: "plugin:opener|open_url", args: { url: "https://example.com/page" } }),
+    );
+  });
+});
+
+describe("the document page", () => {
+  it("asks the server for an id from the address encoded, and says a 404 is not found", async () => {
+    openDetail("a/../../users?x=1");
+    expect(await screen.findByText("Document not found.")).toBeTruthy();
+    expect(server.requests()).toContain("GET /documents/a%2F..%2F..%2Fusers%3Fx%3D1");
+  });
+
+  it("says only \"Not found.\" for any other failure", async () => {
+    server.answer(() => reply({ error: "boom" }, 500));
+    openDetail("srv-doc-1");
+    expect(await screen.findByText("Not found.")).toBeTruthy();
+    expect(screen.getByRole("link", { name: "Back to documents" })).toBeTruthy();
+  });
+
+  it("shows a meeting's notes and folds its transcript with the counted words and minutes", async () => {
+    server.answer(() =>
+      reply({
+        id: "srv-meet-1",
+        title: "Weekly sync",
+        doc_type: "meeting",
+        content: `## Decisions\n\n- Ship Friday${TRANSCRIPT_SEPARATOR}You: shall we ship\nThem: yes Friday`,
+        created_at: "2026-03-09T09:00:00.000Z",
+        metadata: { duration_s: 150 },
+      }),
+    );
+    openDetail("srv-meet-1");
+    expect(await screen.findByRole("heading", { name: "Weekly sync" })).toBeTruthy();
+    expect(screen.getByText("Ship Friday")).toBeTruthy();
+    expect(screen.getByText("Full Transcript")).toBeTruthy();
+    expect(screen.getByText("7 words")).toBeTruthy();
+    expect(screen.getByText("3 min")).toBeTruthy();
+  });
+
+  it("shows a meeting without a separator whole, with no transcript section", async () => {
+    const id = await documentsStore.saveDocument({ title: "Quick call", docType: "meeting", content: "Only **notes** here" });
+    openDetail(id);
+    expect(await screen.findByText("notes")).toBeTruthy();
+    expect(screen.queryByText("Full Transcript")).toBeNull();
+    expect(server.requests()).toEqual([]);
+  });
+});

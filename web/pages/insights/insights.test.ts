@@ -1,0 +1,168 @@
+// The insights page's rules: caches and the 24-hour rule, read state kept, skill progress, event labels, counts.
+import { describe, expect, it, vi } from "vitest";
+import { tables } from "../../i18n";
+import { createTranslator } from "../../i18n/translator";
+import { eventIcon, eventLabel, knownEventTypes } from "./eventTypes";
+import { documentsThisMonth, groupByDay } from "./insightSummaries";
+import {
+  cachedAnalyses,
+  kGeneratedAtKey,
+  kInsightsCacheKey,
+  kRecommendationsCacheKey,
+  markInsightRead,
+  refreshAnalyses,
+  type AnalysesServer,
+} from "./loadAnalyses";
+import { skillPercent } from "./skillProgress";
+
+const now = Date.UTC(2026, 2, 9, 12, 0);
+const hour = 3600 * 1000;
+const insight = (id: string, read = false) => ({
+  id,
+  category: "health",
+  priority: "high",
+  read,
+  generatedAt: "2026-03-09T10:00:00.000Z",
+  title: `Insight ${id}`,
+  body: "Body",
+});
+const recommendation = { id: "rec-1", type: "skill", confidence: 80, title: "Practise", description: "Daily" };
+
+function store(entries: Record<string, string> = {}) {
+  const meta = new Map(Object.entries(entries));
+  return {
+    meta,
+    getMeta: (key: string) => Promise.resolve(meta.get(key) ?? ""),
+    setMeta: vi.fn((key: string, value: string) => {
+      meta.set(key, value);
+      return Promise.resolve();
+    }),
+  };
+}
+
+function server(answers: Partial<Record<keyof AnalysesServer, unknown>> = {}) {
+  return {
+    insights: vi.fn(() => Promise.resolve("insights" in answers ? answers.insights : [insight("ins-9")])),
+    recommendations: vi.fn(() => Promise.resolve("recommendations" in answers ? answers.recommendations : [recommendation])),
+    skillGaps: vi.fn(() => Promise.resolve("skillGaps" in answers ? answers.skillGaps : [])),
+  };
+}
+
+describe("refreshing the analyses", () => {
+  it.each([
+    ["25 hours ago", now - 25 * hour, true],
+    ["an hour ago", now - hour, false],
+  ])("a cache fetched %s refetches recommendations and skill gaps: %s", async (_, fetchedAt, refetches) => {
+    const kept = store({
+      [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]),
+      [kGeneratedAtKey]: String(fetchedAt),
+    });
+    const answers = server();
+    await refreshAnalyses(await cachedAnalyses(kept), answers, kept, now);
+    expect(answers.insights).toHaveBeenCalledTimes(1);
+    expect(answers.recommendations).toHaveBeenCalledTimes(refetches ? 1 : 0);
+    expect(answers.skillGaps).toHaveBeenCalledTimes(refetches ? 1 : 0);
+    expect(kept.meta.get(kGeneratedAtKey)).toBe(String(refetches ? now : fetchedAt));
+  });
+
+  it("fetches everything when the caches are empty, however recent the stamp", async () => {
+    const kept = store({ [kGeneratedAtKey]: String(now - hour) });
+    const answers = server();
+    const fresh = await refreshAnalyses(await cachedAnalyses(kept), answers, kept, now);
+    expect(answers.recommendations).toHaveBeenCalled();
+    expect(fresh.recommendations).toEqual([recommendation]);
+    expect(JSON.parse(kept.meta.get(kRecommendationsCacheKey)!)).toEqual([recommendation]);
+  });
+
+  it.each([
+    ["an empty list", []],
+    ["a failed call", null],
+  ])("%s from /api/insights keeps the cached insights", async (_, answer) => {
+    const kept = store({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]) });
+    const fresh = await refreshAnalyses(await cachedAnalyses(kept), server({ insights: answer }), kept, now);
+    expect(fresh.insights.map((i) => i.id)).toEqual(["ins-1"]);
+    expect(kept.setMeta).not.toHaveBeenCalledWith(kInsightsCacheKey, expect.anything());
+  });
+
+  it("keeps an insight read on this device read when the server's list replaces the cache", async () => {
+    const kept = store({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1", true), insight("ins-2")]) });
+    const fresh = await refreshAnalyses(
+      await cachedAnalyses(kept),
+      server({ insights: [insight("ins-1"), insight("ins-2"), insight("ins-3")] }),
+      kept,
+      now,
+    );
+    expect(fresh.insights.map((i) => [i.id, i.read])).toEqual([
+      ["ins-1", true],
+      ["ins-2", false],
+      ["ins-3", false],
+    ]);
+    expect(JSON.parse(kept.meta.get(kInsightsCacheKey)!)[0]).toMatchObject({ id: "ins-1", read: true });
+  });
+
+  it("marks a chosen card read and rewrites the cache", async () => {
+    const kept = store();
+    const next = await markInsightRead([insight("ins-1"), insight("ins-2")], "ins-2", kept);
+    expect(next.map((i) => i.read)).toEqual([false, true]);
+    expect(JSON.parse(kept.meta.get(kInsightsCacheKey)!).map((i: { read: boolean }) => i.read)).toEqual([false, true]);
+  });
+
+  it("reads damaged caches as empty", async () => {
+    const cached = await cachedAnalyses(store({ [kInsightsCacheKey]: "{not json", [kGeneratedAtKey]: "soon" }));
+    expect(cached).toEqual({ insights: [], recommendations: [], skillGaps: [], generatedAt: 0 });
+  });
+});
+
+describe("skill progress", () => {
+  it.each([
+    ["none", "expert", 0],
+    ["advanced", "expert", 75],
+    ["beginner", "advanced", 33],
+    [undefined, undefined, 0],
+    [2, undefined, 50],
+    ["expert", "advanced", 100],
+    ["none", "none", 100],
+    ["beginner", "none", 100],
+    [-1, 0, 0],
+    [1, -2, 100],
+  ])("from %s to %s is %s %%", (current, target, percent) => {
+    expect(skillPercent(current, target)).toBe(percent);
+  });
+});
+
+describe("activity", () => {
+  const t = createTranslator("en", tables.en.insights as never);
+
+  it("labels every known event from the table and an unknown one in title case with ✦", () => {
+    for (const type of knownEventTypes) expect(eventLabel(t, type)).not.toMatch(/^events\./);
+    expect(knownEventTypes).toHaveLength(23);
+    expect(eventLabel(t, "tool_used")).toBe("Used an AI tool");
+    expect([eventIcon("page_view"), eventLabel(t, "page_view")]).toEqual(["✦", "Page View"]);
+  });
+
+  it("groups events by local day: today, yesterday, then dates", () => {
+    const today = new Date(2026, 2, 9, 15, 0);
+    const at = (day: number, hourOfDay: number) => new Date(2026, 2, day, hourOfDay).toISOString();
+    const groups = groupByDay(
+      [
+        { id: "1", event_type: "chat_started", created_at: at(9, 14) },
+        { id: "2", event_type: "tool_used", created_at: at(9, 0) },
+        { id: "3", event_type: "tool_used", created_at: at(8, 23) },
+        { id: "4", event_type: "tool_used", created_at: at(2, 9) },
+        { id: "5", event_type: "tool_used", created_at: "not a date" },
+      ],
+      today,
+    );
+    expect(groups.map((g) => [g.day.kind, g.events.map((e) => e.id)])).toEqual([
+      ["today", ["1", "2"]],
+      ["yesterday", ["3"]],
+      ["date", ["4"]],
+    ]);
+  });
+
+  it("counts the documents made since the local first of the month", () => {
+    const today = new Date(2026, 2, 9, 15, 0);
+    const stamps = [new Date(2026, 2, 1, 0, 0), new Date(2026, 1, 28, 23, 59), new Date(2026, 2, 8)].map((d) => d.getTime());
+    expect(documentsThisMonth(stamps, today)).toBe(2);
+  });
+});
