@@ -168,6 +168,11 @@ export class AppSession {
     await this.command("POST", accept ? "/alert/accept" : "/alert/dismiss", {});
   }
 
+  /** A PNG of the app's window as it is drawn now. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
+  }
+
   url(): Promise<string> {
     return this.command<string>("GET", "/url");
   }

@@ -3,21 +3,11 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Brief } from "./brief";
 import type { BriefCommands } from "./desktopAnswers";
 import { generateBrief, kBriefCacheDateKey, kBriefCacheKey, loadBrief, type BriefSources } from "./loadBrief";
+import { metaStore } from "../../test/metaStore";
 
 const now = new Date(Date.UTC(2026, 2, 9, 7, 0));
 const serverBrief: Brief = { date: "2026-03-09", greeting: "Hello", summary: "From the server", highlights: [] };
 
-function memoryStore(entries: Record<string, string> = {}) {
-  const meta = new Map(Object.entries(entries));
-  return {
-    meta,
-    getMeta: vi.fn((key: string) => Promise.resolve(meta.get(key) ?? "")),
-    setMeta: vi.fn((key: string, value: string) => {
-      meta.set(key, value);
-      return Promise.resolve();
-    }),
-  };
-}
 
 const quietDesktop: BriefCommands = {
   calendarEvents: () => Promise.resolve('[{"end":"10:00 AM","start":"9:00 AM","title":"Review"}]'),
@@ -29,7 +19,7 @@ const quietDesktop: BriefCommands = {
 function sources(overrides: Partial<BriefSources> = {}): BriefSources {
   return {
     isDesktop: true,
-    store: memoryStore(),
+    store: metaStore(),
     commands: quietDesktop,
     server: { today: vi.fn(() => Promise.resolve(serverBrief)), generate: vi.fn(() => Promise.resolve(serverBrief)) },
     now: () => now,
@@ -41,7 +31,7 @@ afterEach(() => vi.useRealTimers());
 
 describe("loading the brief on the desktop", () => {
   it("assembles from the commands and caches the brief under today's UTC date", async () => {
-    const store = memoryStore();
+    const store = metaStore();
     const brief = await loadBrief(sources({ store }));
     expect(brief?.summary).toBe("You have 1 calendar event, 1 reminder today.");
     await vi.waitFor(() => expect(store.meta.get(kBriefCacheDateKey)).toBe("2026-03-09"));
@@ -53,7 +43,7 @@ describe("loading the brief on the desktop", () => {
     ["yesterday's cache is not shown", "2026-03-08", "You have 1 calendar event, 1 reminder today."],
   ])("%s", async (_, cachedDate, summary) => {
     const calendarEvents = vi.fn(quietDesktop.calendarEvents);
-    const store = memoryStore({
+    const store = metaStore({
       [kBriefCacheKey]: JSON.stringify({ ...serverBrief, summary: "Cached" }),
       [kBriefCacheDateKey]: cachedDate,
     });
@@ -99,7 +89,7 @@ describe("loading the brief elsewhere", () => {
     ["none on a 404", () => Promise.resolve(null), null],
     ["none on a failure", () => Promise.reject(new Error("500")), null],
   ])("%s", async (_, today, summary) => {
-    const store = memoryStore();
+    const store = metaStore();
     const brief = await loadBrief(sources({ isDesktop: false, store, server: { today, generate: vi.fn() } }));
     expect(brief?.summary ?? null).toBe(summary);
     await Promise.resolve();
@@ -114,7 +104,7 @@ describe("loading the brief elsewhere", () => {
 
 describe("generating a brief", () => {
   it("on the desktop blanks the cache and assembles again", async () => {
-    const store = memoryStore({ [kBriefCacheKey]: JSON.stringify(serverBrief), [kBriefCacheDateKey]: "2026-03-09" });
+    const store = metaStore({ [kBriefCacheKey]: JSON.stringify(serverBrief), [kBriefCacheDateKey]: "2026-03-09" });
     const brief = await generateBrief(sources({ store }));
     expect(store.setMeta).toHaveBeenCalledWith(kBriefCacheKey, "");
     expect(brief?.summary).toBe("You have 1 calendar event, 1 reminder today.");

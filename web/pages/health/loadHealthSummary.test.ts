@@ -2,25 +2,15 @@
 import { describe, expect, it, vi } from "vitest";
 import { kHealthCacheKey, loadHealthSummary, type HealthSummarySources } from "./loadHealthSummary";
 import { computeMobileSummary, type Invoke } from "./mobileSummary";
+import { metaStore } from "../../test/metaStore";
 
 const full = '{"activeEnergy":{"today":352.0,"unit":"kcal"},"authorized":true,"available":true,"steps":{"today":8042,"weekAvg":7311},"updatedAt":"2026-03-09T07:00:00+00:00"}';
 
-function store(entries: Record<string, string> = {}) {
-  const meta = new Map(Object.entries(entries));
-  return {
-    meta,
-    getMeta: (key: string) => Promise.resolve(meta.get(key) ?? ""),
-    setMeta: vi.fn((key: string, value: string) => {
-      meta.set(key, value);
-      return Promise.resolve();
-    }),
-  };
-}
 
 function sources(overrides: Partial<HealthSummarySources>): HealthSummarySources {
   return {
     source: "desktop",
-    store: store(),
+    store: metaStore(),
     getHealthData: vi.fn(() => Promise.resolve(full)),
     invoke: vi.fn(() => Promise.reject("no plugin")),
     now: () => new Date(2026, 2, 9, 12, 0),
@@ -32,13 +22,13 @@ describe("loading the summary", () => {
   it("serves a cached summary without calling the command, whatever its age", async () => {
     const getHealthData = vi.fn(() => Promise.resolve(full));
     const cached = '{"available":true,"steps":{"today":12},"updatedAt":"2025-01-01T00:00:00Z"}';
-    const summary = await loadHealthSummary(sources({ store: store({ [kHealthCacheKey]: cached }), getHealthData }));
+    const summary = await loadHealthSummary(sources({ store: metaStore({ [kHealthCacheKey]: cached }), getHealthData }));
     expect(summary).toMatchObject({ steps: { today: 12 }, updatedAt: "2025-01-01T00:00:00Z" });
     expect(getHealthData).not.toHaveBeenCalled();
   });
 
   it("shows and caches the desktop's summary", async () => {
-    const kept = store();
+    const kept = metaStore();
     expect(await loadHealthSummary(sources({ store: kept }))).toMatchObject({ steps: { today: 8042, weekAvg: 7311 } });
     expect(JSON.parse(kept.meta.get(kHealthCacheKey)!)).toMatchObject({ activeEnergy: { today: 352 } });
   });
@@ -48,7 +38,7 @@ describe("loading the summary", () => {
     ["not authorized", '{"available":true,"authorized":false}'],
     ["not JSON", "HealthKit exploded"],
   ])("neither shows nor caches an answer that is %s", async (_, answer) => {
-    const kept = store();
+    const kept = metaStore();
     expect(await loadHealthSummary(sources({ store: kept, getHealthData: () => Promise.resolve(answer) }))).toBeNull();
     expect(kept.setMeta).not.toHaveBeenCalled();
   });

@@ -14,6 +14,7 @@ import {
   type AnalysesServer,
 } from "./loadAnalyses";
 import { skillPercent } from "./skillProgress";
+import { metaStore } from "../../test/metaStore";
 
 const now = Date.UTC(2026, 2, 9, 12, 0);
 const hour = 3600 * 1000;
@@ -28,17 +29,6 @@ const insight = (id: string, read = false) => ({
 });
 const recommendation = { id: "rec-1", type: "skill", confidence: 80, title: "Practise", description: "Daily" };
 
-function store(entries: Record<string, string> = {}) {
-  const meta = new Map(Object.entries(entries));
-  return {
-    meta,
-    getMeta: (key: string) => Promise.resolve(meta.get(key) ?? ""),
-    setMeta: vi.fn((key: string, value: string) => {
-      meta.set(key, value);
-      return Promise.resolve();
-    }),
-  };
-}
 
 function server(answers: Partial<Record<keyof AnalysesServer, unknown>> = {}) {
   return {
@@ -53,7 +43,7 @@ describe("refreshing the analyses", () => {
     ["25 hours ago", now - 25 * hour, true],
     ["an hour ago", now - hour, false],
   ])("a cache fetched %s refetches recommendations and skill gaps: %s", async (_, fetchedAt, refetches) => {
-    const kept = store({
+    const kept = metaStore({
       [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]),
       [kGeneratedAtKey]: String(fetchedAt),
     });
@@ -66,7 +56,7 @@ describe("refreshing the analyses", () => {
   });
 
   it("fetches everything when the caches are empty, however recent the stamp", async () => {
-    const kept = store({ [kGeneratedAtKey]: String(now - hour) });
+    const kept = metaStore({ [kGeneratedAtKey]: String(now - hour) });
     const answers = server();
     const fresh = await refreshAnalyses(await cachedAnalyses(kept), answers, kept, now);
     expect(answers.recommendations).toHaveBeenCalled();
@@ -78,14 +68,14 @@ describe("refreshing the analyses", () => {
     ["an empty list", []],
     ["a failed call", null],
   ])("%s from /api/insights keeps the cached insights", async (_, answer) => {
-    const kept = store({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]) });
+    const kept = metaStore({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]) });
     const fresh = await refreshAnalyses(await cachedAnalyses(kept), server({ insights: answer }), kept, now);
     expect(fresh.insights.map((i) => i.id)).toEqual(["ins-1"]);
     expect(kept.setMeta).not.toHaveBeenCalledWith(kInsightsCacheKey, expect.anything());
   });
 
   it("keeps an insight read on this device read when the server's list replaces the cache", async () => {
-    const kept = store({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1", true), insight("ins-2")]) });
+    const kept = metaStore({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1", true), insight("ins-2")]) });
     const fresh = await refreshAnalyses(
       await cachedAnalyses(kept),
       server({ insights: [insight("ins-1"), insight("ins-2"), insight("ins-3")] }),
@@ -101,14 +91,14 @@ describe("refreshing the analyses", () => {
   });
 
   it("marks a chosen card read and rewrites the cache", async () => {
-    const kept = store();
+    const kept = metaStore();
     const next = await markInsightRead([insight("ins-1"), insight("ins-2")], "ins-2", kept);
     expect(next.map((i) => i.read)).toEqual([false, true]);
     expect(JSON.parse(kept.meta.get(kInsightsCacheKey)!).map((i: { read: boolean }) => i.read)).toEqual([false, true]);
   });
 
   it("reads damaged caches as empty", async () => {
-    const cached = await cachedAnalyses(store({ [kInsightsCacheKey]: "{not json", [kGeneratedAtKey]: "soon" }));
+    const cached = await cachedAnalyses(metaStore({ [kInsightsCacheKey]: "{not json", [kGeneratedAtKey]: "soon" }));
     expect(cached).toEqual({ insights: [], recommendations: [], skillGaps: [], generatedAt: 0 });
   });
 });

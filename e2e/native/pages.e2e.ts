@@ -1,0 +1,261 @@
+// The brief, health, documents and insights pages in the real app against the stand-in, signed in,
+// with a calendar file and a health fixture: each page shows what the desktop and the server hold.
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { lastCode } from "../signin/signInScenarios";
+import { AppSession } from "./webDriver";
+
+const kPhone = "+15550100222";
+const kSeparator = "\n\n---TRANSCRIPT---\n\n";
+
+function icsTime(date: Date): string {
+  return date.toISOString().replace(/[-:]/g, "").replace(/\.\d{3}Z$/, "Z");
+}
+
+async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
+  const headers: Record<string, string> = { "Content-Type": "application/json" };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  const response = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
+  return (await response.json()) as Record<string, unknown>;
+}
+
+// The page's own text, and controls found by what they say, as a person would find them.
+const pageText = (app: AppSession) => app.execute<string>("return document.body.innerText");
+
+function clickByText(app: AppSession, selector: string, text: string): Promise<boolean> {
+  return app.execute<boolean>(
+    `const [selector, text] = arguments;
+     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text || e.getAttribute("aria-label") === text);
+     if (!target) return false;
+     target.click();
+     return true;`,
+    selector,
+    text,
+  );
+}
+
+// React listens for the input event and reads the value through the element's own setter.
+function fill(app: AppSession, selector: string, value: string): Promise<boolean> {
+  return app.execute<boolean>(
+    `const [selector, value] = arguments;
+     const field = document.querySelector(selector);
+     if (!field) return false;
+     const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
+     setter.call(field, value);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return true;`,
+    selector,
+    value,
+  );
+}
+
+describe("the brief, health, documents and insights pages in the app", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let folder: string;
+  let token: string;
+  const shots = process.env.QUVO_E2E_SHOTS;
+
+  async function visit(route: string, ready: string): Promise<void> {
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
+    expect(answer.ok).toBe(true);
+    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
+  }
+
+  async function shoot(name: string): Promise<void> {
+    if (shots) writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
+  }
+
+  function meta(key: string): Promise<string> {
+    return app.executeAsync<string>(
+      `const [key, done] = arguments;
+       window.__QUVO_TEST__.memory.localStore.getMeta(key).then(done, (e) => done("error: " + e));`,
+      key,
+    );
+  }
+
+  beforeAll(async () => {
+    if (shots) mkdirSync(shots, { recursive: true });
+    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-pages-"));
+    const soon = new Date(Math.ceil(Date.now() / 60_000) * 60_000 + 60 * 60_000);
+    const calendar = path.join(folder, "calendar.ics");
+    writeFileSync(
+      calendar,
+      [
+        "BEGIN:VCALENDAR",
+        "VERSION:2.0",
+        "PRODID:-//quvo e2e//EN",
+        "X-WR-CALNAME:Work",
+        "BEGIN:VEVENT",
+        "UID:review",
+        "SUMMARY:Design review",
+        `DTSTART:${icsTime(soon)}`,
+        `DTEND:${icsTime(new Date(soon.getTime() + 30 * 60_000))}`,
+        "END:VEVENT",
+        "BEGIN:VTODO",
+        "UID:notes",
+        "SUMMARY:Send the notes",
+        "DUE;VALUE=DATE:20260307",
+        "END:VTODO",
+        "END:VCALENDAR",
+        "",
+      ].join("\r\n"),
+    );
+    const nowSeconds = Math.floor(Date.now() / 1000);
+    const health = path.join(folder, "health.json");
+    writeFileSync(
+      health,
+      JSON.stringify({
+        authorized: true,
+        samples: [
+          { type: "stepCount", start: nowSeconds - 60, value: 8042 },
+          { type: "heartRate", start: nowSeconds - 600, value: 64 },
+          { type: "bodyMass", start: nowSeconds - 3600, value: 71.4 },
+          { type: "bodyMassIndex", start: nowSeconds - 3600, value: 22.8 },
+          { type: "sleepAnalysis", start: nowSeconds - 9 * 3600, end: nowSeconds - 2 * 3600, value: 1 },
+        ],
+      }),
+    );
+
+    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    const base = standin.url;
+    await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
+    const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
+    token = String(tokens.access_token);
+    await call(`${base}/documents`, "POST", {
+      title: "Weekly sync",
+      doc_type: "meeting",
+      content: `## Decisions\n\n- Ship on Friday${kSeparator}You: shall we ship on Friday\nThem: yes, Friday works`,
+      metadata: { duration_s: 240 },
+    }, token);
+    for (const name of ["chat_started", "tool_used", "document_created", "page_view"]) {
+      await call(`${base}/events`, "POST", { name }, token);
+    }
+
+    app = await AppSession.start({
+      env: {
+        QUVO_API_BASE: base,
+        QUVO_API_BASE_2: `${base}/second`,
+        QUVO_TEST_PAGES: "1",
+        QUVO_CALENDAR_FILE: calendar,
+        QUVO_HEALTH_FIXTURE: health,
+      },
+    });
+    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    const signedIn = await app.executeAsync<true | { error: string }>(
+      `const [access, refresh, done] = arguments;
+       localStorage.setItem("quvo_token", access);
+       localStorage.setItem("quvo_refresh_token", refresh);
+       window.dispatchEvent(new Event("storage"));
+       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+      token,
+      String(tokens.refresh_token),
+    );
+    expect(signedIn).toBe(true);
+  }, 180_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    await standin?.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  it("assembles the brief from the calendar's event and dated to-do, and caches it under today's UTC date", async () => {
+    await visit("/brief", "Summary");
+    const text = await pageText(app);
+    expect(text).toContain("You have 1 calendar event, 1 reminder today.");
+    expect(text).toContain("Design review");
+    expect(text).toContain("Send the notes");
+    expect(text).toContain("Due: Mar 7");
+    await shoot("brief");
+    const today = new Date().toISOString().slice(0, 10);
+    await app.waitFor(async () => (await meta("brief_cache_date")) === today, "the brief's cache date");
+    expect(JSON.parse(await meta("brief_cache"))).toMatchObject({ date: today, summary: "You have 1 calendar event, 1 reminder today." });
+    expect(standin.requestLog.list().some((r) => r.path.startsWith("/brief"))).toBe(false);
+  });
+
+  it("shows the fixture's numbers, a goal's score and the clinical records on the health page", async () => {
+    await app.executeAsync(
+      `const done = arguments[0];
+       window.__QUVO_TEST__.memory.localStore
+         .setMeta("profile_health_goals", JSON.stringify([{ id: "1", name: "Sleep 7 hours", progress: 100, from_profile: "kept" }]))
+         .then(() => done(true), () => done(false));`,
+    );
+    await visit("/health", "Clinical Records");
+    await app.waitFor(async () => (await pageText(app)).includes("8,042"), "the fixture's steps");
+    expect(await clickByText(app, "button", "+ Add")).toBe(true);
+    expect(await fill(app, 'input[aria-label="Goal name (e.g. Run 5km)"]', "Run 5km")).toBe(true);
+    expect(await fill(app, 'input[aria-label="Target"]', "5")).toBe(true);
+    expect(await fill(app, 'input[aria-label="Unit (km, hrs...)"]', "km")).toBe(true);
+    expect(await clickByText(app, "button", "Save Goal")).toBe(true);
+    await app.waitFor(async () => (await pageText(app)).includes("1 of 2 goals completed"), "the score of two goals");
+    await app.waitFor(async () => (await pageText(app)).includes("Lumbar spine X-ray"), "the clinical records");
+    const text = await pageText(app);
+    expect(text).toContain("Health Score");
+    expect(text).toContain("Non-specific low back pain");
+    expect(text).toContain("22.8");
+    await shoot("health");
+    const goals = JSON.parse(await meta("profile_health_goals")) as Record<string, unknown>[];
+    expect(goals).toEqual([
+      { id: "1", name: "Sleep 7 hours", progress: 100, from_profile: "kept" },
+      expect.objectContaining({ name: "Run 5km", target: 5, unit: "km", current_value: 0, progress: 0 }),
+    ]);
+    expect(JSON.parse(await meta("health_kit_cache"))).toMatchObject({ available: true, steps: { today: 8042 } });
+  });
+
+  it("lists the server's meeting after the sync, opens its transcript, and writes a new document", async () => {
+    await visit("/documents", "Weekly sync");
+    await shoot("documents");
+    await app.execute(
+      `[...document.querySelectorAll("a")].find((a) => a.textContent.includes("Weekly sync")).click(); return true;`,
+    );
+    await app.waitFor(async () => (await pageText(app)).includes("Full Transcript"), "the meeting's transcript section");
+    const detail = await pageText(app);
+    expect(detail).toContain("Ship on Friday");
+    expect(detail).toContain("10 words");
+    await shoot("document-meeting");
+
+    await visit("/documents", "New Document");
+    expect(await clickByText(app, "button", "New Document")).toBe(true);
+    expect(await fill(app, 'form[role="dialog"] input', "Garden plan")).toBe(true);
+    expect(await fill(app, 'form[role="dialog"] textarea', "A spring planting schedule")).toBe(true);
+    expect(await clickByText(app, "button", "Generate")).toBe(true);
+    await app.waitFor(async () => !(await app.execute<boolean>(`return Boolean(document.querySelector('form[role="dialog"]'))`)), "the dialog to close");
+    expect(await pageText(app)).toContain("Garden plan");
+    const writes = standin.requestLog.list().filter((r) => r.method === "POST" && ["/generate-document", "/documents"].includes(r.path));
+    expect(writes.map((r) => `${r.path} ${r.status}`)).toEqual(["/generate-document 200", "/documents 201"]);
+    expect(writes[0]!.body).toEqual({ topic: "A spring planting schedule", type: "document" });
+    await shoot("documents-created");
+  });
+
+  it("shows the stand-in's insights and events, and a card read stays read after a revisit", async () => {
+    await visit("/insights", "Recent activity");
+    const overview = await pageText(app);
+    expect(overview).toContain("Used an AI tool");
+    expect(overview).toContain("Page View");
+    await shoot("insights");
+    expect(await clickByText(app, "button", "Insights (3)")).toBe(true);
+    const card = "Your sleep dipped below six hours three nights this week";
+    expect(await clickByText(app, "button", card)).toBe(true);
+    await app.waitFor(async () => (await pageText(app)).includes("Insights (2)"), "the unread count to drop");
+    await shoot("insights-read");
+
+    await visit("/brief", "Summary");
+    await visit("/insights", "Recent activity");
+    await app.waitFor(
+      async () => standin.requestLog.list().filter((r) => r.path === "/insights").length >= 2,
+      "the insights fetched again",
+    );
+    expect(await clickByText(app, "button", "Insights (2)")).toBe(true);
+    const isRead = await app.execute<string | null>(
+      `return document.querySelector('button[aria-label="' + arguments[0] + '"]')?.dataset.read ?? null;`,
+      card,
+    );
+    expect(isRead).toBe("true");
+  });
+});
