@@ -24,8 +24,9 @@ async function call(url: string, method: string, body?: unknown, token?: string)
   return (await response.json()) as Record<string, unknown>;
 }
 
-// The page's own text, and controls found by what they say, as a person would find them.
-const pageText = (app: AppSession) => app.execute<string>("return document.body.innerText");
+// The page's own text (as written, before any upper-casing style), and controls found by what they
+// say, as a person would find them.
+const pageText = (app: AppSession) => app.execute<string>("return document.body.textContent");
 
 function clickByText(app: AppSession, selector: string, text: string): Promise<boolean> {
   return app.execute<boolean>(
@@ -64,11 +65,24 @@ describe("the brief, health, documents and insights pages in the app", () => {
   async function visit(route: string, ready: string): Promise<void> {
     const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
     expect(answer.ok).toBe(true);
-    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
+    try {
+      await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
+    } catch (error) {
+      await shoot(`failed${route.replace(/\//g, "-")}`);
+      throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
+    }
   }
 
-  async function shoot(name: string): Promise<void> {
-    if (shots) writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
+  // The window's picture trails the page by a few frames: let it paint what the page now holds.
+  async function shoot(name: string, scrollTo?: string): Promise<void> {
+    if (!shots) return;
+    await app.executeAsync(
+      `const [text, done] = arguments;
+       if (text) [...document.querySelectorAll("h2")].find((h) => h.textContent === text)?.scrollIntoView();
+       requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`,
+      scrollTo ?? "",
+    );
+    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
   }
 
   function meta(key: string): Promise<string> {
@@ -200,6 +214,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
     expect(text).toContain("Non-specific low back pain");
     expect(text).toContain("22.8");
     await shoot("health");
+    await shoot("health-records", "Goals");
     const goals = JSON.parse(await meta("profile_health_goals")) as Record<string, unknown>[];
     expect(goals).toEqual([
       { id: "1", name: "Sleep 7 hours", progress: 100, from_profile: "kept" },
@@ -221,13 +236,14 @@ describe("the brief, health, documents and insights pages in the app", () => {
     await shoot("document-meeting");
 
     await visit("/documents", "New Document");
+    const before = standin.requestLog.list().length;
     expect(await clickByText(app, "button", "New Document")).toBe(true);
     expect(await fill(app, 'form[role="dialog"] input', "Garden plan")).toBe(true);
     expect(await fill(app, 'form[role="dialog"] textarea', "A spring planting schedule")).toBe(true);
     expect(await clickByText(app, "button", "Generate")).toBe(true);
     await app.waitFor(async () => !(await app.execute<boolean>(`return Boolean(document.querySelector('form[role="dialog"]'))`)), "the dialog to close");
     expect(await pageText(app)).toContain("Garden plan");
-    const writes = standin.requestLog.list().filter((r) => r.method === "POST" && ["/generate-document", "/documents"].includes(r.path));
+    const writes = standin.requestLog.list().slice(before).filter((r) => r.method === "POST" && ["/generate-document", "/documents"].includes(r.path));
     expect(writes.map((r) => `${r.path} ${r.status}`)).toEqual(["/generate-document 200", "/documents 201"]);
     expect(writes[0]!.body).toEqual({ topic: "A spring planting schedule", type: "document" });
     await shoot("documents-created");
@@ -244,6 +260,8 @@ describe("the brief, health, documents and insights pages in the app", () => {
     expect(await clickByText(app, "button", card)).toBe(true);
     await app.waitFor(async () => (await pageText(app)).includes("Insights (2)"), "the unread count to drop");
     await shoot("insights-read");
+    expect(await clickByText(app, "button", "Skills")).toBe(true);
+    await shoot("insights-skills");
 
     await visit("/brief", "Summary");
     await visit("/insights", "Recent activity");

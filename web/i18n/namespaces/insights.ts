@@ -13,7 +13,7 @@ export const insights = defineNamespace(
       title: "This month",
       conversations: "{count, plural, one {# conversation} other {# conversations}}",
       documents: "{count, plural, one {# document} other {# documents}}",
-      toolsUsed: "{count} tools used",
+      toolsUsed: "{count, plural, one {# tool used} other {# tools used}}",
     },
     tabs: {
       overview: "Overview",
@@ -232,7 +232,7 @@ export const insights = defineNamespace(
         title: "Diesen Monat",
         conversations: "{count, plural, one {# Gespräch} other {# Gespräche}}",
         documents: "{count, plural, one {# Dokument} other {# Dokumente}}",
-        toolsUsed: "{count} Werkzeuge genutzt",
+        toolsUsed: "{count, plural, one {# Werkzeug genutzt} other {# Werkzeuge genutzt}}",
       },
       tabs: {
         overview: "Überblick",
@@ -341,7 +341,7 @@ export const insights = defineNamespace(
         title: "Este mes",
         conversations: "{count, plural, one {# conversación} other {# conversaciones}}",
         documents: "{count, plural, one {# documento} other {# documentos}}",
-        toolsUsed: "{count} herramientas usadas",
+        toolsUsed: "{count, plural, one {# herramienta usada} other {# herramientas usadas}}",
       },
       tabs: {
         overview: "Resumen",
@@ -450,7 +450,7 @@ export const insights = defineNamespace(
         title: "Ce mois-ci",
         conversations: "{count, plural, one {# conversation} other {# conversations}}",
         documents: "{count, plural, one {# document} other {# documents}}",
-        toolsUsed: "{count} outils utilisés",
+        toolsUsed: "{count, plural, one {# outil utilisé} other {# outils utilisés}}",
       },
       tabs: {
         overview: "Vue d’ensemble",
@@ -668,7 +668,7 @@ export const insights = defineNamespace(
         title: "Questo mese",
         conversations: "{count, plural, one {# conversazione} other {# conversazioni}}",
         documents: "{count, plural, one {# documento} other {# documenti}}",
-        toolsUsed: "{count} strumenti usati",
+        toolsUsed: "{count, plural, one {# strumento usato} other {# strumenti usati}}",
       },
       tabs: {
         overview: "Panoramica",
@@ -995,7 +995,7 @@ export const insights = defineNamespace(
         title: "Este mês",
         conversations: "{count, plural, one {# conversa} other {# conversas}}",
         documents: "{count, plural, one {# documento} other {# documentos}}",
-        toolsUsed: "{count} ferramentas usadas",
+        toolsUsed: "{count, plural, one {# ferramenta usada} other {# ferramentas usadas}}",
       },
       tabs: {
         overview: "Visão geral",
