@@ -250,7 +250,8 @@ describe("the brief, health, documents and insights pages in the app", () => {
   });
 
   it("shows the stand-in's insights and events, and a card read stays read after a revisit", async () => {
-    await visit("/insights", "Recent activity");
+    await visit("/insights", "Insights (3)");
+    await app.waitFor(async () => (await pageText(app)).includes("Recent activity"), "the recent activity");
     const overview = await pageText(app);
     expect(overview).toContain("Used an AI tool");
     expect(overview).toContain("Page View");
@@ -264,11 +265,13 @@ describe("the brief, health, documents and insights pages in the app", () => {
     await shoot("insights-skills");
 
     await visit("/brief", "Summary");
-    await visit("/insights", "Recent activity");
+    await visit("/insights", "Insights (2)");
     await app.waitFor(
       async () => standin.requestLog.list().filter((r) => r.path === "/insights").length >= 2,
       "the insights fetched again",
     );
+    // Time for the fresh answer to replace what the cache showed.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     expect(await clickByText(app, "button", "Insights (2)")).toBe(true);
     const isRead = await app.execute<string | null>(
       `return document.querySelector('button[aria-label="' + arguments[0] + '"]')?.dataset.read ?? null;`,

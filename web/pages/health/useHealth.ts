@@ -1,4 +1,5 @@
-// The health page's data, for a signed-in visitor: the Apple Health summary, the kept goals and records, the clinical records.
+// The health page's data, for a signed-in visitor: the Apple Health summary, the kept goals and
+// records, the clinical records.
 import { useCallback, useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { desktopContext, invoke } from "../../native";
@@ -9,26 +10,36 @@ import type { ClinicalRecord } from "./clinicalRecords";
 import type { HealthSummary } from "./healthSummary";
 import { loadHealthSummary } from "./loadHealthSummary";
 
-export function useHealthSummary(): HealthSummary | null {
-  const [summary, setSummary] = useState<HealthSummary | null>(null);
+// Loaded once on mounting; a load that fails leaves the first value, as every section here wants.
+function useLoaded<T>(load: () => Promise<T>, first: T): [T, (value: T) => void] {
+  const [value, setValue] = useState<T>(first);
   useEffect(() => {
     let current = true;
-    loadHealthSummary({
-      source: healthSource(),
-      store: localStore,
-      getHealthData: () => desktopContext.getHealthData(),
-      invoke: (cmd, args) => invoke<unknown>(cmd, args),
-      now: () => new Date(),
-    })
+    load()
       .then((loaded) => {
-        if (current) setSummary(loaded);
+        if (current) setValue(loaded);
       })
       .catch(() => undefined);
     return () => {
       current = false;
     };
+    // Each caller's load is fixed for the page's life.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
-  return summary;
+  return [value, setValue];
+}
+
+const loadSummary = () =>
+  loadHealthSummary({
+    source: healthSource(),
+    store: localStore,
+    getHealthData: () => desktopContext.getHealthData(),
+    invoke: (cmd, args) => invoke<unknown>(cmd, args),
+    now: () => new Date(),
+  });
+
+export function useHealthSummary(): HealthSummary | null {
+  return useLoaded<HealthSummary | null>(loadSummary, null)[0];
 }
 
 export interface StoredList {
@@ -38,41 +49,17 @@ export interface StoredList {
 
 /** A JSON list in the local store's metadata: shown as read, written whole on each change. */
 export function useStoredList(key: string): StoredList {
-  const [entries, setEntries] = useState<JsonRecord[]>([]);
-  useEffect(() => {
-    let current = true;
-    localStore
-      .getMeta(key)
-      .then((text) => {
-        if (current) setEntries(parseRecordList(text));
-      })
-      .catch(() => undefined);
-    return () => {
-      current = false;
-    };
-  }, [key]);
+  const [entries, setEntries] = useLoaded<JsonRecord[]>(async () => parseRecordList(await localStore.getMeta(key)), []);
   const save = useCallback(
     (next: JsonRecord[]) => {
       setEntries(next);
       localStore.setMeta(key, JSON.stringify(next)).catch(() => undefined);
     },
-    [key],
+    [key, setEntries],
   );
   return { entries, save };
 }
 
 export function useClinicalRecords(): ClinicalRecord[] | null {
-  const [records, setRecords] = useState<ClinicalRecord[] | null>(null);
-  useEffect(() => {
-    let current = true;
-    fetchClinicalRecords()
-      .then((loaded) => {
-        if (current) setRecords(loaded);
-      })
-      .catch(() => undefined);
-    return () => {
-      current = false;
-    };
-  }, []);
-  return records;
+  return useLoaded<ClinicalRecord[] | null>(fetchClinicalRecords, null)[0];
 }
