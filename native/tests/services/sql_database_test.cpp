@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Setting a tokenizer's pointer is refused above; the built-in tokenizers, full-text search and
 // plain VACUUM (which attaches a private database of its own) still work.
 TEST_F(SqlDatabaseTest, KeepsFullTextSearchAndVacuumWorking) {
+  // Were the pointer set, creating the table below would call through it.
+  ASSERT_FALSE(db_->select("SELECT fts3_tokenizer('simple', x'4141414141414141')", json::array()));
   ASSERT_TRUE(
       db_->execute("CREATE VIRTUAL TABLE ft USING fts3(a, tokenize=simple)", json::array()));
   ASSERT_TRUE(db_->execute("CREATE VIRTUAL TABLE ft5 USING fts5(body)", json::array()));
