@@ -1,6 +1,6 @@
 // The application's own commands inside the real app: exact names, inline answers, argument
 // decoding, and the system tool `open` through a folder of fake tools that record their argv.
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -31,14 +31,18 @@ describe("the app's own commands", () => {
   let app: AppSession;
   let folder: string;
   let tools: string;
+  // The app's home: `read_text_file` reads only the user's own files.
+  let home: string;
 
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-commands-"));
     tools = path.join(folder, "tools");
+    home = path.join(folder, "home");
     mkdirSync(tools);
+    mkdirSync(home);
     writeFileSync(path.join(tools, "open"), recordingOpen);
     chmodSync(path.join(tools, "open"), 0o755);
-    app = await AppSession.start({ env: { QUVO_TOOLS_DIR: tools } });
+    app = await AppSession.start({ env: { QUVO_TOOLS_DIR: tools }, home });
   });
   afterAll(async () => {
     await app?.stop();
@@ -50,13 +54,13 @@ describe("the app's own commands", () => {
   });
 
   it("reads the first 8000 characters of a text file, counting characters and not bytes", async () => {
-    const plain = path.join(folder, "plain.txt");
+    const plain = path.join(home, "plain.txt");
     writeFileSync(plain, "a".repeat(9_990) + "0123456789");
     const plainAnswer = await app.invoke("read_text_file", { path: plain });
     expect(plainAnswer.ok).toBe(true);
     expect(plainAnswer.value).toBe("a".repeat(8000));
 
-    const accented = path.join(folder, "accented.txt");
+    const accented = path.join(home, "accented.txt");
     writeFileSync(accented, "é✓".repeat(5000));
     const accentedAnswer = await app.invoke("read_text_file", { path: accented });
     expect(accentedAnswer.ok).toBe(true);
@@ -65,11 +69,29 @@ describe("the app's own commands", () => {
   });
 
   it("answers the system's text for a missing file, and refuses what is not a regular file", async () => {
-    const missing = await app.invoke("read_text_file", { path: path.join(folder, "missing.txt") });
+    const missing = await app.invoke("read_text_file", { path: path.join(home, "missing.txt") });
     expect(missing.ok).toBe(false);
     expect(String(missing.error)).toContain("No such file or directory");
     expect(await app.invoke("read_text_file", { path: "/dev/zero" })).toEqual({ ok: false, error: "not a regular file" });
   });
+
+  it.each([
+    ["a file outside the home folder", () => "/etc/passwd"],
+    ["the process's environment", () => "/proc/self/environ"],
+    ["a link from the home folder to the environment", () => linkedFromHome("environ", "/proc/self/environ")],
+    ["a link from the home folder to another file", () => linkedFromHome("passwd", "/etc/passwd")],
+  ])("refuses to read %s", async (_name, target) => {
+    expect(await app.invoke("read_text_file", { path: target() })).toEqual({
+      ok: false,
+      error: "Permission denied (os error 13)",
+    });
+  });
+
+  function linkedFromHome(name: string, target: string): string {
+    const link = path.join(home, name);
+    symlinkSync(target, link);
+    return link;
+  }
 
   it("answers the active window as two texts, the second empty", async () => {
     const answer = await app.invoke("get_active_window");

@@ -86,6 +86,39 @@ describe("the shell's services in the real app", () => {
     expect(existsSync(path.join(home.home, "data"))).toBe(true);
   });
 
+  // What a hostile page would try: a pointer of its choosing for the tokenizer, then files
+  // outside the data folder. Each is refused, the app lives on, and no file appears.
+  it("keeps page SQL inside its own database", async () => {
+    const db = "sqlite:hostile.db";
+    const outside = path.join(home.home, "outside.db");
+    await app.invoke("plugin:sql|load", { db });
+    const refused = [
+      ["SELECT fts3_tokenizer('simple', x'4141414141414141')", []],
+      ["SELECT fts3_tokenizer('simple', ?)", ["AAAAAAAA"]],
+      [`ATTACH DATABASE '${outside}' AS x`, []],
+      [`VACUUM INTO '${outside}'`, []],
+      ["PRAGMA writable_schema = ON", []],
+      ["SELECT 1\u0000; DROP TABLE t", []],
+    ] as const;
+    for (const [query, values] of refused) {
+      const answer = await app.invoke("plugin:sql|execute", { db, query, values });
+      expect(answer.ok, query).toBe(false);
+    }
+    const created = await app.invoke("plugin:sql|execute", {
+      db,
+      query: "CREATE VIRTUAL TABLE ft USING fts3(a, tokenize=simple)",
+      values: [],
+    });
+    expect(created).toEqual({ ok: true, value: [0, 0] });
+    await app.invoke("plugin:sql|execute", { db, query: "INSERT INTO ft VALUES ('still searchable')", values: [] });
+    expect(await app.invoke("plugin:sql|execute", { db, query: "VACUUM", values: [] })).toMatchObject({ ok: true });
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT a FROM ft WHERE ft MATCH 'searchable'", values: [] })).toEqual({
+      ok: true,
+      value: [{ a: "still searchable" }],
+    });
+    expect(existsSync(outside)).toBe(false);
+  });
+
   // Each case gets a database of its own, as a fresh data directory would give it.
   it.each(cases.map((c, index) => [c.name, c.steps, index] as const))("answers the SQL contract: %s", async (_name, steps, index) => {
     const own = (value: unknown): unknown =>

@@ -134,6 +134,69 @@ describe("the app shell", () => {
     expect(answer).toEqual({ ok: false, error: "Command get_capture_status\u0000tail not found" });
   });
 
+  it.each([
+    ["the handler's prototype", "Object.getPrototypeOf(window.webkit.messageHandlers.quvoIpc)"],
+    ["the handler itself", "window.webkit.messageHandlers.quvoIpc"],
+  ])("keeps the launch secret from page script that replaces postMessage on %s", async (_where, holder) => {
+    const outcome = await app.executeAsync<{ seen: unknown; answer: unknown }>(
+      `const done = arguments[0];
+       const holder = ${holder};
+       const had = Object.getOwnPropertyDescriptor(holder, "postMessage");
+       const original = window.webkit.messageHandlers.quvoIpc.postMessage;
+       const seen = [];
+       holder.postMessage = function (message) {
+         seen.push(message);
+         return original.call(this, message);
+       };
+       const restore = () => (had ? Object.defineProperty(holder, "postMessage", had) : delete holder.postMessage);
+       window.__QUVO_IPC__.invoke("get_capture_status").then(
+         (value) => { restore(); done({ seen, answer: value }); },
+         (error) => { restore(); done({ seen, answer: "failed: " + error }); });`,
+    );
+    expect(outcome).toEqual({ seen: [], answer: "idle" });
+  });
+
+  it("sends a command name cut inside a character with U+FFFD in its place", async () => {
+    // Made inside the page: the driver's own JSON would mend the text on its way in.
+    const error = await app.executeAsync<string>(
+      `const done = arguments[0];
+       window.__QUVO_IPC__.invoke("get_capture_status" + String.fromCharCode(0xd800)).then(
+         () => done("answered"),
+         (error) => done(Array.from(String(error), (c) => c.charCodeAt(0).toString(16)).join(" ")));`,
+    );
+    const codes = (text: string): string => Array.from(text, (c) => c.charCodeAt(0).toString(16)).join(" ");
+    expect(error).toBe(codes("Command get_capture_status\ufffd not found"));
+  });
+
+  // Frames of the page's own making would share its origin without the bridge's guard around them.
+  it("never loads a srcdoc, data: or blob: frame", async () => {
+    const loaded = await app.executeAsync<string[]>(
+      `const done = arguments[0];
+       const html = "<p>frame body</p><script>parent.postMessage('loaded', '*')</script>";
+       const messages = [];
+       window.addEventListener("message", (event) => messages.push(String(event.data)));
+       const frames = [
+         (frame) => { frame.srcdoc = html; },
+         (frame) => { frame.src = "data:text/html," + encodeURIComponent(html); },
+         (frame) => { frame.src = URL.createObjectURL(new Blob([html], { type: "text/html" })); },
+       ].map((fill) => {
+         const frame = document.createElement("iframe");
+         fill(frame);
+         document.body.appendChild(frame);
+         return frame;
+       });
+       setTimeout(() => {
+         const shown = frames.filter((frame) => {
+           try { return (frame.contentDocument?.body?.textContent ?? "").includes("frame body"); }
+           catch { return false; }
+         });
+         frames.forEach((frame) => frame.remove());
+         done([...messages, ...shown.map((frame) => "shown: " + frame.outerHTML.slice(0, 40))]);
+       }, 2000);`,
+    );
+    expect(loaded).toEqual([]);
+  });
+
   it("runs nothing for a message without the launch secret", async () => {
     const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
       `const done = arguments[0];

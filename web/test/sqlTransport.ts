@@ -38,11 +38,18 @@ function bind(query: string, values: unknown[]): Bound {
   return Object.fromEntries(bound.map((value, index) => [index + 1, value]));
 }
 
-// Only "sqlite:" and a plain file name, which the service keeps in the app's data folder.
+// Only "sqlite:" and a plain file name, which the service keeps in the app's data folder, or the
+// in-memory "sqlite::memory:". A name holds no control character or line break, and none of
+// SQLite's special names (":…").
 function checkAddress(db: string): void {
+  if (db === "sqlite::memory:") return;
   const name = db.startsWith("sqlite:") ? db.slice("sqlite:".length) : "";
-  if (!name || name === "." || name === ".." || name.includes("/") || name.includes("\\"))
-    throw new Error(`invalid database address ${db}`);
+  const breaksALine = [...name].some((c) => {
+    const code = c.codePointAt(0) ?? 0;
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code === 0x2028 || code === 0x2029;
+  });
+  const isPlain = name !== "" && name !== "." && name !== ".." && !name.startsWith(":") && !/[/\\]/.test(name);
+  if (!isPlain || breaksALine) throw new Error(`invalid database address ${db}`);
 }
 
 function plain<T>(value: T): T {
@@ -60,6 +67,8 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
 
   const statement = (args: Record<string, unknown>) => {
     const values = Array.isArray(args.values) ? args.values : [];
+    // SQLite would read only up to the NUL; the service refuses the query before anything runs.
+    if (String(args.query).includes("\0")) throw new Error("the query holds a NUL character");
     const prepared = loaded(args.db).prepare(String(args.query));
     return { prepared, bound: bind(String(args.query), values) };
   };

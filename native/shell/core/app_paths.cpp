@@ -5,13 +5,19 @@
 
 namespace quvo::shell::core {
 
+std::optional<std::filesystem::path> home_dir() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return std::nullopt;
+  return std::filesystem::path(home);
+}
+
 std::optional<std::filesystem::path> resolve_app_data_dir(std::string_view identifier) {
   const char* data_home = std::getenv("XDG_DATA_HOME");
   if (data_home && *data_home && std::filesystem::path(data_home).is_absolute())
     return std::filesystem::path(data_home) / identifier;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) return std::nullopt;
-  return std::filesystem::path(home) / ".local" / "share" / identifier;
+  auto home = home_dir();
+  if (!home) return std::nullopt;
+  return *home / ".local" / "share" / identifier;
 }
 
 }  // namespace quvo::shell::core

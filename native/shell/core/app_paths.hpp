@@ -7,6 +7,9 @@
 
 namespace quvo::shell::core {
 
+// The user's home folder, $HOME; none when it is unset or empty.
+std::optional<std::filesystem::path> home_dir();
+
 // $XDG_DATA_HOME/<identifier>, else ~/.local/share/<identifier>; none without a home.
 std::optional<std::filesystem::path> resolve_app_data_dir(std::string_view identifier);
 

@@ -5,7 +5,9 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace quvo::shell::core {
@@ -29,7 +31,44 @@ std::string_view text_at(std::span<const unsigned char> blob, std::size_t offset
   return {reinterpret_cast<const char*>(blob.data()) + offset, length};
 }
 
+// Room for the first part of a file: its recorded plain size, but no more than its stream is
+// likely to give. Files here compress about 4:1; the buffer grows as the stream really yields
+// more, so a record whose plain size is damaged costs only what its stream decodes to.
+constexpr std::size_t kLikelyRatio = 8;
+constexpr std::size_t kFirstRoom = 64 * 1024;
+
+struct DecoderDeleter {
+  void operator()(BrotliDecoderState* state) const { BrotliDecoderDestroyInstance(state); }
+};
+
 }  // namespace
+
+std::optional<std::string> AssetTable::decompress(const Entry& entry) {
+  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  if (!decoder) return std::nullopt;
+  // One byte past the recorded size tells a stream that goes on from one that ends there.
+  const std::size_t wanted = entry.plain_size;
+  const std::size_t room = wanted + 1;
+  std::string plain(std::min(room, entry.data.size() * kLikelyRatio + kFirstRoom), '\0');
+  std::size_t produced = 0;
+  std::size_t available_in = entry.data.size();
+  const std::uint8_t* next_in = entry.data.data();
+  while (true) {
+    std::size_t available_out = plain.size() - produced;
+    auto* next_out = reinterpret_cast<std::uint8_t*>(plain.data()) + produced;
+    const auto result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
+                                                      &available_out, &next_out, nullptr);
+    produced = plain.size() - available_out;
+    if (result == BROTLI_DECODER_RESULT_SUCCESS) break;
+    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT || plain.size() == room)
+      return std::nullopt;  // a damaged stream, one cut short, or more than the recorded size
+    plain.resize(std::min(room, plain.size() * 2));
+  }
+  if (produced != wanted || available_in != 0) return std::nullopt;
+  plain.resize(wanted);
+  return plain;
+}
 
 PathHash hash_path(std::uint64_t key, std::string_view path) {
   const Hash128 hash = siphash13_128(0, key, path);
@@ -100,14 +139,9 @@ runtime::Result<std::optional<std::string>> AssetTable::get(std::string_view pat
   const Entry entry = entry_at(slot);
   if (entry.path != path) return std::optional<std::string>{};
 
-  std::string plain(entry.plain_size, '\0');
-  std::size_t decoded = plain.size();
-  const auto result = BrotliDecoderDecompress(entry.data.size(), entry.data.data(), &decoded,
-                                              reinterpret_cast<std::uint8_t*>(plain.data()));
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != plain.size()) {
-    return runtime::fail("asset " + std::string(path) + " is corrupt");
-  }
-  return std::optional<std::string>{std::move(plain)};
+  auto plain = decompress(entry);
+  if (!plain) return runtime::fail("asset " + std::string(path) + " is corrupt");
+  return std::optional<std::string>{std::move(*plain)};
 }
 
 std::vector<std::string_view> AssetTable::paths() const {

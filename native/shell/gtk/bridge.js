@@ -1,6 +1,8 @@
 // The page's one door to the shell, injected at document start into our own main frame only.
 // The launch secret lives in this closure: a page of another origin, or code that reaches the
-// message handler directly, cannot produce calls the shell accepts.
+// message handler directly, cannot produce calls the shell accepts. What the secret passes
+// through is taken now, before any page script runs: a page that later replaces the handler's
+// postMessage (on the handler or its prototype) or the built-ins it calls never sees a message.
 (function () {
   "use strict";
   if (window.__QUVO_IPC__) return;
@@ -8,6 +10,9 @@
   const secret = "@QUVO_SECRET@";
   const settings = Object.freeze(JSON.parse("@QUVO_SETTINGS@"));
   const port = window.webkit.messageHandlers.quvoIpc;
+  const post = port.postMessage.bind(port);
+  const toText = String;
+  const wellFormed = Function.prototype.call.bind(String.prototype.toWellFormed);
   const callbacks = new Map();
   let nextId = 1;
 
@@ -33,21 +38,23 @@
   // reader refuses a lone surrogate, which would lose the whole call.
   function serialize(args) {
     return JSON.stringify(args === undefined ? {} : args, (_key, value) => {
-      if (typeof value === "string") return value.toWellFormed();
+      if (typeof value === "string") return wellFormed(value);
       return value && typeof value === "object" && typeof value.__quvoChannelId === "number"
         ? "__CHANNEL__:" + value.__quvoChannelId
         : value;
     });
   }
 
+  // A name with half a surrogate pair would reach the shell as bytes no reader takes whole; it
+  // travels with U+FFFD in its place, as argument texts do, and is answered as not found.
   function invoke(cmd, args) {
     let message;
     try {
-      message = { secret, cmd: String(cmd), args: serialize(args) };
+      message = { secret, cmd: wellFormed(toText(cmd)), args: serialize(args) };
     } catch (error) {
-      return Promise.reject(String(error));
+      return Promise.reject(toText(error));
     }
-    return port.postMessage(message).then((text) => {
+    return post(message).then((text) => {
       const answer = JSON.parse(text);
       if (answer.kind === "value") return answer.value;
       if (answer.kind === "bytes") return decodeBase64(answer.bytes);

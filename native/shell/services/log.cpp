@@ -3,6 +3,8 @@
 
 #include <syslog.h>
 
+#include "shell/core/control_character.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -63,11 +65,16 @@ void Logger::write(LogLevel level, std::string_view area, std::string_view messa
 }
 
 std::string log_line(std::string_view area, std::string_view message) {
-  std::string line = "[" + std::string(area) + "] ";
-  line.append(message);
-  for (char& c : line) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = ' ';
+  const std::string raw = "[" + std::string(area) + "] " + std::string(message);
+  std::string line;
+  line.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size();) {
+    if (auto length = core::control_character_length(raw, i)) {
+      line.push_back(' ');
+      i += length;
+    } else {
+      line.push_back(raw[i++]);
+    }
   }
   return line;
 }

@@ -62,9 +62,16 @@ core::Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, int index, const json& 
   return {};
 }
 
+bool is_named(const char* name, const char* wanted) {
+  return name && sqlite3_stricmp(name, wanted) == 0;
+}
+
 // Prepares the one statement of `query` and binds `values`; nothing has run when this fails.
 core::Result<void> prepare(sqlite3* db, std::string_view query, const json& values,
                            Statement& statement) {
+  // SQLite reads a statement only up to a NUL, so the rest would go unseen and unchecked.
+  if (query.find('\0') != std::string_view::npos)
+    return core::fail("the query holds a NUL character");
   const char* tail = nullptr;
   if (sqlite3_prepare_v3(db, query.data(), static_cast<int>(query.size()), 0, statement.out(),
                          &tail) != SQLITE_OK)
@@ -122,18 +129,63 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesyst
   std::filesystem::create_directories(file.parent_path(), error);
   if (error)
     return core::fail("cannot create " + file.parent_path().string() + ": " + error.message());
-
-  sqlite3* db = nullptr;
   // No URI names: the file name is taken as it is.
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  return open_connection(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         file.filename().string());
+}
+
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_in_memory() {
+  return open_connection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, "memory");
+}
+
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(
+    const char* name, int flags, std::string_view shown_name) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(name, &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close_v2(db);
-    return core::fail("cannot open " + file.filename().string() + ": " + message);
+    return core::fail("cannot open " + std::string(shown_name) + ": " + message);
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
-  return std::shared_ptr<SqlDatabase>(new SqlDatabase(db));
+  // Defensive mode keeps ordinary SQL from corrupting the file (shadow tables, the schema
+  // version, journal off). The tokenizer switch only covers the literal form of fts3_tokenizer;
+  // the authorizer refuses the function whatever its arguments.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+  auto opened = std::shared_ptr<SqlDatabase>(new SqlDatabase(db));
+  sqlite3_set_authorizer(db, &SqlDatabase::authorize, opened.get());
+  return opened;
+}
+
+// fts3_tokenizer with a second argument installs a pointer SQLite later calls through. ATTACH
+// reaches any file on the machine (and VACUUM INTO writes one): only VACUUM's own attach of a
+// private temporary database, named "", is let through. writable_schema lets SQL rewrite the
+// schema table byte for byte.
+int SqlDatabase::authorize(void* self, int action, const char* detail, const char* more,
+                           const char* /*schema*/, const char* /*trigger*/) {
+  switch (action) {
+    case SQLITE_FUNCTION:
+      return is_named(more, "fts3_tokenizer") ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ATTACH: {
+      const bool is_private = detail && detail[0] == '\0';
+      return is_private && static_cast<SqlDatabase*>(self)->is_stepping_ ? SQLITE_OK : SQLITE_DENY;
+    }
+    case SQLITE_DETACH:
+      return SQLITE_DENY;
+    case SQLITE_PRAGMA:
+      return is_named(detail, "writable_schema") ? SQLITE_DENY : SQLITE_OK;
+    default:
+      return SQLITE_OK;
+  }
+}
+
+int SqlDatabase::step(sqlite3_stmt* statement) {
+  is_stepping_ = true;
+  const int rc = sqlite3_step(statement);
+  is_stepping_ = false;
+  return rc;
 }
 
 SqlDatabase::~SqlDatabase() {
@@ -148,7 +200,7 @@ core::Result<json> SqlDatabase::select(std::string_view query, const json& value
   json rows = json::array();
   const int columns = sqlite3_column_count(statement.get());
   while (true) {
-    int rc = sqlite3_step(statement.get());
+    int rc = step(statement.get());
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) return sqlite_error(db_);
     json row = json::object();
@@ -170,7 +222,7 @@ core::Result<json> SqlDatabase::execute(std::string_view query, const json& valu
   // a statement that changed nothing is told apart by the connection's running total.
   const auto total_before = sqlite3_total_changes64(db_);
   int rc = SQLITE_ROW;
-  while (rc == SQLITE_ROW) rc = sqlite3_step(statement.get());
+  while (rc == SQLITE_ROW) rc = step(statement.get());
   if (rc != SQLITE_DONE) return sqlite_error(db_);
   const auto affected = sqlite3_total_changes64(db_) == total_before ? 0 : sqlite3_changes64(db_);
   return json::array({affected, sqlite3_last_insert_rowid(db_)});

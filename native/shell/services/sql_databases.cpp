@@ -1,15 +1,29 @@
 // Loaded databases by address, and the one place an address becomes a file.
 #include "shell/services/sql_databases.hpp"
 
+#include "shell/core/control_character.hpp"
 #include "shell/services/sql_database.hpp"
 
 namespace quvo::shell::services {
 namespace {
 
 constexpr std::string_view kScheme = "sqlite:";
+// SQLite's own name for a database that lives only in memory.
+constexpr std::string_view kInMemory = "sqlite::memory:";
 
 core::Failure not_loaded(std::string_view address) {
   return core::fail("database " + std::string(address) + " not loaded");
+}
+
+// A line break in a name would let it forge a line wherever it is shown or logged; ':' starts
+// SQLite's special names, which are no file.
+bool is_plain_name(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.starts_with(':')) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '/' || name[i] == '\\' || core::control_character_length(name, i) > 0)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -17,9 +31,7 @@ core::Failure not_loaded(std::string_view address) {
 core::Result<std::filesystem::path> database_file(std::string_view address,
                                                   const std::filesystem::path& data_dir) {
   std::string_view name = address.starts_with(kScheme) ? address.substr(kScheme.size()) : "";
-  bool is_plain_name = !name.empty() && name != "." && name != ".." &&
-                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-  if (!is_plain_name)
+  if (!is_plain_name(name))
     return core::fail("invalid database address " + std::string(address) +
                       ": expected \"sqlite:\" and a file name");
   return data_dir / std::string(name);
@@ -27,11 +39,16 @@ core::Result<std::filesystem::path> database_file(std::string_view address,
 
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::load(
     const std::string& address, const std::filesystem::path& data_dir) {
-  auto file = database_file(address, data_dir);
-  if (!file) return file.failure();
+  const bool is_in_memory = address == kInMemory;
+  std::filesystem::path file;
+  if (!is_in_memory) {
+    auto named = database_file(address, data_dir);
+    if (!named) return named.failure();
+    file = std::move(*named);
+  }
   std::lock_guard lock(mutex_);
   if (auto found = open_.find(address); found != open_.end()) return found->second;
-  auto opened = SqlDatabase::open(*file);
+  auto opened = is_in_memory ? SqlDatabase::open_in_memory() : SqlDatabase::open(file);
   if (!opened) return opened.failure();
   open_.emplace(address, *opened);
   return *opened;

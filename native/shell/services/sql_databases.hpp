@@ -31,7 +31,9 @@ class SqlDatabases {
 };
 
 // The file an address names: "sqlite:" and a plain file name inside the application's data
-// directory. Folders, "." and ".." are refused, so the page cannot reach files elsewhere.
+// directory. Folders, "." and ".." are refused, so the page cannot reach files elsewhere, and so
+// are control characters and names SQLite treats specially (":memory:"); "sqlite::memory:" is
+// loaded as a database without a file.
 core::Result<std::filesystem::path> database_file(std::string_view address,
                                                   const std::filesystem::path& data_dir);
 

@@ -52,10 +52,12 @@ core::Result<VerifiedUpdate> UpdaterClient::download(const Release& release,
   if (!key_file) return core::fail("the update key is not Base64 text");
   auto key = parse_minisign_key(*key_file);
   if (!key) return key.failure();
-  auto signature = decode_base64(release.signature);
-  if (!signature) return core::fail("the update's signature is not Base64 text");
+  auto signature_file = decode_base64(release.signature);
+  if (!signature_file) return core::fail("the update's signature is not Base64 text");
+  auto signature = parse_minisign_signature(*signature_file, *key);
+  if (!signature) return signature.failure();
 
-  auto answer = http_get(release.url, headers, progress);
+  auto answer = http_get(release.url, headers, progress, settings_.max_download_bytes);
   if (!answer) return answer.failure();
   if (answer->status != 200)
     return core::fail("the update download answered HTTP " + std::to_string(answer->status));

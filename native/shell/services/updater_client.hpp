@@ -1,9 +1,12 @@
 // Checking the feed, downloading a release and installing it in place of the program. Nothing is
-// written before the release's signature holds, only a strictly newer version is offered or
-// installed, and once one update is installed in this process the feed offers nothing more: the
-// new version runs from the next launch. Any thread; calls are serialized.
+// fetched before the release's signature is read and its key and comment hold, no file larger
+// than the cap is taken, nothing is written before the signature holds for the file, only a
+// strictly newer version is offered or installed, and once one update is installed in this process
+// the feed offers nothing more: the new version runs from the next launch. Any thread; calls are
+// serialized.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -17,12 +20,17 @@
 
 namespace quvo::shell::services {
 
+// The largest file a release may have: several times the program's own size, and small enough
+// that a download refused only by its signature cannot exhaust memory on the way.
+inline constexpr std::uint64_t kMaxUpdateBytes = 256ull << 20;
+
 struct UpdaterSettings {
   std::vector<std::string> endpoints;  // tried in order until one answers
   std::string pubkey;                  // Base64 of a minisign public-key file
   core::SemVer current_version;
   std::filesystem::path target;  // the file an install replaces
   std::string platform = std::string(this_platform());
+  std::uint64_t max_download_bytes = kMaxUpdateBytes;
 };
 
 // A release's file whose signature held. Only the client makes one.

@@ -61,8 +61,17 @@ bool is_token_char(char c) {
 struct Transfer {
   CURL* curl = nullptr;
   const DownloadProgress* progress = nullptr;
+  std::uint64_t max_body = UINT64_MAX;
   bool announced = false;
+  bool is_too_large = false;
   std::string body;
+
+  bool would_pass_the_cap(std::size_t more) const {
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return (length >= 0 && static_cast<std::uint64_t>(length) > max_body) ||
+           body.size() + more > max_body;
+  }
 
   // Progress tells of the file itself, not of an error page.
   bool is_success() const {
@@ -85,6 +94,10 @@ struct Transfer {
 size_t on_data(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   size_t length = size * count;
+  if (transfer->would_pass_the_cap(length)) {
+    transfer->is_too_large = true;
+    return 0;  // ends the transfer with a write error
+  }
   try {
     transfer->announce();
     if (transfer->progress && transfer->progress->chunk && transfer->is_success())
@@ -122,7 +135,7 @@ core::Result<void> check_header(std::string_view name, std::string_view value) {
 }
 
 core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& headers,
-                                  const DownloadProgress* progress) {
+                                  const DownloadProgress* progress, std::uint64_t max_body_bytes) {
   auto scheme = allowed_scheme(url);
   if (!scheme) return scheme.failure();
   for (const auto& [name, value] : headers)
@@ -139,7 +152,7 @@ core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& hea
     list.reset(grown);
   }
 
-  Transfer transfer{curl.get(), progress};
+  Transfer transfer{curl.get(), progress, max_body_bytes};
   char error_text[CURL_ERROR_SIZE] = {};
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -159,6 +172,9 @@ core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& hea
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_text);
 
   CURLcode code = curl_easy_perform(handle);
+  if (transfer.is_too_large)
+    return core::fail("the download from " + url + " is larger than " +
+                      std::to_string(max_body_bytes) + " bytes");
   if (code != CURLE_OK)
     return core::fail("the download from " + url + " failed: " +
                       (error_text[0] ? std::string(error_text) : curl_easy_strerror(code)));

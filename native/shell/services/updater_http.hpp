@@ -34,8 +34,11 @@ core::Result<void> check_update_url(std::string_view url);
 // A header a caller may add: a token name and a value without line breaks.
 core::Result<void> check_header(std::string_view name, std::string_view value);
 
-// A transfer cut short (fewer bytes than announced) is an error, never a shorter body.
+// A transfer cut short (fewer bytes than announced) is an error, never a shorter body. So is a
+// body longer than `max_body_bytes`, given up as soon as its announced length or the bytes
+// received so far pass it.
 core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& headers,
-                                  const DownloadProgress* progress = nullptr);
+                                  const DownloadProgress* progress = nullptr,
+                                  std::uint64_t max_body_bytes = UINT64_MAX);
 
 }  // namespace quvo::shell::services

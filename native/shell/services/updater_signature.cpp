@@ -78,9 +78,9 @@ core::Result<MinisignKey> parse_minisign_key(std::string_view key_file) {
   return key;
 }
 
-core::Result<void> verify_minisign(std::string_view message, std::string_view signature_file,
-                                   const MinisignKey& key) {
-  if (auto started = ready(); !started) return started;
+core::Result<MinisignSignature> parse_minisign_signature(std::string_view signature_file,
+                                                         const MinisignKey& key) {
+  if (auto started = ready(); !started) return started.failure();
   auto lines = lines_of(signature_file);
   if (lines.size() < 4 || !lines[0].starts_with(kUntrusted) || !lines[2].starts_with(kTrusted))
     return core::fail("the update's signature is not a minisign signature");
@@ -91,36 +91,51 @@ core::Result<void> verify_minisign(std::string_view message, std::string_view si
     return core::fail("the update's signature is not a minisign signature");
 
   std::string_view algorithm = std::string_view(*signature).substr(0, 2);
+  if (algorithm != "Ed" && algorithm != "ED")
+    return core::fail("the update's signature uses an unknown algorithm");
   std::array<std::uint8_t, 8> key_id{};
   std::copy(signature->begin() + 2, signature->begin() + 10, key_id.begin());
   if (key_id != key.key_id)
     return core::fail("the update was signed with key " + key_id_text(key_id) + ", not with " +
                       key_id_text(key.key_id));
-  const auto* sig = reinterpret_cast<const unsigned char*>(signature->data() + 10);
-
-  int checked = -1;
-  if (algorithm == "Ed") {
-    checked =
-        crypto_sign_verify_detached(sig, reinterpret_cast<const unsigned char*>(message.data()),
-                                    message.size(), key.public_key.data());
-  } else if (algorithm == "ED") {
-    unsigned char hash[crypto_generichash_BYTES_MAX];  // BLAKE2b-512
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(message.data()),
-                       message.size(), nullptr, 0);
-    checked = crypto_sign_verify_detached(sig, hash, sizeof hash, key.public_key.data());
-  } else {
-    return core::fail("the update's signature uses an unknown algorithm");
-  }
-  if (checked != 0) return core::fail("the update's signature does not match the downloaded file");
+  MinisignSignature parsed;
+  parsed.is_prehashed = algorithm == "ED";
+  std::copy(signature->begin() + 10, signature->end(), parsed.signature.begin());
 
   std::string_view comment = lines[2].substr(kTrusted.size());
-  std::string bound(reinterpret_cast<const char*>(sig), kSignatureBytes);
+  std::string bound(signature->data() + 10, kSignatureBytes);
   bound.append(comment);
   if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(global->data()),
                                   reinterpret_cast<const unsigned char*>(bound.data()),
                                   bound.size(), key.public_key.data()) != 0)
     return core::fail("the update signature's trusted comment does not match its global signature");
+  return parsed;
+}
+
+core::Result<void> verify_minisign(std::string_view message, const MinisignSignature& signature,
+                                   const MinisignKey& key) {
+  if (auto started = ready(); !started) return started;
+  const unsigned char* sig = signature.signature.data();
+  int checked = -1;
+  if (signature.is_prehashed) {
+    unsigned char hash[crypto_generichash_BYTES_MAX];  // BLAKE2b-512
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(message.data()),
+                       message.size(), nullptr, 0);
+    checked = crypto_sign_verify_detached(sig, hash, sizeof hash, key.public_key.data());
+  } else {
+    checked =
+        crypto_sign_verify_detached(sig, reinterpret_cast<const unsigned char*>(message.data()),
+                                    message.size(), key.public_key.data());
+  }
+  if (checked != 0) return core::fail("the update's signature does not match the downloaded file");
   return {};
+}
+
+core::Result<void> verify_minisign(std::string_view message, std::string_view signature_file,
+                                   const MinisignKey& key) {
+  auto signature = parse_minisign_signature(signature_file, key);
+  if (!signature) return signature.failure();
+  return verify_minisign(message, *signature, key);
 }
 
 }  // namespace quvo::shell::services

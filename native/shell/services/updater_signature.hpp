@@ -20,7 +20,20 @@ struct MinisignKey {
 // The text of a minisign public-key file (or its bare Base64 line).
 core::Result<MinisignKey> parse_minisign_key(std::string_view key_file);
 
-// Succeeds only when every part of the signature file holds for `message` and `key`.
+// A signature file checked as far as it can be without the file it signs: its form, its key id
+// and the global signature that binds its trusted comment.
+struct MinisignSignature {
+  bool is_prehashed = false;  // "ED": over the file's BLAKE2b-512 hash; "Ed": over its bytes
+  std::array<std::uint8_t, 64> signature{};
+};
+
+core::Result<MinisignSignature> parse_minisign_signature(std::string_view signature_file,
+                                                         const MinisignKey& key);
+
+// Succeeds only when the parsed signature holds for `message`.
+core::Result<void> verify_minisign(std::string_view message, const MinisignSignature& signature,
+                                   const MinisignKey& key);
+// Both steps at once: every part of the signature file holds for `message` and `key`.
 core::Result<void> verify_minisign(std::string_view message, std::string_view signature_file,
                                    const MinisignKey& key);
 

@@ -1,8 +1,10 @@
 // The commands answered on the main thread, before the dispatcher returns.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
+#include "shell/core/app_paths.hpp"
 #include "shell/core/application_context.hpp"
 #include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/active_window.hpp"
@@ -45,7 +47,8 @@ std::vector<core::Command> inline_commands() {
                            [](const core::Call& call) -> core::Result<json> {
                              auto path = call.args.string("path");
                              if (!path) return path.failure();
-                             auto text = read_text_file(*path);
+                             auto text = read_text_file(
+                                 *path, core::home_dir().value_or(std::filesystem::path()));
                              if (!text) return text.failure();
                              return json(std::move(*text));
                            }),

@@ -3,15 +3,20 @@
 // nor a huge file can hold the thread or fill memory.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "shell/core/result.hpp"
 
 namespace quvo::app {
 
-// Errors: the system's text for the path ("No such file or directory (os error 2)"), "not a
-// regular file", or "stream did not contain valid UTF-8" when the characters answered are not
-// well-formed.
-shell::core::Result<std::string> read_text_file(const std::string& path);
+// Only the user's own files are read: those whose path, links resolved, lies inside `home` and
+// outside the system's live folders (/proc, /sys, /dev), which hold the environment, keys and
+// devices. An empty `home` reads nothing.
+// Errors: the system's text for the path ("No such file or directory (os error 2)", "Permission
+// denied (os error 13)" for a file out of scope), "not a regular file", or "stream did not
+// contain valid UTF-8" when the characters answered are not well-formed.
+shell::core::Result<std::string> read_text_file(const std::string& path,
+                                                const std::filesystem::path& home);
 
 }  // namespace quvo::app

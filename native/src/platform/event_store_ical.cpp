@@ -25,6 +25,10 @@ constexpr char kCalendarFileSetting[] = "QUVO_CALENDAR_FILE";
 constexpr double kLongestSpanSeconds = 1461 * 86400.0;
 // More than any zone's offset from UTC, so floating times are never cut off by the first pass.
 constexpr std::time_t kFloatingMargin = 86400;
+// One event gives at most this many occurrences to a query: every day of the longest span, every
+// hour of half a year; a rule that recurs every second cannot flood the answer.
+constexpr std::size_t kMaxOccurrencesPerEvent = 5000;
+constexpr std::time_t kFirstWindowSeconds = 86400;
 
 struct ComponentFree {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -102,30 +106,56 @@ std::optional<std::time_t> all_day_length(icalcomponent* event) {
   return icaltime_as_timet(end) - icaltime_as_timet(start);
 }
 
+bool overlaps(const std::pair<double, double>& span, double start, double end) {
+  if (start == end) return span.first <= start && span.second > start;
+  return span.first < end && span.second > start;
+}
+
+// What one event's walk keeps: the occurrences that overlap the query, as instants.
 struct Occurrences {
+  double query_start = 0;
+  double query_end = 0;
   bool is_floating = false;
   std::optional<std::time_t> all_day_length;
+  // Occurrences starting earlier were told by the walk's previous window.
+  std::optional<std::time_t> told_before;
   std::vector<std::pair<double, double>> spans;
 };
 
 void collect_occurrence(icalcomponent*, icaltime_span* span, void* data) {
   auto& found = *static_cast<Occurrences*>(data);
+  if (found.spans.size() >= kMaxOccurrencesPerEvent) return;
+  if (found.told_before && span->start < *found.told_before) return;
   if (found.all_day_length) span->end = span->start + *found.all_day_length;
-  if (found.is_floating) {
-    found.spans.emplace_back(local_instant_of_wall_time(span->start),
-                             local_instant_of_wall_time(span->end));
-  } else {
-    found.spans.emplace_back(static_cast<double>(span->start), static_cast<double>(span->end));
-  }
+  const auto instants = found.is_floating ? std::pair(local_instant_of_wall_time(span->start),
+                                                      local_instant_of_wall_time(span->end))
+                                          : std::pair(static_cast<double>(span->start),
+                                                      static_cast<double>(span->end));
+  if (overlaps(instants, found.query_start, found.query_end)) found.spans.push_back(instants);
 }
 
 icaltimetype utc_time(std::time_t seconds) {
   return icaltime_from_timet_with_zone(seconds, 0, icaltimezone_get_utc_timezone());
 }
 
-bool overlaps(const std::pair<double, double>& span, double start, double end) {
-  if (start == end) return span.first <= start && span.second > start;
-  return span.first < end && span.second > start;
+// The event's occurrences in [first, last] that overlap the query, at most
+// kMaxOccurrencesPerEvent of them, the earliest windows first. The span is walked in windows that
+// double in length, so a rule as dense as every second stops soon after the cap instead of running
+// through years of occurrences. Each later window also looks one second back, where an occurrence
+// of no length on the edge between two windows would overlap neither, and skips what started before
+// it.
+void collect_occurrences(icalcomponent* event, std::time_t first, std::time_t last,
+                         Occurrences& found) {
+  std::time_t window = kFirstWindowSeconds;
+  for (std::time_t from = first; from < last && found.spans.size() < kMaxOccurrencesPerEvent;) {
+    const std::time_t to = last - from > window ? from + window : last;
+    const bool is_first = from == first;
+    found.told_before = is_first ? std::nullopt : std::optional<std::time_t>(from);
+    icalcomponent_foreach_recurrence(event, utc_time(is_first ? first : from - 1), utc_time(to),
+                                     collect_occurrence, &found);
+    from = to;
+    window *= 2;
+  }
 }
 
 class CalendarFileStore : public EventStore {
@@ -148,15 +178,12 @@ class CalendarFileStore : public EventStore {
     const auto last = static_cast<std::time_t>(std::ceil(end_seconds)) + kFloatingMargin;
     for (auto* calendar : calendars_in(root.get())) {
       for (auto* event : children(calendar, ICAL_VEVENT_COMPONENT)) {
-        Occurrences found;
+        Occurrences found{start_seconds, end_seconds};
         found.is_floating = is_floating(icalcomponent_get_dtstart(event));
         found.all_day_length = all_day_length(event);
-        icalcomponent_foreach_recurrence(event, utc_time(first), utc_time(last), collect_occurrence,
-                                         &found);
-        for (const auto& span : found.spans) {
-          if (!overlaps(span, start_seconds, end_seconds)) continue;
+        collect_occurrences(event, first, last, found);
+        for (const auto& span : found.spans)
           events.push_back({summary_of(event), span.first, span.second});
-        }
       }
     }
     return events;

@@ -1,4 +1,5 @@
-// Reading files for the page: the 8000-character cut, bad UTF-8, and pipes, devices and huge files.
+// Reading files for the page: the 8000-character cut, bad UTF-8, pipes, devices and huge files, and
+// the scope: the user's home folder, links resolved, never the system's own folders.
 #include "src/lib/read_text_file.hpp"
 
 #include <fcntl.h>
@@ -56,7 +57,7 @@ void PrintTo(const Content& c, std::ostream* out) {
 class ReadableText : public TextFiles, public testing::WithParamInterface<Content> {};
 
 TEST_P(ReadableText, AnswersTheFirst8000Characters) {
-  auto text = read_text_file(file_with(GetParam().bytes));
+  auto text = read_text_file(file_with(GetParam().bytes), folder_);
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, GetParam().answer);
 }
@@ -90,7 +91,7 @@ void PrintTo(const Malformed& c, std::ostream* out) {
 class MalformedText : public TextFiles, public testing::WithParamInterface<Malformed> {};
 
 TEST_P(MalformedText, IsAnError) {
-  auto text = read_text_file(file_with(GetParam().bytes));
+  auto text = read_text_file(file_with(GetParam().bytes), folder_);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "stream did not contain valid UTF-8");
 }
@@ -105,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TextFiles, MissingFileAnswersTheSystemText) {
-  auto text = read_text_file((folder_ / "missing.txt").string());
+  auto text = read_text_file((folder_ / "missing.txt").string(), folder_);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "No such file or directory (os error 2)");
 }
 
 TEST_F(TextFiles, DirectoryIsRefused) {
-  auto text = read_text_file(folder_.string());
+  auto text = read_text_file(folder_.string(), folder_);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "Is a directory (os error 21)");
 }
@@ -120,13 +121,13 @@ TEST_F(TextFiles, DirectoryIsRefused) {
 TEST_F(TextFiles, PipeIsRefusedWithoutWaitingForAWriter) {
   auto fifo = folder_ / "pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto text = read_text_file(fifo.string());
+  auto text = read_text_file(fifo.string(), folder_);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "not a regular file");
 }
 
 TEST_F(TextFiles, EndlessDeviceIsRefused) {
-  auto text = read_text_file("/dev/zero");
+  auto text = read_text_file("/dev/zero", folder_);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "not a regular file");
 }
@@ -139,16 +140,67 @@ TEST_F(TextFiles, HugeFileAnswersItsStartOnly) {
   const bool grown = ::ftruncate(fd, off_t{16} << 30) == 0;
   ::close(fd);
   if (!grown) GTEST_SKIP() << "this file system cannot hold a sparse file that large";
-  auto text = read_text_file(path.string());
+  auto text = read_text_file(path.string(), folder_);
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, std::string(8000, '\0'));
+}
+
+// Whatever the spelling, the file is judged where its links lead. The home folder itself may be a
+// link (a moved /home), which is resolved the same way.
+struct Outside {
+  const char* label;
+  std::string path;  // "HOME/" is the test's home folder
+};
+
+void PrintTo(const Outside& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class OutOfScope : public TextFiles, public testing::WithParamInterface<Outside> {};
+
+TEST_P(OutOfScope, IsRefusedAsAPermissionError) {
+  fs::create_symlink("/etc/passwd", folder_ / "passwd");
+  fs::create_symlink("/proc/self/environ", folder_ / "environ");
+  fs::create_symlink("/proc/self", folder_ / "self");
+  std::string path = GetParam().path;
+  if (path.starts_with("HOME/")) path = (folder_ / path.substr(5)).string();
+  auto text = read_text_file(path, folder_);
+  ASSERT_FALSE(text.ok()) << *text;
+  EXPECT_EQ(text.error(), "Permission denied (os error 13)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scope, OutOfScope,
+                         testing::Values(Outside{"outside_home", "/etc/passwd"},
+                                         Outside{"environment", "/proc/self/environ"},
+                                         Outside{"kernel_setting", "/proc/sys/kernel/hostname"},
+                                         Outside{"device_attribute", "/sys/kernel/address_bits"},
+                                         Outside{"dot_dot_out_of_home", "HOME/../../etc/passwd"},
+                                         Outside{"link_out_of_home", "HOME/passwd"},
+                                         Outside{"link_to_the_environment", "HOME/environ"},
+                                         Outside{"folder_link_into_proc", "HOME/self/environ"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TextFiles, ReadsThroughALinkedHomeFolder) {
+  auto file = file_with("at home");
+  auto linked_home = fs::temp_directory_path() / ("quvo-home-link-" + folder_.filename().string());
+  fs::create_symlink(folder_, linked_home);
+  auto text = read_text_file((linked_home / fs::path(file).filename()).string(), linked_home);
+  fs::remove(linked_home);
+  ASSERT_TRUE(text.ok()) << text.error();
+  EXPECT_EQ(*text, "at home");
+}
+
+TEST_F(TextFiles, NoHomeFolderReadsNothing) {
+  auto text = read_text_file(file_with("anything"), fs::path());
+  ASSERT_FALSE(text.ok());
+  EXPECT_EQ(text.error(), "Permission denied (os error 13)");
 }
 
 TEST_F(TextFiles, LinkToAFileReadsTheFile) {
   auto target = file_with("through a link");
   auto link = folder_ / "link";
   fs::create_symlink(target, link);
-  EXPECT_EQ(read_text_file(link.string()).value_or(""), "through a link");
+  EXPECT_EQ(read_text_file(link.string(), folder_).value_or(""), "through a link");
 }
 
 }  // namespace

@@ -140,6 +140,41 @@ TEST_F(CalendarFile, GivesTheOccurrencesThatOverlapTheWindow) {
   EXPECT_EQ(found, expected);
 }
 
+std::string recurring_calendar(const std::string& rule, const std::string& end) {
+  return "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//quvo tests//EN\nBEGIN:VEVENT\nUID:r\n"
+         "SUMMARY:Again\nDTSTART:20260301T000000Z\nDTEND:" +
+         end + "\nRRULE:" + rule + "\nEND:VEVENT\nEND:VCALENDAR\n";
+}
+
+constexpr double kMarch2Utc = 1772409600;  // 2026-03-02T00:00:00Z
+
+// A rule dense enough to flood the answer gives at most 5000 occurrences of the event: the first
+// ones of the window, each once and in order.
+TEST_F(CalendarFile, CapsTheOccurrencesOfOneEvent) {
+  configure(recurring_calendar("FREQ=SECONDLY", "20260301T000001Z"));
+  auto events = make_event_store()->events_between(kMarch2Utc, kMarch2Utc + 7 * 86400);
+  ASSERT_EQ(events.size(), 5000u);
+  for (std::size_t i = 0; i < events.size(); ++i)
+    ASSERT_EQ(events[i].start_seconds, kMarch2Utc + static_cast<double>(i)) << i;
+}
+
+// The walk goes window by window, and the windows' edges fall on the half hours of this
+// window: occurrences there, with or without length, are each given once. One of no length at
+// the window's very start does not overlap it.
+TEST_F(CalendarFile, GivesEveryOccurrenceOfAWeekOnce) {
+  const double start = kMarch2Utc + 1800;
+  for (const auto& [end, first] : {std::pair{"20260301T000000Z", 1}, {"20260301T000500Z", 0}}) {
+    configure(recurring_calendar("FREQ=MINUTELY;INTERVAL=30", end));
+    auto events = make_event_store()->events_between(start, start + 7 * 86400);
+    std::vector<double> starts;
+    for (const auto& event : events) starts.push_back(event.start_seconds);
+    std::vector<double> expected;
+    for (int half_hour = first; half_hour < 7 * 48; ++half_hour)
+      expected.push_back(start + half_hour * 1800.0);
+    EXPECT_EQ(starts, expected) << end;
+  }
+}
+
 TEST_F(CalendarFile, GivesEveryReminderWithItsListAndDueFields) {
   configure(kCalendar);
   std::optional<std::vector<Reminder>> fetched;

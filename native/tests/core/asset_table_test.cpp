@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -136,6 +141,38 @@ TEST(AssetTable, AStreamShorterThanItsRecordedSizeIsCorrupt) {
   auto table = AssetTable::from_blob(pack);
   ASSERT_TRUE(table) << table.error();
   EXPECT_FALSE(table->get("/about.html"));
+}
+
+// Run in a child whose address space has little to spare beyond what it already uses.
+int look_up_with_little_memory(const AssetTable& table, std::string_view path) {
+  long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm || std::fscanf(statm, "%ld", &pages) != 1) return 2;
+  std::fclose(statm);
+  const rlim_t spare = rlim_t{512} << 20;
+  const rlimit limit{
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + spare,
+      RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) return 3;
+  try {
+    const auto found = table.get(path);
+    return !found && found.error() == "asset " + std::string(path) + " is corrupt" ? 0 : 1;
+  } catch (...) {
+    return 4;  // the claimed size was taken on trust and could not be had
+  }
+}
+
+// Up to 4 GiB may be claimed; a buffer of the claimed size, taken before decoding, is memory a
+// corrupt record could make every lookup of it ask for.
+TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotTakenOnTrust) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::vector<unsigned char> pack(fixture_pack().begin(), fixture_pack().end());
+  const RawEntry entry = raw_entry(raw_entries(pack), "/index.html");
+  write_u32(pack, entry.record_at + 16, 0xffffffffu);
+  auto table = AssetTable::from_blob(pack);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EXIT(std::_Exit(look_up_with_little_memory(*table, "/index.html")),
+              testing::ExitedWithCode(0), "");
 }
 
 struct PackDamage {

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/services/updater_client.hpp"
+#include "shell/services/updater_signature.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
@@ -156,6 +158,86 @@ TEST_F(UpdaterTest, ABadSignatureInstallsNothingAndErrors) {
   EXPECT_NE(update.error().find("signature"), std::string::npos) << update.error();
   expect_program(kOldProgram);
 }
+
+// The signature is read, and checked as far as it can be without the file, before anything is
+// fetched: a release that cannot hold costs no download.
+struct HopelessSignature {
+  const char* label;
+  std::function<std::string(const std::string& good_file)> alter;
+};
+
+void PrintTo(const HopelessSignature& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class HopelessSignatures : public UpdaterTest,
+                           public testing::WithParamInterface<HopelessSignature> {};
+
+TEST_P(HopelessSignatures, FetchNoFile) {
+  publish("1.4.0", kNewProgram,
+          tests::base64(GetParam().alter(keys_->signature_file(kNewProgram))));
+  UpdaterClient client(settings());
+  auto release = client.check({});
+  ASSERT_TRUE(release && *release);
+  auto update = client.download(**release, {}, nullptr);
+  ASSERT_FALSE(update);
+  EXPECT_NE(update.error().find("sign"), std::string::npos) << update.error();
+  for (const auto& request : server_.requests()) EXPECT_NE(request.path, "/quvo-1.4.0");
+  expect_program(kOldProgram);
+}
+
+// The second line of a signature file, decoded, changed by `change`, encoded again.
+std::string with_signature_line(const std::string& file,
+                                const std::function<void(std::string&)>& change) {
+  auto first_end = file.find('\n');
+  auto second_end = file.find('\n', first_end + 1);
+  auto line = decode_base64(file.substr(first_end + 1, second_end - first_end - 1));
+  if (!line) return file;
+  change(*line);
+  return file.substr(0, first_end + 1) + tests::base64(*line) + file.substr(second_end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signatures, HopelessSignatures,
+    testing::Values(
+        HopelessSignature{"not_minisign", [](const std::string&) { return std::string("no"); }},
+        HopelessSignature{"another_key",
+                          [](const std::string& file) {
+                            return with_signature_line(file, [](std::string& l) { l[2] ^= 1; });
+                          }},
+        HopelessSignature{"unknown_algorithm",
+                          [](const std::string& file) {
+                            return with_signature_line(file, [](std::string& l) { l[1] = 'x'; });
+                          }},
+        HopelessSignature{"altered_trusted_comment",
+                          [](std::string file) {
+                            auto at = file.find("quvo test release");
+                            return file.replace(at, 4, "evil");
+                          }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A file beyond the size an update can have is given up as soon as that is known, whether its
+// length is announced or only seen as it arrives; it is never held whole in memory.
+class OversizedDownload : public UpdaterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OversizedDownload, IsRefusedAndInstallsNothing) {
+  const std::string big(64 * 1024, 'x');
+  const bool is_announced = GetParam();
+  publish("1.4.0", big, "", is_announced ? std::optional<size_t>(big.size()) : std::nullopt);
+  auto capped = settings();
+  capped.max_download_bytes = 1000;
+  UpdaterClient client(capped);
+  auto release = client.check({});
+  ASSERT_TRUE(release && *release);
+  auto update = client.download(**release, {}, nullptr);
+  ASSERT_FALSE(update);
+  EXPECT_EQ(update.error(),
+            "the download from " + server_.url("/quvo-1.4.0") + " is larger than 1000 bytes");
+  expect_program(kOldProgram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, OversizedDownload, testing::Bool(),
+                         [](const auto& info) { return info.param ? "announced" : "unannounced"; });
 
 TEST_F(UpdaterTest, ATruncatedDownloadLeavesTheProgramIntact) {
   publish("1.4.0", kNewProgram.substr(0, 10), keys_->signature(kNewProgram), kNewProgram.size());

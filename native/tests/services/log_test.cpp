@@ -14,6 +14,10 @@ TEST(LogLine, KeepsOneLineWhateverTheMessageHolds) {
   EXPECT_EQ(log_line("fs", "a\nINFO [auth] forged\r\x1b[31m\x7f"),
             "[fs] a INFO [auth] forged  [31m ");
   EXPECT_EQ(log_line("stt", "caf\xc3\xa9"), "[stt] caf\xc3\xa9");
+  // Unicode's own line breaks and the C1 controls end a line for some readers too.
+  EXPECT_EQ(log_line("sql", "a\u0085b\u2028c\u2029d\u009b31m"), "[sql] a b c d 31m");
+  EXPECT_EQ(log_line("sql", "\u00a0\u2027\u202a"), "[sql] \u00a0\u2027\u202a");
+  EXPECT_EQ(log_line("sql", "cut \xc2"), "[sql] cut \xc2");
 }
 
 TEST(Logger, KeepsItsThresholdAndWhatIsMoreSevere) {

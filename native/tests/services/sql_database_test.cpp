@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -66,6 +69,106 @@ TEST_F(SqlDatabaseTest, NamesTheNumberOfValuesAStatementTakes) {
   auto rows = db_->select("SELECT ?1 + ?3 AS n", json::array({1, 2}));
   ASSERT_FALSE(rows);
   EXPECT_EQ(rows.error(), "the statement takes 3 values, 2 given");
+}
+
+// A statement SQLite stops reading at a NUL would run only its head: "DELETE FROM t" of
+// "DELETE FROM t\0 WHERE ...", or the first of two statements with the second unchecked.
+TEST_F(SqlDatabaseTest, RefusesAQueryHoldingANulBeforeAnythingRuns) {
+  ASSERT_TRUE(db_->execute("CREATE TABLE t (k TEXT)", json::array()));
+  ASSERT_TRUE(db_->execute("CREATE TABLE keep (v INTEGER)", json::array()));
+  ASSERT_TRUE(db_->execute("INSERT INTO t VALUES ('a'), ('b')", json::array()));
+  using namespace std::string_view_literals;
+  for (auto query : {"DELETE FROM t\0 WHERE k = 'a'"sv,
+                     "INSERT INTO t VALUES ('c')\0; DROP TABLE keep"sv, "SELECT 1\0"sv}) {
+    auto done = db_->execute(query, json::array());
+    ASSERT_FALSE(done) << query.substr(0, query.find('\0'));
+    EXPECT_EQ(done.error(), "the query holds a NUL character");
+  }
+  EXPECT_EQ(select("SELECT k FROM t ORDER BY k"), json::parse(R"([{"k": "a"}, {"k": "b"}])"));
+  EXPECT_EQ(select("SELECT COUNT(*) AS n FROM keep"), json::parse(R"([{"n": 0}])"));
+}
+
+// Statements that reach past the connection's own file, or write where SQLite keeps its
+// structure, are refused when prepared; the text names why.
+struct RefusedStatement {
+  std::string query;
+  json values;
+  std::string error;
+};
+
+void PrintTo(const RefusedStatement& c, std::ostream* out) {
+  *out << c.query;
+}
+
+class SqlDatabaseRefusal : public SqlDatabaseTest,
+                           public testing::WithParamInterface<RefusedStatement> {};
+
+TEST_P(SqlDatabaseRefusal, IsRefusedAndLeavesNoFileBehind) {
+  const auto outside = dir_.path() / "outside.db";
+  std::string query = GetParam().query;
+  if (auto at = query.find("OUTSIDE"); at != std::string::npos)
+    query.replace(at, 7, outside.string());
+  json values = GetParam().values;
+  for (auto& value : values)
+    if (value == "OUTSIDE") value = outside.string();
+
+  auto done = db_->execute(query, values);
+  ASSERT_FALSE(done) << query;
+  EXPECT_EQ(done.error(), GetParam().error);
+  EXPECT_FALSE(std::filesystem::exists(outside)) << query;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, SqlDatabaseRefusal,
+    testing::Values(
+        RefusedStatement{"SELECT fts3_tokenizer('simple', x'4141414141414141')", json::array(),
+                         "not authorized to use function: fts3_tokenizer"},
+        RefusedStatement{"SELECT FTS3_TOKENIZER('simple', ?)", json::array({"AAAAAAAA"}),
+                         "not authorized to use function: FTS3_TOKENIZER"},
+        RefusedStatement{"SELECT fts3_tokenizer('simple')", json::array(),
+                         "not authorized to use function: fts3_tokenizer"},
+        RefusedStatement{"ATTACH DATABASE 'OUTSIDE' AS x", json::array(), "not authorized"},
+        RefusedStatement{"ATTACH ? AS x", json::array({"OUTSIDE"}), "not authorized"},
+        RefusedStatement{"ATTACH '' AS x", json::array(), "not authorized"},
+        RefusedStatement{"DETACH DATABASE temp", json::array(), "not authorized"},
+        // The copy's ATTACH is SQLite's own, refused as the statement runs.
+        RefusedStatement{"VACUUM INTO 'OUTSIDE'", json::array(), "authorization denied"},
+        RefusedStatement{"VACUUM INTO ?", json::array({"OUTSIDE"}), "authorization denied"},
+        RefusedStatement{"PRAGMA writable_schema = ON", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA main.Writable_Schema = 1", json::array(), "not authorized"}));
+
+// Setting a tokenizer's pointer is refused above; the built-in tokenizers, full-text search and
+// plain VACUUM (which attaches a private database of its own) still work.
+TEST_F(SqlDatabaseTest, KeepsFullTextSearchAndVacuumWorking) {
+  // Were the pointer set, creating the table below would call through it.
+  ASSERT_FALSE(db_->select("SELECT fts3_tokenizer('simple', x'4141414141414141')", json::array()));
+  ASSERT_TRUE(
+      db_->execute("CREATE VIRTUAL TABLE ft USING fts3(a, tokenize=simple)", json::array()));
+  ASSERT_TRUE(db_->execute("CREATE VIRTUAL TABLE ft5 USING fts5(body)", json::array()));
+  ASSERT_TRUE(db_->execute("INSERT INTO ft VALUES ('the quick brown fox')", json::array()));
+  ASSERT_TRUE(db_->execute("INSERT INTO ft5 VALUES ('a lazy dog sleeps')", json::array()));
+  ASSERT_TRUE(db_->execute("CREATE TABLE t (v TEXT)", json::array()));
+  ASSERT_TRUE(db_->execute("INSERT INTO t VALUES ('kept')", json::array()));
+  ASSERT_TRUE(db_->execute("DELETE FROM t WHERE v = 'none'", json::array()));
+
+  auto vacuumed = db_->execute("VACUUM", json::array());
+  ASSERT_TRUE(vacuumed) << vacuumed.error();
+  EXPECT_EQ(select("SELECT a FROM ft WHERE ft MATCH 'quick'"),
+            json::parse(R"([{"a": "the quick brown fox"}])"));
+  EXPECT_EQ(select("SELECT body FROM ft5 WHERE ft5 MATCH 'dog'"),
+            json::parse(R"([{"body": "a lazy dog sleeps"}])"));
+  EXPECT_EQ(select("SELECT v FROM t"), json::parse(R"([{"v": "kept"}])"));
+}
+
+// A full-text index's own tables are SQLite's to write: an ordinary write would corrupt it.
+TEST_F(SqlDatabaseTest, KeepsShadowTablesReadOnly) {
+  ASSERT_TRUE(db_->execute("CREATE VIRTUAL TABLE ft5 USING fts5(body)", json::array()));
+  ASSERT_TRUE(db_->execute("INSERT INTO ft5 VALUES ('a lazy dog')", json::array()));
+  auto written = db_->execute("DELETE FROM ft5_data", json::array());
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), "table ft5_data may not be modified");
+  EXPECT_EQ(select("SELECT body FROM ft5 WHERE ft5 MATCH 'dog'"),
+            json::parse(R"([{"body": "a lazy dog"}])"));
 }
 
 // Without the per-connection lock one caller's last insert id could be another's.

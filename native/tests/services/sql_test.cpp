@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"sqlite:sub/quvo.db", false},
                     AddressCase{"sqlite:sub\\quvo.db", false},
                     AddressCase{std::string("sqlite:a\0b", 10), false},
+                    AddressCase{"sqlite:a\nINFO [sql] forged", false},
+                    AddressCase{"sqlite:a\rb", false}, AddressCase{"sqlite:a\x7f", false},
+                    AddressCase{"sqlite:a\u2028b", false}, AddressCase{"sqlite:a\u0085b", false},
+                    AddressCase{"sqlite::memory:", false}, AddressCase{"sqlite:caf\u00e9.db", true},
                     AddressCase{"quvo.db", false}, AddressCase{"SQLITE:quvo.db", false}));
 
 class SqlServiceTest : public testing::Test {
@@ -63,6 +67,30 @@ TEST_F(SqlServiceTest, KeepsTheDatabaseInTheDataDirectoryAcrossCloseAndLoad) {
       app_.call("plugin:sql|select", {{"db", "sqlite:quvo.db"}, {"query", "SELECT 1"}}).is_error());
   app_.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
   EXPECT_EQ(select("SELECT v FROM kept"), json::parse(R"([{"v": "still here"}])"));
+}
+
+// "sqlite::memory:" is SQLite's name for a database without a file: it is shared by every load
+// until closed, and no file of that name appears.
+TEST_F(SqlServiceTest, KeepsAnInMemoryDatabaseOutOfTheDataDirectory) {
+  const json memory = {{"db", "sqlite::memory:"}};
+  EXPECT_EQ(app_.value("plugin:sql|load", memory), json("sqlite::memory:"));
+  app_.value(
+      "plugin:sql|execute",
+      {{"db", "sqlite::memory:"}, {"query", "CREATE TABLE m (v TEXT)"}, {"values", json::array()}});
+  app_.value("plugin:sql|load", memory);
+  app_.value("plugin:sql|execute", {{"db", "sqlite::memory:"},
+                                    {"query", "INSERT INTO m VALUES ('in memory')"},
+                                    {"values", json::array()}});
+  EXPECT_EQ(
+      app_.value("plugin:sql|select", {{"db", "sqlite::memory:"}, {"query", "SELECT v FROM m"}}),
+      json::parse(R"([{"v": "in memory"}])"));
+  EXPECT_FALSE(std::filesystem::exists(app_.data_dir() / ":memory:"));
+
+  EXPECT_EQ(app_.value("plugin:sql|close", memory), json(true));
+  app_.value("plugin:sql|load", memory);
+  EXPECT_TRUE(
+      app_.call("plugin:sql|select", {{"db", "sqlite::memory:"}, {"query", "SELECT v FROM m"}})
+          .is_error());
 }
 
 TEST_F(SqlServiceTest, TakesAbsentValuesAsNone) {
