@@ -102,6 +102,17 @@ export interface PermitApplication {
   submittedAt: string;
 }
 
+export interface NotificationPrefs {
+  sms_enabled: boolean;
+  email_enabled: boolean;
+}
+
+export interface SkillSuggestion {
+  userId: string;
+  name: string;
+  receivedAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -116,6 +127,8 @@ export interface StandinState {
   pushSubscriptions: PushSubscription[];
   pushNotifications: PushNotification[];
   permitApplications: PermitApplication[];
+  notificationPrefs: Record<string, NotificationPrefs>;
+  skillSuggestions: SkillSuggestion[];
 }
 
 export function emptyState(): StandinState {
@@ -133,6 +146,8 @@ export function emptyState(): StandinState {
     pushSubscriptions: [],
     pushNotifications: [],
     permitApplications: [],
+    notificationPrefs: {},
+    skillSuggestions: [],
   };
 }
 
