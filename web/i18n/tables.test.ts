@@ -8,7 +8,9 @@ describe("the translation tables", () => {
   it("agree with English in every locale", () => {
     // Texts every locale may write as English does ("namespace.key"); none so far.
     const keptInEnglish: string[] = [];
-    expect(checkTables(tables, "en", keptInEnglish)).toEqual([]);
+    // The skill labels keep the taxonomy's keys: "cat_" or "skill_" and lower-case words joined by "_".
+    const keyForms = { skills: /^(cat|skill)_[a-z0-9]+(_[a-z0-9]+)*$/ };
+    expect(checkTables(tables, "en", keptInEnglish, keyForms)).toEqual([]);
   });
 
   it("hold all eleven locales", () => {

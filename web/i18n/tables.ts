@@ -18,6 +18,8 @@ import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
 import { notFound } from "./namespaces/notFound";
 import { signin } from "./namespaces/signin";
+import { skills } from "./namespaces/skills";
+import { skillWheel } from "./namespaces/skillWheel";
 import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
 
@@ -28,6 +30,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   admin,
   talk,
   signin,
+  skills,
+  skillWheel,
 };
 
 function tableOf(locale: Locale): Table {
