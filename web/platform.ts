@@ -42,3 +42,8 @@ export function agentBrowser(agent = userAgent()): string {
   if (agent.includes("Safari/") && !agent.includes("Chrome")) return "Safari";
   return "Browser";
 }
+
+/** The phone and tablet builds: hosted by the native shell on an iPhone, iPad or Android agent. */
+export function isMobileNativeHost(agent = userAgent()): boolean {
+  return isNativeHost() && isPhoneOrTabletAgent(agent);
+}

@@ -5,4 +5,6 @@ import type { PageRoute } from "./pageRoute";
 
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
+  { path: "account", load: () => import("../pages/account") },
+  { path: "profile", load: () => import("../pages/profile") },
 ];

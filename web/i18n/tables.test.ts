@@ -6,8 +6,8 @@ import { tables } from "./tables";
 
 describe("the translation tables", () => {
   it("agree with English in every locale", () => {
-    // Texts every locale may write as English does ("namespace.key"); none so far.
-    const keptInEnglish: string[] = [];
+    // Texts every locale may write as English does ("namespace.key"): product names.
+    const keptInEnglish = ["account.dataAccess.health"];
     // The skill labels keep the taxonomy's keys: "cat_" or "skill_" and lower-case words joined by "_".
     const keyForms = { skills: /^(cat|skill)_[a-z0-9]+(_[a-z0-9]+)*$/ };
     expect(checkTables(tables, "en", keptInEnglish, keyForms)).toEqual([]);

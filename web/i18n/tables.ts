@@ -13,10 +13,13 @@
 // Italian "tu", Hindi "आप", Korean and Japanese polite forms.
 import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";
+import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
 import { notFound } from "./namespaces/notFound";
+import { profile } from "./namespaces/profile";
+import { profileQr } from "./namespaces/profileQr";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
@@ -32,6 +35,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   signin,
   skills,
   skillWheel,
+  account,
+  profile,
+  profileQr,
 };
 
 function tableOf(locale: Locale): Table {
