@@ -23,6 +23,7 @@ export { recall, recallFor } from "./recall";
 export { shouldRecall } from "./recallGate";
 export type { DataAccess, DataAccessKind, Embedding, Entity, EntityInput, Relationship, Turn } from "./records";
 export { reflectIfDue } from "./reflection";
+export { serialized } from "./serialized";
 export { readShapeCatalog, refreshShapeCatalog, type Shape } from "./shapeCatalog";
 export { installMemoryTestHook } from "./testHook";
 export { useAtRestKey } from "./useAtRestKey";

@@ -1,5 +1,5 @@
 // One section of the profile's lists: its heading with "+ Add", and its entries with "Edit" and "Remove".
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { useTranslator } from "../../i18n";
 import { linkButtonClass, sectionHeadingClass } from "./profileStyles";
 
@@ -21,10 +21,13 @@ export interface ListSectionProps {
 
 export function ListSection({ title, rows, emptyText, onAdd, onEdit, onRemove, children }: ListSectionProps) {
   const t = useTranslator("profile");
+  const headingId = useId();
   return (
-    <section className="flex flex-col gap-3 border-t border-white/10 pt-6">
+    <section aria-labelledby={headingId} className="flex flex-col gap-3 border-t border-white/10 pt-6">
       <div className="flex items-center justify-between">
-        <h2 className={sectionHeadingClass}>{title}</h2>
+        <h2 id={headingId} className={sectionHeadingClass}>
+          {title}
+        </h2>
         <button type="button" onClick={onAdd} className={linkButtonClass}>
           {t("addEntry")}
         </button>

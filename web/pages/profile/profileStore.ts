@@ -1,5 +1,5 @@
 // The profile in the local store: read at opening, and each list change written as all four lists.
-import { localStore } from "../../memory";
+import { localStore, serialized } from "../../memory";
 import { applyListChange, type ListChange } from "./listChange";
 import {
   customSkillsKey,
@@ -57,31 +57,28 @@ export async function writeIdentity(identity: Identity): Promise<void> {
   await localStore.setMeta(identityKey, JSON.stringify(identity));
 }
 
-let pendingChange: Promise<unknown> = Promise.resolve();
-
 /**
  * Applies the change to the lists as stored now, not to the page's copy, so entries the context sync
  * brought in since the page opened survive; changes are written one after another. Answers the
  * lists as written.
  */
-export function changeLists(change: ListChange): Promise<ProfileLists> {
-  const run = pendingChange.then(async () => {
-    const next = applyListChange(await readLists(), change);
-    await Promise.all(listNames.map((name) => localStore.setMeta(listKeys[name], JSON.stringify(next[name]))));
-    return next;
-  });
-  pendingChange = run.catch(() => undefined);
-  return run;
-}
+export const changeLists = serialized(async (change: ListChange): Promise<ProfileLists> => {
+  const next = applyListChange(await readLists(), change);
+  await Promise.all(listNames.map((name) => localStore.setMeta(listKeys[name], JSON.stringify(next[name]))));
+  return next;
+});
 
 export async function writeDismissed(ids: readonly string[]): Promise<void> {
   await localStore.setMeta(dismissedKey, JSON.stringify(ids));
 }
 
-/** Adds the name to the reported custom skills; true when it was not there yet. */
-export async function rememberCustomSkill(name: string): Promise<boolean> {
+/**
+ * Adds the name to the reported custom skills; true when it was not there yet (any case). One at a
+ * time, so two names added quickly cannot both read the list before either writes it.
+ */
+export const rememberCustomSkill = serialized(async (name: string): Promise<boolean> => {
   const known = textsFrom(await localStore.getMeta(customSkillsKey));
   if (known.some((entry) => entry.toLowerCase() === name.toLowerCase())) return false;
   await localStore.setMeta(customSkillsKey, JSON.stringify([...known, name]));
   return true;
-}
+});
