@@ -172,6 +172,11 @@ export class AppSession {
     return this.command<string>("GET", "/url");
   }
 
+  /** The app's window as a PNG. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
+  }
+
   navigate(url: string): Promise<unknown> {
     return this.command("POST", "/url", { url });
   }

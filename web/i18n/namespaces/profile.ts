@@ -925,7 +925,7 @@ export const profile = defineNamespace(
         skill: "スキル",
         occupation: "現在の役職",
         healthGoal: "健康目標",
-        dismiss: "閉じる",
+        dismiss: "非表示",
       },
       proficiency: { beginner: "初級", intermediate: "中級", advanced: "上級", expert: "エキスパート" },
       healthCategory: {
@@ -1051,7 +1051,7 @@ export const profile = defineNamespace(
         skill: "스킬",
         occupation: "현재 직무",
         healthGoal: "건강 목표",
-        dismiss: "닫기",
+        dismiss: "숨기기",
       },
       proficiency: { beginner: "초급", intermediate: "중급", advanced: "고급", expert: "전문가" },
       healthCategory: {

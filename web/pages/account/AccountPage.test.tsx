@@ -4,6 +4,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { configureApiBases, storeTokens } from "../../api";
 import { localStore } from "../../memory";
+import { installFakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
 import { loadPage } from "../shared/loadPage";
 import { reloadPage } from "../shared/reloadPage";
@@ -146,9 +147,13 @@ describe("the account page", () => {
     expect(sent.filter((request) => request.method === "PATCH").map((request) => request.body)).toEqual([
       { sms_enabled: true, email_enabled: true },
     ]);
-    act(() => vi.advanceTimersByTime(2400));
+    act(() => {
+      vi.advanceTimersByTime(2400);
+    });
     expect(screen.queryByText("Saved")).not.toBeNull();
-    act(() => vi.advanceTimersByTime(200));
+    act(() => {
+      vi.advanceTimersByTime(200);
+    });
     expect(screen.queryByText("Saved")).toBeNull();
   });
 
@@ -264,5 +269,23 @@ describe("the account page", () => {
     expect(document.documentElement.dir).toBe("rtl");
     expect(vi.mocked(reloadPage)).toHaveBeenCalledTimes(1);
     document.documentElement.dir = "ltr";
+  });
+
+  it("offers the desktop's sources under Data Access only inside the native shell", async () => {
+    serve(signedIn);
+    vi.spyOn(navigator, "userAgent", "get").mockReturnValue("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)");
+    const bridge = installFakeBridge();
+    try {
+      await openPage();
+      await screen.findByText("Data Access");
+      expect(["Calendar", "Reminders", "Mail", "Clipboard", "Screen context"].map((name) => switchNamed(name).getAttribute("aria-checked"))).toEqual(
+        ["true", "true", "true", "true", "true"],
+      );
+      fireEvent.click(switchNamed("Mail"));
+      expect(switchNamed("Mail").getAttribute("aria-checked")).toBe("false");
+      expect(screen.queryByRole("switch", { name: "Apple Health" })).toBeNull();
+    } finally {
+      bridge.uninstall();
+    }
   });
 });
