@@ -4,7 +4,8 @@ import { useTranslator } from "../../i18n";
 import { deleteAccount } from "./accountApi";
 import { errorText } from "./accountMessages";
 import { AccountSection } from "./AccountSection";
-import { errorClass, noteClass, quietButtonClass } from "./accountStyles";
+import { MessageLine } from "./MessageLine";
+import { noteClass, quietButtonClass } from "./accountStyles";
 import { leaveDeletedAccount } from "./signOutDevice";
 
 export function DangerSection() {
@@ -43,11 +44,7 @@ export function DangerSection() {
               {t("cancel")}
             </button>
           </div>
-          {error ? (
-            <p role="alert" className={errorClass}>
-              {error}
-            </p>
-          ) : null}
+          <MessageLine message={error} />
         </div>
       ) : (
         <div>

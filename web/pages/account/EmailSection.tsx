@@ -5,7 +5,8 @@ import { useFlash } from "../shared";
 import { updateEmail } from "./accountApi";
 import { errorText } from "./accountMessages";
 import { AccountSection } from "./AccountSection";
-import { errorClass, fieldClass, linkButtonClass, noteClass, primaryButtonClass, quietButtonClass, successClass } from "./accountStyles";
+import { MessageLine } from "./MessageLine";
+import { fieldClass, linkButtonClass, noteClass, primaryButtonClass, quietButtonClass, successClass } from "./accountStyles";
 
 const noteMs = 4000;
 
@@ -79,11 +80,7 @@ export function EmailSection({ email, onChanged }: { email: string | null; onCha
           </button>
         </div>
       )}
-      {error ? (
-        <p role="alert" className={errorClass}>
-          {error}
-        </p>
-      ) : null}
+      <MessageLine message={error} />
       {updated !== null ? <p className={successClass}>{t("email.updated")}</p> : null}
     </AccountSection>
   );

@@ -1,26 +1,12 @@
 // "Invite": the person's referral link, to copy and share; gone when there is none.
-import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { copyText, fetchReferralLink, useFlash } from "../shared";
+import { CopyButton, useReferralLink } from "../shared";
 import { AccountSection } from "./AccountSection";
 import { fieldClass, noteClass, quietButtonClass } from "./accountStyles";
 
-const copiedMs = 2000;
-
 export function InviteSection() {
   const t = useTranslator("account");
-  const [link, setLink] = useState<string | null | undefined>(undefined);
-  const [copied, showCopied] = useFlash(copiedMs);
-
-  useEffect(() => {
-    let isCurrent = true;
-    fetchReferralLink()
-      .then((url) => isCurrent && setLink(url))
-      .catch(() => isCurrent && setLink(null));
-    return () => {
-      isCurrent = false;
-    };
-  }, []);
+  const link = useReferralLink();
 
   if (link === null) return null;
   return (
@@ -37,17 +23,7 @@ export function InviteSection() {
             className={fieldClass}
             dir="ltr"
           />
-          <button
-            type="button"
-            onClick={() => {
-              copyText(link)
-                .then((isCopied) => isCopied && showCopied(true))
-                .catch(() => undefined);
-            }}
-            className={`shrink-0 ${quietButtonClass}`}
-          >
-            {copied !== null ? t("invite.copied") : t("invite.copy")}
-          </button>
+          <CopyButton text={link} label={t("invite.copy")} copiedLabel={t("invite.copied")} className={`shrink-0 ${quietButtonClass}`} />
         </div>
       )}
       <p className={noteClass}>{t("invite.note")}</p>

@@ -6,6 +6,20 @@ import { MessageLine } from "./MessageLine";
 import { maskPhone } from "./phoneMask";
 import type { PhoneChange } from "./usePhoneChange";
 
+function FormActions({ label, isEnabled, onCancel }: { label: string; isEnabled: boolean; onCancel: () => void }) {
+  const t = useTranslator("account");
+  return (
+    <div className="flex gap-2">
+      <button type="submit" disabled={!isEnabled} className={primaryButtonClass}>
+        {label}
+      </button>
+      <button type="button" onClick={onCancel} className={quietButtonClass}>
+        {t("cancel")}
+      </button>
+    </div>
+  );
+}
+
 export function PhoneSection({ change }: { change: PhoneChange }) {
   const t = useTranslator("account");
   return (
@@ -38,14 +52,11 @@ export function PhoneSection({ change }: { change: PhoneChange }) {
             className={fieldClass}
             dir="ltr"
           />
-          <div className="flex gap-2">
-            <button type="submit" disabled={!change.canSend} className={primaryButtonClass}>
-              {change.isBusy ? t("phone.sending") : t("phone.sendCode")}
-            </button>
-            <button type="button" onClick={change.cancel} className={quietButtonClass}>
-              {t("cancel")}
-            </button>
-          </div>
+          <FormActions
+            label={change.isBusy ? t("phone.sending") : t("phone.sendCode")}
+            isEnabled={change.canSend}
+            onCancel={change.cancel}
+          />
         </form>
       ) : (
         <form
@@ -71,14 +82,11 @@ export function PhoneSection({ change }: { change: PhoneChange }) {
             className={`${fieldClass} tracking-[0.3em]`}
             dir="ltr"
           />
-          <div className="flex gap-2">
-            <button type="submit" disabled={!change.canConfirm} className={primaryButtonClass}>
-              {change.isBusy ? t("phone.verifying") : t("phone.confirm")}
-            </button>
-            <button type="button" onClick={change.cancel} className={quietButtonClass}>
-              {t("cancel")}
-            </button>
-          </div>
+          <FormActions
+            label={change.isBusy ? t("phone.verifying") : t("phone.confirm")}
+            isEnabled={change.canConfirm}
+            onCancel={change.cancel}
+          />
         </form>
       )}
       <MessageLine message={change.error} />

@@ -1,15 +1,15 @@
 // The profile page: identity, education, skills on the wheel, health goals and career, with
 // suggestions from what the assistant learned and a QR code of the referral link to share.
 import { useEffect, useMemo, useState } from "react";
-import { getAccessToken } from "../../api";
 import { useTranslator } from "../../i18n";
-import { fetchReferralLink } from "../shared";
+import { useReferralLink } from "../shared";
 import { SkillWheel, useSkillLabels } from "../skills";
 import { CareerDialog, EducationDialog, HealthGoalDialog } from "./EntryDialogs";
 import { IdentityCard } from "./IdentityCard";
 import { careerRole, careerTimeline, educationDetail, healthGoalLine, skillDetail } from "./listLines";
 import { ListSection } from "./ListSection";
-import type { CareerGoal, Education, HealthGoal, Identity, Skill } from "./profileRecords";
+import type { ListChange } from "./listChange";
+import type { CareerGoal, Education, EntryOf, HealthGoal, Identity, ListName, Skill } from "./profileRecords";
 import { ShareDialog } from "./ShareDialog";
 import { SkillCard } from "./SkillCard";
 import { skillContext } from "./skillContext";
@@ -27,26 +27,11 @@ type OpenDialog =
   | { kind: "share" }
   | null;
 
-function useReferral(): string | null {
-  const [link, setLink] = useState<string | null>(null);
-  useEffect(() => {
-    if (getAccessToken() === null) return;
-    let isCurrent = true;
-    fetchReferralLink()
-      .then((url) => isCurrent && setLink(url))
-      .catch(() => undefined);
-    return () => {
-      isCurrent = false;
-    };
-  }, []);
-  return link;
-}
-
 export default function ProfilePage() {
   const t = useTranslator("profile");
   const labels = useSkillLabels();
   const profile = useProfile();
-  const shareLink = useReferral();
+  const shareLink = useReferralLink() ?? null;
   const [dialog, setDialog] = useState<OpenDialog>(null);
   const [identityDraft, setIdentityDraft] = useState<Identity | null>(null);
   const [openSkill, setOpenSkill] = useState<{ name: string; category: string } | null>(null);
@@ -83,6 +68,13 @@ export default function ProfilePage() {
         return setDialog({ kind: "health", initial: { description: suggestion.value }, isEditing: false });
     }
   };
+
+  const saveEntry =
+    <L extends ListName>(list: L, isEditing: boolean) =>
+    (entry: EntryOf<L>) => {
+      profile.changeList({ list, kind: isEditing ? "edit" : "add", entry } as ListChange);
+      close();
+    };
 
   const saveSkill = (skill: Skill) => {
     const isKnown = lists?.skills.some((entry) => entry.id === skill.id) ?? false;
@@ -190,37 +182,13 @@ export default function ProfilePage() {
         />
       </div>
       {dialog?.kind === "education" ? (
-        <EducationDialog
-          initial={dialog.initial}
-          isEditing={dialog.isEditing}
-          onClose={close}
-          onSave={(entry) => {
-            profile.changeList({ list: "education", kind: dialog.isEditing ? "edit" : "add", entry });
-            close();
-          }}
-        />
+        <EducationDialog {...dialog} onClose={close} onSave={saveEntry("education", dialog.isEditing)} />
       ) : null}
       {dialog?.kind === "health" ? (
-        <HealthGoalDialog
-          initial={dialog.initial}
-          isEditing={dialog.isEditing}
-          onClose={close}
-          onSave={(entry) => {
-            profile.changeList({ list: "healthGoals", kind: dialog.isEditing ? "edit" : "add", entry });
-            close();
-          }}
-        />
+        <HealthGoalDialog {...dialog} onClose={close} onSave={saveEntry("healthGoals", dialog.isEditing)} />
       ) : null}
       {dialog?.kind === "career" ? (
-        <CareerDialog
-          initial={dialog.initial}
-          isEditing={dialog.isEditing}
-          onClose={close}
-          onSave={(entry) => {
-            profile.changeList({ list: "careerGoals", kind: dialog.isEditing ? "edit" : "add", entry });
-            close();
-          }}
-        />
+        <CareerDialog {...dialog} onClose={close} onSave={saveEntry("careerGoals", dialog.isEditing)} />
       ) : null}
       {dialog?.kind === "skill" ? <SkillDialog start={dialog.start} onSave={saveSkill} onClose={close} /> : null}
       {dialog?.kind === "share" && shareLink ? <ShareDialog link={shareLink} onClose={close} /> : null}

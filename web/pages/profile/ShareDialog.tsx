@@ -1,18 +1,16 @@
 // "Your Quvo Profile": the referral link as a QR image, to scan or copy.
 import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { copyText, useFlash } from "../shared";
+import { CopyButton } from "../shared";
 import { Dialog } from "./Dialog";
 import { primaryButtonClass, quietButtonClass } from "./profileStyles";
 import { qrImageSource } from "./qrImage";
 
-const copiedMs = 2000;
 const imageSize = 240;
 
 export function ShareDialog({ link, onClose }: { link: string; onClose: () => void }) {
   const t = useTranslator("profileQr");
   const [image, setImage] = useState<string | null>(null);
-  const [copied, showCopied] = useFlash(copiedMs);
 
   useEffect(() => {
     let isCurrent = true;
@@ -34,17 +32,7 @@ export function ShareDialog({ link, onClose }: { link: string; onClose: () => vo
           {link}
         </p>
         <div className="flex gap-2">
-          <button
-            type="button"
-            onClick={() => {
-              copyText(link)
-                .then((isCopied) => isCopied && showCopied(true))
-                .catch(() => undefined);
-            }}
-            className={primaryButtonClass}
-          >
-            {copied !== null ? t("copied") : t("copy")}
-          </button>
+          <CopyButton text={link} label={t("copy")} copiedLabel={t("copied")} className={primaryButtonClass} />
           <button type="button" onClick={onClose} className={quietButtonClass}>
             {t("close")}
           </button>

@@ -1,15 +1,10 @@
 // The classes the profile page's fields and buttons share.
+export { primaryButtonClass, quietButtonClass } from "../shared";
 
 export const fieldClass =
   "w-full rounded-xl border border-white/15 bg-white/5 px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:ring-0";
 
 export const labelClass = "flex flex-col gap-1.5 text-xs font-medium text-zinc-400";
-
-export const primaryButtonClass =
-  "rounded-full bg-white px-4 py-2 text-sm font-medium text-black transition-colors hover:bg-zinc-200 disabled:cursor-not-allowed disabled:opacity-40";
-
-export const quietButtonClass =
-  "rounded-full border border-white/15 px-4 py-2 text-sm text-zinc-300 transition-colors hover:border-white/40 hover:text-white disabled:cursor-not-allowed disabled:opacity-40";
 
 export const linkButtonClass = "text-xs text-zinc-400 hover:text-white";
 

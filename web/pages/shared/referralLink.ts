@@ -1,7 +1,9 @@
-// The person's referral link from the server: its address, or null when the call fails or has none.
-import { apiFetch } from "../../api";
+// The person's referral link from the server: undefined while it loads, null when there is none
+// (signed out, a failed call, an answer without an address).
+import { useEffect, useState } from "react";
+import { apiFetch, getAccessToken } from "../../api";
 
-export async function fetchReferralLink(): Promise<string | null> {
+async function fetchReferralLink(): Promise<string | null> {
   try {
     const response = await apiFetch("/api/referral");
     if (!response.ok) return null;
@@ -11,4 +13,19 @@ export async function fetchReferralLink(): Promise<string | null> {
   } catch {
     return null;
   }
+}
+
+export function useReferralLink(): string | null | undefined {
+  const [link, setLink] = useState<string | null | undefined>(() => (getAccessToken() === null ? null : undefined));
+  useEffect(() => {
+    if (getAccessToken() === null) return;
+    let isCurrent = true;
+    fetchReferralLink()
+      .then((url) => isCurrent && setLink(url))
+      .catch(() => isCurrent && setLink(null));
+    return () => {
+      isCurrent = false;
+    };
+  }, []);
+  return link;
 }
