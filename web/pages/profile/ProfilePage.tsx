@@ -1,8 +1,8 @@
 // The profile page: identity, education, skills on the wheel, health goals and career, with
 // suggestions from what the assistant learned and a QR code of the referral link to share.
-import { useEffect, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { useReferralLink } from "../shared";
+import { useFlash, useReferralLink } from "../shared";
 import { SkillWheel, useSkillLabels } from "../skills";
 import { CareerDialog, EducationDialog, HealthGoalDialog } from "./EntryDialogs";
 import { IdentityCard } from "./IdentityCard";
@@ -18,6 +18,8 @@ import { suggestionsFrom, type Suggestion } from "./suggestions";
 import { SuggestionsSection } from "./SuggestionsSection";
 import { useProfile } from "./useProfile";
 import type { SkillDialogStart } from "./useSkillDialog";
+
+const identitySavedMs = 2500;
 
 type OpenDialog =
   | { kind: "education"; initial: Partial<Education>; isEditing: boolean }
@@ -35,7 +37,7 @@ export default function ProfilePage() {
   const [dialog, setDialog] = useState<OpenDialog>(null);
   const [identityDraft, setIdentityDraft] = useState<Identity | null>(null);
   const [openSkill, setOpenSkill] = useState<{ name: string; category: string } | null>(null);
-  const [identitySaved, setIdentitySaved] = useState(false);
+  const [identitySaved, showIdentitySaved] = useFlash(identitySavedMs);
 
   const { identity, rest } = profile;
   const lists = rest?.lists;
@@ -45,12 +47,6 @@ export default function ProfilePage() {
     () => (identity && rest ? suggestionsFrom(rest.facts, identity, rest.lists, new Set(rest.dismissed)) : []),
     [identity, rest],
   );
-
-  useEffect(() => {
-    if (!identitySaved) return;
-    const timer = setTimeout(() => setIdentitySaved(false), 2500);
-    return () => clearTimeout(timer);
-  }, [identitySaved]);
 
   const addSuggestion = (suggestion: Suggestion) => {
     profile.dismiss(suggestion.id);
@@ -102,9 +98,9 @@ export default function ProfilePage() {
           onClose={() => setIdentityDraft(null)}
           onSave={async (typed) => {
             await profile.saveIdentity(typed);
-            setIdentitySaved(true);
+            showIdentitySaved(true);
           }}
-          isSaved={identitySaved}
+          isSaved={identitySaved !== null}
           shareLink={shareLink}
           onShare={() => setDialog({ kind: "share" })}
         />
