@@ -225,6 +225,8 @@ describe("the account and profile pages in the app", () => {
     await fill("Category", "Physical");
     await fill("Skill", "Strength");
     await press("Next");
+    await seeText("Years of experience (optional)");
+    await shoot("profile-skill-dialog");
     await press("Add to profile");
     await seeText("Physical · Intermediate");
     await shoot("profile");
@@ -240,6 +242,8 @@ describe("the account and profile pages in the app", () => {
     await seeText("Language");
     await fill("Language", "ja");
     await until("the Japanese account page", () => app.execute<boolean>(kPage.hasText, "アカウント"), 20_000);
+    await seeText("招待");
+    await shoot("account-ja");
     await open("/profile");
     await seeText("プロフィール");
     await seeText("学歴");

@@ -2,22 +2,15 @@
 // store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
 import { clearCipherKey, saltKey } from "./atRestCipher";
 import { documentsStore } from "./documentsStore";
+import { forget } from "./keptValues";
 import { deviceSecretKey } from "./keyMaterial";
 import { localStore } from "./localStore";
-
-function removeKept(key: string): void {
-  try {
-    globalThis.localStorage?.removeItem(key);
-  } catch {
-    // Refused storage holds nothing of ours.
-  }
-}
 
 /** Each part is attempted even when another fails; the first failure is thrown afterwards. */
 export async function forgetPersonalData(): Promise<void> {
   clearCipherKey();
-  removeKept(saltKey);
-  removeKept(deviceSecretKey);
+  forget(saltKey);
+  forget(deviceSecretKey);
   const removeDocuments = async () => {
     for (const document of await documentsStore.listDocuments()) await documentsStore.deleteDocument(document.id);
   };

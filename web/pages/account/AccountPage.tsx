@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { useAccessToken, usePasskeyAvailable, type HostFacts } from "../../api";
 import { useTranslator } from "../../i18n";
-import { fingerprintKey } from "../../memory";
+import { fingerprintKey, readKept } from "../../memory";
 import { isNativeHost } from "../../native";
 import { isDesktopNativeHost, isMobileNativeHost, maxTouchPoints, userAgent } from "../../platform";
 import { defaultPrefs, type AccountRecords } from "./accountApi";
@@ -17,7 +17,6 @@ import { LanguageSection } from "./LanguageSection";
 import { NotificationsSection } from "./NotificationsSection";
 import { PasskeysSection } from "./PasskeysSection";
 import { PhoneSection } from "./PhoneSection";
-import { readSetting } from "./storedSetting";
 import { SyncSection } from "./SyncSection";
 import { useAccountRecords } from "./useAccountRecords";
 import { useNotificationPrefs } from "./useNotificationPrefs";
@@ -38,7 +37,7 @@ function AccountSections({ records, isReachable }: { records: AccountRecords; is
   const phone = usePhoneChange(records.phone);
   const passkeys = usePasskeys(records.passkeys, host);
   const prefs = useNotificationPrefs(records.prefs);
-  const [ownFingerprint] = useState(() => readSetting(fingerprintKey));
+  const [ownFingerprint] = useState(() => readKept(fingerprintKey));
   const isMobile = isMobileNativeHost();
   const showsDataAccess = isDesktopNativeHost() || isMobile;
   return (

@@ -1,9 +1,9 @@
 // "Appearance" and "Privacy": preferences kept on this device only.
 import { useState } from "react";
 import { useTranslator } from "../../i18n";
+import { keep, readKept } from "../../memory";
 import { AccountSection } from "./AccountSection";
 import { noteClass } from "./accountStyles";
-import { readSetting, writeSetting } from "./storedSetting";
 import { SwitchRow } from "./Switch";
 
 export const themeKey = "quvo_theme";
@@ -13,8 +13,8 @@ const reduceMotionClass = "reduce-motion";
 
 export function AppearanceSection() {
   const t = useTranslator("account");
-  const [isSystemTheme, setSystemTheme] = useState(() => readSetting(themeKey) === "system");
-  const [isReducedMotion, setReducedMotion] = useState(() => readSetting(reduceMotionKey) === "true");
+  const [isSystemTheme, setSystemTheme] = useState(() => readKept(themeKey) === "system");
+  const [isReducedMotion, setReducedMotion] = useState(() => readKept(reduceMotionKey) === "true");
   return (
     <AccountSection title={t("sections.appearance")}>
       <SwitchRow
@@ -23,7 +23,7 @@ export function AppearanceSection() {
         isOn={isSystemTheme}
         onToggle={(on) => {
           setSystemTheme(on);
-          writeSetting(themeKey, on ? "system" : "dark");
+          keep(themeKey, on ? "system" : "dark");
         }}
       />
       <SwitchRow
@@ -32,7 +32,7 @@ export function AppearanceSection() {
         isOn={isReducedMotion}
         onToggle={(on) => {
           setReducedMotion(on);
-          writeSetting(reduceMotionKey, String(on));
+          keep(reduceMotionKey, String(on));
           document.documentElement.classList.toggle(reduceMotionClass, on);
         }}
       />
@@ -42,7 +42,7 @@ export function AppearanceSection() {
 
 export function PrivacySection() {
   const t = useTranslator("account");
-  const [isSharing, setSharing] = useState(() => readSetting(analyticsKey) !== "false");
+  const [isSharing, setSharing] = useState(() => readKept(analyticsKey) !== "false");
   return (
     <AccountSection title={t("sections.privacy")}>
       <SwitchRow
@@ -51,7 +51,7 @@ export function PrivacySection() {
         isOn={isSharing}
         onToggle={(on) => {
           setSharing(on);
-          writeSetting(analyticsKey, String(on));
+          keep(analyticsKey, String(on));
         }}
       />
       <p className={noteClass}>{t("privacy.private")}</p>

@@ -1,10 +1,10 @@
 // "Language": the UI language; a choice is stored, applied to the document and the page reloaded.
 import { applyDocumentLocale, useLocale, useTranslator } from "../../i18n";
+import { keep } from "../../memory";
 import { reloadPage } from "../shared";
 import { AccountSection } from "./AccountSection";
 import { fieldClass, noteClass } from "./accountStyles";
 import { languageChoices } from "./languages";
-import { writeSetting } from "./storedSetting";
 
 export const localeKey = "quvo_locale";
 
@@ -12,7 +12,7 @@ export function LanguageSection() {
   const t = useTranslator("account");
   const locale = useLocale();
   const choose = (code: string) => {
-    writeSetting(localeKey, code);
+    keep(localeKey, code);
     applyDocumentLocale(code);
     reloadPage();
   };

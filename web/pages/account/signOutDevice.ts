@@ -1,16 +1,8 @@
 // Leaving the account on this device: "Wipe & sign out" and what follows a deleted account. Nothing
 // of the session or of the person's data may stay behind for whoever uses the device next.
 import { clearTokens, getAccessToken, rawFetch } from "../../api";
-import { fingerprintKey, forgetPersonalData } from "../../memory";
+import { fingerprintKey, forget, forgetPersonalData } from "../../memory";
 import { loadPage } from "../shared";
-
-function forgetFingerprint(): void {
-  try {
-    localStorage.removeItem(fingerprintKey);
-  } catch {
-    // Refused storage holds no fingerprint.
-  }
-}
 
 async function forgetEverything(): Promise<void> {
   clearTokens();
@@ -27,7 +19,7 @@ export async function wipeAndSignOut(fingerprint: string): Promise<void> {
   rawFetch(`/api/auth/devices/${encodeURIComponent(fingerprint)}`, { method: "DELETE", keepalive: true, headers }).catch(
     () => undefined,
   );
-  forgetFingerprint();
+  forget(fingerprintKey);
   await forgetEverything();
   loadPage("/signin");
 }

@@ -1,9 +1,8 @@
 // The sync section's state: the two switches, the counts and the last sync, and "Sync Now".
 import { useCallback, useEffect, useState } from "react";
 import { getAccessToken } from "../../api";
-import { localStore, memorySyncKey } from "../../memory";
+import { keep, localStore, memorySyncKey, readKept } from "../../memory";
 import { useFlash } from "../shared";
-import { readSetting, writeSetting } from "./storedSetting";
 import { canSyncNow, lastSyncKey, syncNow, type SyncKinds } from "./syncNow";
 
 export const conversationSyncKey = "quvo_sync_conversations";
@@ -27,8 +26,8 @@ async function countRecords(): Promise<SyncCounts> {
 
 export function useSyncSection() {
   const [kinds, setKinds] = useState<SyncKinds>(() => ({
-    memory: readSetting(memorySyncKey) !== "false",
-    conversations: readSetting(conversationSyncKey) === "true",
+    memory: readKept(memorySyncKey) !== "false",
+    conversations: readKept(conversationSyncKey) === "true",
   }));
   const [lastSync, setLastSync] = useState("");
   const [counts, setCounts] = useState<SyncCounts>({ entities: 0, connections: 0, conversations: 0 });
@@ -47,7 +46,7 @@ export function useSyncSection() {
 
   const choose = (kind: keyof SyncKinds, on: boolean) => {
     setKinds((current) => ({ ...current, [kind]: on }));
-    writeSetting(kind === "memory" ? memorySyncKey : conversationSyncKey, String(on));
+    keep(kind === "memory" ? memorySyncKey : conversationSyncKey, String(on));
   };
 
   const sync = () => {
