@@ -55,3 +55,8 @@ export function healthSource(agent = userAgent(), touchPoints = maxTouchPoints()
   if (/iPhone|iPad/.test(agent) || (agent.includes("Macintosh") && touchPoints > 1)) return "mobile";
   return isDesktopNativeHost(agent) ? "desktop" : "none";
 }
+
+/** The phone and tablet builds: hosted by the native shell on an iPhone, iPad or Android agent. */
+export function isMobileNativeHost(agent = userAgent()): boolean {
+  return isNativeHost() && isPhoneOrTabletAgent(agent);
+}

@@ -1,6 +1,7 @@
 // The stand-in's HTTP server on 127.0.0.1: CORS, body reading, routing, error replies, the request log and saving.
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
+import { accountRoutes } from "./account/routes";
 import { adminRoutes } from "./admin/routes";
 import { analyticsRoutes } from "./analytics/routes";
 import { authRoutes } from "./auth/routes";
@@ -18,6 +19,7 @@ import { recognizerRoutes } from "./recognizer/routes";
 import { secondBackendRoutes } from "./second/routes";
 import { makeServices, type Services } from "./services";
 import { shapeRoutes } from "./shapes/routes";
+import { skillRoutes } from "./skills/routes";
 import { speechRoutes } from "./speech/routes";
 import { loadState, saveState } from "./store/dataFile";
 import { syncRoutes } from "./sync/routes";
@@ -103,6 +105,8 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...healthRoutes(services),
     ...documentWriterRoutes(services),
     ...insightsRoutes(services),
+    ...accountRoutes(services),
+    ...skillRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
   ]);

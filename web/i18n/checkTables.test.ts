@@ -133,4 +133,17 @@ describe("checkTables", () => {
     expect(problems).toContain("en: shared.bad.key: key is not lower camel case");
     expect(problems).toContain("en: shared.group.inner.deeper.deepest: nested deeper than 4 levels");
   });
+
+  it("takes a namespace's own key form for that namespace only", () => {
+    const snakeKeys = (t: Mutable) => {
+      t.second = { label: "Label", skill_first_aid: "Aid" };
+      shared(t).skill_first_aid = "Aid";
+    };
+    const all = Object.fromEntries(locales.map((code) => [code, fixture(code)]));
+    for (const table of Object.values(all)) snakeKeys(table);
+    const problems = checkTables(all as unknown as Record<string, Table>, "en", [], { second: /^(label|skill_[a-z_]+)$/ });
+    expect(problems.filter((line) => line.startsWith("en:"))).toEqual([
+      "en: shared.skill_first_aid: key is not lower camel case",
+    ]);
+  });
 });

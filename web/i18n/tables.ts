@@ -13,6 +13,7 @@
 // Italian "tu", Hindi "आप", Korean and Japanese polite forms.
 import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";
+import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
@@ -21,7 +22,11 @@ import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { notFound } from "./namespaces/notFound";
+import { profile } from "./namespaces/profile";
+import { profileQr } from "./namespaces/profileQr";
 import { signin } from "./namespaces/signin";
+import { skills } from "./namespaces/skills";
+import { skillWheel } from "./namespaces/skillWheel";
 import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
 
@@ -36,6 +41,11 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   documents,
   insights,
   health,
+  skills,
+  skillWheel,
+  account,
+  profile,
+  profileQr,
 };
 
 function tableOf(locale: Locale): Table {

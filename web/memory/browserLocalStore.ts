@@ -22,6 +22,8 @@ export interface BrowserStoreOptions extends StoreClock {
   open?: OpenQuvoWeb;
 }
 
+const clearedStores: StoreName[] = ["conversations", "embeddings", "entities", "relationships", "metadata"];
+
 const openTurn = (turn: Turn) => openFields(turn, ["userMessage", "assistantMessage"]);
 const openEmbedding = (embedding: Embedding) => openFields(embedding, ["text"]);
 
@@ -190,6 +192,12 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       const storage = globalThis.navigator?.storage;
       // Only a request: the browser may say no, and the store works either way.
       if (typeof storage?.persist === "function") await storage.persist().catch(() => false);
+    },
+    async clearAll() {
+      const db = await open();
+      await inTransaction(db, clearedStores, "readwrite", async (tx) => {
+        for (const name of clearedStores) await requestResult(tx.objectStore(name).clear());
+      });
     },
   };
 }

@@ -34,3 +34,12 @@ export function keep(key: string, value: string, name: StorageArea = "localStora
     return false;
   }
 }
+
+/** Removes the value; storage that refuses access holds nothing readable either. */
+export function forget(key: string, name: StorageArea = "localStorage"): void {
+  try {
+    area(name)?.removeItem(key);
+  } catch {
+    // Nothing to remove.
+  }
+}

@@ -21,6 +21,23 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
   });
   afterEach(() => backEnd.close());
 
+  it("forgets every record when cleared, and keeps working afterwards", async () => {
+    const { store } = backEnd;
+    await store.setMeta("profile", '{"name":"Ana"}');
+    await store.saveTurn("s-1", "hello", "hi Ana");
+    await store.upsertEmbedding("e-1", "Ana likes tea", [0.1, 0.2]);
+    await store.upsertEntity({ id: "person:ana", type: "person", name: "Ana", confidence: 0.9 });
+    await store.addRelationship("person:ana", "thing:tea", "likes");
+    await store.clearAll();
+    expect(await store.getMeta("profile")).toBe("");
+    expect(await store.countTurns()).toBe(0);
+    expect(await store.allEmbeddings()).toEqual([]);
+    expect(await store.allEntities()).toEqual([]);
+    expect(await store.allRelationships()).toEqual([]);
+    await store.setMeta("profile", "{}");
+    expect(await store.getMeta("profile")).toBe("{}");
+  });
+
   describe("metadata", () => {
     it("answers the last value written, and the empty text for an unknown key", async () => {
       const { store } = backEnd;

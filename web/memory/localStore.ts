@@ -44,6 +44,8 @@ export interface LocalStore {
   /** Adds `weight` to the relationship of this triple (made with 0 when new). */
   addRelationship(fromId: string, toId: string, type: string, weight?: number): Promise<void>;
   requestPersistentStorage(): Promise<void>;
+  /** Removes every turn, embedding, entity, relationship and metadata entry. */
+  clearAll(): Promise<void>;
 }
 
 export const localStoreMethods: Record<keyof LocalStore, true> = {
@@ -68,6 +70,7 @@ export const localStoreMethods: Record<keyof LocalStore, true> = {
   allRelationships: true,
   addRelationship: true,
   requestPersistentStorage: true,
+  clearAll: true,
 };
 
 export interface StoreClock {

@@ -56,6 +56,14 @@ interface RelationshipRow {
 const selectDataAccess =
   "SELECT key, value FROM metadata WHERE key IN ('data_access_calendar','data_access_reminders','data_access_email','data_access_clipboard','data_access_screen')";
 
+const clearStatements = [
+  "DELETE FROM conversations",
+  "DELETE FROM embeddings",
+  "DELETE FROM entities",
+  "DELETE FROM relationships",
+  "DELETE FROM metadata",
+];
+
 const selectNewestTurns = "SELECT * FROM conversations ORDER BY created_at DESC LIMIT ?1";
 
 const selectTopEntities =
@@ -234,6 +242,9 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
     },
     async requestPersistentStorage() {
       // The shell keeps its database file; there is nothing to ask for.
+    },
+    async clearAll() {
+      for (const statement of clearStatements) await run(statement);
     },
   };
 }

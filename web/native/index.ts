@@ -2,8 +2,10 @@
 export { isNativeHost, invoke, transformCallback, unregisterCallback, Channel, hostSettings } from "./ipc";
 export { listen, subscribe, emit } from "./event";
 export type { NativeEvent, Unlisten } from "./event";
+export * as contacts from "./contacts";
 export * as deepLink from "./deepLink";
 export * as desktopContext from "./desktopContext";
+export * as healthkit from "./healthkit";
 export * as microphone from "./microphone";
 export * as opener from "./opener";
 export * as passkeys from "./passkeys";

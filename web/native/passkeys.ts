@@ -27,3 +27,28 @@ export interface PasskeyAuthentication {
 export function passkeyAuthenticate(options: AuthenticateOptions): Promise<PasskeyAuthentication> {
   return invoke<PasskeyAuthentication>("plugin:passkeys|passkey_authenticate", { options });
 }
+
+export interface RegisterOptions {
+  challenge: string;
+  rp_id: string;
+  rp_name: string;
+  user_id: string;
+  user_name: string;
+  user_display_name: string;
+  user_verification: string;
+  attestation: string;
+  timeout_ms: number;
+  exclude_credentials: readonly PasskeyCredentialRef[];
+}
+
+/** The platform's new credential; every binary value is base64url text. */
+export interface PasskeyRegistration {
+  credential_id: string;
+  raw_id: string;
+  attestation_object: string;
+  client_data_json: string;
+}
+
+export function passkeyRegister(options: RegisterOptions): Promise<PasskeyRegistration> {
+  return invoke<PasskeyRegistration>("plugin:passkeys|passkey_register", { options });
+}

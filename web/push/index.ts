@@ -1,2 +1,10 @@
 // What the rest of the front end may use of web push.
-export { notifyReplyWhileHidden, pushSupported, registerPushAtStart, subscribePush, unsubscribePush } from "./webPush";
+export {
+  hasPushSubscription,
+  notifyReplyWhileHidden,
+  pushPermission,
+  pushSupported,
+  registerPushAtStart,
+  subscribePush,
+  unsubscribePush,
+} from "./webPush";

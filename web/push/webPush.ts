@@ -30,6 +30,22 @@ async function subscribeRegistration(): Promise<PushSubscription> {
   });
 }
 
+/** The page's notification permission: "default", "granted" or "denied"; "denied" without push. */
+export function pushPermission(): NotificationPermission {
+  return pushSupported() ? Notification.permission : "denied";
+}
+
+/** Whether this browser holds a push subscription; false when push is missing or the check fails. */
+export async function hasPushSubscription(): Promise<boolean> {
+  if (!pushSupported()) return false;
+  try {
+    const registration = await navigator.serviceWorker.ready;
+    return (await registration.pushManager.getSubscription()) !== null;
+  } catch {
+    return false;
+  }
+}
+
 /** Asks for permission and subscribes; true when the server took the subscription. */
 export async function subscribePush(token: string): Promise<boolean> {
   if (!pushSupported()) return false;

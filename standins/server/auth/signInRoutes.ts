@@ -12,13 +12,13 @@ import { forUser, optionalUser } from "./session";
 import { createUser, hasName, userByEmail, userByPhone, userRecord } from "./users";
 
 // The texts are the ones the sign-in page recognises ("incorrect code", "no active code", ...).
-const kCodeRefusals = {
+export const kCodeRefusals = {
   "no-code": new HttpError(400, "No active code for this number. Request a new one."),
   incorrect: new HttpError(400, "Incorrect code"),
   "too-many": new HttpError(429, "Too many attempts. Request a new code."),
 } as const;
 
-function phoneOf(body: Record<string, unknown>): string {
+export function phoneOf(body: Record<string, unknown>): string {
   const phone = normalizePhone(stringField(body, "phone"));
   if (phone === null) throw badRequest("Invalid phone number");
   return phone;
@@ -95,8 +95,15 @@ function registerDevice(ctx: RequestContext, user: User, services: Services) {
   return json({ ok: true });
 }
 
+// The sign-in page sends the two parts; the profile page sends one whole name, split at its first blank.
 function setName(ctx: RequestContext, user: User) {
   const body = jsonObject(ctx);
+  if (body.first_name === undefined && body.name !== undefined) {
+    const [first = "", ...rest] = nonBlankField(body, "name").split(/\s+/);
+    user.firstName = first;
+    user.lastName = rest.join(" ");
+    return json({ ok: true });
+  }
   user.firstName = nonBlankField(body, "first_name");
   user.lastName = (optionalString(body, "last_name") ?? "").trim();
   return json({ ok: true });

@@ -109,6 +109,17 @@ export interface StoredBrief {
   brief: Record<string, unknown>;
 }
 
+export interface NotificationPrefs {
+  sms_enabled: boolean;
+  email_enabled: boolean;
+}
+
+export interface SkillSuggestion {
+  userId: string;
+  name: string;
+  receivedAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -124,6 +135,8 @@ export interface StandinState {
   pushNotifications: PushNotification[];
   permitApplications: PermitApplication[];
   briefs: StoredBrief[];
+  notificationPrefs: Record<string, NotificationPrefs>;
+  skillSuggestions: SkillSuggestion[];
 }
 
 export function emptyState(): StandinState {
@@ -142,6 +155,8 @@ export function emptyState(): StandinState {
     pushNotifications: [],
     permitApplications: [],
     briefs: [],
+    notificationPrefs: {},
+    skillSuggestions: [],
   };
 }
 

@@ -1,32 +1,13 @@
-// Base64url, the WebAuthn request built from the challenge, and the assertion of a browser or a phone.
+// The WebAuthn request built from the challenge, and the assertion of a browser or a phone.
 import { describe, expect, it } from "vitest";
 import {
   assertionOfCredential,
   assertionOfPlugin,
-  base64UrlToBytes,
-  bytesToBase64Url,
   pluginOptions,
   webAuthnRequest,
 } from "./passkeyAssertion";
 
 const bytes = (...values: number[]) => new Uint8Array(values);
-
-describe("base64url", () => {
-  it.each([
-    [bytes(), ""],
-    [bytes(0xfb), "-w"],
-    [bytes(0xff, 0xfe), "__4"],
-    [bytes(0xfb, 0xff, 0xbf), "-_-_"],
-  ])("writes %j as %j without padding and reads it back", (value, text) => {
-    expect(bytesToBase64Url(value)).toBe(text);
-    expect([...base64UrlToBytes(text)]).toEqual([...value]);
-  });
-
-  it("reads only the bytes a view shows of its buffer", () => {
-    const view = new Uint8Array([1, 0xfb, 0xff, 2]).subarray(1, 3);
-    expect(bytesToBase64Url(view)).toBe("-_8");
-  });
-});
 
 describe("the WebAuthn request", () => {
   it("decodes the challenge and each allowed id, and fills the defaults", () => {

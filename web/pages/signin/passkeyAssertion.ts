@@ -1,6 +1,7 @@
 // Between the server's passkey challenge and the assertion it verifies: the WebAuthn request and the
 // passkeys plugin's options going out, and the platform's answer coming back as base64url texts.
 import type { passkeys } from "../../native";
+import { base64UrlToBytes, bytesToBase64Url } from "../shared";
 
 export interface AllowedCredential {
   id: string;
@@ -32,20 +33,6 @@ export interface PasskeyAssertion {
 
 const defaultUserVerification = "preferred";
 const defaultTimeoutMs = 60_000;
-
-export function base64UrlToBytes(text: string): Uint8Array<ArrayBuffer> {
-  const base64 = text.replaceAll("-", "+").replaceAll("_", "/");
-  const binary = atob(base64 + "=".repeat((4 - (base64.length % 4)) % 4));
-  return Uint8Array.from(binary, (char) => char.charCodeAt(0));
-}
-
-export function bytesToBase64Url(buffer: ArrayBuffer | ArrayBufferView): string {
-  const bytes =
-    buffer instanceof ArrayBuffer ? new Uint8Array(buffer) : new Uint8Array(buffer.buffer, buffer.byteOffset, buffer.byteLength);
-  let binary = "";
-  for (const byte of bytes) binary += String.fromCharCode(byte);
-  return btoa(binary).replaceAll("+", "-").replaceAll("/", "_").replace(/=+$/, "");
-}
 
 export function webAuthnRequest(challenge: PasskeyChallenge): CredentialRequestOptions {
   return {

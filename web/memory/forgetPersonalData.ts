@@ -1,0 +1,20 @@
+// Leaves nothing of the person on this device: every record of the local store and the documents
+// store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
+import { clearCipherKey, saltKey } from "./atRestCipher";
+import { documentsStore } from "./documentsStore";
+import { forget } from "./keptValues";
+import { deviceSecretKey } from "./keyMaterial";
+import { localStore } from "./localStore";
+
+/** Each part is attempted even when another fails; the first failure is thrown afterwards. */
+export async function forgetPersonalData(): Promise<void> {
+  clearCipherKey();
+  forget(saltKey);
+  forget(deviceSecretKey);
+  const removeDocuments = async () => {
+    for (const document of await documentsStore.listDocuments()) await documentsStore.deleteDocument(document.id);
+  };
+  const results = await Promise.allSettled([localStore.clearAll(), removeDocuments()]);
+  const failed = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
+  if (failed) throw failed.reason;
+}

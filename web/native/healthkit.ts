@@ -1,0 +1,7 @@
+// The health plugin ("plugin:healthkit|…") of the phone and tablet builds; the desktop shell refuses it.
+import { invoke } from "./ipc";
+
+/** The answer is a boolean or an object with `granted`, depending on the build. */
+export function requestHealthAuthorization(types: readonly string[]): Promise<boolean | { granted?: unknown }> {
+  return invoke<boolean | { granted?: unknown }>("plugin:healthkit|request_health_authorization", { types });
+}

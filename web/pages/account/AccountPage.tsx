@@ -1,0 +1,78 @@
+// The account page: everything a signed-in person can change about their account and this device.
+import { useState } from "react";
+import { useAccessToken, usePasskeyAvailable, type HostFacts } from "../../api";
+import { useTranslator } from "../../i18n";
+import { fingerprintKey, readKept } from "../../memory";
+import { isNativeHost } from "../../native";
+import { isDesktopNativeHost, isMobileNativeHost, maxTouchPoints, userAgent } from "../../platform";
+import { defaultPrefs, type AccountRecords } from "./accountApi";
+import { AppearanceSection, PrivacySection } from "./AppearanceSections";
+import { DangerSection } from "./DangerSection";
+import { DataAccessSection } from "./DataAccessSection";
+import { DataSection } from "./DataSection";
+import { DevicesSection } from "./DevicesSection";
+import { EmailSection } from "./EmailSection";
+import { InviteSection } from "./InviteSection";
+import { LanguageSection } from "./LanguageSection";
+import { NotificationsSection } from "./NotificationsSection";
+import { PasskeysSection } from "./PasskeysSection";
+import { PhoneSection } from "./PhoneSection";
+import { SyncSection } from "./SyncSection";
+import { useAccountRecords } from "./useAccountRecords";
+import { useNotificationPrefs } from "./useNotificationPrefs";
+import { usePasskeys } from "./usePasskeys";
+import { usePhoneChange } from "./usePhoneChange";
+
+function hostFacts(): HostFacts {
+  return { isNativeHost: isNativeHost(), userAgent: userAgent(), maxTouchPoints: maxTouchPoints() };
+}
+
+const unreachable: AccountRecords = { phone: null, email: null, prefs: defaultPrefs, devices: [], passkeys: [] };
+
+// Mounted once the records are in, so each section starts from them.
+function AccountSections({ records, isReachable }: { records: AccountRecords; isReachable: boolean }) {
+  const [host] = useState(hostFacts);
+  const hasPasskeys = usePasskeyAvailable(host);
+  const [email, setEmail] = useState(records.email);
+  const phone = usePhoneChange(records.phone);
+  const passkeys = usePasskeys(records.passkeys, host);
+  const prefs = useNotificationPrefs(records.prefs);
+  const [ownFingerprint] = useState(() => readKept(fingerprintKey));
+  const isMobile = isMobileNativeHost();
+  const showsDataAccess = isDesktopNativeHost() || isMobile;
+  return (
+    <>
+      <InviteSection />
+      <PhoneSection change={phone} />
+      <EmailSection email={email} onChanged={setEmail} />
+      {hasPasskeys && isReachable ? <PasskeysSection passkeys={passkeys} /> : null}
+      <NotificationsSection prefs={prefs} hasEmail={email !== null} />
+      {isReachable ? <DevicesSection initial={records.devices} ownFingerprint={ownFingerprint} /> : null}
+      <DataSection />
+      <LanguageSection />
+      <AppearanceSection />
+      <PrivacySection />
+      {showsDataAccess ? <DataAccessSection isMobile={isMobile} /> : null}
+      <SyncSection />
+      <DangerSection />
+    </>
+  );
+}
+
+export default function AccountPage() {
+  const t = useTranslator("account");
+  const token = useAccessToken();
+  const load = useAccountRecords(token);
+  return (
+    <main className="min-h-screen bg-black px-6 py-12 text-white">
+      <div className="mx-auto flex w-full max-w-xl flex-col gap-6">
+        <h1 className="text-2xl font-semibold">{t("title")}</h1>
+        {load.kind === "loading" ? (
+          <p className="text-sm text-zinc-500">{t("loading")}</p>
+        ) : (
+          <AccountSections records={load.records ?? unreachable} isReachable={load.records !== null} />
+        )}
+      </div>
+    </main>
+  );
+}

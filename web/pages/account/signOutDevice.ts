@@ -1,0 +1,31 @@
+// Leaving the account on this device: "Wipe & sign out" and what follows a deleted account. Nothing
+// of the session or of the person's data may stay behind for whoever uses the device next.
+import { clearTokens, getAccessToken, rawFetch } from "../../api";
+import { fingerprintKey, forget, forgetPersonalData } from "../../memory";
+import { loadPage } from "../shared";
+
+async function forgetEverything(): Promise<void> {
+  clearTokens();
+  await forgetPersonalData().catch((error: unknown) => console.error("[account] local data not cleared:", error));
+}
+
+/**
+ * Removes this device from the account and signs out. The removal is not awaited: it carries the
+ * bearer read before the tokens are cleared, and `keepalive` lets it finish after the page has gone.
+ */
+export async function wipeAndSignOut(fingerprint: string): Promise<void> {
+  const token = getAccessToken();
+  const headers: Record<string, string> = token ? { Authorization: `Bearer ${token}` } : {};
+  rawFetch(`/api/auth/devices/${encodeURIComponent(fingerprint)}`, { method: "DELETE", keepalive: true, headers }).catch(
+    () => undefined,
+  );
+  forget(fingerprintKey);
+  await forgetEverything();
+  loadPage("/signin");
+}
+
+/** After the server has deleted the account. */
+export async function leaveDeletedAccount(): Promise<void> {
+  await forgetEverything();
+  loadPage("/signin?deleted=1");
+}

@@ -1,0 +1,43 @@
+// "Your Quvo Profile": the referral link as a QR image, to scan or copy.
+import { useEffect, useState } from "react";
+import { useTranslator } from "../../i18n";
+import { CopyButton } from "../shared";
+import { Dialog } from "./Dialog";
+import { primaryButtonClass, quietButtonClass } from "./profileStyles";
+import { qrImageSource } from "./qrImage";
+
+const imageSize = 240;
+
+export function ShareDialog({ link, onClose }: { link: string; onClose: () => void }) {
+  const t = useTranslator("profileQr");
+  const [image, setImage] = useState<string | null>(null);
+
+  useEffect(() => {
+    let isCurrent = true;
+    qrImageSource(link)
+      .then((source) => isCurrent && setImage(source))
+      .catch(() => undefined);
+    return () => {
+      isCurrent = false;
+    };
+  }, [link]);
+
+  return (
+    <Dialog title={t("title")} onClose={onClose}>
+      <div className="flex flex-col items-center gap-4">
+        <div className="rounded-xl bg-black p-2" style={{ width: imageSize + 16, height: imageSize + 16 }}>
+          {image ? <img src={image} width={imageSize} height={imageSize} alt={t("imageAlt")} /> : null}
+        </div>
+        <p className="break-all text-center text-xs text-zinc-400" dir="ltr">
+          {link}
+        </p>
+        <div className="flex gap-2">
+          <CopyButton text={link} label={t("copy")} copiedLabel={t("copied")} className={primaryButtonClass} />
+          <button type="button" onClick={onClose} className={quietButtonClass}>
+            {t("close")}
+          </button>
+        </div>
+      </div>
+    </Dialog>
+  );
+}

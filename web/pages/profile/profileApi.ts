@@ -1,0 +1,16 @@
+// The profile page's few server calls; none of them blocks the page or reports a failure.
+import { apiFetch } from "../../api";
+
+function send(method: string, path: string, body: object): void {
+  apiFetch(path, { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) }).catch(
+    () => undefined,
+  );
+}
+
+export function reportName(name: string): void {
+  send("PATCH", "/api/auth/name", { name });
+}
+
+export function reportCustomSkill(name: string): void {
+  send("POST", "/api/skills/suggest", { name });
+}

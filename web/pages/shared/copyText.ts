@@ -1,0 +1,10 @@
+// Copies a text to the clipboard; answers whether it was taken (a refused clipboard is no error).
+
+export async function copyText(text: string): Promise<boolean> {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}
