@@ -102,6 +102,33 @@ export interface PermitApplication {
   submittedAt: string;
 }
 
+export interface CommunityDeckRecord {
+  id: string;
+  publisherId: string;
+  title: string;
+  tag: string | null;
+  description: string | null;
+  questions: unknown[];
+  installCount: number;
+  createdAt: string;
+}
+
+export interface MissionEnrollmentRecord {
+  id: string;
+  userId: string;
+  missionId: string;
+  status: "active" | "in_progress" | "completed" | "paused";
+  joinedAt: string;
+  completedAt: string | null;
+}
+
+export interface CommunitySignupRecord {
+  userId: string;
+  missionId: string;
+  status: "joined" | "active" | "completed";
+  joinedAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -116,6 +143,11 @@ export interface StandinState {
   pushSubscriptions: PushSubscription[];
   pushNotifications: PushNotification[];
   permitApplications: PermitApplication[];
+  communityDecks: CommunityDeckRecord[];
+  /** Installs of the stand-in's own seeded decks, by deck id. */
+  seededDeckInstalls: Record<string, number>;
+  missionEnrollments: MissionEnrollmentRecord[];
+  communitySignups: CommunitySignupRecord[];
 }
 
 export function emptyState(): StandinState {
@@ -133,6 +165,10 @@ export function emptyState(): StandinState {
     pushSubscriptions: [],
     pushNotifications: [],
     permitApplications: [],
+    communityDecks: [],
+    seededDeckInstalls: {},
+    missionEnrollments: [],
+    communitySignups: [],
   };
 }
 
