@@ -5,4 +5,7 @@ import type { PageRoute } from "./pageRoute";
 
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
+  { path: "learn", load: () => import("../pages/learn") },
+  { path: "missions", load: () => import("../pages/missions") },
+  { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
 ];

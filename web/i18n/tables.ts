@@ -16,6 +16,9 @@ import { baseLanguage, isLocale, locales, type Locale } from "./locale";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { connectCallback } from "./namespaces/connectCallback";
+import { learn } from "./namespaces/learn";
+import { missionDetail } from "./namespaces/missionDetail";
+import { missions } from "./namespaces/missions";
 import { notFound } from "./namespaces/notFound";
 import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
@@ -28,6 +31,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   admin,
   talk,
   signin,
+  learn,
+  missions,
+  missionDetail,
 };
 
 function tableOf(locale: Locale): Table {

@@ -2,7 +2,7 @@
 // and leave), and the user's community missions.
 import { forUser } from "../auth/session";
 import type { RequestContext } from "../http/context";
-import { HttpError, notFound } from "../http/httpError";
+import { HttpError } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
