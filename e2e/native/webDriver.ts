@@ -1,7 +1,7 @@
 // Drives the real app through WebKitWebDriver: starts the driver, opens a session whose browser is
 // our executable (started with --automation) and runs scripts inside the app's own page.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -166,6 +166,11 @@ export class AppSession {
   /** Answers the open script dialog as OK (accept) or Cancel. */
   async answerAlert(accept: boolean): Promise<void> {
     await this.command("POST", accept ? "/alert/accept" : "/alert/dismiss", {});
+  }
+
+  /** Saves a PNG of the app's window, as the driver sees it. */
+  async screenshot(file: string): Promise<void> {
+    writeFileSync(file, Buffer.from(await this.command<string>("GET", "/screenshot"), "base64"));
   }
 
   url(): Promise<string> {
