@@ -102,6 +102,8 @@ describe("Learn and Missions in the app", () => {
   const shoot = async (name: string, scrollTo?: string) => {
     if (shots === "") return;
     if (scrollTo) await app.execute("document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' }); return true;", scrollTo);
+    // Two frames, so the picture shows what the page has just rendered.
+    await app.executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
     await app.screenshot(path.join(shots, `${name}.png`));
   };
   const answerEveryCard = async (count: number, rating: string) => {
@@ -109,6 +111,7 @@ describe("Learn and Missions in the app", () => {
       await waitForText(`Card ${card} of ${count}`);
       await app.waitFor(() => app.execute<boolean>(kAnswerScript), "an answer field or option");
       await press("Check");
+      if (card === 1) await shoot("learn-rate");
       await press(rating);
     }
   };
@@ -257,6 +260,11 @@ describe("Learn and Missions in the app", () => {
     await waitForText("39 / 60");
     await shoot("mission-detail-joined");
     expect(standin.services.state.missionEnrollments.map((enrolment) => enrolment.missionId)).toEqual(["101"]);
+    await open("/missions");
+    await waitForText("Government programs");
+    await waitForText("Goal: Clean shorelines");
+    await shoot("missions-mine-enrolled");
+    await open("/missions/101");
     await press("Leave Mission");
     await waitForText("Join Mission");
     await waitForText("38 / 60");

@@ -70,7 +70,7 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
         />
       </label>
       <div className="flex flex-wrap gap-4">
-        <label>
+        <label className="min-w-28">
           <span className={label}>{t("generator.cards")}</span>
           <select value={count} disabled={isBusy} onChange={(event) => setCount(Number(event.target.value))} className={field}>
             {kCounts.map((option) => (
@@ -80,7 +80,7 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
             ))}
           </select>
         </label>
-        <label>
+        <label className="min-w-40">
           <span className={label}>{t("generator.level")}</span>
           <select
             value={level}

@@ -37,7 +37,7 @@ export function ShareControl({ deck }: { deck: LearnDeck }) {
     <div
       role="dialog"
       aria-label={t("share.heading")}
-      className="absolute right-6 z-10 mt-10 flex w-80 flex-col gap-3 rounded-2xl border border-white/15 bg-zinc-900 p-4 shadow-xl"
+      className="absolute right-5 top-16 z-10 flex w-80 flex-col gap-3 rounded-2xl border border-white/15 bg-zinc-900 p-4 shadow-xl"
     >
       <h3 className="text-sm font-medium">{t("share.heading")}</h3>
       <textarea
