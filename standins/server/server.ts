@@ -12,7 +12,9 @@ import { HttpError } from "./http/httpError";
 import { json, type Reply } from "./http/replies";
 import { loggableBody, redactedPath, RequestLog } from "./http/requestLog";
 import { Router, under } from "./http/router";
+import { learnRoutes } from "./learn/routes";
 import { memoryRoutes } from "./memory/routes";
+import { missionRoutes } from "./missions/routes";
 import type { StandinOptions } from "./options";
 import { pushRoutes } from "./push/routes";
 import { recognizerRoutes } from "./recognizer/routes";
@@ -107,6 +109,8 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...insightsRoutes(services),
     ...accountRoutes(services),
     ...skillRoutes(services),
+    ...learnRoutes(services),
+    ...missionRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
   ]);

@@ -12,4 +12,7 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "health", load: () => import("../pages/health") },
   { path: "account", load: () => import("../pages/account") },
   { path: "profile", load: () => import("../pages/profile") },
+  { path: "learn", load: () => import("../pages/learn") },
+  { path: "missions", load: () => import("../pages/missions") },
+  { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
 ];

@@ -21,6 +21,9 @@ import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
+import { learn } from "./namespaces/learn";
+import { missionDetail } from "./namespaces/missionDetail";
+import { missions } from "./namespaces/missions";
 import { notFound } from "./namespaces/notFound";
 import { profile } from "./namespaces/profile";
 import { profileQr } from "./namespaces/profileQr";
@@ -46,6 +49,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   account,
   profile,
   profileQr,
+  learn,
+  missions,
+  missionDetail,
 };
 
 function tableOf(locale: Locale): Table {

@@ -120,6 +120,33 @@ export interface SkillSuggestion {
   receivedAt: string;
 }
 
+export interface CommunityDeckRecord {
+  id: string;
+  publisherId: string;
+  title: string;
+  tag: string | null;
+  description: string | null;
+  questions: unknown[];
+  installCount: number;
+  createdAt: string;
+}
+
+export interface MissionEnrollmentRecord {
+  id: string;
+  userId: string;
+  missionId: string;
+  status: "active" | "in_progress" | "completed" | "paused";
+  joinedAt: string;
+  completedAt: string | null;
+}
+
+export interface CommunitySignupRecord {
+  userId: string;
+  missionId: string;
+  status: "joined" | "active" | "completed";
+  joinedAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -137,6 +164,11 @@ export interface StandinState {
   briefs: StoredBrief[];
   notificationPrefs: Record<string, NotificationPrefs>;
   skillSuggestions: SkillSuggestion[];
+  communityDecks: CommunityDeckRecord[];
+  /** Installs of the stand-in's own seeded decks, by deck id. */
+  seededDeckInstalls: Record<string, number>;
+  missionEnrollments: MissionEnrollmentRecord[];
+  communitySignups: CommunitySignupRecord[];
 }
 
 export function emptyState(): StandinState {
@@ -157,6 +189,10 @@ export function emptyState(): StandinState {
     briefs: [],
     notificationPrefs: {},
     skillSuggestions: [],
+    communityDecks: [],
+    seededDeckInstalls: {},
+    missionEnrollments: [],
+    communitySignups: [],
   };
 }
 

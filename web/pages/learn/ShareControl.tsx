@@ -1,0 +1,61 @@
+// "Share": the deck's code in a box to copy by hand or to the clipboard.
+import { useEffect, useState } from "react";
+import { useTranslator } from "../../i18n";
+import type { LearnDeck } from "./learnTypes";
+import { encodeShareCode } from "./shareCode";
+import { field, quietButton } from "./styles";
+
+const kCopiedMs = 1500;
+
+export function ShareControl({ deck }: { deck: LearnDeck }) {
+  const t = useTranslator("learn");
+  const [isOpen, setOpen] = useState(false);
+  const [isCopied, setCopied] = useState(false);
+
+  useEffect(() => {
+    if (!isCopied) return;
+    const timer = setTimeout(() => setCopied(false), kCopiedMs);
+    return () => clearTimeout(timer);
+  }, [isCopied]);
+
+  if (!isOpen) {
+    return (
+      <button type="button" className={quietButton} onClick={() => setOpen(true)}>
+        {t("share.share")}
+      </button>
+    );
+  }
+  const code = encodeShareCode(deck);
+  const copy = () => {
+    // A clipboard that refuses leaves the code in the box, still selectable by hand.
+    navigator.clipboard?.writeText(code).then(
+      () => setCopied(true),
+      () => undefined,
+    );
+  };
+  return (
+    <div
+      role="dialog"
+      aria-label={t("share.heading")}
+      className="absolute right-5 top-16 z-10 flex w-80 flex-col gap-3 rounded-2xl border border-white/15 bg-zinc-900 p-4 shadow-xl"
+    >
+      <h3 className="text-sm font-medium">{t("share.heading")}</h3>
+      <textarea
+        readOnly
+        value={code}
+        rows={4}
+        aria-label={t("share.heading")}
+        onFocus={(event) => event.currentTarget.select()}
+        className={`${field} break-all font-mono text-xs`}
+      />
+      <div className="flex justify-end gap-2">
+        <button type="button" className={quietButton} onClick={copy}>
+          {isCopied ? t("share.copied") : t("share.copy")}
+        </button>
+        <button type="button" className={quietButton} onClick={() => setOpen(false)}>
+          {t("share.close")}
+        </button>
+      </div>
+    </div>
+  );
+}

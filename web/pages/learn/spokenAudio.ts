@@ -1,0 +1,37 @@
+// The spoken answer's audio: the microphone as the recognizer wants it, and a recording rendered to
+// 16 kHz mono float samples.
+
+export const kMinRecordingBytes = 500;
+const kSampleRate = 16_000;
+
+export const microphoneConstraints: MediaStreamConstraints = {
+  audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: kSampleRate },
+};
+
+/** Microphone capture, a media recorder and an audio context are all there. */
+export function canRecordSpeech(): boolean {
+  return (
+    typeof navigator !== "undefined" &&
+    typeof navigator.mediaDevices?.getUserMedia === "function" &&
+    typeof globalThis.MediaRecorder === "function" &&
+    typeof globalThis.AudioContext === "function" &&
+    typeof globalThis.OfflineAudioContext === "function"
+  );
+}
+
+/** The recording as 32-bit float samples, one channel at 16 kHz. */
+export async function renderSamples(recording: Blob): Promise<ArrayBuffer> {
+  const context = new AudioContext();
+  try {
+    const audio = await context.decodeAudioData(await recording.arrayBuffer());
+    const offline = new OfflineAudioContext(1, Math.ceil(audio.duration * kSampleRate), kSampleRate);
+    const source = offline.createBufferSource();
+    source.buffer = audio;
+    source.connect(offline.destination);
+    source.start();
+    const rendered = await offline.startRendering();
+    return rendered.getChannelData(0).slice().buffer;
+  } finally {
+    void context.close().catch(() => undefined);
+  }
+}

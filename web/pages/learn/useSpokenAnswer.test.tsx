@@ -1,0 +1,102 @@
+// The spoken answer from microphone to score: the microphone asked for, the short, silent, refused and
+// failed cases, the score handed on, and the microphone released on leaving.
+import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { FakeStream } from "../../test/fakeMicrophone";
+import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { useSpokenAnswer } from "./useSpokenAnswer";
+
+vi.mock("./spokenAudio", async (original) => ({
+  ...(await original<typeof import("./spokenAudio")>()),
+  renderSamples: vi.fn(() => Promise.resolve(new Float32Array(1600).buffer)),
+}));
+
+class FakeRecorder {
+  static last: FakeRecorder | null = null;
+  static chunkBytes = 2000;
+  state: RecordingState = "inactive";
+  readonly mimeType = "audio/webm";
+  ondataavailable: ((event: { data: Blob }) => void) | null = null;
+  onstop: (() => void) | null = null;
+  constructor(readonly stream: FakeStream) {
+    FakeRecorder.last = this;
+  }
+  start() {
+    this.state = "recording";
+  }
+  stop() {
+    this.state = "inactive";
+    this.ondataavailable?.({ data: new Blob([new Uint8Array(FakeRecorder.chunkBytes)]) });
+    this.onstop?.();
+  }
+}
+
+let stream: FakeStream;
+let getUserMedia: ReturnType<typeof vi.fn>;
+let server: FakeServer;
+
+beforeEach(() => {
+  localStorage.clear();
+  stream = new FakeStream();
+  getUserMedia = vi.fn(() => Promise.resolve(stream));
+  vi.stubGlobal("navigator", { ...navigator, mediaDevices: { getUserMedia } });
+  vi.stubGlobal("MediaRecorder", FakeRecorder);
+  FakeRecorder.chunkBytes = 2000;
+  server = installFakeServer(() => reply({ text: "Por favor" }));
+});
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+});
+
+async function speak(onScored = vi.fn()) {
+  const hook = renderHook(() => useSpokenAnswer("por favor", onScored));
+  await act(async () => hook.result.current.toggle());
+  expect(hook.result.current.state.phase).toBe("recording");
+  await act(async () => hook.result.current.toggle());
+  return { hook, onScored };
+}
+
+describe("useSpokenAnswer", () => {
+  it("asks for a clean mono 16 kHz microphone, scores the transcript and hands it on", async () => {
+    const { hook, onScored } = await speak();
+    await waitFor(() => expect(hook.result.current.state.phase).toBe("scored"));
+    expect(getUserMedia).toHaveBeenCalledWith({
+      audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: 16_000 },
+    });
+    expect(onScored).toHaveBeenCalledWith("Por favor", expect.objectContaining({ score: 1, ok: true }));
+    expect(server.requests()).toEqual(["POST /transcribe-free"]);
+    expect(stream.stopped).toBe(true);
+  });
+
+  it.each<[string, () => void, string, number]>([
+    ["a recording under 500 bytes", () => void (FakeRecorder.chunkBytes = 499), "tooShort", 0],
+    ["an empty transcript", () => server.answer(() => reply({ text: "  " })), "noSpeech", 1],
+    ["a transcription answered 500", () => server.answer(() => reply({ text: "stale" }, 500)), "failed", 1],
+  ])("reports %s", async (_case, arrange, problem, requests) => {
+    arrange();
+    const { hook, onScored } = await speak();
+    await waitFor(() => expect(hook.result.current.state).toEqual({ phase: "problem", problem }));
+    expect(server.received).toHaveLength(requests);
+    expect(onScored).not.toHaveBeenCalled();
+  });
+
+  it("reports a refused microphone and records nothing", async () => {
+    getUserMedia.mockRejectedValueOnce(new DOMException("denied", "NotAllowedError"));
+    const hook = renderHook(() => useSpokenAnswer("hola", vi.fn()));
+    await act(async () => hook.result.current.toggle());
+    expect(hook.result.current.state).toEqual({ phase: "problem", problem: "micOff" });
+    expect(FakeRecorder.last?.stream).not.toBe(stream);
+  });
+
+  it("stops a running recording and releases the microphone when the page leaves", async () => {
+    const onScored = vi.fn();
+    const hook = renderHook(() => useSpokenAnswer("hola", onScored));
+    await act(async () => hook.result.current.toggle());
+    hook.unmount();
+    expect(stream.stopped).toBe(true);
+    expect(FakeRecorder.last?.state).toBe("inactive");
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(server.received).toHaveLength(0);
+  });
+});

@@ -1,0 +1,111 @@
+// "/missions": government programmes and community missions in three tabs, "My" first.
+import { useState } from "react";
+import { useHasAuthToken } from "../../api";
+import { useTranslator } from "../../i18n";
+import { EmptyState, PageTabs } from "../shared";
+import { CommunityMissionCard, EnrolmentCard, MatchCard, MissionCard } from "./MissionCards";
+import { enrolledIds, missionCounts } from "./missionCounts";
+import type { MissionLists } from "./missionsApi";
+import { Pulse } from "./Pulse";
+import { SignInPrompt } from "./SignInPrompt";
+import { useMissionLists } from "./useMissionLists";
+
+type Tab = "all" | "mine" | "forYou";
+
+function Counter({ label, value }: { label: string; value: number }) {
+  return (
+    <div className="rounded-xl bg-white/5 px-4 py-3">
+      <div className="text-xl font-semibold tabular-nums">{value}</div>
+      <div className="text-xs uppercase tracking-wider text-zinc-400">{label}</div>
+    </div>
+  );
+}
+
+function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; onBrowse: () => void }) {
+  const t = useTranslator("missions");
+  const counts = missionCounts(lists);
+  if (tab === "all") {
+    if (lists.missions.length === 0) return <EmptyState title={t("empty.all.title")} description={t("empty.all.description")} />;
+    const enrolled = enrolledIds(lists.enrolments);
+    return (
+      <div className="grid gap-3 sm:grid-cols-2">
+        {lists.missions.map((mission) => (
+          <MissionCard key={String(mission.id)} mission={mission} isEnrolled={enrolled.has(String(mission.id))} />
+        ))}
+      </div>
+    );
+  }
+  if (tab === "forYou") {
+    if (lists.matches.length === 0) return <EmptyState title={t("empty.forYou.title")} description={t("empty.forYou.description")} />;
+    return (
+      <div className="grid gap-3 sm:grid-cols-2">
+        {lists.matches.map((match) => (
+          <MatchCard key={String(match.mission.id)} match={match} />
+        ))}
+      </div>
+    );
+  }
+  if (lists.community.length === 0 && lists.enrolments.length === 0) {
+    return (
+      <EmptyState
+        title={t("empty.mine.title")}
+        description={t("empty.mine.description")}
+        action={{ label: t("empty.mine.action"), onClick: onBrowse }}
+      />
+    );
+  }
+  return (
+    <div className="flex flex-col gap-4">
+      <div className="grid grid-cols-2 gap-3">
+        <Counter label={t("active")} value={counts.active} />
+        <Counter label={t("completed")} value={counts.completed} />
+      </div>
+      {lists.community.map((mission) => (
+        <CommunityMissionCard key={String(mission.id)} mission={mission} />
+      ))}
+      {lists.enrolments.length > 0 ? (
+        <>
+          <h2 className="mt-2 text-sm font-medium uppercase tracking-wider text-zinc-400">{t("governmentPrograms")}</h2>
+          {lists.enrolments.map((enrolment) => (
+            <EnrolmentCard key={String(enrolment.id)} enrolment={enrolment} />
+          ))}
+        </>
+      ) : null}
+    </div>
+  );
+}
+
+export default function MissionsPage() {
+  const t = useTranslator("missions");
+  const isSignedIn = useHasAuthToken();
+  const lists = useMissionLists(isSignedIn);
+  const [tab, setTab] = useState<Tab>("mine");
+  const counts = lists ? missionCounts(lists) : null;
+
+  return (
+    <main className="min-h-screen bg-black px-6 py-12 text-white">
+      <div className="mx-auto flex w-full max-w-3xl flex-col gap-6">
+        <header className="flex flex-col gap-2">
+          <h1 className="text-2xl font-semibold">{t("title")}</h1>
+          <p className="text-sm text-zinc-400">{t("lead")}</p>
+        </header>
+        {!isSignedIn ? (
+          <SignInPrompt link={t("signIn")} rest={t("signInRest")} />
+        ) : (
+          <>
+            <PageTabs
+              tabs={[
+                { id: "all", label: t("tabs.all", { count: counts?.all ?? 0 }) },
+                { id: "mine", label: t("tabs.mine", { count: counts?.mine ?? 0 }) },
+                { id: "forYou", label: t("tabs.forYou", { count: counts?.forYou ?? 0 }) },
+              ]}
+              active={tab}
+              onChange={(id) => setTab(id as Tab)}
+            />
+            {lists === null ? <Pulse /> : <TabContent tab={tab} lists={lists} onBrowse={() => setTab("all")} />}
+          </>
+        )}
+      </div>
+    </main>
+  );
+}

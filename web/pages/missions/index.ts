@@ -1,0 +1,7 @@
+// What other folders may use of the missions pages: the two route components, and the list calls and
+// cards that other pages show missions with.
+export { default } from "./MissionsPage";
+export { MissionDetailPage } from "./MissionDetailPage";
+export { fetchEnrolments, fetchGovernmentMissions, fetchMatches, fetchMissionLists, type MissionLists } from "./missionsApi";
+export { CommunityMissionCard, EnrolmentCard, MatchCard, MissionCard } from "./MissionCards";
+export type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
