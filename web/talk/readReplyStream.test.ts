@@ -143,6 +143,34 @@ describe("the end of a reply", () => {
     expect(events.map((event) => event.text)).toEqual(["a", "b", "c"]);
   });
 
+  it.each([
+    ["keep-alive comments", ": keepalive\n\n"],
+    ["lines that do not parse", "data: {\"text\":\n"],
+    ["lines that carry no event", 'event: ping\ndata:{"text":"no space"}\n'],
+    ["a line that never ends", 'data: {"text":"a'],
+  ])("fires the watchdog 30 s after the last event while the server sends only %s", async (_case, filler) => {
+    vi.useFakeTimers();
+    let push!: (text: string) => void;
+    const body = new ReadableStream<Uint8Array>({
+      start(controller) {
+        push = (text) => controller.enqueue(encode(text));
+      },
+    });
+    const abort = new AbortController();
+    const reading = read(body, abort);
+    push('data: {"text":"hi"}\n');
+    for (let second = 5; second < 30; second += 5) {
+      await vi.advanceTimersByTimeAsync(5_000);
+      push(filler);
+    }
+    await vi.advanceTimersByTimeAsync(4_999);
+    expect(abort.signal.aborted).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    const { outcome, events } = await reading;
+    expect(outcome).toEqual({ kind: "stalled" });
+    expect(events.map((event) => event.text)).toEqual(["hi"]);
+  });
+
   it("reports an interrupt as an interrupt, and reads no further", async () => {
     const abort = new AbortController();
     const events: ReplyEvent[] = [];

@@ -1,4 +1,5 @@
-// Reads one streamed reply to its end under a watchdog, handing each event on in order.
+// Reads one streamed reply to its end under a watchdog that waits at most 30 s for each next event,
+// handing each event on in order.
 // The turn's abort controller is shared: an interrupt aborts it from outside, the watchdog from inside,
 // and the outcome says which.
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
@@ -73,13 +74,16 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
   });
   abort.signal.addEventListener("abort", release, { once: true });
 
-  // True once the end marker has been read.
+  // True once the end marker has been read. Only an event restarts the watchdog: a server that keeps
+  // the connection alive with comments or sends lines that do not parse is still giving no reply.
   const handle = async (payloads: string[]): Promise<boolean> => {
     for (const payload of payloads) {
       if (abort.signal.aborted) return false;
       if (payload === kEndOfReply) return true;
       const event = parseReplyEvent(payload);
-      if (event) await options.onEvent(event);
+      if (!event) continue;
+      watchdog.restart();
+      await options.onEvent(event);
     }
     return false;
   };
@@ -93,7 +97,6 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
         await handle(lines.end());
         break;
       }
-      watchdog.restart();
       if (await handle(lines.push(value))) {
         release();
         break;
