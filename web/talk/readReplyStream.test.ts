@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { readReplyStream, type StreamOutcome } from "./readReplyStream";
 import type { ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
+import { turnFailureMessage } from "./streamFailure";
 
 const encode = (text: string) => new TextEncoder().encode(text);
 
@@ -203,6 +204,13 @@ describe("the end of a reply", () => {
     const { outcome, events } = await read(stream.body, abort);
     expect(outcome).toEqual({ kind: "interrupted" });
     expect(events).toEqual([]);
+  });
+
+  it("fails the turn as a lost connection when the body ends in the middle of an event line", async () => {
+    const { events, outcome } = await read(streamOf([encode('data: {"text":"a"}\ndata: {"text":"hal')]).body);
+    expect(events.map((event) => event.text)).toEqual(["a"]);
+    expect(outcome.kind).toBe("failed");
+    expect(outcome.kind === "failed" && turnFailureMessage(outcome.error)).toBe("noConnection");
   });
 
   it.each([

@@ -50,6 +50,12 @@ class Watchdog {
   }
 }
 
+// Some hosts end the body quietly when the connection drops in the middle of it; an event line broken
+// off before its end is that drop, not a reply.
+function isBrokenOff(lastLine: string[]): boolean {
+  return lastLine.some((payload) => payload !== kEndOfReply && parseReplyEvent(payload) === null);
+}
+
 /**
  * Events that follow the end marker are not read, and the body is let go rather than waited out. The
  * caller has set "speaking" before and handles the outcome: the turn's end, nothing after an interrupt,
@@ -94,7 +100,9 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
       const { done, value } = await reader.read();
       if (abort.signal.aborted) break;
       if (done) {
-        await handle(lines.end());
+        const last = lines.end();
+        if (isBrokenOff(last)) throw new TypeError("the network connection was lost in the middle of a reply line");
+        await handle(last);
         break;
       }
       if (await handle(lines.push(value))) {
