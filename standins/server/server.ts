@@ -168,7 +168,9 @@ export async function startStandin(
   const server = createServer((request, response) => {
     // Joined, not resolved: a request target of "//host/x" must stay a path on this server.
     const url = new URL(`http://127.0.0.1${request.url ?? "/"}`);
-    const fault = url.pathname.startsWith(kAdminPrefix) ? null : services.faults.take(url.pathname);
+    // A browser's preflight is not the request a fault is meant for: it passes, and the request fails.
+    const isFaultable = request.method !== "OPTIONS" && !url.pathname.startsWith(kAdminPrefix);
+    const fault = isFaultable ? services.faults.take(url.pathname) : null;
     const cors = corsHeaders(request.headers.origin);
     let received: Buffer = Buffer.alloc(0);
     const respond = (reply: Reply) => {

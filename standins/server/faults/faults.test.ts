@@ -1,6 +1,7 @@
 // Fault switches: each path answers badly in its own way, for as many requests as asked, then as usual.
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
+import { kAppOrigin } from "../http/cors";
 import { kUsage } from "../options";
 import { send, signedInStandin } from "../test/harness";
 import { kFaultKinds, type FaultKind } from "./faultSwitches";
@@ -154,6 +155,17 @@ describe("the switches", () => {
     expect(live.standin.server.services.faults.list().map((setting) => setting.path)).toEqual(["/sync/context"]);
     await send(live.standin, "DELETE", "/__standin/faults");
     expect(live.standin.server.services.faults.list()).toEqual([]);
+  });
+
+  it("let a browser's preflight pass without counting it, so the request itself gets the fault", async () => {
+    await setFault("/talk-free", "500", { times: 1 });
+    const preflight = await fetch(`${live.standin.base}/talk-free`, {
+      method: "OPTIONS",
+      headers: { Origin: kAppOrigin, "Access-Control-Request-Method": "POST", "Access-Control-Request-Headers": "content-type" },
+    });
+    expect(preflight.status).toBe(204);
+    expect((await postTalk()).status).toBe(500);
+    expect((await postTalk()).status).toBe(200);
   });
 
   it.each([
