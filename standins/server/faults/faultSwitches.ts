@@ -13,7 +13,9 @@ export const kFaultKinds = [
 export type FaultKind = (typeof kFaultKinds)[number];
 
 /** One line per switch, for the usage text. */
-export const kFaultUsage = `fault switches (--fault PATH=KIND, or PUT /__standin/faults {"path","fault","times","everyMs"}):
+export const kFaultUsage = `fault switches, one per path (CORS preflights always pass):
+  at start --fault PATH=KIND; while running PUT /__standin/faults {"path","fault","times","everyMs"},
+  GET /__standin/faults to list them, DELETE /__standin/faults[?path=PATH] to clear them. KIND is one of
   500                   answer 500 without running the path's handler
   401                   answer 401 without running the path's handler
   stall-before-headers  accept the request and never answer
