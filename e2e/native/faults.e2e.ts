@@ -173,6 +173,51 @@ describe("faults of the maker's server, in the app", () => {
       }
     }
 
+    it.each<FaultKind>(["500", "401", "stall-before-headers", "stall-after-headers", "cut-mid-line", "malformed-events"])(
+      "%s: a memory pull changes nothing, ends within its limit, and the next pull takes the other device's context",
+      async (fault) => {
+        const fromPhone = `Likes tea, said during ${fault}`;
+        const seeded = await fetch(`${standin.url}/sync/context`, {
+          method: "POST",
+          headers: { "Content-Type": "application/json", Authorization: `Bearer ${tokens.access}` },
+          body: JSON.stringify({ device_id: kOtherDevice, entries: [{ key: "persona_addendum", value: fromPhone }] }),
+        });
+        expect(seeded.status).toBe(200);
+        const addendum = () =>
+          app.executeAsync<string>(
+            `const done = arguments[0];
+             window.__QUVO_TEST__.memory.localStore.getMeta("persona_addendum").then(done, (e) => done(String(e)));`,
+          );
+        const before = await addendum();
+
+        standin.services.faults.set({ path: "/sync/context", fault, times: null, everyMs: 5_000 });
+        const started = Date.now();
+        await app.execute(
+          `const memory = window.__QUVO_TEST__.memory;
+           const token = localStorage.getItem("quvo_token");
+           window.__pull = null;
+           // A second pull while the first runs shares it, as the page's own triggers do.
+           Promise.all([memory.pullMemoryContext(token), memory.pullMemoryContext(token)]).then(
+             () => { window.__pull = "ended"; },
+             (e) => { window.__pull = String(e); });
+           return true;`,
+        );
+        const outcome = await app.waitFor(() => app.execute<string | null>("return window.__pull"), "the pull to end", kLimitMs * 2);
+        const elapsed = Date.now() - started;
+        standin.services.faults.clear();
+        expect(outcome).toBe("ended");
+        expect(elapsed).toBeLessThan(kLimitMs + kGraceMs);
+        expect(await addendum()).toBe(before);
+
+        await app.executeAsync(
+          `const done = arguments[0];
+           window.__QUVO_TEST__.memory.pullMemoryContext(localStorage.getItem("quvo_token")).then(done, done);`,
+        );
+        expect(await addendum()).toBe(fromPhone);
+        await expectNothingLostOrDoubled();
+      },
+    );
+
     // A push answered 200 counts as stored whatever follows the status, so a stream that never ends
     // is a fault of the talk path only.
     it.each<FaultKind>(["500", "401", "stall-before-headers", "stall-after-headers", "cut-mid-line", "malformed-events"])(
