@@ -9,6 +9,19 @@ import { launchChromium, type ChromiumSession } from "./chromium";
 import { buildPage, serveFolder, type StaticSite } from "./staticSite";
 import type { TalkStreamResult } from "./talkStreamPage/result";
 
+/** Plays the page's one turn in a fresh tab and answers what it reports. */
+async function playTurn(browser: ChromiumSession, site: StaticSite, standin: StandinServer, pageErrors: string[]) {
+  const page = await browser.context.newPage();
+  page.on("pageerror", (error) => pageErrors.push(error.message));
+  await page.goto(`${site.url}/?api=${encodeURIComponent(standin.url)}`);
+  await page.click("#run");
+  await page.waitForFunction(() => window.talkStreamResult !== undefined, undefined, { timeout: 60_000 });
+  const reported = await page.evaluate(() => window.talkStreamResult);
+  await page.close();
+  if (!reported || !("outcome" in reported)) throw new Error(`the page failed: ${reported?.error ?? "no result"}`);
+  return reported;
+}
+
 describe("a streamed reply in the browser", () => {
   let standin: StandinServer;
   let site: StaticSite;
@@ -20,14 +33,7 @@ describe("a streamed reply in the browser", () => {
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 5 }, { log: () => {} });
     site = await serveFolder(await buildPage(path.join(import.meta.dirname, "talkStreamPage")));
     browser = await launchChromium();
-    const page = await browser.context.newPage();
-    page.on("pageerror", (error) => pageErrors.push(error.message));
-    await page.goto(`${site.url}/?api=${encodeURIComponent(standin.url)}`);
-    await page.click("#run");
-    await page.waitForFunction(() => window.talkStreamResult !== undefined, undefined, { timeout: 60_000 });
-    const reported = await page.evaluate(() => window.talkStreamResult);
-    if (!reported || !("outcome" in reported)) throw new Error(`the page failed: ${reported?.error ?? "no result"}`);
-    result = reported;
+    result = await playTurn(browser, site, standin, pageErrors);
   });
 
   afterAll(async () => {
@@ -71,5 +77,18 @@ describe("a streamed reply in the browser", () => {
     expect(result.transcribedSamples).toBe(16_000);
     expect(result.transcript).toBe("This is the local stand-in transcript of 1.0 seconds of audio.");
     expect(result.voiceEmotion).toBe("playful");
+  });
+
+  // Last: its turns add to the stand-in's request log that the checks above read.
+  it("reads a reply whose connection drops mid-line as a failed stream, and one with lines that carry no event whole", async () => {
+    standin.services.faults.set({ path: "/talk-free", fault: "cut-mid-line", times: 1, everyMs: 5_000 });
+    const cut = await playTurn(browser, site, standin, pageErrors);
+    expect(cut.outcome).toBe("failed");
+    expect(result.shownText.startsWith(cut.shownText)).toBe(true);
+    standin.services.faults.set({ path: "/talk-free", fault: "malformed-events", times: 1, everyMs: 5_000 });
+    const malformed = await playTurn(browser, site, standin, pageErrors);
+    expect(malformed.outcome).toBe("ended");
+    expect(malformed.shownText).toBe(result.shownText);
+    expect(pageErrors).toEqual([]);
   });
 });

@@ -3,43 +3,19 @@
 // "quvo://response" with the short reply. A voice session: the microphone (WebKitGTK's mock device)
 // opens and the detector listens to it.
 import Database from "better-sqlite3";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
 import { shortReply } from "../../web/talk/shortReply";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { lastCode } from "../signin/signInScenarios";
+import { databaseFile, signIn, signInPage, startTalkApp, typedTurn, type Outcome, type TalkApp } from "./talkInApp";
 import { AppSession } from "./webDriver";
 
-const root = path.resolve(import.meta.dirname, "../..");
 const kAsked = "Hello Quvo, please remind me to water the ferns";
 const kPhone = "+15550100077";
 
-function databaseFile(home: string): string {
-  const { identifier } = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as { identifier: string };
-  return path.join(home, "data", identifier, "quvo.db");
-}
-
-async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
-  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-/** A phone-code sign-in at the stand-in, as the sign-in page makes it; answers the session's tokens. */
-async function signIn(standin: StandinServer): Promise<{ access: string; refresh: string }> {
-  await post(`${standin.url}/auth/phone/start`, { phone: kPhone });
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone: kPhone, code: await lastCode(standin, kPhone) });
-  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
-}
-
-type Outcome<T> = T | { error: string };
-
 describe("a typed turn in the app", () => {
+  let talkApp: TalkApp | undefined;
   let standin: StandinServer;
   let app: AppSession;
   let home: string;
@@ -47,34 +23,9 @@ describe("a typed turn in the app", () => {
   let responses: unknown[];
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 10 }, { log: () => {} });
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-"));
-    app = await AppSession.start({
-      home,
-      env: {
-        QUVO_API_BASE: standin.url,
-        QUVO_API_BASE_2: `${standin.url}/second`,
-        QUVO_TEST_PAGES: "1",
-        QUVO_TRACE_PAGE_EVENTS: "1",
-        ...kMockCaptureEnv,
-      },
-    });
-    await app.waitFor(
-      () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk && window.__QUVO_TEST__?.memory)"),
-      "the talk and store test hooks",
-    );
-
-    const tokens = await signIn(standin);
-    const signedIn = await app.executeAsync<Outcome<true>>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      tokens.access,
-      tokens.refresh,
-    );
-    expect(signedIn).toBe(true);
+    talkApp = await startTalkApp(() => ({ QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv }));
+    ({ standin, app, home } = talkApp);
+    await signInPage(app, await signIn(standin, kPhone));
 
     // A listener of the page's own, beside the shell's, to see the payload that travels.
     await app.executeAsync(
@@ -85,28 +36,12 @@ describe("a typed turn in the app", () => {
        ipc.invoke("plugin:event|listen", { event: "quvo://response", target: { kind: "Any" }, handler }).then(done, done);`,
     );
 
-    // The turn outlives a script's time limit (the system voice speaks the reply), so it is polled.
-    await app.execute(
-      `window.__QUVO_TEST__.talk.typedTurn(arguments[0]).then(
-         (result) => { window.__turn = result; },
-         (error) => { window.__turn = { error: String(error) }; });
-       return true;`,
-      kAsked,
-    );
-    const outcome = await app.waitFor(
-      () => app.execute<Outcome<TypedTurn> | null>("return window.__turn ?? null"),
-      "the typed turn to end",
-      120_000,
-    );
-    if ("error" in outcome) throw new Error(`the turn failed: ${outcome.error}`);
-    turn = outcome;
+    turn = await typedTurn(app, kAsked);
     responses = await app.execute<unknown[]>("return window.__responses");
   }, 180_000);
 
   afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-    if (home) rmSync(home, { recursive: true, force: true });
+    await talkApp?.stop();
   });
 
   it("sends one signed-in talk request with the typed words", () => {

@@ -5,7 +5,7 @@
 //                           "/memory/extract") and the few it names bare ("/auth/refresh", "/stt-key")
 //   /second/…               the second backend ("/second/permits", "/second/users/me")
 //   /v1/speech:recognize    the cloud recognizer, checking the `key` query parameter
-//   /__standin/…            for tests only: last sign-in code or link, received requests
+//   /__standin/…            for tests only: last sign-in code or link, received requests, fault switches
 // Sign-in codes and links are printed here instead of being sent; replies say they are the stand-in's.
 import { kUsage, parseOptions, UsageError, type StandinOptions } from "./options";
 import { startStandin } from "./server";

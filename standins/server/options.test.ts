@@ -7,7 +7,8 @@ describe("parseOptions", () => {
   it("reads every setting", () => {
     const options = parseOptions(
       ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
-        "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1"],
+        "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1",
+        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
       {},
     );
     expect(options).toEqual({
@@ -19,6 +20,10 @@ describe("parseOptions", () => {
       linkBase: "http://localhost:5173/auth/callback",
       streamDelayMs: 0,
       rpId: "127.0.0.1",
+      faults: [
+        { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
+        { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },
+      ],
     });
   });
 
@@ -40,6 +45,9 @@ describe("parseOptions", () => {
     [["8787", "--token-ttl"]],
     [["8787", "--fixed-code", "12ab"]],
     [["8787", "--verbose", "yes"]],
+    [["8787", "--fault", "/talk=teapot"]],
+    [["8787", "--fault", "talk=500"]],
+    [["8787", "--fault", "/talk"]],
   ])("refuses %j", (argv) => {
     expect(() => parseOptions(argv, {})).toThrow(UsageError);
   });

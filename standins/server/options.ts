@@ -1,5 +1,6 @@
 // The stand-in's command line: a port first, then settings; the fixed sign-in code may also come from the environment.
 import { randomBytes } from "node:crypto";
+import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
 
 export interface StandinOptions {
   port: number;
@@ -11,6 +12,8 @@ export interface StandinOptions {
   linkBase: string;
   streamDelayMs: number;
   rpId: string;
+  /** Switched on from the start; tests also set them while the stand-in runs. */
+  faults: FaultSetting[];
 }
 
 export const kUsage = `usage: scripts/standin PORT [options]
@@ -21,7 +24,9 @@ export const kUsage = `usage: scripts/standin PORT [options]
                         (default: a random key per start; also QUVO_STANDIN_STT_KEY)
   --link-base URL       where magic links point (default quvo://auth/callback)
   --stream-delay MS     pause between streamed talk events (default 40)
-  --rp-id ID            the passkey relying-party id (default localhost)`;
+  --rp-id ID            the passkey relying-party id (default localhost)
+  --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
+${kFaultUsage}`;
 
 export class UsageError extends Error {}
 
@@ -35,6 +40,7 @@ export function defaultOptions(): StandinOptions {
     linkBase: "quvo://auth/callback",
     streamDelayMs: 40,
     rpId: "localhost",
+    faults: [],
   };
 }
 
@@ -86,6 +92,12 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
       case "--rp-id":
         options.rpId = value;
         break;
+      case "--fault": {
+        const fault = parseFaultFlag(value);
+        if (fault === null) throw new UsageError(`--fault takes PATH=KIND with a path that starts with "/" and a KIND below`);
+        options.faults.push(fault);
+        break;
+      }
       default:
         throw new UsageError(`unknown option ${flag}`);
     }

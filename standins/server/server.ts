@@ -7,6 +7,8 @@ import { analyticsRoutes } from "./analytics/routes";
 import { authRoutes } from "./auth/routes";
 import { systemClock, type Clock } from "./clock";
 import { documentRoutes } from "./documents/routes";
+import { playFault } from "./faults/playFault";
+import { faultRoutes } from "./faults/routes";
 import { corsHeaders, isAllowedOrigin, preflightHeaders } from "./http/cors";
 import { HttpError } from "./http/httpError";
 import { json, type Reply } from "./http/replies";
@@ -113,6 +115,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...missionRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
+    ...under(kAdminPrefix, faultRoutes(services.faults)),
   ]);
 }
 
@@ -181,17 +184,27 @@ export async function startStandin(
   const server = createServer((request, response) => {
     // Joined, not resolved: a request target of "//host/x" must stay a path on this server.
     const url = new URL(`http://127.0.0.1${request.url ?? "/"}`);
+    // A browser's preflight is not the request a fault is meant for: it passes, and the request fails.
+    const isFaultable = request.method !== "OPTIONS" && !url.pathname.startsWith(kAdminPrefix);
+    const fault = isFaultable ? services.faults.take(url.pathname) : null;
+    const cors = corsHeaders(request.headers.origin);
     let received: Buffer = Buffer.alloc(0);
+    const respond = (reply: Reply) => {
+      record(request, url, received, reply.status);
+      return send(response, reply, cors);
+    };
     readBody(request)
-      .then((body) => {
-        received = body;
-        return answer(services, router, request, url, body);
-      })
-      .catch((error: unknown) => errorReply(error, log))
-      .then((reply) => {
-        record(request, url, received, reply.status);
-        return send(response, reply, corsHeaders(request.headers.origin));
-      })
+      .then(
+        async (body) => {
+          received = body;
+          const run = () => answer(services, router, request, url, body).catch((error: unknown) => errorReply(error, log));
+          if (fault === null) return respond(await run());
+          log(`[standin] fault ${fault.fault} on ${redactedPath(url)}`);
+          const reply = await playFault(fault, { response, cors, run, record: (status) => record(request, url, received, status) });
+          if (reply) await respond(reply);
+        },
+        (error: unknown) => respond(errorReply(error, log)),
+      )
       .catch((error: unknown) => {
         log(`[standin] could not answer ${redactedPath(url)}: ${String(error)}`);
         response.destroy();

@@ -3,6 +3,7 @@ import { MagicLinks } from "./auth/magicLinks";
 import { PhoneCodes } from "./auth/phoneCodes";
 import { TokenIssuer } from "./auth/tokens";
 import type { Clock } from "./clock";
+import { FaultSwitches } from "./faults/faultSwitches";
 import type { StandinOptions } from "./options";
 import type { StandinState } from "./store/state";
 
@@ -14,6 +15,7 @@ export interface Services {
   tokens: TokenIssuer;
   phoneCodes: PhoneCodes;
   magicLinks: MagicLinks;
+  faults: FaultSwitches;
 }
 
 export function makeServices(
@@ -30,6 +32,7 @@ export function makeServices(
     tokens: new TokenIssuer(state, clock, options.tokenTtlSeconds),
     phoneCodes: new PhoneCodes(clock, options.fixedCode),
     magicLinks: new MagicLinks(clock),
+    faults: new FaultSwitches(options.faults),
   };
 }
 

@@ -1,7 +1,9 @@
 // Translating texts: placeholders, plurals, dotted keys, missing texts, and rich texts with elements.
 import { render } from "@testing-library/react";
+import fc from "fast-check";
 import { isValidElement } from "react";
 import { describe, expect, it, vi } from "vitest";
+import { locales } from "./locale";
 import { createTranslator } from "./translator";
 
 const english = createTranslator("en", {
@@ -164,5 +166,61 @@ describe("rich", () => {
     expect(container.textContent).toBe("Signed in as Ana with  — change");
     expect(container.querySelector("a")?.textContent).toBe("change");
     expect(errors).not.toHaveBeenCalled();
+  });
+});
+
+describe("any text and parameters", () => {
+  const names = ["name", "count", "who", "title"] as const;
+  // Literal text may hold anything but the braces and angle brackets that carry meaning.
+  const literal = fc.string({ unit: fc.constantFrom("a", "é", " ", ",", "#", "🚀", "plural", "=", "}") }).map((text) =>
+    text.replaceAll("}", ")"),
+  );
+  const value = fc.oneof(fc.string({ unit: fc.constantFrom("x", "{", "}", "{name}", "#", " ") }), fc.integer(), fc.double({ noNaN: true }));
+  const parts = fc.array(fc.oneof(literal, fc.constantFrom(...names).map((name) => ({ name }))), { maxLength: 12 });
+  const params = fc.dictionary(fc.constantFrom(...names), value);
+
+  it("fills every placeholder that has a parameter with its value, once, and leaves the others", () => {
+    fc.assert(
+      fc.property(parts, params, (pieces, given) => {
+        const text = pieces.map((piece) => (typeof piece === "string" ? piece : `{${piece.name}}`)).join("");
+        const expected = pieces
+          .map((piece) => {
+            if (typeof piece === "string") return piece;
+            return Object.hasOwn(given, piece.name) ? String(given[piece.name]) : `{${piece.name}}`;
+          })
+          .join("");
+        const t = createTranslator("en", { text });
+        expect(t("text", given)).toBe(expected);
+        expect(t.rich("text", given)).toBe(expected);
+      }),
+      { numRuns: 500 },
+    );
+  });
+
+  const selectors = ["=0", "=1", "=2.5", "zero", "one", "two", "few", "many", "other"];
+  const number = fc.oneof(
+    fc.nat({ max: 10_000_000 }),
+    fc.integer({ min: 0, max: 100_000 }).map((hundredths) => hundredths / 100),
+    fc.constantFrom(0, 1, 2, 2.5, 3, 5, 11, 21, 100, 101, 1_000_000),
+  );
+
+  it("chooses the exact branch, else the locale's category, else other, and writes the plain number for #", () => {
+    fc.assert(
+      fc.property(
+        fc.constantFrom(...locales),
+        fc.subarray(selectors),
+        number,
+        literal,
+        (locale, present, n, around) => {
+          const branches = present.map((selector) => `${selector} {${selector}: # {who}}`).join(" ");
+          const t = createTranslator(locale, { text: `${around}{count, plural, ${branches}}${around}` });
+          const category = new Intl.PluralRules(locale).select(n);
+          const chosen = [`=${String(n)}`, category, "other"].find((selector) => present.includes(selector));
+          const branch = chosen === undefined ? "" : `${chosen}: ${String(n)} Ana`;
+          expect(t("text", { count: n, who: "Ana" })).toBe(`${around}${branch}${around}`);
+        },
+      ),
+      { numRuns: 1000 },
+    );
   });
 });

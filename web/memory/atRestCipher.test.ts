@@ -1,4 +1,5 @@
 // Sealed values: the format another implementation opens, keys across sign-ins, tampering, slow derivations.
+import fc from "fast-check";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../api/testServer";
 import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";
@@ -151,5 +152,45 @@ describe("a derivation still running", () => {
     vi.spyOn(crypto.subtle, "deriveKey").mockRejectedValueOnce(new Error("no"));
     await expect(deriveCipherKey(token({ sub: "user-43" }))).rejects.toThrow("no");
     expect(await openText(sealed)).toBe("still readable");
+  });
+});
+
+describe("any text", () => {
+  // Any code point, the ones UTF-8 needs four bytes for and the control characters included.
+  const anyText = fc.oneof(fc.string({ unit: "binary" }), fc.string({ unit: "grapheme" }), fc.string({ unit: "binary-ascii" }));
+
+  it("opens to exactly the text it was sealed from", async () => {
+    await deriveCipherKey(token());
+    await fc.assert(
+      fc.asyncProperty(anyText, async (text) => {
+        const sealed = await sealText(text);
+        expect(sealed.startsWith("enc1:")).toBe(true);
+        expect(await openSealed(sealed)).toEqual({ readable: true, text });
+      }),
+      { numRuns: 300 },
+    );
+  });
+
+  it("fails to open once any byte of its vector, cipher text or tag has changed", async () => {
+    await deriveCipherKey(token());
+    const change = fc.record({
+      text: anyText,
+      inVector: fc.boolean(),
+      at: fc.nat(),
+      flip: fc.integer({ min: 1, max: 255 }),
+    });
+    await fc.assert(
+      fc.asyncProperty(change, async ({ text, inVector, at, flip }) => {
+        const [vectorText, outputText] = (await sealText(text)).slice("enc1:".length).split(".") as [string, string];
+        const bytes = base64ToBytes(inVector ? vectorText : outputText);
+        bytes[at % bytes.length]! ^= flip;
+        const changed = inVector
+          ? `enc1:${bytesToBase64(bytes)}.${outputText}`
+          : `enc1:${vectorText}.${bytesToBase64(bytes)}`;
+        expect(await openSealed(changed)).toEqual({ readable: false });
+        expect(await openText(changed)).toBe("");
+      }),
+      { numRuns: 300 },
+    );
   });
 });

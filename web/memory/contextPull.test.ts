@@ -139,6 +139,25 @@ describe("the context pull", () => {
     expect(server.requests()).toHaveLength(2);
   });
 
+  it("gives up on a request that never answers at its limit, so the pulls after it run", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    await localStore.setMeta("persona_addendum", "Kept.");
+    server.answer(() => new Promise<Response>(() => {}));
+    let isOver = false;
+    const stalled = pullMemoryContext("token-1").then(() => {
+      isOver = true;
+    });
+    while (server.received.length === 0) await new Promise((resolve) => setImmediate(resolve));
+    await vi.advanceTimersByTimeAsync(29_999);
+    expect(isOver).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    await stalled;
+    expect(await localStore.getMeta("persona_addendum")).toBe("Kept.");
+    await pull(entry("persona_addendum", "Fresh."));
+    expect(await localStore.getMeta("persona_addendum")).toBe("Fresh.");
+    expect(server.requests()).toEqual(["GET /sync/context", "GET /sync/context"]);
+  });
+
   it("sends a push still waiting for its timer before it merges", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     await localStore.setMeta("profile", '{"name":"Ana","city":"Lisbon"}');

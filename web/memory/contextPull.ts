@@ -5,7 +5,7 @@ import { mergeContext, type PulledEntry } from "./contextMerge";
 import { getDeviceId } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import { isMemorySyncOn } from "./memorySyncSwitch";
-import { getWithBearer, isRecord, successfulAnswer } from "./serverRequests";
+import { getWithBearer, isRecord, successfulAnswer, withinSyncLimit } from "./serverRequests";
 
 let running: Promise<void> | null = null;
 
@@ -23,7 +23,8 @@ async function pullOnce(token: string): Promise<void> {
   await flushContextPush();
   const deviceId = getDeviceId();
   const headers: Record<string, string> = deviceId === "" ? {} : { "x-device-fingerprint": deviceId };
-  const entries = pulledEntries(await successfulAnswer(getWithBearer("/api/sync/context", token, headers)));
+  const answer = await withinSyncLimit((signal) => successfulAnswer(getWithBearer("/api/sync/context", token, headers, signal)));
+  const entries = pulledEntries(answer);
   if (entries) await mergeContext(localStore, entries);
 }
 

@@ -6,7 +6,7 @@ import { getDeviceId } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import { isMemorySyncOn } from "./memorySyncSwitch";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
-import { postJson } from "./serverRequests";
+import { postJson, withinSyncLimit } from "./serverRequests";
 
 const pushDelayMs = 5_000;
 
@@ -32,7 +32,8 @@ export async function pushMemoryContext(): Promise<void> {
   if (!token || !isMemorySyncOn()) return;
   const entries = contextEntries(await snapshot());
   if (entries.length === 0) return;
-  await postJson("/api/sync/context", token, { device_id: getDeviceId(), entries }).catch(() => undefined);
+  const body = { device_id: getDeviceId(), entries };
+  await withinSyncLimit((signal) => postJson("/api/sync/context", token, body, signal)).catch(() => undefined);
 }
 
 /** Starts (or restarts) the 5 s wait before a push; returns at once. */

@@ -147,6 +147,22 @@ describe("the conversation push", () => {
     expect(server.received).toEqual([]);
   });
 
+  it("gives up on a batch that never gets an answer at its limit, and sends it again on the next push", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    await localTurns(3);
+    server.answer(() => new Promise<Response>(() => {}));
+    const stalled = pushConversations("token-1");
+    while (server.received.length === 0) await new Promise((resolve) => setImmediate(resolve));
+    await vi.advanceTimersByTimeAsync(30_000);
+    await stalled;
+    vi.useRealTimers();
+    expect(await localStore.getMeta("last_sync_push_cursor")).toBe("");
+    server.answer(() => reply({ ok: true }));
+    await pushConversations("token-1");
+    expect(batches().map((batch) => batch.map((turn) => turn.user_message))).toEqual([["q1", "q2", "q3"], ["q1", "q2", "q3"]]);
+    expect(await localStore.getMeta("last_sync_push_cursor")).toBe(String(start + 3));
+  });
+
   it("keeps the cursor when the first batch cannot be sent", async () => {
     await localTurns(3);
     server.answer(() => Promise.reject(new TypeError("offline")));

@@ -4,7 +4,7 @@
 import { getDeviceId, ownDeviceIds } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import type { Turn } from "./records";
-import { getWithBearer, isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { getWithBearer, isRecord, postJson, successfulAnswer, withinSyncLimit } from "./serverRequests";
 
 const pullCursorKey = "last_sync_pull_cursor";
 const pushCursorKey = "last_sync_push_cursor";
@@ -47,7 +47,8 @@ export async function pullConversations(token: string): Promise<number> {
   let cursor = await localStore.getMeta(pullCursorKey);
   let taken = 0;
   for (;;) {
-    const turns = wireTurns(await successfulAnswer(getWithBearer(pagePath(cursor), token)));
+    const page = pagePath(cursor);
+    const turns = wireTurns(await withinSyncLimit((signal) => successfulAnswer(getWithBearer(page, token, {}, signal))));
     if (turns.length === 0) return taken;
     for (const turn of turns) {
       if (ownIds.has(turn.device_id) || Number.isNaN(timeOf(turn))) continue;
@@ -90,7 +91,7 @@ export async function pushConversations(token: string): Promise<void> {
   for (let at = 0; at < pending.length; at += batchSize) {
     const batch = pending.slice(at, at + batchSize);
     const turns = batch.map((turn) => onWire(turn, deviceId));
-    const sent = await postJson("/api/sync/conversations", token, { turns }).then(
+    const sent = await withinSyncLimit((signal) => postJson("/api/sync/conversations", token, { turns }, signal)).then(
       (response) => response.ok,
       () => false,
     );

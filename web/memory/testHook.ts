@@ -2,6 +2,8 @@
 // when the shell says this launch is a test one (QUVO_TEST_PAGES), never in a browser.
 import { hostSettings, isNativeHost } from "../native";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
+import { pullMemoryContext } from "./contextPull";
+import { pullConversations, pushConversations } from "./conversationSync";
 import { documentsStore } from "./documentsStore";
 import { embedText, moduleWorker } from "./embeddingsClient";
 import { embedTurn } from "./embedTurn";
@@ -37,6 +39,9 @@ const memoryHook = {
   embedText,
   embedTurn,
   probeEmbeddingsWorker,
+  pullConversations,
+  pushConversations,
+  pullMemoryContext,
 };
 
 declare global {

@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { readReplyStream, type StreamOutcome } from "./readReplyStream";
 import type { ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
+import { turnFailureMessage } from "./streamFailure";
 
 const encode = (text: string) => new TextEncoder().encode(text);
 
@@ -143,6 +144,34 @@ describe("the end of a reply", () => {
     expect(events.map((event) => event.text)).toEqual(["a", "b", "c"]);
   });
 
+  it.each([
+    ["keep-alive comments", ": keepalive\n\n"],
+    ["lines that do not parse", "data: {\"text\":\n"],
+    ["lines that carry no event", 'event: ping\ndata:{"text":"no space"}\n'],
+    ["a line that never ends", 'data: {"text":"a'],
+  ])("fires the watchdog 30 s after the last event while the server sends only %s", async (_case, filler) => {
+    vi.useFakeTimers();
+    let push!: (text: string) => void;
+    const body = new ReadableStream<Uint8Array>({
+      start(controller) {
+        push = (text) => controller.enqueue(encode(text));
+      },
+    });
+    const abort = new AbortController();
+    const reading = read(body, abort);
+    push('data: {"text":"hi"}\n');
+    for (let second = 5; second < 30; second += 5) {
+      await vi.advanceTimersByTimeAsync(5_000);
+      push(filler);
+    }
+    await vi.advanceTimersByTimeAsync(4_999);
+    expect(abort.signal.aborted).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    const { outcome, events } = await reading;
+    expect(outcome).toEqual({ kind: "stalled" });
+    expect(events.map((event) => event.text)).toEqual(["hi"]);
+  });
+
   it("reports an interrupt as an interrupt, and reads no further", async () => {
     const abort = new AbortController();
     const events: ReplyEvent[] = [];
@@ -175,6 +204,13 @@ describe("the end of a reply", () => {
     const { outcome, events } = await read(stream.body, abort);
     expect(outcome).toEqual({ kind: "interrupted" });
     expect(events).toEqual([]);
+  });
+
+  it("fails the turn as a lost connection when the body ends in the middle of an event line", async () => {
+    const { events, outcome } = await read(streamOf([encode('data: {"text":"a"}\ndata: {"text":"hal')]).body);
+    expect(events.map((event) => event.text)).toEqual(["a"]);
+    expect(outcome.kind).toBe("failed");
+    expect(outcome.kind === "failed" && turnFailureMessage(outcome.error)).toBe("noConnection");
   });
 
   it.each([

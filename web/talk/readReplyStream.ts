@@ -1,4 +1,5 @@
-// Reads one streamed reply to its end under a watchdog, handing each event on in order.
+// Reads one streamed reply to its end under a watchdog that waits at most 30 s for each next event,
+// handing each event on in order.
 // The turn's abort controller is shared: an interrupt aborts it from outside, the watchdog from inside,
 // and the outcome says which.
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
@@ -49,6 +50,12 @@ class Watchdog {
   }
 }
 
+// Some hosts end the body quietly when the connection drops in the middle of it; an event line broken
+// off before its end is that drop, not a reply.
+function isBrokenOff(lastLine: string[]): boolean {
+  return lastLine.some((payload) => payload !== kEndOfReply && parseReplyEvent(payload) === null);
+}
+
 /**
  * Events that follow the end marker are not read, and the body is let go rather than waited out. The
  * caller has set "speaking" before and handles the outcome: the turn's end, nothing after an interrupt,
@@ -73,13 +80,16 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
   });
   abort.signal.addEventListener("abort", release, { once: true });
 
-  // True once the end marker has been read.
+  // True once the end marker has been read. Only an event restarts the watchdog: a server that keeps
+  // the connection alive with comments or sends lines that do not parse is still giving no reply.
   const handle = async (payloads: string[]): Promise<boolean> => {
     for (const payload of payloads) {
       if (abort.signal.aborted) return false;
       if (payload === kEndOfReply) return true;
       const event = parseReplyEvent(payload);
-      if (event) await options.onEvent(event);
+      if (!event) continue;
+      watchdog.restart();
+      await options.onEvent(event);
     }
     return false;
   };
@@ -90,10 +100,11 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
       const { done, value } = await reader.read();
       if (abort.signal.aborted) break;
       if (done) {
-        await handle(lines.end());
+        const last = lines.end();
+        if (isBrokenOff(last)) throw new TypeError("the network connection was lost in the middle of a reply line");
+        await handle(last);
         break;
       }
-      watchdog.restart();
       if (await handle(lines.push(value))) {
         release();
         break;

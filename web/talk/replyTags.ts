@@ -13,9 +13,8 @@ export const kTagWords = ["shape", "emotion", "anim"] as const;
 
 const completeTag = /\[(?:shape|anim|emotion):[^\]]*\]/gi;
 const trailingOpenTag = /\[(?:shape|anim|emotion):[\s\S]*$/i;
-const shapeTag = /\[shape:([\p{L}\p{Nd}_\s]+)\]/giu;
-const emotionTag = /\[emotion:([^\]]+)\]/gi;
-const animationTag = /\[anim:([^\]]+)\]/gi;
+const anyTag = /\[(shape|anim|emotion):([^\]]*)\]/gi;
+const shapeName = /^[\p{L}\p{Nd}_\s]+$/u;
 const keepsShapeName = /[\p{L}\p{Nd}_,]/u;
 const animationStops = new Set(["none", "stop", "off"]);
 
@@ -51,11 +50,24 @@ function shapeEffect(raw: string): TagEffect | null {
   return builtIn === undefined ? { kind: "generatedShape", name } : { kind: "shape", builtIn };
 }
 
+const kindOrder: Record<TagEffect["kind"], number> = { shape: 0, generatedShape: 0, emotion: 1, animation: 2 };
+
+function tagEffect(word: string, raw: string, isAnimation: (name: string) => boolean): TagEffect | null {
+  if (word === "shape") return shapeName.test(raw) ? shapeEffect(raw) : null;
+  if (raw === "") return null;
+  if (word === "emotion") return { kind: "emotion", name: raw.trim().toLowerCase() };
+  const name = tagName(raw);
+  if (animationStops.has(name)) return { kind: "animation", name: null };
+  return isAnimation(name) ? { kind: "animation", name } : null;
+}
+
 /**
- * Takes the orb's tags out of one piece of reply text, in the order shapes, emotions, animations.
+ * Takes the orb's tags out of one piece of reply text in one left-to-right pass, so a tag is read the
+ * same whether it arrives whole or in parts: in "[emotion:[joy]" the first "[" opens the tag and the
+ * inner one is part of its name. The effects come shapes first, then emotions, then animations.
  * A shape named right after a word character or a comma stays in the sentence as written
- * ("a rocket[shape:rocket]" reads "a rocketrocket"); `before` is the reply's last character, which
- * stands before a tag at the very start of the piece. Other tag text is left for `stripReplyTags`.
+ * ("a rocket[shape:rocket]" reads "a rocketrocket"); `before` is the character of the reply that stands
+ * before the piece, as received. A shape tag whose name is not a shape name is removed without effect.
  */
 export function extractReplyTags(
   text: string,
@@ -63,21 +75,14 @@ export function extractReplyTags(
   before = "",
 ): { text: string; effects: TagEffect[] } {
   const effects: TagEffect[] = [];
-  const withoutShapes = text.replace(shapeTag, (_tag, raw: string, offset: number) => {
-    const effect = shapeEffect(raw);
+  const withoutTags = text.replace(anyTag, (_tag, word: string, raw: string, offset: number) => {
+    const kind = word.toLowerCase();
+    const effect = tagEffect(kind, raw, isAnimation);
     if (effect) effects.push(effect);
+    if (kind !== "shape" || !effect) return "";
     const previous = offset > 0 ? text.charAt(offset - 1) : before;
     return keepsShapeName.test(previous) ? raw.trim() : "";
   });
-  const withoutEmotions = withoutShapes.replace(emotionTag, (_tag, raw: string) => {
-    effects.push({ kind: "emotion", name: raw.trim().toLowerCase() });
-    return "";
-  });
-  const withoutTags = withoutEmotions.replace(animationTag, (_tag, raw: string) => {
-    const name = tagName(raw);
-    if (animationStops.has(name)) effects.push({ kind: "animation", name: null });
-    else if (isAnimation(name)) effects.push({ kind: "animation", name });
-    return "";
-  });
+  effects.sort((a, b) => kindOrder[a.kind] - kindOrder[b.kind]);
   return { text: withoutTags, effects };
 }

@@ -89,8 +89,6 @@ describe("brackets that never become tags", () => {
     ["a bracket that is no tag's start", ["see [1", "] here"], ["see [1", "see [1] here"]],
     ["a bracket of prose", ["note [as", " said] here"], ["note [as", "note [as said] here"]],
     ["a lone bracket, once it cannot be a tag", ["x [", "y"], ["x ", "x [y"]],
-    ["an opening longer than any tag", [`[emotion:${"a".repeat(56)}`, " on"], [`[emotion:${"a".repeat(56)}`, `[emotion:${"a".repeat(56)} on`]],
-    ["an opening that grows past any tag", [`[emotion:${"a".repeat(55)}`, " on"], ["", `[emotion:${"a".repeat(55)} on`]],
   ])("%s goes out as text at once", (_case, pieces, shown) => {
     expect(feed(pieces).shown).toEqual(shown);
   });
@@ -100,10 +98,20 @@ describe("brackets that never become tags", () => {
     ["a lone bracket", ["the end ["], "the end ["],
     ["an open tag", ["the end [shape:roc"], "the end "],
     ["an open emotion", ["x[emotion:"], "x"],
+    ["a long open tag", [`x [emotion:${"a".repeat(56)}`, " on"], "x "],
   ])("%s still held when the reply ends is released through the tag filter", (_case, pieces, final) => {
     const { final: shown, effects } = feed(pieces);
     expect(shown).toBe(final);
     expect(effects).toEqual({ shape: [], colour: [], animation: [] });
+  });
+});
+
+describe("a tag that takes long to close", () => {
+  it("waits for its end however long it grows, and is then removed like any tag", () => {
+    const long = "a".repeat(70);
+    const { shown, effects } = feed([`x [emotion:${long}`, " still", "] on"]);
+    expect(shown).toEqual(["x ", "x ", "x on"]);
+    expect(effects.colour).toEqual([{ kind: "emotion", name: `${long} still` }]);
   });
 });
 

@@ -3,7 +3,7 @@
 export interface Reply {
   status: number;
   headers: Record<string, string>;
-  body: string | Buffer | AsyncIterable<string> | null;
+  body: string | Buffer | AsyncIterable<string | Buffer> | null;
 }
 
 export function json(value: unknown, status = 200): Reply {

@@ -1,0 +1,104 @@
+// What the talk suites of the real app share: a phone sign-in at the stand-in, the page signed in with
+// its at-rest key, typed turns through the talk test hook, and the app's own database file.
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { TypedTurn } from "../../web/talk/testHook";
+import { lastCode } from "../signin/signInScenarios";
+import { AppSession } from "./webDriver";
+
+const root = path.resolve(import.meta.dirname, "../..");
+
+export type Outcome<T> = T | { error: string };
+
+export interface Tokens {
+  access: string;
+  refresh: string;
+}
+
+export interface TalkApp {
+  standin: StandinServer;
+  app: AppSession;
+  home: string;
+  stop(): Promise<void>;
+}
+
+/**
+ * A stand-in and the app against it in a home of its own, launched for tests, once its talk and store
+ * hooks are there. `env` gives the launch's own settings and may prepare the home for them.
+ */
+export async function startTalkApp(env: (home: string) => Record<string, string> = () => ({})): Promise<TalkApp> {
+  const standin = await startStandin({ ...defaultOptions(), streamDelayMs: 10 }, { log: () => {} });
+  const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-"));
+  const app = await AppSession.start({
+    home,
+    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env(home) },
+  });
+  await app.waitFor(
+    () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk && window.__QUVO_TEST__?.memory)"),
+    "the talk and store test hooks",
+  );
+  return {
+    standin,
+    app,
+    home,
+    async stop() {
+      await app.stop();
+      await standin.close();
+      rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
+
+export function databaseFile(home: string): string {
+  const { identifier } = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as { identifier: string };
+  return path.join(home, "data", identifier, "quvo.db");
+}
+
+async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
+  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
+  return (await response.json()) as Record<string, unknown>;
+}
+
+/** A phone-code sign-in at the stand-in, as the sign-in page makes it; answers the session's tokens. */
+export async function signIn(standin: StandinServer, phone: string): Promise<Tokens> {
+  await post(`${standin.url}/auth/phone/start`, { phone });
+  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code: await lastCode(standin, phone) });
+  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
+}
+
+/** Stores the tokens as the sign-in page does and derives the at-rest key from them. */
+export async function signInPage(app: AppSession, tokens: Tokens): Promise<void> {
+  const signedIn = await app.executeAsync<Outcome<true>>(
+    `const [access, refresh, done] = arguments;
+     localStorage.setItem("quvo_token", access);
+     localStorage.setItem("quvo_refresh_token", refresh);
+     window.dispatchEvent(new Event("storage"));
+     window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+    tokens.access,
+    tokens.refresh,
+  );
+  if (signedIn !== true) throw new Error(`could not sign the page in: ${signedIn.error}`);
+}
+
+/** A typed turn, from the words to its end. It may outlive a script's time limit, so it is polled. */
+export async function typedTurn(app: AppSession, text: string, timeoutMs = 120_000): Promise<TypedTurn> {
+  await app.execute(
+    `window.__turn = null;
+     window.__QUVO_TEST__.talk.typedTurn(arguments[0]).then(
+       (result) => { window.__turn = result; },
+       (error) => { window.__turn = { error: String(error) }; });
+     return true;`,
+    text,
+  );
+  const outcome = await app.waitFor(
+    () => app.execute<Outcome<TypedTurn> | null>("return window.__turn ?? null"),
+    `the typed turn "${text}" to end`,
+    timeoutMs,
+  );
+  if ("error" in outcome) throw new Error(`the turn failed: ${outcome.error}`);
+  return outcome;
+}
