@@ -167,6 +167,7 @@ describe("administrator probe", () => {
     const fetch = answerStats(200);
     renderRouter({ entries: ["/talk"] });
     await waitFor(() => expect(localStorage.getItem("quvo_is_admin")).toBeNull());
-    expect(fetch).not.toHaveBeenCalled();
+    // The talk screen on "/talk" makes requests of its own; the probe is not among them.
+    expect(fetch.mock.calls.map(([url]) => new URL(url).pathname)).not.toContain("/admin/stats");
   });
 });
