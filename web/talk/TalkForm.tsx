@@ -22,9 +22,12 @@ export function TalkForm({ session, snapshot }: TalkFormProps) {
     event.preventDefault();
     submit();
   };
+  // Enter is handled here rather than left to the form's implicit submission, so Shift+Enter (and
+  // Enter that ends a composition) sends nothing.
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    // Enter submits through the form by itself; Shift+Enter must not.
-    if (event.key === "Enter" && event.shiftKey) event.preventDefault();
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    if (!event.shiftKey && !event.nativeEvent.isComposing) submit();
   };
 
   return (
