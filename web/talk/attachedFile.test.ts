@@ -18,7 +18,7 @@ describe("the file's text", () => {
 
   it("never cuts between the halves of a character outside the basic plane", () => {
     const { content } = fileContextOf("emoji.md", `${"a".repeat(kFileCharacters - 1)}😀tail`);
-    expect(content.isWellFormed()).toBe(true);
+    expect(content).not.toMatch(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])/);
     expect(content.endsWith("😀")).toBe(true);
   });
 
