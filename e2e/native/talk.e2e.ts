@@ -12,7 +12,7 @@ import { startStandin, type StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
 import { shortReply } from "../../web/talk/shortReply";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { lastCode } from "../signin/signInScenarios";
+import { signInApp } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
@@ -22,19 +22,6 @@ const kPhone = "+15550100077";
 function databaseFile(home: string): string {
   const { identifier } = JSON.parse(readFileSync(path.join(root, "manifest/app.json"), "utf8")) as { identifier: string };
   return path.join(home, "data", identifier, "quvo.db");
-}
-
-async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
-  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-/** A phone-code sign-in at the stand-in, as the sign-in page makes it; answers the session's tokens. */
-async function signIn(standin: StandinServer): Promise<{ access: string; refresh: string }> {
-  await post(`${standin.url}/auth/phone/start`, { phone: kPhone });
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone: kPhone, code: await lastCode(standin, kPhone) });
-  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
 }
 
 type Outcome<T> = T | { error: string };
@@ -64,17 +51,7 @@ describe("a typed turn in the app", () => {
       "the talk and store test hooks",
     );
 
-    const tokens = await signIn(standin);
-    const signedIn = await app.executeAsync<Outcome<true>>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      tokens.access,
-      tokens.refresh,
-    );
-    expect(signedIn).toBe(true);
+    await signInApp(app, standin, kPhone);
 
     // A listener of the page's own, beside the shell's, to see the payload that travels.
     await app.executeAsync(
