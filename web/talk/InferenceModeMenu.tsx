@@ -4,7 +4,7 @@ import { track } from "../analytics";
 import { useTranslator } from "../i18n";
 import { setInferenceMode } from "./inferenceMode";
 import { isModeOpen, modelSelection, serverModes } from "./serverModes";
-import { CloseIcon } from "./TalkIcons";
+import { CloseButton, TalkOverlay } from "./TalkOverlay";
 
 export interface InferenceModeMenuProps {
   currentMode: string;
@@ -20,40 +20,36 @@ export function InferenceModeMenu({ currentMode, isSignedIn, onClose }: Inferenc
     track("model_selected", modelSelection(mode, currentMode));
   };
   return (
-    <div className="pointer-events-auto absolute inset-0 z-20" onClick={onClose}>
-      <div
-        role="dialog"
-        aria-label={t("inferenceMode")}
-        onClick={(event) => event.stopPropagation()}
-        className="absolute bottom-24 left-1/2 w-72 max-w-[calc(100vw-2rem)] -translate-x-1/2 rounded-2xl border border-white/10 bg-neutral-950/95 p-2 text-sm shadow-xl"
-      >
-        <div className="flex items-center justify-between px-2 py-1">
-          <h2 className="text-xs uppercase tracking-wider text-white/50">{t("inferenceMode")}</h2>
-          <button type="button" onClick={onClose} title={t("close")} aria-label={t("close")} className="rounded-full p-1 text-white/60 hover:bg-white/10">
-            <CloseIcon />
-          </button>
-        </div>
-        <ul className="max-h-[60vh] overflow-y-auto">
-          {serverModes.map(({ mode, label, note }) => {
-            const isOpen = isModeOpen(mode, isSignedIn);
-            const isCurrent = mode === currentMode;
-            return (
-              <li key={mode}>
-                <button
-                  type="button"
-                  disabled={!isOpen}
-                  aria-current={isCurrent ? "true" : undefined}
-                  onClick={() => choose(mode)}
-                  className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-left disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
-                >
-                  <span>{label}</span>
-                  <span className="text-xs text-white/40">{isOpen ? note : t("signIn")}</span>
-                </button>
-              </li>
-            );
-          })}
-        </ul>
+    <TalkOverlay
+      label={t("inferenceMode")}
+      onOutside={onClose}
+      layerClassName="z-20"
+      className="absolute bottom-24 left-1/2 w-72 max-w-[calc(100vw-2rem)] -translate-x-1/2 rounded-2xl border border-white/10 bg-neutral-950/95 p-2 text-sm shadow-xl"
+    >
+      <div className="flex items-center justify-between px-2 py-1">
+        <h2 className="text-xs uppercase tracking-wider text-white/50">{t("inferenceMode")}</h2>
+        <CloseButton onClick={onClose} />
       </div>
-    </div>
+      <ul className="max-h-[60vh] overflow-y-auto">
+        {serverModes.map(({ mode, label, note }) => {
+          const isOpen = isModeOpen(mode, isSignedIn);
+          const isCurrent = mode === currentMode;
+          return (
+            <li key={mode}>
+              <button
+                type="button"
+                disabled={!isOpen}
+                aria-current={isCurrent ? "true" : undefined}
+                onClick={() => choose(mode)}
+                className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-left disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
+              >
+                <span>{label}</span>
+                <span className="text-xs text-white/40">{isOpen ? note : t("signIn")}</span>
+              </button>
+            </li>
+          );
+        })}
+      </ul>
+    </TalkOverlay>
   );
 }
