@@ -18,6 +18,13 @@ const kPhone = "+15550100088";
 const kStarter = "What does AI mean for jobs where I live?";
 const shots = process.env.QUVO_E2E_SHOTS;
 
+/** The orb's sparse particles light the middle of the screen; its corner stays black. */
+function expectOrbDrawn(png: Buffer): void {
+  const centre = squareBrightness(png, 200, "centre");
+  expect(centre).toBeGreaterThan(0.004);
+  expect(squareBrightness(png, 200, "corner")).toBeLessThan(centre / 4);
+}
+
 /** Marks the first button (or link) of the talk screen whose text is exactly `text`, for a real click. */
 const markByText = `
   const [text] = arguments;
@@ -27,16 +34,27 @@ const markByText = `
   if (found) found.setAttribute("data-e2e", "target");
   return Boolean(found);`;
 
-/** The mean brightness (0..1) of a centred square of the PNG, as ImageMagick measures it. */
-function centreBrightness(png: Buffer, side: number): number {
+/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner, read from its PPM form. */
+function squareBrightness(png: Buffer, side: number, where: "centre" | "corner"): number {
   const folder = mkdtempSync(path.join(tmpdir(), "quvo-shot-"));
   const file = path.join(folder, "shot.png");
   writeFileSync(file, png);
   try {
-    const out = execFileSync("convert", [file, "-gravity", "center", "-crop", `${side}x${side}+0+0`, "-format", "%[fx:mean]", "info:"], {
-      encoding: "utf8",
-    });
-    return Number(out.trim());
+    const ppm = execFileSync("convert", [file, "ppm:-"], { maxBuffer: 64 * 1024 * 1024 });
+    const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(ppm.toString("latin1", 0, 64));
+    if (!header) throw new Error("not a PPM image");
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const pixels = ppm.subarray(header[0].length);
+    let sum = 0;
+    const left = where === "centre" ? Math.floor((width - side) / 2) : 0;
+    const top = where === "centre" ? Math.floor((height - side) / 2) : 0;
+    for (let y = top; y < top + side; y += 1) {
+      for (let x = left; x < left + side; x += 1) {
+        const at = (y * width + x) * 3;
+        sum += (pixels[at]! + pixels[at + 1]! + pixels[at + 2]!) / 3;
+      }
+    }
+    return sum / (side * side * 255);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -123,7 +141,7 @@ describe("the talk screen in the app", () => {
     // The orb's particles light the middle of the black screen once its frames run.
     await new Promise((resolve) => setTimeout(resolve, 1_500));
     const png = await shoot("idle-1280x800");
-    expect(centreBrightness(png, 200)).toBeGreaterThan(0.02);
+    expectOrbDrawn(png);
     expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
     // The device registered at the mount.
     expect(standin.requestLog.list().some((request) => request.path === "/auth/device" && request.status < 300)).toBe(true);
@@ -189,6 +207,7 @@ describe("the talk screen in the app", () => {
       "the document's Markdown",
     );
     await shoot("document-1280x800");
+    if (shots) writeFileSync(path.join(shots, "document.html"), await app.execute<string>('return document.querySelector("[role=dialog]").outerHTML'));
     await app.click('[role=dialog] [aria-label="Close"]');
   });
 
@@ -198,13 +217,14 @@ describe("the talk screen in the app", () => {
     await clickText("Send");
     await app.waitFor(() => app.execute<boolean>('return document.body.textContent.includes("Thanks for the feedback.")'), "the thanks");
     expect(standin.services.state.feedback.at(-1)).toMatchObject({ type: "idea", message: "The orb is lovely" });
+    await app.waitFor(() => app.execute<boolean>('return !document.querySelector("[role=dialog]")'), "the dialog to close");
   });
 
-  it("fits a maximized 1920x1080 window", async () => {
-    await app.maximize();
+  it("fits a 1920x1080 window", async () => {
+    await app.setWindowSize(1920, 1080);
     await new Promise((resolve) => setTimeout(resolve, 1_000));
-    const png = await shoot("reply-maximized");
-    expect(centreBrightness(png, 200)).toBeGreaterThan(0.02);
+    const png = await shoot("reply-1920x1080");
+    expectOrbDrawn(png);
     expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
   });
 });

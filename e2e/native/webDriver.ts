@@ -195,10 +195,6 @@ export class AppSession {
     await this.command("POST", "/window/rect", { width, height });
   }
 
-  async maximize(): Promise<void> {
-    await this.command("POST", "/window/maximize", {});
-  }
-
   url(): Promise<string> {
     return this.command<string>("GET", "/url");
   }

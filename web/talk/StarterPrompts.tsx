@@ -13,7 +13,7 @@ export function StarterPrompts({ session }: { session: TalkSession | null }) {
     session.askStarter(t(key));
   };
   return (
-    <div className="flex max-w-3xl flex-wrap justify-center gap-2">
+    <div className="flex max-w-5xl flex-wrap justify-center gap-2">
       {starterKeys.map((key) => (
         <button
           key={key}
