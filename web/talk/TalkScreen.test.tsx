@@ -255,6 +255,20 @@ describe("the feedback dialog", () => {
     expect(screen.queryByText("Thanks for the feedback.")).toBeNull();
   });
 
+  it("stays open on a click outside while it sends", async () => {
+    let answer!: (response: Response) => void;
+    await setUp({ answer: (request) => (request.path === "/feedback" ? new Promise<Response>((resolve) => (answer = resolve)) : undefined) });
+    mount();
+    openFeedback();
+    fireEvent.change(textArea(), { target: { value: "Slow network" } });
+    fireEvent.click(screen.getByRole("button", { name: "Send" }));
+    await screen.findByRole("button", { name: "Sending…" });
+    fireEvent.click(screen.getByRole("dialog", { name: "Feedback" }).parentElement!);
+    expect(screen.queryByRole("dialog", { name: "Feedback" })).not.toBeNull();
+    answer(reply({ ok: true }, 201));
+    await screen.findByText("Thanks for the feedback.");
+  });
+
   it.each(["button", "outside", "sent"] as const)(
     "dictation while the session is paused opens the microphone, and closing by %s stops it",
     async (how) => {

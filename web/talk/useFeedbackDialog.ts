@@ -41,23 +41,30 @@ export function useFeedbackDialog(session: TalkSession | null, deps: TalkSession
     setState((current) => ({ ...current, isDictating: false }));
   }, []);
 
+  const clearThanksTimer = useCallback(() => {
+    if (thanksTimer.current !== null) timers.clearTimeout(thanksTimer.current);
+    thanksTimer.current = null;
+  }, [timers]);
+
   const close = useCallback(
     (how: FeedbackClose) => {
-      setState((current) => {
-        if (how === "outside" && current.isSending) return current;
-        return {
-          ...current,
-          isOpen: false,
-          message: how === "sent" ? current.message : "",
-          isSent: how === "outside" ? false : current.isSent,
-        };
-      });
+      if (how === "outside" && state.isSending) return;
+      clearThanksTimer();
+      setState((current) => ({
+        ...current,
+        isOpen: false,
+        message: how === "sent" ? current.message : "",
+        isSent: how === "outside" ? false : current.isSent,
+      }));
       stopDictation();
     },
-    [stopDictation],
+    [state.isSending, clearThanksTimer, stopDictation],
   );
 
-  const open = useCallback(() => setState((current) => ({ ...current, isOpen: true, isSent: false })), []);
+  const open = useCallback(() => {
+    clearThanksTimer();
+    setState((current) => ({ ...current, isOpen: true, isSent: false }));
+  }, [clearThanksTimer]);
 
   const send = useCallback(async () => {
     if (!session || state.isSending || state.message.trim() === "") return;
@@ -103,9 +110,9 @@ export function useFeedbackDialog(session: TalkSession | null, deps: TalkSession
   useEffect(
     () => () => {
       dictation.current?.stop();
-      if (thanksTimer.current !== null) timers.clearTimeout(thanksTimer.current);
+      clearThanksTimer();
     },
-    [timers],
+    [clearThanksTimer],
   );
 
   return {
