@@ -1,11 +1,11 @@
 // The shell's services and the web view's behaviour in the real app: SQL storage, the open dialog
 // and file reading, the URL opener, window dragging, script dialogs, downloads and media requests.
-import { execFileSync } from "node:child_process";
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import contract from "../../manifest/contracts/sql.json";
+import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
 import { AppSession } from "./webDriver";
 
 interface Step {
@@ -41,14 +41,6 @@ function makeHome(): { home: string; opened: string; downloads: string } {
 
 function openedUrls(file: string): string[] {
   return existsSync(file) ? readFileSync(file, "utf8").split("\n").filter(Boolean) : [];
-}
-
-function xdotool(...args: string[]): string {
-  return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
-}
-
-function visibleAppWindows(): string[] {
-  return xdotool("search", "--onlyvisible", "--class", "quvo").split("\n");
 }
 
 describe("the shell's services in the real app", () => {
@@ -148,14 +140,7 @@ describe("the shell's services in the real app", () => {
          .then((value) => { window.__picked = value; }, (error) => { window.__picked = "failed: " + error; });
        return true;`,
     );
-    const dialog = await app.waitFor(async () => visibleAppWindows().find((id) => id !== mainWindow), "the open dialog");
-    xdotool("windowfocus", "--sync", dialog);
-    // Typing into the chooser's location field, opened first so that no key is lost to its opening.
-    xdotool("key", "ctrl+l");
-    await new Promise((r) => setTimeout(r, 300));
-    xdotool("type", "--delay", "20", picked);
-    await new Promise((r) => setTimeout(r, 300));
-    xdotool("key", "Return");
+    const dialog = await pickInOpenDialog(app, mainWindow, picked);
     const answer = await app
       .waitFor(() => app.execute<string>("return window.__picked === 'pending' ? null : window.__picked"), "the pick")
       .finally(() => {

@@ -6,17 +6,13 @@ import path from "node:path";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
-import { lastCode } from "../signin/signInScenarios";
 import { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
 
 export type Outcome<T> = T | { error: string };
 
-export interface Tokens {
-  access: string;
-  refresh: string;
-}
+export type { Tokens } from "./appSignIn";
 
 export interface TalkApp {
   standin: StandinServer;
@@ -57,32 +53,7 @@ export function databaseFile(home: string): string {
   return path.join(home, "data", identifier, "quvo.db");
 }
 
-async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
-  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-/** A phone-code sign-in at the stand-in, as the sign-in page makes it; answers the session's tokens. */
-export async function signIn(standin: StandinServer, phone: string): Promise<Tokens> {
-  await post(`${standin.url}/auth/phone/start`, { phone });
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code: await lastCode(standin, phone) });
-  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
-}
-
-/** Stores the tokens as the sign-in page does and derives the at-rest key from them. */
-export async function signInPage(app: AppSession, tokens: Tokens): Promise<void> {
-  const signedIn = await app.executeAsync<Outcome<true>>(
-    `const [access, refresh, done] = arguments;
-     localStorage.setItem("quvo_token", access);
-     localStorage.setItem("quvo_refresh_token", refresh);
-     window.dispatchEvent(new Event("storage"));
-     window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-    tokens.access,
-    tokens.refresh,
-  );
-  if (signedIn !== true) throw new Error(`could not sign the page in: ${signedIn.error}`);
-}
+export { signInAtStandin as signIn, storeSignIn as signInPage } from "./appSignIn";
 
 /** A typed turn, from the words to its end. It may outlive a script's time limit, so it is polled. */
 export async function typedTurn(app: AppSession, text: string, timeoutMs = 120_000): Promise<TypedTurn> {

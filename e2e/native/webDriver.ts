@@ -168,9 +168,31 @@ export class AppSession {
     await this.command("POST", accept ? "/alert/accept" : "/alert/dismiss", {});
   }
 
+  /** The id of the first element the CSS selector finds; rejects when there is none. */
+  async findElement(selector: string): Promise<string> {
+    const found = await this.command<Record<string, string>>("POST", "/element", { using: "css selector", value: selector });
+    const id = Object.values(found)[0];
+    if (!id) throw new Error(`no element for ${selector}`);
+    return id;
+  }
+
+  /** A real click, with the user gesture a script's click lacks (clipboard writes need one). */
+  async click(selector: string): Promise<void> {
+    await this.command("POST", `/element/${await this.findElement(selector)}/click`, {});
+  }
+
+  /** Types into the element as a user would; "\uE007" is Enter. */
+  async type(selector: string, text: string): Promise<void> {
+    await this.command("POST", `/element/${await this.findElement(selector)}/value`, { text });
+  }
+
   /** A PNG of the app's window as it is drawn now. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");
+  }
+
+  async setWindowSize(width: number, height: number): Promise<void> {
+    await this.command("POST", "/window/rect", { width, height });
   }
 
   url(): Promise<string> {

@@ -16,7 +16,7 @@ describe("the orb in the app", () => {
   it("renders centred, at its size and green with the default colour", async () => {
     app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1" } });
     await app.execute("location.href = '/__test/orb'; return true;");
-    await app.waitFor(async () => (await app!.execute<boolean>("return !!document.querySelector('canvas')")) || undefined, "the orb's canvas");
+    await app.waitFor(async () => (await app!.execute<boolean>("return !!document.querySelector('[data-orb-check] canvas')")) || undefined, "the orb's canvas");
     const result = await app.executeAsync<OrbProbeResult>(
       `const done = arguments[arguments.length - 1];
        (${orbProbeExpression(orbVertexShader, orbFragmentShader, 30)}).then(done, (e) => done({ error: String(e) }));`,
@@ -39,7 +39,7 @@ describe("the orb in Chromium", () => {
       await page.goto(site.url);
       await page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));
       await page.goto(`${site.url}/__test/orb`);
-      await page.waitForSelector("canvas");
+      await page.waitForSelector("[data-orb-check] canvas");
       const check = await checkOrbPage(page, errors);
       expect(check.faults).toEqual([]);
     } finally {

@@ -34,13 +34,17 @@ const probeSource = `async (vertexSource, fragmentSource, frames) => {
   };
   for (let f = 0; f < frames; f++) await nextFrame();
   const failed = { width: 0, height: 0, pixels: "", compiled: { vertex: false, fragment: false, log: "" } };
-  const canvas = document.querySelector("canvas");
+  // The orb test page's own canvas, else the page's first (the talk screen's orb).
+  const canvas = document.querySelector("[data-orb-check] canvas") ?? document.querySelector("canvas");
   const gl = canvas ? canvas.getContext("webgl") : null;
   if (!gl) return { ...failed, error: "no WebGL canvas on the page" };
   const shaderGl = document.createElement("canvas").getContext("webgl");
   if (!shaderGl) return { ...failed, error: "no second WebGL context for the shader check" };
   const vertex = compile(shaderGl, shaderGl.VERTEX_SHADER, vertexSource);
   const fragment = compile(shaderGl, shaderGl.FRAGMENT_SHADER, fragmentSource);
+  // Read in the frame callback that runs after the orb's own (its buffer is cleared once shown):
+  // a task between frames puts this request behind the one the orb made while drawing.
+  await new Promise((resolve) => setTimeout(resolve, 0));
   await nextFrame();
   const width = gl.drawingBufferWidth;
   const height = gl.drawingBufferHeight;

@@ -1,9 +1,10 @@
 // The root layout: the sign-in guard, the desktop app's home, shell signals and the administrator probe.
-import { act, cleanup, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";
 import { clearTokens, storeTokens } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
+import { settle } from "../test/manualClock";
 import { RootLayout } from "./RootLayout";
 import { fixturePages, renderRouter } from "./testRouter";
 
@@ -24,8 +25,10 @@ beforeEach(() => {
   localStorage.setItem("quvo_sync_memory", "false");
   vi.stubGlobal("fetch", vi.fn(() => Promise.resolve(new Response("{}", { status: 403 }))));
 });
-afterEach(() => {
+afterEach(async () => {
   cleanup();
+  // The talk screen's start-up requests still in flight meet this test's server, not the real one.
+  await settle();
   bridge?.uninstall();
   bridge = undefined;
   vi.unstubAllGlobals();
@@ -167,6 +170,29 @@ describe("administrator probe", () => {
     const fetch = answerStats(200);
     renderRouter({ entries: ["/talk"] });
     await waitFor(() => expect(localStorage.getItem("quvo_is_admin")).toBeNull());
-    expect(fetch).not.toHaveBeenCalled();
+    // The talk screen on "/talk" makes requests of its own; the probe is not among them.
+    expect(fetch.mock.calls.map(([url]) => new URL(url).pathname)).not.toContain("/admin/stats");
   });
 });
+
+describe("the talk screen's place", () => {
+  it("mounts the talk screen once, shown only on /talk, and keeps it across other pages", async () => {
+    signIn();
+    const { router } = renderRouter({ entries: ["/talk"], pages });
+    const talk = await screen.findByTestId("talk-screen");
+    expect(talk.hidden).toBe(false);
+    fireTextInto(talk, "Kept while away");
+    await act(() => router.navigate("/account"));
+    await screen.findByText("account page");
+    expect(screen.getAllByTestId("talk-screen")).toEqual([talk]);
+    expect(talk.hidden).toBe(true);
+    await act(() => router.navigate("/talk"));
+    expect(screen.getByTestId("talk-screen")).toBe(talk);
+    expect(talk.hidden).toBe(false);
+    expect((talk.querySelector("input[name=msg]") as HTMLInputElement).value).toBe("Kept while away");
+  });
+});
+
+function fireTextInto(talk: HTMLElement, text: string): void {
+  fireEvent.change(talk.querySelector("input[name=msg]")!, { target: { value: text } });
+}

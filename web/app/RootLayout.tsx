@@ -4,6 +4,7 @@ import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
+import { TalkScreen } from "../talk";
 import { talkPath } from "./appPaths";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
@@ -12,13 +13,30 @@ import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
 import { useNativeHome } from "./useNativeHome";
 import { useSignInGuard } from "./useSignInGuard";
-import { VoiceStateProvider } from "./VoiceStateContext";
+import { useVoiceState, VoiceStateProvider } from "./VoiceStateContext";
+
+// The first-run wizard is not part of this build yet; the walkthrough never waits for it.
+const kOnboardingActive = false;
+
+/** Inside the provider, so the talk screen writes the voice state the header reads. */
+function TalkScreenPlace({ isVisible, isAdmin }: { isVisible: boolean; isAdmin: boolean }) {
+  const { setVoiceState, registerControl } = useVoiceState();
+  return (
+    <TalkScreen
+      isVisible={isVisible}
+      onboardingActive={kOnboardingActive}
+      initialIsAdmin={isAdmin}
+      setVoiceState={setVoiceState}
+      registerControl={registerControl}
+    />
+  );
+}
 
 export function RootLayout() {
   const { pathname } = useLocation();
   const isSignedIn = useHasAuthToken();
   // The flag is what the header and the talk screen receive as `initialIsAdmin`.
-  useAdminFlag(isSignedIn);
+  const isAdmin = useAdminFlag(isSignedIn);
   useAppReadySignal();
   useNativeHome(pathname);
   const mayShowPage = useSignInGuard(isSignedIn, pathname);
@@ -32,8 +50,9 @@ export function RootLayout() {
     <VoiceStateProvider>
       <LandingTracker track={track} />
       <NavigateListener />
-      {/* The talk screen's place: mounted for the page's whole life, visible exactly when isTalkPath, so
-          its session and listeners survive every visit to another page. */}
+      {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
+          survive every visit to another page. */}
+      <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} />
       {!isTalkPath && mayShowPage ? (
         <Suspense fallback={<div className="min-h-screen bg-black" />}>
           <Outlet />

@@ -1,10 +1,20 @@
 // The route table: a loading ring while a page loads, each host's pages, not-found and the error boundary.
 import { cleanup, screen, waitFor } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeServer } from "../test/fakeServer";
+import { settle } from "../test/manualClock";
 import type { PageRoute } from "./pageRoute";
 import { renderRouter } from "./testRouter";
 
-afterEach(cleanup);
+// The talk screen, mounted around every page, starts requests of its own; they stay on the test's side.
+beforeEach(() => {
+  installFakeServer();
+});
+afterEach(async () => {
+  cleanup();
+  await settle();
+  vi.unstubAllGlobals();
+});
 
 function deferredPage() {
   let show!: () => void;

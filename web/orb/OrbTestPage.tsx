@@ -1,9 +1,10 @@
 // A bare page holding only the orb at its defaults, for the real-window check that reads its pixels back.
+// Its mark tells the check this canvas from the talk screen's, which every page keeps mounted.
 import { ParticleOrb } from "./ParticleOrb";
 
 export function OrbTestPage() {
   return (
-    <div style={{ position: "fixed", inset: 0, background: "#000" }}>
+    <div data-orb-check="" style={{ position: "fixed", inset: 0, background: "#000" }}>
       <ParticleOrb />
     </div>
   );

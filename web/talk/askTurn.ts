@@ -51,6 +51,8 @@ export interface TurnHost extends DocumentPanelHost {
   /** Cancels the detector's frame and end timers; a recording in progress is stopped and dropped. */
   cancelDetector(): void;
   showReply(text: string): void;
+  /** The next message's attachment and file went with this turn; their chip goes. */
+  attachmentsTaken(): void;
   orb(): OrbState;
   updateOrb(patch: OrbPatch): void;
   /** After the voice has finished: back to "idle", or to listening in a voice session. */
@@ -162,6 +164,7 @@ export class Turns {
       shapeCatalog: conversation.shapeCatalog,
     });
     const { attachment, file } = conversation.takeAttachments();
+    if (attachment || file) host.attachmentsTaken();
     this.abort?.abort();
     const abort = new AbortController();
     this.abort = abort;

@@ -1,5 +1,5 @@
-// The talk loop as other folders see it: the session and its hook, the microphone screen, and the
-// speech and reply pieces.
+// The talk loop as other folders see it: the talk screen, the session and its hook, the microphone
+// screen, and the speech and reply pieces.
 export { createRecorder, recorderType } from "./recorder";
 export { buildTranscribeRequest, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { transcribe } from "./transcribe";
@@ -31,9 +31,10 @@ export {
 } from "./talkSession";
 export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
 export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
+export { TalkScreen, type TalkScreenProps } from "./TalkScreen";
 export type { ChatLocal, LocalSystemContext } from "./askTurn";
 export type { TalkError } from "./talkErrors";
 export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./talkRequest";
-export { currentInferenceMode, effectiveMode, localModelOf } from "./inferenceMode";
+export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
 export { shortReply } from "./shortReply";
 export { installTalkTestHook } from "./testHook";

@@ -23,6 +23,7 @@ import {
 import { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
 import { PushToTalk } from "./pushToTalk";
 import { createRecorder } from "./recorder";
+import { stripReplyTags } from "./replyTags";
 import { speechLanguageTag } from "./speechMode";
 import type { TalkError } from "./talkErrors";
 import type { FileContext, ImageAttachment } from "./talkRequest";
@@ -57,6 +58,8 @@ export interface TalkSnapshot {
   error: TalkError | null;
   /** What the user was last heard or typed to say; cleared when a turn ends. */
   transcript: string;
+  /** The text of the last turn asked, kept for "Retry". */
+  lastAsked: string;
   /** The reply of the current or last turn. */
   reply: string;
   /** Shown instead of the controls when the microphone cannot be had. */
@@ -100,6 +103,7 @@ export const initialTalkSnapshot: TalkSnapshot = {
   micLive: false,
   error: null,
   transcript: "",
+  lastAsked: "",
   reply: "",
   micScreen: null,
   pushToTalk: { recording: false, queued: false },
@@ -126,6 +130,7 @@ export class TalkSession {
   private analyser: AnalyserNode | null = null;
   private detectorRecording: UtteranceRecording | null = null;
   private isDisposed = false;
+  private isDictating = false;
   private readonly detector = new VoiceActivityDetector();
   private readonly loop: ListeningLoop;
   private readonly pushToTalk: PushToTalk;
@@ -240,6 +245,20 @@ export class TalkSession {
     return true;
   }
 
+  /** A starter prompt: a typed session that asks the prompt at once. */
+  askStarter(text: string): void {
+    this.startTextSession();
+    this.publish({ transcript: text });
+    ignore(this.ask(text));
+  }
+
+  /** The error banner's "Retry": the last asked text once more. */
+  retry(): void {
+    const { lastAsked } = this.snapshot;
+    this.publish({ error: null });
+    if (lastAsked !== "") ignore(this.ask(lastAsked));
+  }
+
   // ——— the detector
 
   /** Starts the detector's loop, unless paused, not listening or without an analyser. */
@@ -314,6 +333,34 @@ export class TalkSession {
     this.pushToTalk.release();
   }
 
+  // ——— feedback dictation
+
+  /**
+   * The microphone and analyser a dictation listens with: the session's own, or, when it has none
+   * (before a session, or paused), a microphone opened now and kept as the session's.
+   */
+  async dictationInput(): Promise<{ analyser: AnalyserNode; stream: MediaStream; context: AudioContext } | null> {
+    if (!this.stream || !this.analyser || !this.context) {
+      const stream = await this.deps.getUserMedia(kVoiceConstraints);
+      if (this.isDisposed) {
+        releaseStream(stream);
+        return null;
+      }
+      if (this.stream) releaseStream(this.stream);
+      this.engine ??= this.deps.createEngine();
+      this.context ??= this.engine.createContext();
+      this.attachStream(stream);
+    }
+    const { stream, analyser, context } = this;
+    return stream && analyser && context ? { stream, analyser, context } : null;
+  }
+
+  /** While dictation runs the detector records nothing, so dictated words never become a turn too. */
+  setDictating(isDictating: boolean): void {
+    this.isDictating = isDictating;
+    if (isDictating) this.dropDetectorRecording();
+  }
+
   // ——— the microphone screen
 
   /** "Try again": in the native shell the permission is asked for again after a moment. */
@@ -334,6 +381,7 @@ export class TalkSession {
 
   // ——— the next message's extras
 
+  /** A second photo or screenshot replaces the first. */
   attach(attachment: ImageAttachment | null): void {
     this.conversation.attachment = attachment;
     this.publish({ attachmentLabel: attachment?.label ?? null });
@@ -344,6 +392,12 @@ export class TalkSession {
     this.publish({ fileName: file?.name ?? null });
   }
 
+  /** The chip's ×: the attachment and the file both go. */
+  clearAttachments(): void {
+    this.conversation.takeAttachments();
+    this.publish({ attachmentLabel: null, fileName: null });
+  }
+
   closeDocument(): void {
     if (this.snapshot.document) this.publish({ document: { ...this.snapshot.document, isOpen: false } });
   }
@@ -351,12 +405,13 @@ export class TalkSession {
   // ——— turns
 
   ask(text: string): Promise<void> {
+    if (text.trim() !== "") this.publish({ lastAsked: text });
     return this.turns.ask(text);
   }
 
   /** At mount: the stored history and, signed in, the document titles and shape catalogue. */
   async load(): Promise<void> {
-    const lastReply = await this.conversation.load();
+    const lastReply = stripReplyTags(await this.conversation.load());
     if (this.snapshot.reply === "" && lastReply !== "") this.publish({ reply: lastReply });
   }
 
@@ -468,7 +523,8 @@ export class TalkSession {
   private onOnset(now: number): void {
     // Barge-in: the user speaking ends the system voice.
     if (isNativeHost()) ignore(speech.stopSpeech());
-    if (this.snapshot.muted || !this.stream || this.detectorRecording?.isRecording || this.pushToTalk.active) return;
+    if (this.snapshot.muted || !this.stream || this.detectorRecording?.isRecording) return;
+    if (this.pushToTalk.active || this.isDictating) return;
     this.detectorRecording = UtteranceRecording.start(this.deps.createRecorder, this.stream, (blob, recording) => {
       if (this.detectorRecording === recording) this.detectorRecording = null;
       ignore(this.utteranceStopped(blob, recording.type, now));
@@ -536,6 +592,7 @@ export class TalkSession {
         this.dropDetectorRecording();
       },
       showReply: (reply) => this.publish({ reply }),
+      attachmentsTaken: () => this.publish({ attachmentLabel: null, fileName: null }),
       orb: () => this.snapshot.orb,
       updateOrb: (patch) => this.updateOrb(patch),
       startDocument: (title, type) =>

@@ -1,4 +1,4 @@
-// Lets the end-to-end tests drive a talk session inside the real app, where no talk screen types yet.
+// Lets the end-to-end tests drive a talk session of their own inside the real app, beside the screen's.
 // Present only in the native shell when the shell says this launch is a test one (QUVO_TEST_PAGES),
 // never in a browser.
 import { hostSettings, isNativeHost } from "../native";

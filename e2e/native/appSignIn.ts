@@ -1,0 +1,42 @@
+// Signing the real app in at the stand-in: a phone-code sign-in as the sign-in page makes it, its
+// tokens stored in the page and the at-rest key derived, as the sign-in page does on success.
+import type { StandinServer } from "../../standins/server/server";
+import { lastCode } from "../signin/signInScenarios";
+import type { AppSession } from "./webDriver";
+
+async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
+  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
+  return (await response.json()) as Record<string, unknown>;
+}
+
+/** Answers the session's tokens. */
+export async function signInAtStandin(standin: StandinServer, phone: string): Promise<Tokens> {
+  await post(`${standin.url}/auth/phone/start`, { phone });
+  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code: await lastCode(standin, phone) });
+  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
+}
+
+export interface Tokens {
+  access: string;
+  refresh: string;
+}
+
+/** Stores the tokens as the sign-in page does and derives the at-rest key from them. Needs the memory
+ * test hook (a QUVO_TEST_PAGES launch). Rejects when the page cannot take the tokens. */
+export async function storeSignIn(app: AppSession, tokens: Tokens): Promise<void> {
+  const outcome = await app.executeAsync<true | { error: string }>(
+    `const [access, refresh, done] = arguments;
+     localStorage.setItem("quvo_token", access);
+     localStorage.setItem("quvo_refresh_token", refresh);
+     window.dispatchEvent(new Event("storage"));
+     window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+    tokens.access,
+    tokens.refresh,
+  );
+  if (outcome !== true) throw new Error(`the page did not take the sign-in: ${outcome.error}`);
+}
+
+export async function signInApp(app: AppSession, standin: StandinServer, phone: string): Promise<void> {
+  await storeSignIn(app, await signInAtStandin(standin, phone));
+}

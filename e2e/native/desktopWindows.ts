@@ -1,0 +1,29 @@
+// The app's windows on the test's X display, found and driven with xdotool: the main window and the
+// desktop's open dialog the shell shows over it.
+import { execFileSync } from "node:child_process";
+import type { AppSession } from "./webDriver";
+
+export function xdotool(...args: string[]): string {
+  return execFileSync("xdotool", args, { encoding: "utf8" }).trim();
+}
+
+export function visibleAppWindows(): string[] {
+  return xdotool("search", "--onlyvisible", "--class", "quvo").split("\n");
+}
+
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Picks `file` in the open dialog that the page has just asked for, by typing its path into the
+ * chooser's location field (opened first, so that no key is lost to its opening).
+ */
+export async function pickInOpenDialog(app: AppSession, mainWindow: string, file: string): Promise<string> {
+  const dialog = await app.waitFor(async () => visibleAppWindows().find((id) => id !== mainWindow), "the open dialog");
+  xdotool("windowfocus", "--sync", dialog);
+  xdotool("key", "ctrl+l");
+  await pause(300);
+  xdotool("type", "--delay", "20", file);
+  await pause(300);
+  xdotool("key", "Return");
+  return dialog;
+}

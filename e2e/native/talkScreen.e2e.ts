@@ -1,0 +1,230 @@
+// The talk screen in the real app against the stand-in, driven as a user drives it: the orb and the
+// controls, a starter and typed messages streaming replies, the text panel and its copy, the inference
+// mode kept across a reload, a file picked in the desktop's dialog, a photo from the mock camera, a
+// document turn ending in its panel, and feedback. Screenshots go to QUVO_E2E_SHOTS when it is set.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { kMockCaptureEnv } from "../media/fakeMicrophone";
+import { signInApp } from "./appSignIn";
+import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
+import { AppSession } from "./webDriver";
+
+const kPhone = "+15550100088";
+const kStarter = "What does AI mean for jobs where I live?";
+const shots = process.env.QUVO_E2E_SHOTS;
+
+/** The orb's sparse particles light the middle of the screen; its corner stays black. */
+function expectOrbDrawn(png: Buffer): void {
+  const centre = squareBrightness(png, 200, "centre");
+  expect(centre).toBeGreaterThan(0.004);
+  expect(squareBrightness(png, 200, "corner")).toBeLessThan(centre / 4);
+}
+
+/** Marks the first button (or link) of the talk screen whose text is exactly `text`, for a real click. */
+const markByText = `
+  const [text] = arguments;
+  document.querySelectorAll("[data-e2e]").forEach((element) => element.removeAttribute("data-e2e"));
+  const found = [...document.querySelectorAll("[data-testid=talk-screen] button, [data-testid=talk-screen] a")]
+    .find((element) => element.textContent.trim() === text);
+  if (found) found.setAttribute("data-e2e", "target");
+  return Boolean(found);`;
+
+/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner, read from its PPM form. */
+function squareBrightness(png: Buffer, side: number, where: "centre" | "corner"): number {
+  const folder = mkdtempSync(path.join(tmpdir(), "quvo-shot-"));
+  const file = path.join(folder, "shot.png");
+  writeFileSync(file, png);
+  try {
+    const ppm = execFileSync("convert", [file, "ppm:-"], { maxBuffer: 64 * 1024 * 1024 });
+    const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(ppm.toString("latin1", 0, 64));
+    if (!header) throw new Error("not a PPM image");
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const pixels = ppm.subarray(header[0].length);
+    let sum = 0;
+    const left = where === "centre" ? Math.floor((width - side) / 2) : 0;
+    const top = where === "centre" ? Math.floor((height - side) / 2) : 0;
+    for (let y = top; y < top + side; y += 1) {
+      for (let x = left; x < left + side; x += 1) {
+        const at = (y * width + x) * 3;
+        sum += (pixels[at]! + pixels[at + 1]! + pixels[at + 2]!) / 3;
+      }
+    }
+    return sum / (side * side * 255);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+describe("the talk screen in the app", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let home: string;
+  let mainWindow: string;
+  let picked: string;
+
+  const shoot = async (name: string): Promise<Buffer> => {
+    const png = await app.screenshot();
+    if (shots) {
+      mkdirSync(shots, { recursive: true });
+      writeFileSync(path.join(shots, `${name}.png`), png);
+    }
+    return png;
+  };
+  const clickText = async (text: string) => {
+    await app.waitFor(() => app.execute<boolean>(markByText, text), `a control reading "${text}"`);
+    await app.click("[data-e2e=target]");
+  };
+  const reply = () => app.execute<string>('return document.querySelector("[data-testid=talk-reply]")?.textContent ?? ""');
+  const waitForReply = (part: string, timeoutMs = 60_000) =>
+    app.waitFor(async () => (await reply()).includes(part), `a reply with "${part}"`, timeoutMs);
+  /** Enter is pressed again until the screen takes the message: a turn still speaking keeps it in the input. */
+  const sendTyped = async (text: string) => {
+    await app.type("input[name=msg]", text);
+    await app.waitFor(
+      async () => {
+        await app.type("input[name=msg]", "\uE007");
+        return app.execute<boolean>('return document.querySelector("input[name=msg]").value === ""');
+      },
+      `"${text}" to be taken`,
+      90_000,
+    );
+  };
+  const talkBodies = () =>
+    standin.requestLog
+      .list()
+      .filter((request) => request.method === "POST" && request.path === "/talk")
+      .map((request) => request.body as Record<string, unknown>);
+  const chipText = () => app.execute<string>('return document.querySelector("[data-testid=talk-chip]")?.textContent ?? ""');
+
+  beforeAll(async () => {
+    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 5 }, { log: () => {} });
+    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-screen-"));
+    picked = path.join(home, "field-notes.txt");
+    writeFileSync(picked, `FIELD-NOTES-START ${"n".repeat(8_980)} FIELD-NOTES-END`);
+    app = await AppSession.start({
+      home,
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
+    });
+    [mainWindow] = visibleAppWindows() as [string];
+    await app.setWindowSize(1280, 800);
+    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
+    await signInApp(app, standin, kPhone);
+    await app.navigate(new URL("/talk", await app.url()).href);
+    await app.waitFor(
+      () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
+      "the talk screen",
+    );
+  }, 120_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    await standin?.close();
+    if (home) rmSync(home, { recursive: true, force: true });
+  });
+
+  it("draws the orb behind the controls, with the toolbar's titles in order", async () => {
+    const titles = await app.execute<string[]>(
+      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.title)',
+    );
+    expect(titles.filter((title) => title !== "Share screen")).toEqual([
+      "Show text",
+      "Send a photo",
+      "Attach file",
+      "Send feedback",
+      "Switch inference mode",
+    ]);
+    // The orb's particles light the middle of the black screen once its frames run.
+    await new Promise((resolve) => setTimeout(resolve, 1_500));
+    const png = await shoot("idle-1280x800");
+    expectOrbDrawn(png);
+    expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
+    // The device registered at the mount.
+    expect(standin.requestLog.list().some((request) => request.path === "/auth/device" && request.status < 300)).toBe(true);
+  });
+
+  it("streams a starter's reply, shown after Show text and copied", async () => {
+    await clickText(kStarter);
+    await app.click('[title="Show text"]');
+    await waitForReply(`You said: “${kStarter}”.`);
+    await waitForReply("Ask again and you will hear the same reply.");
+    await clickText("Copy");
+    await app.waitFor(() => app.execute<boolean>(markByText, "Copied"), "Copied");
+    await shoot("reply-1280x800");
+  });
+
+  it("answers with Grok 4.3 once it is chosen, also after a reload", async () => {
+    await app.click('[title="Switch inference mode"]');
+    await clickText("Grok 4.3xAI");
+    await sendTyped("Which model answers?");
+    await waitForReply("openrouter (x-ai/grok-4.3)");
+    expect(talkBodies().at(-1)).toMatchObject({ provider: "openrouter", model: "x-ai/grok-4.3" });
+
+    await app.navigate(await app.url());
+    await app.waitFor(() => app.execute<boolean>('return Boolean(document.querySelector("input[name=msg]"))'), "the screen again");
+    await app.click('[title="Show text"]');
+    await sendTyped("And after the reload?");
+    await waitForReply("You said: “And after the reload?”");
+    expect(await reply()).toContain("openrouter (x-ai/grok-4.3)");
+  });
+
+  it("sends a file picked in the desktop's dialog once, cut to 8,000 characters", async () => {
+    await app.click('[title="Attach file"]');
+    const dialog = await pickInOpenDialog(app, mainWindow, picked);
+    try {
+      await app.waitFor(async () => (await chipText()).includes("field-notes.txt"), "the file's chip");
+    } finally {
+      if (visibleAppWindows().includes(dialog)) xdotool("key", "--window", dialog, "Escape");
+    }
+    const before = talkBodies().length;
+    await sendTyped("What do my notes say?");
+    await app.waitFor(async () => talkBodies().length > before, "the talk request");
+    const fileContext = String(talkBodies().at(-1)?.fileContext ?? "");
+    expect(fileContext.startsWith("[File: field-notes.txt]\nFIELD-NOTES-START ")).toBe(true);
+    expect(fileContext).not.toContain("FIELD-NOTES-END");
+    expect(fileContext.length).toBe("[File: field-notes.txt]\n".length + 8_000);
+    expect(await chipText()).toBe("");
+  });
+
+  it("takes a photo from the camera for the next message", async () => {
+    await app.click('[title="Send a photo"]');
+    await app.waitFor(async () => (await chipText()).includes("Photo ready"), "Photo ready", 20_000);
+    await app.click("[data-testid=talk-chip] button");
+    expect(await chipText()).toBe("");
+  });
+
+  it("opens a requested document in its panel, ending on View in Documents", async () => {
+    await sendTyped("Please write a document about growing ferns");
+    await app.waitFor(() => app.execute<boolean>(markByText, "View in Documents"), "View in Documents", 90_000);
+    const href = await app.execute<string>('return document.querySelector("[data-e2e=target]").getAttribute("href")');
+    expect(href).toMatch(/^\/documents\/\S+$/);
+    await app.waitFor(
+      () => app.execute<boolean>('return Boolean(document.querySelector("[role=dialog] h1"))'),
+      "the document's Markdown",
+    );
+    await shoot("document-1280x800");
+    if (shots) writeFileSync(path.join(shots, "document.html"), await app.execute<string>('return document.querySelector("[role=dialog]").outerHTML'));
+    await app.click('[role=dialog] [aria-label="Close"]');
+  });
+
+  it("sends feedback that reaches the stand-in", async () => {
+    await app.click('[title="Send feedback"]');
+    await app.type("[role=dialog] textarea", "The orb is lovely");
+    await clickText("Send");
+    await app.waitFor(() => app.execute<boolean>('return document.body.textContent.includes("Thanks for the feedback.")'), "the thanks");
+    expect(standin.services.state.feedback.at(-1)).toMatchObject({ type: "idea", message: "The orb is lovely" });
+    await app.waitFor(() => app.execute<boolean>('return !document.querySelector("[role=dialog]")'), "the dialog to close");
+  });
+
+  it("fits a 1920x1080 window", async () => {
+    await app.setWindowSize(1920, 1080);
+    await new Promise((resolve) => setTimeout(resolve, 1_000));
+    const png = await shoot("reply-1920x1080");
+    expectOrbDrawn(png);
+    expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
+  });
+});

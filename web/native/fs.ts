@@ -1,0 +1,14 @@
+// The fs service ("plugin:fs|…"): reading a file the user picked. The shell answers raw bytes and
+// the page decodes them.
+import { invoke } from "./ipc";
+
+function bytesOf(answer: unknown): Uint8Array {
+  if (answer instanceof ArrayBuffer) return new Uint8Array(answer);
+  if (ArrayBuffer.isView(answer)) return new Uint8Array(answer.buffer, answer.byteOffset, answer.byteLength);
+  if (Array.isArray(answer)) return Uint8Array.from(answer as number[]);
+  throw new Error("the shell answered no bytes");
+}
+
+export async function readTextFile(path: string): Promise<Uint8Array> {
+  return bytesOf(await invoke("plugin:fs|read_text_file", { path, options: {} }));
+}

@@ -1,0 +1,121 @@
+// The product's home: a black screen the orb fills, with a few faint controls at the bottom. Mounted
+// once for the page's life; hidden, it draws nothing (the orb's frame loop pauses with it) but keeps its
+// session, listeners and timers.
+import { useEffect, useState } from "react";
+import { useHasAuthToken } from "../api";
+import { ParticleOrb } from "../orb";
+import { AttachmentChip } from "./AttachmentChip";
+import { canCaptureDisplay } from "./browserStill";
+import { DocumentPanel } from "./DocumentPanel";
+import { FeedbackDialog } from "./FeedbackDialog";
+import { useInferenceMode } from "./inferenceMode";
+import { InferenceModeMenu } from "./InferenceModeMenu";
+import { MicrophoneScreen } from "./MicrophoneScreen";
+import { StarterPrompts } from "./StarterPrompts";
+import { TalkBanners } from "./TalkBanners";
+import { TalkForm } from "./TalkForm";
+import { startTalkScreen } from "./talkScreenStart";
+import { browserSessionDeps, type TalkSessionDeps } from "./talkSession";
+import { TalkToolbar } from "./TalkToolbar";
+import { TextPanel } from "./TextPanel";
+import { useAttachments } from "./useAttachments";
+import { useFeedbackDialog } from "./useFeedbackDialog";
+import { useOnline } from "./useOnline";
+import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
+
+export interface TalkScreenProps {
+  /** True on "/talk"; hidden the screen keeps running. */
+  isVisible: boolean;
+  /** The first-run wizard is showing; the walkthrough waits for it. */
+  onboardingActive: boolean;
+  /** The header's administrator flag; the screen itself does not use it. */
+  initialIsAdmin: boolean;
+  setVoiceState: TalkSessionBindings["setVoiceState"];
+  registerControl: TalkSessionBindings["registerControl"];
+  /** What the session is made with; the browser's own unless a test gives its fakes. */
+  deps?: () => TalkSessionDeps;
+}
+
+export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: makeDeps }: TalkScreenProps) {
+  const [deps] = useState(() => (makeDeps ?? browserSessionDeps)());
+  const { session, snapshot } = useTalkSession({ setVoiceState, registerControl, deps: () => deps });
+  useEffect(() => startTalkScreen(deps.timers), [deps]);
+  const isOnline = useOnline();
+  const isSignedIn = useHasAuthToken();
+  const mode = useInferenceMode();
+  const [isTextShown, setTextShown] = useState(false);
+  const [isMenuOpen, setMenuOpen] = useState(false);
+  const feedback = useFeedbackDialog(session, deps);
+  const attachments = useAttachments(session);
+  const { orb, micScreen } = snapshot;
+  const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
+
+  return (
+    <div hidden={!isVisible} data-testid="talk-screen" className="fixed inset-0 overflow-hidden bg-black text-white">
+      <ParticleOrb
+        className="pointer-events-none absolute inset-0"
+        state={snapshot.voiceState}
+        amplitude={session?.amplitude ?? 0}
+        shape={orb.shape}
+        customPositions={orb.customPositions}
+        color={orb.colour}
+        animation={orb.animation}
+        shapeLoading={orb.shapeLoading}
+      />
+      {micScreen ? null : <div data-testid="talk-tap" className="absolute inset-0" onClick={() => session?.tap()} />}
+      <TalkBanners
+        pushToTalk={snapshot.pushToTalk}
+        isOffline={!isOnline}
+        error={snapshot.error}
+        canRetry={snapshot.lastAsked !== ""}
+        onRetry={() => session?.retry()}
+      />
+      {micScreen ? (
+        <MicrophoneScreen
+          nativeDenied={micScreen.nativeDenied}
+          onOpenSettings={() => session?.openMicSettings()}
+          onTryAgain={() => session?.retryMicrophone()}
+          onTypeInstead={() => session?.typeInstead()}
+        />
+      ) : null}
+      {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
+      {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} onClose={() => setMenuOpen(false)} /> : null}
+      {micScreen ? null : (
+        <div className="pointer-events-none absolute inset-x-0 bottom-0 flex flex-col items-center gap-3 px-4 pb-5 [&>*]:pointer-events-auto">
+          <AttachmentChip
+            attachmentLabel={snapshot.attachmentLabel}
+            fileName={snapshot.fileName}
+            onRemove={() => session?.clearAttachments()}
+          />
+          {snapshot.sessionActive ? null : <StarterPrompts session={session} />}
+          <TalkForm session={session} snapshot={snapshot} />
+          <TalkToolbar
+            isVoiceSession={isVoiceSession}
+            isMuted={snapshot.muted}
+            isTextShown={isTextShown}
+            canShareScreen={canCaptureDisplay()}
+            onToggleMute={() => session?.toggleMute()}
+            onToggleText={() => setTextShown((shown) => !shown)}
+            onPhoto={attachments.photo}
+            onShareScreen={attachments.shareScreen}
+            onAttachFile={attachments.attachFile}
+            onFeedback={feedback.open}
+            onInferenceMode={() => setMenuOpen((open) => !open)}
+          />
+        </div>
+      )}
+      {attachments.inputs}
+      {feedback.state.isOpen ? (
+        <FeedbackDialog
+          state={feedback.state}
+          onClose={feedback.close}
+          onSend={() => void feedback.send()}
+          onToggleDictation={feedback.toggleDictation}
+          onType={feedback.setType}
+          onMessage={feedback.setMessage}
+        />
+      ) : null}
+      {snapshot.document?.isOpen ? <DocumentPanel document={snapshot.document} onClose={() => session?.closeDocument()} /> : null}
+    </div>
+  );
+}
