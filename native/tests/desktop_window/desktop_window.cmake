@@ -9,8 +9,7 @@ add_executable(fake_notification_server ${QUVO_ROOT}/native/tests/tools/fake_not
 target_link_libraries(fake_notification_server PRIVATE PkgConfig::WEBKIT nlohmann_json::nlohmann_json)
 
 set(desktop_page_fixture ${CMAKE_CURRENT_BINARY_DIR}/desktop_page_fixture.pack)
-quvo_pack_assets(${area_dir}/fixtures/page ${desktop_page_fixture})
-target_sources(${area}_tests PRIVATE ${desktop_page_fixture})
+quvo_pack_assets(${area}_tests ${area_dir}/fixtures/page ${desktop_page_fixture})
 quvo_embed(${area}_tests ${desktop_page_fixture} quvo_desktop_page_fixture)
 
 add_dependencies(${area}_tests fake_notification_server quvo)
