@@ -14,6 +14,20 @@ export default defineConfig({
     target: "es2022",
     sourcemap: false,
     chunkSizeWarningLimit: 4096,
+    rolldownOptions: {
+      output: {
+        // The libraries apart from the page's own code: the first route fetches and compiles the
+        // pieces side by side, and an edit of the page leaves their chunks (and their compressed
+        // streams in the asset pack's cache) unchanged.
+        codeSplitting: {
+          groups: [
+            { name: "react", test: /node_modules[\\/](react|react-dom|scheduler)[\\/]/, priority: 2 },
+            { name: "router", test: /node_modules[\\/]react-router[\\/]/, priority: 2 },
+            { name: "vendor", test: /node_modules[\\/]/, priority: 1 },
+          ],
+        },
+      },
+    },
   },
   worker: { format: "es" },
   test: {

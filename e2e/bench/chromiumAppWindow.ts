@@ -37,10 +37,17 @@ function pageAt(browser: Browser, url: string): Page | undefined {
   return browser.contexts().flatMap((context) => context.pages()).find((page) => page.url().startsWith(url));
 }
 
-/** A window, not headless: the same flags as the browser tests otherwise. */
+/**
+ * A window of the app's size, not headless, with its GPU process on (software GL under Xvfb), so that
+ * it has WebGL as the app has: the same flags as the browser tests otherwise.
+ */
 export async function openChromiumAppWindow(url: string): Promise<ChromiumAppWindow> {
   const profile = mkdtempSync(path.join(tmpdir(), "quvo-chromium-app-"));
-  const flags = kChromiumFlags.filter((flag) => flag !== "--headless");
+  const flags = [
+    ...kChromiumFlags.filter((flag) => flag !== "--headless" && flag !== "--disable-gpu"),
+    "--window-size=1280,900",
+    "--ignore-gpu-blocklist",
+  ];
   const child: ChildProcess = spawn(
     kChromiumPath,
     [...flags, `--user-data-dir=${profile}`, "--remote-debugging-port=0", `--app=${url}`],

@@ -13,13 +13,16 @@ function stat(pid: number): string[] | undefined {
   }
 }
 
-/** Milliseconds since the epoch at which `pid` started (10 ms resolution). */
+/**
+ * Milliseconds since the epoch at which `pid` started, to the kernel's 10 ms tick. The start is kept
+ * in ticks since boot on the clock Node's monotonic one follows, so it is carried over to the epoch
+ * through that clock, not through the boot time /proc/stat rounds to a whole second.
+ */
 export function startedAtMs(pid: number): number {
   const fields = stat(pid);
   if (!fields) throw new Error(`no process ${pid}`);
-  const bootLine = readFileSync("/proc/stat", "utf8").split("\n").find((l) => l.startsWith("btime "));
-  const bootSeconds = Number(bootLine?.split(" ")[1]);
-  return (bootSeconds + Number(fields[19]) / ticksPerSecond) * 1000;
+  const monotonicToEpochMs = Date.now() - Number(process.hrtime.bigint()) / 1e6;
+  return (Number(fields[19]) / ticksPerSecond) * 1000 + monotonicToEpochMs;
 }
 
 function parentOf(pid: number): number | undefined {
@@ -67,8 +70,41 @@ export function findProcess(binary: string): number | undefined {
   return undefined;
 }
 
-export function treeResidentMiB(root: number): number {
-  return descendants(root).reduce((sum, pid) => sum + residentKiB(pid), 0) / 1024;
+/** Σ RSS and Σ PSS (each shared page split among the processes that map it) of a process tree. */
+export function treeMemoryMiB(root: number): { rss: number; pss: number } {
+  let rss = 0;
+  let pss = 0;
+  for (const pid of descendants(root)) {
+    rss += residentKiB(pid);
+    pss += proportionalKiB(pid);
+  }
+  return { rss: rss / 1024, pss: pss / 1024 };
+}
+
+function proportionalKiB(pid: number): number {
+  try {
+    const line = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").split("\n").find((l) => l.startsWith("Pss:"));
+    return line ? Number(line.replace(/\D+/g, "")) : 0;
+  } catch {
+    return 0;
+  }
+}
+
+/** Processes named `name` (e.g. WebKitWebProcess) that are not in the tree of `root`. */
+export function othersNamed(name: string, root: number): number {
+  const mine = new Set(descendants(root));
+  return readdirSync("/proc")
+    .filter((n) => /^\d+$/.test(n))
+    .map(Number)
+    .filter((pid) => !mine.has(pid) && commandName(pid) === name).length;
+}
+
+function commandName(pid: number): string | undefined {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+  } catch {
+    return undefined;
+  }
 }
 
 /** Whether `pid` names a process that has not ended (a zombie counts as ended). */

@@ -63,6 +63,8 @@ export interface AppOptions {
   env?: Record<string, string>;
   /** A home folder to reuse across launches (local storage, the database); a fresh one otherwise. */
   home?: string;
+  /** Another WebKitGTK host to drive in place of the app (the benchmarks' minimal host). */
+  binary?: string;
 }
 
 export class AppSession {
@@ -77,6 +79,7 @@ export class AppSession {
 
   static async start(options: AppOptions = {}): Promise<AppSession> {
     const port = await freePort();
+    const binary = options.binary ?? appBinary;
     const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       env: { ...process.env, ...appEnvironment(home), ...options.env },
@@ -101,14 +104,14 @@ export class AppSession {
       body: JSON.stringify({
         capabilities: {
           alwaysMatch: {
-            "webkitgtk:browserOptions": { binary: appBinary, args: [...(options.automation === false ? [] : ["--automation"]), ...(options.args ?? [])] },
+            "webkitgtk:browserOptions": { binary, args: [...(options.automation === false ? [] : ["--automation"]), ...(options.args ?? [])] },
             },
           },
         }),
       });
     } catch (error) {
       // Tells an app that is up but cannot be driven from one that did not start or has ended.
-      const app = findProcess(appBinary);
+      const app = findProcess(binary);
       const isOurs = app !== undefined && driver.pid !== undefined && descendants(driver.pid).includes(app);
       const state = isOurs ? "running" : "not running";
       await endProcessTree(driver);

@@ -1,8 +1,9 @@
 # quvo_embed(<target> <file> <symbol>): links <file>'s bytes into <target> with the assembler's .incbin,
 # readable as `extern "C" const unsigned char <symbol>_begin[], <symbol>_end[];`.
+# The assembler source is written only when its text changes, so a configure run recompiles nothing.
 function(quvo_embed target file symbol)
   set(asm ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.S)
-  file(WRITE ${asm}
+  string(CONCAT text
     "  .section .rodata\n"
     "  .global ${symbol}_begin\n"
     "  .global ${symbol}_end\n"
@@ -12,6 +13,15 @@ function(quvo_embed target file symbol)
     "${symbol}_end:\n"
     "  .byte 0\n"
     "  .section .note.GNU-stack,\"\",@progbits\n")
+  file(CONFIGURE OUTPUT ${asm} CONTENT "${text}" @ONLY)
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${file})
   target_sources(${target} PRIVATE ${asm})
+endfunction()
+
+# quvo_empty_source(<name> <variable>): an empty source for a library with nothing of its own yet,
+# written once, so that its object is not made again at every configure run.
+function(quvo_empty_source name variable)
+  set(path ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
+  file(CONFIGURE OUTPUT ${path} CONTENT "" @ONLY)
+  set(${variable} ${path} PARENT_SCOPE)
 endfunction()

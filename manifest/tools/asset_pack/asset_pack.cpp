@@ -63,17 +63,41 @@ runtime::Result<std::string> brotli(const std::string& plain) {
   return compressed;
 }
 
-// Quality 11 is slow on the large modules; each distinct content is compressed once, in parallel.
-std::vector<runtime::Result<std::string>> compress_all(
-    const std::vector<const std::string*>& plain) {
-  std::vector<runtime::Result<std::string>> compressed(plain.size(),
+// The cache key names the settings too, so a change of them compresses everything again.
+std::string stream_key(const Digest& digest) {
+  char hex[crypto_hash_sha256_BYTES * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, digest.data(), digest.size());
+  return std::string(hex) + "-q" + std::to_string(BROTLI_MAX_QUALITY) + "-w" +
+         std::to_string(kBrotliWindowBits);
+}
+
+struct Content {
+  Digest digest;
+  const std::string* plain;
+};
+
+// Quality 11 is slow on the large modules; each distinct content is compressed once, in parallel,
+// the largest first so that the longest job does not start last.
+std::vector<runtime::Result<std::string>> compress_all(const std::vector<Content>& contents,
+                                                       StreamCache* cache) {
+  std::vector<runtime::Result<std::string>> compressed(contents.size(),
                                                        runtime::fail("not compressed"));
+  std::vector<std::size_t> order(contents.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return contents[a].plain->size() > contents[b].plain->size();
+  });
+  const auto compress = [&](const Content& content) {
+    if (!cache) return brotli(*content.plain);
+    return cache->get_or_make(stream_key(content.digest), [&] { return brotli(*content.plain); });
+  };
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t i = next++; i < plain.size(); i = next++) compressed[i] = brotli(*plain[i]);
+    for (std::size_t i = next++; i < order.size(); i = next++)
+      compressed[order[i]] = compress(contents[order[i]]);
   };
   const std::size_t workers =
-      std::min<std::size_t>(plain.size(), std::max(1u, std::thread::hardware_concurrency()));
+      std::min<std::size_t>(contents.size(), std::max(1u, std::thread::hardware_concurrency()));
   {
     std::vector<std::jthread> threads;
     for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
@@ -105,7 +129,7 @@ Stored append(std::string& out, const std::string& bytes) {
 
 }  // namespace
 
-runtime::Result<std::string> pack_assets(const std::vector<AssetFile>& files) {
+runtime::Result<std::string> pack_assets(const std::vector<AssetFile>& files, StreamCache* cache) {
   if (sodium_init() < 0) return runtime::fail("libsodium could not start");
   std::vector<std::string> paths;
   for (const AssetFile& file : files) {
@@ -123,16 +147,16 @@ runtime::Result<std::string> pack_assets(const std::vector<AssetFile>& files) {
   // content_of[i]: which distinct content file i has.
   std::map<Digest, std::size_t> content_by_digest;
   std::vector<std::size_t> content_of;
-  std::vector<const std::string*> contents;
+  std::vector<Content> contents;
   std::vector<std::string> script_hashes;
   for (const AssetFile& file : files) {
     const Digest digest = sha256(file.bytes);
     const auto [known, added] = content_by_digest.emplace(digest, contents.size());
-    if (added) contents.push_back(&file.bytes);
+    if (added) contents.push_back({digest, &file.bytes});
     content_of.push_back(known->second);
     if (file.path.ends_with(".js")) script_hashes.push_back(script_hash_text(digest));
   }
-  const auto compressed = compress_all(contents);
+  const auto compressed = compress_all(contents, cache);
   for (const auto& stream : compressed) {
     if (!stream) return stream.failure();
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/tools/asset_pack/stream_cache.hpp"
 #include "shell/runtime/result.hpp"
 
 namespace quvo::tools {
@@ -17,7 +18,8 @@ struct AssetFile {
 };
 
 // Byte-identical files share one stored stream; every ".js" file gets a script hash, in input
-// order.
-runtime::Result<std::string> pack_assets(const std::vector<AssetFile>& files);
+// order. With a cache, a content compressed by an earlier run is taken from it.
+runtime::Result<std::string> pack_assets(const std::vector<AssetFile>& files,
+                                         StreamCache* cache = nullptr);
 
 }  // namespace quvo::tools

@@ -1,13 +1,17 @@
-// quvo_asset_pack <front-end folder> <output>: packs the built front end for embedding.
+// quvo_asset_pack <front-end folder> <output> [<stream cache folder>]: packs the built front end for
+// embedding. The output is written only when its bytes change, so an unchanged front end links
+// nothing again.
 #include "manifest/tools/asset_pack/asset_folder.hpp"
 #include "manifest/tools/asset_pack/asset_pack.hpp"
+#include "manifest/tools/asset_pack/stream_cache.hpp"
+#include "manifest/tools/output_file/write_if_changed.hpp"
 
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: quvo_asset_pack <front-end folder> <output>\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: quvo_asset_pack <front-end folder> <output> [<stream cache folder>]\n";
     return 2;
   }
   auto files = quvo::tools::read_asset_folder(argv[1]);
@@ -15,16 +19,19 @@ int main(int argc, char** argv) {
     std::cerr << "quvo_asset_pack: " << files.error() << " (run `make build` first)\n";
     return 1;
   }
-  auto pack = quvo::tools::pack_assets(*files);
+  std::optional<quvo::tools::StreamCache> cache;
+  if (argc == 4) cache.emplace(argv[3]);
+  auto pack = quvo::tools::pack_assets(*files, cache ? &*cache : nullptr);
   if (!pack) {
     std::cerr << "quvo_asset_pack: " << pack.error() << "\n";
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out << *pack;
-  if (!out.flush()) {
-    std::cerr << "quvo_asset_pack: cannot write " << argv[2] << "\n";
+  auto written = quvo::tools::write_if_changed(argv[2], *pack);
+  if (!written) {
+    std::cerr << "quvo_asset_pack: " << written.error() << "\n";
     return 1;
   }
+  if (cache) cache->forget_unused();
+  std::cout << (*written ? "packed " : "unchanged ") << argv[2] << "\n";
   return 0;
 }

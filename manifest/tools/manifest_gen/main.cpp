@@ -4,6 +4,7 @@
 #include "manifest/tools/manifest_gen/grant_resolver.hpp"
 #include "manifest/tools/manifest_gen/grant_source.hpp"
 #include "manifest/tools/manifest_gen/permission_data.hpp"
+#include "manifest/tools/output_file/write_if_changed.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -109,11 +110,10 @@ int main(int argc, char** argv) {
     std::cerr << "quvo_manifest_gen: " << source.error() << "\n";
     return 1;
   }
-  const fs::path output = argv[2];
-  std::ofstream out(output, std::ios::binary | std::ios::trunc);
-  out << *source;
-  if (!out.flush()) {
-    std::cerr << "quvo_manifest_gen: cannot write " << output << "\n";
+  // Rewritten only when its text changes, so that a rebuilt generator recompiles nothing.
+  auto written = quvo::tools::write_if_changed(argv[2], *source);
+  if (!written) {
+    std::cerr << "quvo_manifest_gen: " << written.error() << "\n";
     return 1;
   }
   return 0;

@@ -1,4 +1,5 @@
-// Answering scheme requests from the asset table, with the media type as a header for fetch().
+// Answering scheme requests from the asset table, decompressed off the main thread, with the media
+// type as a header for fetch().
 #include "shell/gtk/asset_scheme.hpp"
 
 #include <libsoup/soup.h>
@@ -9,6 +10,7 @@
 
 #include "shell/core/asset_request.hpp"
 #include "shell/core/asset_table.hpp"
+#include "shell/core/result.hpp"
 
 namespace quvo::shell::gtk {
 namespace {
@@ -17,12 +19,16 @@ void free_string(gpointer data) {
   delete static_cast<std::string*>(data);
 }
 
-void answer(WebKitURISchemeRequest* request, gpointer data) {
-  const auto& assets = *static_cast<const core::AssetTable*>(data);
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  auto asset = core::resolve_asset_request(assets, path ? path : "/");
+using Lookup = core::Result<core::ServedAsset>;
+
+struct Request {
+  const core::AssetTable* assets;
+  std::string path;
+};
+
+void respond(WebKitURISchemeRequest* request, const std::string& path, Lookup& asset) {
   if (!asset) {
-    std::fprintf(stderr, "[assets] %s: %s\n", path ? path : "/", asset.error().c_str());
+    std::fprintf(stderr, "[assets] %s: %s\n", path.c_str(), asset.error().c_str());
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, asset.error().c_str());
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
@@ -46,6 +52,33 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
   g_object_unref(response);
   g_object_unref(stream);
   g_bytes_unref(bytes);
+}
+
+// On a worker thread: decompressing the largest module takes a third of a second, which on the main
+// thread would hold up every other request, the bridge and the window meanwhile.
+void look_up(GTask* task, gpointer, gpointer data, GCancellable*) {
+  const auto* request = static_cast<const Request*>(data);
+  auto* asset = new Lookup(core::resolve_asset_request(*request->assets, request->path));
+  g_task_return_pointer(task, asset, [](gpointer done) { delete static_cast<Lookup*>(done); });
+}
+
+// Back on the main thread, where WebKit takes the answer.
+void finish(GObject*, GAsyncResult* result, gpointer data) {
+  auto* request = WEBKIT_URI_SCHEME_REQUEST(data);
+  const auto* asked = static_cast<const Request*>(g_task_get_task_data(G_TASK(result)));
+  std::unique_ptr<Lookup> asset(
+      static_cast<Lookup*>(g_task_propagate_pointer(G_TASK(result), nullptr)));
+  respond(request, asked->path, *asset);
+  g_object_unref(request);
+}
+
+void answer(WebKitURISchemeRequest* request, gpointer data) {
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  auto* asked = new Request{static_cast<const core::AssetTable*>(data), path ? path : "/"};
+  GTask* task = g_task_new(nullptr, nullptr, finish, g_object_ref(request));
+  g_task_set_task_data(task, asked, [](gpointer done) { delete static_cast<Request*>(done); });
+  g_task_run_in_thread(task, look_up);
+  g_object_unref(task);
 }
 
 }  // namespace

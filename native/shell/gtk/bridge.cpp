@@ -111,10 +111,9 @@ std::string make_launch_secret() {
   return out;
 }
 
-Bridge::Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content,
-               std::string origin, const nlohmann::json& settings)
-    : app_(app),
-      view_(view),
+Bridge::Bridge(WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
+               const nlohmann::json& settings)
+    : view_(view),
       content_(content),
       origin_(std::move(origin)),
       secret_(make_launch_secret()) {
@@ -135,11 +134,32 @@ Bridge::Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* co
 Bridge::~Bridge() {
   if (handler_id_) g_signal_handler_disconnect(content_, handler_id_);
   if (load_handler_id_) g_signal_handler_disconnect(view_, load_handler_id_);
+  for (const Held& held : held_) {
+    g_object_unref(held.message);
+    webkit_script_message_reply_unref(held.reply);
+  }
+}
+
+void Bridge::attach(core::App& app) {
+  app_ = &app;
+  if (committed_before_attach_) core::AppHandle(app).events().begin_page_document();
+  std::vector<Held> held = std::move(held_);
+  held_.clear();
+  for (const Held& call : held) {
+    handle(call.message, call.reply);
+    g_object_unref(call.message);
+    webkit_script_message_reply_unref(call.reply);
+  }
 }
 
 void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
-  core::AppHandle(static_cast<Bridge*>(self)->app_).events().begin_page_document();
+  auto* bridge = static_cast<Bridge*>(self);
+  if (!bridge->app_) {
+    bridge->committed_before_attach_ = true;
+    return;
+  }
+  core::AppHandle(*bridge->app_).events().begin_page_document();
 }
 
 bool Bridge::is_own_page(const char* uri) const {
@@ -156,6 +176,10 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
 }
 
 void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
+  if (!app_) {
+    held_.push_back({JSC_VALUE(g_object_ref(message)), webkit_script_message_reply_ref(reply)});
+    return;
+  }
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
   std::string command = jsc_value_is_object(message) ? string_property(message, "cmd") : "";
 
@@ -174,12 +198,12 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     return;
   }
 
-  core::AppHandle handle(app_);
+  core::AppHandle handle(*app_);
   core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {
     if (handle.is_main_thread()) return pending->send(kind, text);
     handle.post_main([pending, kind, text = std::move(text)] { pending->send(kind, text); });
   });
-  app_.route(core::Invoke{std::move(command), std::move(args), core::Caller{"main", "main", true},
+  app_->route(core::Invoke{std::move(command), std::move(args), core::Caller{"main", "main", true},
                           std::move(answer)});
 }
 

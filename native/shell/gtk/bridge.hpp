@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "shell/core/webview_port.hpp"
 
@@ -20,12 +21,16 @@ namespace quvo::shell::gtk {
 class Bridge : public core::WebViewPort {
  public:
   // `origin` is our own scheme's origin ("quvo-app://localhost"); only a main frame showing it may
-  // call. `settings` is handed to the page as the bridge's read-only settings.
-  Bridge(core::App& app, WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
+  // call. `settings` is handed to the page as the bridge's read-only settings. The page may load
+  // before the application exists: its calls wait until attach() names the application.
+  Bridge(WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
          const nlohmann::json& settings);
   ~Bridge() override;
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
+
+  // Routes the calls from here on, and those that arrived before, in their order.
+  void attach(core::App& app);
 
   void deliver(std::uint32_t callback_id, const std::string& json_text) override;
 
@@ -39,7 +44,14 @@ class Bridge : public core::WebViewPort {
   // A new document in the main frame starts with none of the old one's callbacks.
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
 
-  core::App& app_;
+  struct Held {
+    JSCValue* message;
+    WebKitScriptMessageReply* reply;
+  };
+
+  core::App* app_ = nullptr;
+  std::vector<Held> held_;
+  bool committed_before_attach_ = false;
   WebKitWebView* view_;
   WebKitUserContentManager* content_;
   std::string origin_;

@@ -20,6 +20,9 @@ namespace quvo::shell::gtk {
 
 struct MainWindow::Native {
   core::App* app = nullptr;
+  std::string label;
+  bool show = true;
+  bool focus = true;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   WebKitWebContext* context = nullptr;
@@ -48,7 +51,7 @@ using Native = MainWindow::Native;
 // Addresses inside the opener's scope (the same the page's open_url is held to) go to the
 // desktop's default handler; anything else is dropped.
 void hand_to_opener(const Native& native, const char* uri) {
-  if (!uri) return;
+  if (!uri || !native.app) return;
   const core::Scope* scope = core::AppHandle(*native.app).context().acl.global_scope("opener");
   if (scope && core::url_scope_allows(*scope, uri)) (void)launch_uri(uri);
 }
@@ -195,13 +198,14 @@ WebKitSettings* make_settings(const WebViewSpec& spec) {
 
 }  // namespace
 
-core::Result<std::unique_ptr<MainWindow>> MainWindow::create(core::App& app,
-                                                             const WindowSpec& window,
-                                                             const WebViewSpec& webview,
-                                                             const nlohmann::json& page_settings) {
+core::Result<std::unique_ptr<MainWindow>> MainWindow::open(const WindowSpec& window,
+                                                           const WebViewSpec& webview,
+                                                           const nlohmann::json& page_settings) {
   if (!webview.assets) return core::fail("no asset table to serve the page from");
   auto native = std::make_unique<Native>();
-  native->app = &app;
+  native->label = window.label;
+  native->show = window.visible;
+  native->focus = window.focus;
   native->origin = webview.scheme + "://localhost";
   const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
   native->downloads = downloads ? downloads : g_get_home_dir();
@@ -233,7 +237,7 @@ core::Result<std::unique_ptr<MainWindow>> MainWindow::create(core::App& app,
   webkit_web_view_set_background_color(native->view, &background);
 
   native->bridge =
-      std::make_unique<Bridge>(app, native->view, native->content, native->origin, page_settings);
+      std::make_unique<Bridge>(native->view, native->content, native->origin, page_settings);
   g_signal_connect(native->view, "decide-policy", G_CALLBACK(on_decide_policy), native.get());
   g_signal_connect(native->view, "permission-request", G_CALLBACK(on_permission_request),
                    native.get());
@@ -247,14 +251,26 @@ core::Result<std::unique_ptr<MainWindow>> MainWindow::create(core::App& app,
   std::string url = native->origin + "/" + window.url;
   webkit_web_view_load_uri(native->view, url.c_str());
   gtk_widget_show(GTK_WIDGET(native->view));
-  if (window.visible) {
-    gtk_widget_show(native->window);
-    if (window.focus) gtk_window_present(GTK_WINDOW(native->window));
-  }
+  return std::unique_ptr<MainWindow>(new MainWindow(std::move(native)));
+}
 
-  std::unique_ptr<MainWindow> made(new MainWindow(std::move(native)));
-  app.attach_window(window.label, made.get());
-  app.attach_webview(made->native_->bridge.get());
+void MainWindow::attach(core::App& app) {
+  native_->app = &app;
+  app.attach_window(native_->label, this);
+  app.attach_webview(native_->bridge.get());
+  native_->bridge->attach(app);
+  if (native_->show) {
+    gtk_widget_show(native_->window);
+    if (native_->focus) gtk_window_present(GTK_WINDOW(native_->window));
+  }
+}
+
+core::Result<std::unique_ptr<MainWindow>> MainWindow::create(core::App& app,
+                                                             const WindowSpec& window,
+                                                             const WebViewSpec& webview,
+                                                             const nlohmann::json& page_settings) {
+  auto made = open(window, webview, page_settings);
+  if (made) (*made)->attach(app);
   return made;
 }
 

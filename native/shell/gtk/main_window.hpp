@@ -47,6 +47,15 @@ struct WebViewSpec {
 
 class MainWindow : public core::WindowPort {
  public:
+  // Starts loading the page before the application exists, so that the web process starts while
+  // the rest of the program sets itself up; the window shows, and the page's calls are answered,
+  // once attach() names the application.
+  static core::Result<std::unique_ptr<MainWindow>> open(const WindowSpec& window,
+                                                        const WebViewSpec& webview,
+                                                        const nlohmann::json& page_settings);
+  void attach(core::App& app);
+
+  // open() and attach() at once.
   static core::Result<std::unique_ptr<MainWindow>> create(core::App& app, const WindowSpec& window,
                                                           const WebViewSpec& webview,
                                                           const nlohmann::json& page_settings);

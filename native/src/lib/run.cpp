@@ -1,4 +1,5 @@
-// Start-up in order: display, services, context, plugins, windows, the loop; each failure is fatal.
+// Start-up in order: display, context, the windows' pages (loading from here on), services, plugins,
+// the windows' attachment to the application, the loop; each failure is fatal.
 #include "src/lib/run.hpp"
 
 #include <cstdio>
@@ -69,25 +70,11 @@ void run() {
   if (!gtk::initialize()) fatal("cannot open a display");
   gtk::GlibMainContext main_context;
 
-  core::Builder builder;
-  register_services(builder);
-  builder.manage(std::make_shared<MeetingCaptureState>());
-  install_handlers(builder);
-  builder.page_settings(host_settings());
-
+  // The page first: its web process starts while the services and plugins below set themselves up.
   auto context = make_context();
-  core::Permission permits = [context](std::string_view key, const core::Caller& caller) {
-    return context->acl.allows(key, caller);
-  };
-  core::App app(std::move(builder), context, permits, main_context);
-
   const auto& config = context->config;
   auto data_dir = core::resolve_app_data_dir(config.identity.identifier);
-  app.set_app_data_dir(data_dir);
-
-  if (auto started = app.setup_plugins(); !started)
-    fatal("error while running the application: " + started.error());
-
+  const nlohmann::json page_settings = host_settings();
   const auto& icon = context->default_window_icon;
   gtk::set_default_window_icon(icon.rgba, static_cast<int>(icon.width));
   std::vector<std::unique_ptr<gtk::MainWindow>> windows;
@@ -100,10 +87,27 @@ void run() {
     webview.automation = core::has_process_argument("--automation");
     webview.mock_capture_devices = std::getenv("QUVO_MOCK_CAPTURE") != nullptr;
     webview.assets = &context->assets;
-    auto made = gtk::MainWindow::create(app, window_spec(window), webview, app.page_settings());
-    if (!made) fatal("error while running the application: " + made.error());
-    windows.push_back(std::move(*made));
+    auto opened = gtk::MainWindow::open(window_spec(window), webview, page_settings);
+    if (!opened) fatal("error while running the application: " + opened.error());
+    windows.push_back(std::move(*opened));
   }
+
+  core::Builder builder;
+  register_services(builder);
+  builder.manage(std::make_shared<MeetingCaptureState>());
+  install_handlers(builder);
+  builder.page_settings(page_settings);
+
+  core::Permission permits = [context](std::string_view key, const core::Caller& caller) {
+    return context->acl.allows(key, caller);
+  };
+  core::App app(std::move(builder), context, permits, main_context);
+  app.set_app_data_dir(data_dir);
+
+  if (auto started = app.setup_plugins(); !started)
+    fatal("error while running the application: " + started.error());
+
+  for (const auto& window : windows) window->attach(app);
 
   int code = gtk::run_event_loop(app, [&app] {
     if (auto done = app.setup_application(); !done)

@@ -2,8 +2,7 @@
 # known answers are checked against OpenSSL by a script.
 set(asset_fixture_dir ${area_dir}/fixtures/assets)
 set(asset_fixture_pack ${CMAKE_CURRENT_BINARY_DIR}/asset_fixture.pack)
-quvo_pack_assets(${asset_fixture_dir} ${asset_fixture_pack})
-target_sources(${area}_tests PRIVATE ${asset_fixture_pack})
+quvo_pack_assets(${area}_tests ${asset_fixture_dir} ${asset_fixture_pack})
 quvo_embed(${area}_tests ${asset_fixture_pack} quvo_asset_fixture)
 target_compile_definitions(${area}_tests PRIVATE
   QUVO_ASSET_FIXTURE_DIR="${asset_fixture_dir}"

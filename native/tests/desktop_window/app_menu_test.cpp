@@ -16,11 +16,9 @@
 #include "shell/gtk/main_window_widgets.hpp"
 #include "src/lib/menus.hpp"
 #include "tests/desktop/desktop_app.hpp"
+#include "tests/desktop_window/fixture_page.hpp"
 #include "tests/desktop_window/main_loop.hpp"
 #include "tests/desktop_window/minimize.hpp"
-
-extern "C" const unsigned char quvo_desktop_page_fixture_begin[];
-extern "C" const unsigned char quvo_desktop_page_fixture_end[];
 
 namespace quvo::shell::gtk {
 namespace {
@@ -36,16 +34,12 @@ class AppMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-    auto assets = core::AssetTable::from_blob(
-        {quvo_desktop_page_fixture_begin, quvo_desktop_page_fixture_end});
+    auto assets = tests::fixture_page_assets();
     ASSERT_TRUE(assets) << assets.error();
     assets_.emplace(std::move(*assets));
     WindowSpec window;
     window.title = "menu keys";
-    WebViewSpec webview;
-    webview.scheme = "quvo-app";
-    webview.data_dir = std::filesystem::temp_directory_path() / "quvo-app-menu-test";
-    webview.assets = &*assets_;
+    const WebViewSpec webview = tests::fixture_page_webview(*assets_, "quvo-app-menu-test");
     auto made = MainWindow::create(desktop_.app(), window, webview, nlohmann::json::object());
     ASSERT_TRUE(made) << made.error();
     window_ = std::move(*made);
