@@ -5,7 +5,9 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace quvo::shell::core {
@@ -20,6 +22,9 @@ std::uint64_t read_u64(std::span<const unsigned char> blob, std::size_t at) {
   return std::uint64_t{read_u32(blob, at)} | std::uint64_t{read_u32(blob, at + 4)} << 32;
 }
 
+// Text compresses about this much; the output reserves no more up front than this ratio allows.
+constexpr std::size_t kTypicalRatio = 8;
+
 bool fits(std::span<const unsigned char> blob, std::uint64_t offset, std::uint64_t length) {
   return offset <= blob.size() && length <= blob.size() - offset;
 }
@@ -27,6 +32,32 @@ bool fits(std::span<const unsigned char> blob, std::uint64_t offset, std::uint64
 std::string_view text_at(std::span<const unsigned char> blob, std::size_t offset,
                          std::size_t length) {
   return {reinterpret_cast<const char*>(blob.data()) + offset, length};
+}
+
+// The recorded plain length is only believed as far as the stream really decodes: the output
+// grows with what comes out, so a corrupt record cannot make a lookup allocate what it claims.
+std::optional<std::string> decompress(std::span<const unsigned char> data,
+                                      std::uint32_t plain_size) {
+  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
+  if (!decoder) return std::nullopt;
+  std::string plain;
+  plain.reserve(std::min<std::size_t>(plain_size, data.size() * kTypicalRatio));
+  std::size_t available_in = data.size();
+  const std::uint8_t* next_in = data.data();
+  while (true) {
+    std::size_t available_out = 0;
+    const auto result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
+                                                      &available_out, nullptr, nullptr);
+    std::size_t size = 0;
+    const std::uint8_t* out = BrotliDecoderTakeOutput(decoder.get(), &size);
+    if (size > plain_size - plain.size()) return std::nullopt;
+    plain.append(reinterpret_cast<const char*>(out), size);
+    if (result == BROTLI_DECODER_RESULT_SUCCESS) break;
+    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return std::nullopt;
+  }
+  if (plain.size() != plain_size) return std::nullopt;
+  return plain;
 }
 
 }  // namespace
@@ -100,14 +131,9 @@ runtime::Result<std::optional<std::string>> AssetTable::get(std::string_view pat
   const Entry entry = entry_at(slot);
   if (entry.path != path) return std::optional<std::string>{};
 
-  std::string plain(entry.plain_size, '\0');
-  std::size_t decoded = plain.size();
-  const auto result = BrotliDecoderDecompress(entry.data.size(), entry.data.data(), &decoded,
-                                              reinterpret_cast<std::uint8_t*>(plain.data()));
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != plain.size()) {
-    return runtime::fail("asset " + std::string(path) + " is corrupt");
-  }
-  return std::optional<std::string>{std::move(plain)};
+  auto plain = decompress(entry.data, entry.plain_size);
+  if (!plain) return runtime::fail("asset " + std::string(path) + " is corrupt");
+  return std::optional<std::string>{std::move(*plain)};
 }
 
 std::vector<std::string_view> AssetTable::paths() const {

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <vector>
@@ -136,6 +140,28 @@ TEST(AssetTable, AStreamShorterThanItsRecordedSizeIsCorrupt) {
   auto table = AssetTable::from_blob(pack);
   ASSERT_TRUE(table) << table.error();
   EXPECT_FALSE(table->get("/about.html"));
+}
+
+// A record may claim any plain length; the lookup must not take that memory before its stream
+// shows the claim false. Run in a child whose address space has room for this test and no more.
+TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotAllocatedBeforeItsStreamDecodes) {
+  std::vector<unsigned char> pack(fixture_pack().begin(), fixture_pack().end());
+  const RawEntry entry = raw_entry(raw_entries(pack), "/about.html");
+  write_u32(pack, entry.record_at + 16, 0xfffffff0u);
+  auto table = AssetTable::from_blob(pack);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EXIT(
+      {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{512} << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        const auto found = table->get("/about.html");
+        std::exit(!found && found.error() == "asset /about.html is corrupt" ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 struct PackDamage {
