@@ -142,6 +142,21 @@ TEST(AssetTable, AStreamShorterThanItsRecordedSizeIsCorrupt) {
   EXPECT_FALSE(table->get("/about.html"));
 }
 
+// Gives this process room in its address space for what it holds now and 512 MiB more.
+void limit_address_space() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{512} << 20);
+  const rlimit limit{room, room};
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+bool is_corrupt(const AssetTable& table, std::string_view path) {
+  const auto found = table.get(path);
+  return !found && found.error() == "asset " + std::string(path) + " is corrupt";
+}
+
 // A record may claim any plain length; the lookup must not take that memory before its stream
 // shows the claim false. Run in a child whose address space has room for this test and no more.
 TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotAllocatedBeforeItsStreamDecodes) {
@@ -152,14 +167,8 @@ TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotAllocatedBeforeItsStreamDecode
   ASSERT_TRUE(table) << table.error();
   EXPECT_EXIT(
       {
-        std::ifstream statm("/proc/self/statm");
-        std::size_t pages = 0;
-        statm >> pages;
-        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{512} << 20);
-        const rlimit limit{room, room};
-        setrlimit(RLIMIT_AS, &limit);
-        const auto found = table->get("/about.html");
-        std::exit(!found && found.error() == "asset /about.html is corrupt" ? 0 : 1);
+        limit_address_space();
+        std::exit(is_corrupt(*table, "/about.html") ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
