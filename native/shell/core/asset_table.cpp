@@ -22,9 +22,6 @@ std::uint64_t read_u64(std::span<const unsigned char> blob, std::size_t at) {
   return std::uint64_t{read_u32(blob, at)} | std::uint64_t{read_u32(blob, at + 4)} << 32;
 }
 
-// Text compresses about this much; the output reserves no more up front than this ratio allows.
-constexpr std::size_t kTypicalRatio = 8;
-
 bool fits(std::span<const unsigned char> blob, std::uint64_t offset, std::uint64_t length) {
   return offset <= blob.size() && length <= blob.size() - offset;
 }
@@ -34,33 +31,44 @@ std::string_view text_at(std::span<const unsigned char> blob, std::size_t offset
   return {reinterpret_cast<const char*>(blob.data()) + offset, length};
 }
 
-// The recorded plain length is only believed as far as the stream really decodes: the output
-// grows with what comes out, so a corrupt record cannot make a lookup allocate what it claims.
-std::optional<std::string> decompress(std::span<const unsigned char> data,
-                                      std::uint32_t plain_size) {
-  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
-  if (!decoder) return std::nullopt;
-  std::string plain;
-  plain.reserve(std::min<std::size_t>(plain_size, data.size() * kTypicalRatio));
-  std::size_t available_in = data.size();
-  const std::uint8_t* next_in = data.data();
-  while (true) {
-    std::size_t available_out = 0;
-    const auto result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
-                                                      &available_out, nullptr, nullptr);
-    std::size_t size = 0;
-    const std::uint8_t* out = BrotliDecoderTakeOutput(decoder.get(), &size);
-    if (size > plain_size - plain.size()) return std::nullopt;
-    plain.append(reinterpret_cast<const char*>(out), size);
-    if (result == BROTLI_DECODER_RESULT_SUCCESS) break;
-    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return std::nullopt;
-  }
-  if (plain.size() != plain_size) return std::nullopt;
-  return plain;
-}
+// Room for the first part of a file: its recorded plain size, but no more than its stream is
+// likely to give. Files here compress about 4:1; the buffer grows as the stream really yields
+// more, so a record whose plain size is damaged costs only what its stream decodes to.
+constexpr std::size_t kLikelyRatio = 8;
+constexpr std::size_t kFirstRoom = 64 * 1024;
+
+struct DecoderDeleter {
+  void operator()(BrotliDecoderState* state) const { BrotliDecoderDestroyInstance(state); }
+};
 
 }  // namespace
+
+std::optional<std::string> AssetTable::decompress(const Entry& entry) {
+  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  if (!decoder) return std::nullopt;
+  // One byte past the recorded size tells a stream that goes on from one that ends there.
+  const std::size_t wanted = entry.plain_size;
+  const std::size_t room = wanted + 1;
+  std::string plain(std::min(room, entry.data.size() * kLikelyRatio + kFirstRoom), '\0');
+  std::size_t produced = 0;
+  std::size_t available_in = entry.data.size();
+  const std::uint8_t* next_in = entry.data.data();
+  while (true) {
+    std::size_t available_out = plain.size() - produced;
+    auto* next_out = reinterpret_cast<std::uint8_t*>(plain.data()) + produced;
+    const auto result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
+                                                      &available_out, &next_out, nullptr);
+    produced = plain.size() - available_out;
+    if (result == BROTLI_DECODER_RESULT_SUCCESS) break;
+    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT || plain.size() == room)
+      return std::nullopt;  // a damaged stream, one cut short, or more than the recorded size
+    plain.resize(std::min(room, plain.size() * 2));
+  }
+  if (produced != wanted || available_in != 0) return std::nullopt;
+  plain.resize(wanted);
+  return plain;
+}
 
 PathHash hash_path(std::uint64_t key, std::string_view path) {
   const Hash128 hash = siphash13_128(0, key, path);
@@ -131,7 +139,7 @@ runtime::Result<std::optional<std::string>> AssetTable::get(std::string_view pat
   const Entry entry = entry_at(slot);
   if (entry.path != path) return std::optional<std::string>{};
 
-  auto plain = decompress(entry.data, entry.plain_size);
+  auto plain = decompress(entry);
   if (!plain) return runtime::fail("asset " + std::string(path) + " is corrupt");
   return std::optional<std::string>{std::move(*plain)};
 }

@@ -89,6 +89,8 @@ class AssetTable {
 
   AssetTable() = default;
   Entry entry_at(std::uint32_t slot) const;
+  // The entry's plain bytes when its stream decodes to exactly its recorded size.
+  static std::optional<std::string> decompress(const Entry& entry);
 
   std::span<const unsigned char> blob_;
   std::uint64_t key_ = 0;

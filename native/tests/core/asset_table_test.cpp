@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <vector>
@@ -142,35 +143,36 @@ TEST(AssetTable, AStreamShorterThanItsRecordedSizeIsCorrupt) {
   EXPECT_FALSE(table->get("/about.html"));
 }
 
-// Gives this process room in its address space for what it holds now and 512 MiB more.
-void limit_address_space() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  statm >> pages;
-  const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{512} << 20);
-  const rlimit limit{room, room};
-  setrlimit(RLIMIT_AS, &limit);
+// Run in a child whose address space has little to spare beyond what it already uses.
+int look_up_with_little_memory(const AssetTable& table, std::string_view path) {
+  long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm || std::fscanf(statm, "%ld", &pages) != 1) return 2;
+  std::fclose(statm);
+  const rlim_t spare = rlim_t{512} << 20;
+  const rlimit limit{
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + spare,
+      RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) return 3;
+  try {
+    const auto found = table.get(path);
+    return !found && found.error() == "asset " + std::string(path) + " is corrupt" ? 0 : 1;
+  } catch (...) {
+    return 4;  // the claimed size was taken on trust and could not be had
+  }
 }
 
-bool is_corrupt(const AssetTable& table, std::string_view path) {
-  const auto found = table.get(path);
-  return !found && found.error() == "asset " + std::string(path) + " is corrupt";
-}
-
-// A record may claim any plain length; the lookup must not take that memory before its stream
-// shows the claim false. Run in a child whose address space has room for this test and no more.
-TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotAllocatedBeforeItsStreamDecodes) {
+// Up to 4 GiB may be claimed; a buffer of the claimed size, taken before decoding, is memory a
+// corrupt record could make every lookup of it ask for.
+TEST(AssetTableDeathTest, AClaimedPlainLengthIsNotTakenOnTrust) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::vector<unsigned char> pack(fixture_pack().begin(), fixture_pack().end());
-  const RawEntry entry = raw_entry(raw_entries(pack), "/about.html");
-  write_u32(pack, entry.record_at + 16, 0xfffffff0u);
+  const RawEntry entry = raw_entry(raw_entries(pack), "/index.html");
+  write_u32(pack, entry.record_at + 16, 0xffffffffu);
   auto table = AssetTable::from_blob(pack);
   ASSERT_TRUE(table) << table.error();
-  EXPECT_EXIT(
-      {
-        limit_address_space();
-        std::exit(is_corrupt(*table, "/about.html") ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(look_up_with_little_memory(*table, "/index.html")),
+              testing::ExitedWithCode(0), "");
 }
 
 struct PackDamage {
