@@ -21,7 +21,7 @@ $(shell mkdir -p $(BUILD) && env | grep '^VITE_' | sort > $(WEB_ENV).new; \
 WEB_INPUTS := $(shell find web -type f ! -name '*.test.ts' ! -name '*.test.tsx') \
   vite.config.ts tsconfig.json package.json package-lock.json $(WEB_ENV)
 
-.PHONY: all setup build web native run test bench clean FORCE
+.PHONY: all setup build web native run test bench fuzz clean FORCE
 
 all: build
 
@@ -63,7 +63,12 @@ bench: web
 	@$(MAKE) --no-print-directory native TARGETS="$(APP_TARGETS) quvo_benchmarks"
 	scripts/bench
 
+# The fuzz targets in their own clang build (build-fuzz), each run for FUZZ_SECONDS on its seeds.
+FUZZ_SECONDS ?= 60
+fuzz: web
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz
+
 clean:
-	rm -rf $(BUILD) dist
+	rm -rf $(BUILD) build-fuzz dist
 
 FORCE:

@@ -11,7 +11,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
 #include "shell/core/json_text.hpp"
-#include "shell/core/refusals.hpp"
+#include "shell/core/page_message.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
 extern "C" const unsigned char quvo_bridge_js_end[];
@@ -48,13 +48,6 @@ std::string string_property(JSCValue* object, const char* name) {
   }
   if (value) g_object_unref(value);
   return out;
-}
-
-bool equal_in_constant_time(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
 }
 
 // Holds the page's pending reply until its answer arrives on the main thread.
@@ -163,10 +156,7 @@ void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer sel
 }
 
 bool Bridge::is_own_page(const char* uri) const {
-  if (!uri) return false;
-  std::string_view text(uri);
-  return text.starts_with(origin_) &&
-         (text.size() == origin_.size() || text[origin_.size()] == '/');
+  return core::is_own_page(origin_, uri);
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
@@ -181,20 +171,15 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     return;
   }
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
-  std::string command = jsc_value_is_object(message) ? string_property(message, "cmd") : "";
-
-  // Only our own page in the main frame, holding this launch's secret, may call.
-  bool trusted = jsc_value_is_object(message) &&
-                 equal_in_constant_time(string_property(message, "secret"), secret_) &&
-                 is_own_page(webkit_web_view_get_uri(view_));
-  if (!trusted) {
-    pending->send(core::Reply::Kind::Error, core::not_allowed_by_acl(command));
-    return;
+  core::PageMessage fields;
+  if (jsc_value_is_object(message)) {
+    fields = {true, string_property(message, "secret"), string_property(message, "cmd"),
+              string_property(message, "args")};
   }
-
-  nlohmann::json args = nlohmann::json::parse(string_property(message, "args"), nullptr, false);
-  if (args.is_discarded()) {
-    pending->send(core::Reply::Kind::Error, "invalid args for command " + command);
+  // Only our own page in the main frame, holding this launch's secret, may call.
+  auto call = core::read_page_message(fields, secret_, origin_, webkit_web_view_get_uri(view_));
+  if (!call) {
+    pending->send(core::Reply::Kind::Error, call.error());
     return;
   }
 
@@ -203,8 +188,8 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     if (handle.is_main_thread()) return pending->send(kind, text);
     handle.post_main([pending, kind, text = std::move(text)] { pending->send(kind, text); });
   });
-  app_->route(core::Invoke{std::move(command), std::move(args), core::Caller{"main", "main", true},
-                          std::move(answer)});
+  app_->route(core::Invoke{std::move(call->command), std::move(call->args),
+                           core::Caller{"main", "main", true}, std::move(answer)});
 }
 
 void Bridge::deliver(std::uint32_t callback_id, const std::string& json_text) {

@@ -1,0 +1,35 @@
+// A message the page's bridge script posted, read before anything runs: only our own page, holding
+// this launch's secret, may call, and its arguments must be JSON. Any thread.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "shell/core/result.hpp"
+
+namespace quvo::shell::core {
+
+// The message's fields as the script sent them, read as bytes: a NUL inside is kept, so a name
+// must match whole. A field that is absent or not a string reads as "".
+struct PageMessage {
+  bool is_object = false;
+  std::string secret;
+  std::string command;
+  std::string args_text;
+};
+
+// The call a trusted message asks for.
+struct PageCall {
+  std::string command;
+  nlohmann::json args;
+};
+
+// Whether `uri` (null when the frame shows nothing) belongs to `origin` ("quvo-app://localhost").
+bool is_own_page(std::string_view origin, const char* uri);
+
+// The call, or the exact text to refuse the message with. `page_uri` is what the main frame shows.
+Result<PageCall> read_page_message(const PageMessage& message, std::string_view launch_secret,
+                                   std::string_view origin, const char* page_uri);
+
+}  // namespace quvo::shell::core
