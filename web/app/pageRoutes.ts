@@ -10,4 +10,5 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "documents/:id", load: () => import("../pages/documents/DocumentPage") },
   { path: "insights", load: () => import("../pages/insights") },
   { path: "health", load: () => import("../pages/health") },
+  { path: "feedback", load: () => import("../pages/feedback") },
 ];

@@ -30,10 +30,11 @@ function tablesWith(
   locale: string,
   change: (table: Mutable) => void,
   keptInEnglish: readonly string[] = [],
+  idKeys: readonly RegExp[] = [],
 ): string[] {
   const all = Object.fromEntries(locales.map((code) => [code, fixture(code)]));
   change(all[locale] as Mutable);
-  return checkTables(all as unknown as Record<string, Table>, "en", keptInEnglish);
+  return checkTables(all as unknown as Record<string, Table>, "en", keptInEnglish, idKeys);
 }
 
 const shared = (table: Mutable) => table.shared as Record<string, unknown>;
@@ -132,5 +133,16 @@ describe("checkTables", () => {
     });
     expect(problems).toContain("en: shared.bad.key: key is not lower camel case");
     expect(problems).toContain("en: shared.group.inner.deeper.deepest: nested deeper than 4 levels");
+  });
+
+  it("lets only the id-made keys it is told of keep their underscores", () => {
+    const withIdKeys = (t: Mutable) => {
+      shared(t).cat_public_safety_name = "Public";
+      shared(t).other_key = "Other";
+    };
+    const problems = tablesWith("en", withIdKeys, [], [/^shared\.cat_[a-z_]+_name$/]);
+    expect(problems.filter((problem) => problem.startsWith("en:"))).toEqual([
+      "en: shared.other_key: key is not lower camel case",
+    ]);
   });
 });

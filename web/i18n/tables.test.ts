@@ -9,7 +9,9 @@ describe("the translation tables", () => {
     // Texts every locale may write as English does ("namespace.key"): French counts documents and
     // conversations with the very words English uses.
     const keptInEnglish: string[] = ["documents.count", "insights.month.conversations", "insights.month.documents"];
-    expect(checkTables(tables, "en", keptInEnglish)).toEqual([]);
+    // Keys made from a civic category's id keep its underscores.
+    const idKeys = [/^civicFeedback\.(cat_[a-z]+(_[a-z]+)*_(name|desc)|sub_[a-z]+(_[a-z]+)*_[0-4])$/];
+    expect(checkTables(tables, "en", keptInEnglish, idKeys)).toEqual([]);
   });
 
   it("hold all eleven locales", () => {

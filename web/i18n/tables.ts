@@ -16,6 +16,7 @@ import { baseLanguage, isLocale, locales, type Locale } from "./locale";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
+import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
@@ -36,6 +37,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   documents,
   insights,
   health,
+  civicFeedback,
 };
 
 function tableOf(locale: Locale): Table {
