@@ -1,0 +1,89 @@
+// The civic feedback page in the real app against the stand-in, signed in: a country dashboard's link
+// files a report as Jamaica, and the report is still in the history after a reload.
+import { mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { lastCode } from "../signin/signInScenarios";
+import { call, clickByText, fill, pageText } from "./pageDriving";
+import { AppSession } from "./webDriver";
+
+const kPhone = "+15550100333";
+
+describe("the civic feedback page in the app", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  const shots = process.env.QUVO_E2E_SHOTS;
+
+  async function waitForText(text: string, what: string): Promise<void> {
+    try {
+      await app.waitFor(async () => (await pageText(app)).includes(text), what, 20_000);
+    } catch (error) {
+      await shoot(`failed-${text.replace(/\W+/g, "-")}`);
+      throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
+    }
+  }
+
+  async function shoot(name: string): Promise<void> {
+    if (!shots) return;
+    await app.executeAsync(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`);
+    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
+  }
+
+  const countryChosen = () => app.execute<string>(`return document.querySelector("form select")?.value ?? ""`);
+
+  beforeAll(async () => {
+    if (shots) mkdirSync(shots, { recursive: true });
+    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    const base = standin.url;
+    await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
+    const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
+    app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
+    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    const signedIn = await app.executeAsync<true | { error: string }>(
+      `const [access, refresh, done] = arguments;
+       localStorage.setItem("quvo_token", access);
+       localStorage.setItem("quvo_refresh_token", refresh);
+       window.dispatchEvent(new Event("storage"));
+       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+      String(tokens.access_token),
+      String(tokens.refresh_token),
+    );
+    expect(signedIn).toBe(true);
+  }, 180_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    await standin?.close();
+  });
+
+  it("sends a report as JAM from the dashboard's link and keeps it after a reload", async () => {
+    const answer = await app.invoke("plugin:event|emit", {
+      event: "quvo://navigate",
+      payload: "/feedback?category=public_safety&country=JAM",
+    });
+    expect(answer.ok).toBe(true);
+    await waitForText("What type of issue?", "the feedback form");
+    await app.waitFor(async () => (await countryChosen()) === "JM", "Jamaica chosen from the link", 20_000);
+    expect(await app.execute<string>(`return document.querySelector('button[aria-pressed="true"]')?.textContent ?? ""`)).toContain(
+      "Public Safety",
+    );
+    expect(await fill(app, 'input[placeholder="Give it a short, clear title"]', "Street light out on Duke Street")).toBe(true);
+    expect(await fill(app, "form textarea", "The light at the corner of Duke Street has been out for a week.")).toBe(true);
+    await shoot("feedback-form");
+    expect(await clickByText(app, "button", "Submit Feedback")).toBe(true);
+    await waitForText("Feedback submitted. Thank you.", "the thanks");
+    expect(standin.services.state.civicReports).toMatchObject([
+      { country: "JAM", category: "public_safety", title: "Street light out on Duke Street", state: null, city: null },
+    ]);
+    await shoot("feedback-sent");
+
+    await app.execute("location.reload()");
+    await waitForText("What type of issue?", "the feedback form after the reload");
+    expect(await clickByText(app, "button", "My Reports")).toBe(true);
+    await waitForText("Street light out on Duke Street", "the kept report");
+    expect(await pageText(app)).toContain("Public Safety");
+    await shoot("feedback-reports");
+  }, 120_000);
+});
