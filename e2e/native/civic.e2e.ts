@@ -1,5 +1,6 @@
-// The civic feedback page in the real app against the stand-in, signed in: a country dashboard's link
-// files a report as Jamaica, and the report is still in the history after a reload.
+// The civic pages in the real app against the stand-in, signed in: a permit applied for and a permit
+// number checked; a country dashboard's link files a report as Jamaica, still in the history after a
+// reload.
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -11,7 +12,7 @@ import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
 
-describe("the civic feedback page in the app", () => {
+describe("the civic pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
   const shots = process.env.QUVO_E2E_SHOTS;
@@ -58,13 +59,61 @@ describe("the civic feedback page in the app", () => {
     await standin?.close();
   });
 
-  it("sends a report as JAM from the dashboard's link and keeps it after a reload", async () => {
-    const answer = await app.invoke("plugin:event|emit", {
-      event: "quvo://navigate",
-      payload: "/feedback?category=public_safety&country=JAM",
-    });
+  async function visit(route: string, ready: string): Promise<void> {
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
     expect(answer.ok).toBe(true);
-    await waitForText("What type of issue?", "the feedback form");
+    await waitForText(ready, route);
+  }
+
+  // React hears a select's choice through its change event.
+  const choose = (selector: string, value: string) =>
+    app.execute<boolean>(
+      `const [selector, value] = arguments;
+       const field = document.querySelector(selector);
+       if (!field) return false;
+       Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(field, value);
+       field.dispatchEvent(new Event("change", { bubbles: true }));
+       return true;`,
+      selector,
+      value,
+    );
+
+  it("applies for a business license and checks a permit in force and a revoked one", async () => {
+    await visit("/permits", "No permit applications yet");
+    expect(await clickByText(app, "button", "Apply for a Permit")).toBe(true);
+    await waitForText("Select permit type", "the permit types");
+    expect(await app.execute<boolean>(`const b = [...document.querySelectorAll('[role="dialog"] button')].find((e) => e.textContent.startsWith("Business License")); b?.click(); return Boolean(b);`)).toBe(true);
+    await waitForText("Typical processing time: 14 days", "the business license form");
+    expect(await fill(app, "#permit-business_name", "Blue Mountain Café")).toBe(true);
+    expect(await choose("#permit-business_type", "LLC")).toBe(true);
+    expect(await fill(app, "#permit-address", "12 Duke Street, Kingston")).toBe(true);
+    expect(await fill(app, "#permit-start_date", "2026-04-01")).toBe(true);
+    await shoot("permits-apply");
+    expect(await clickByText(app, "button", "Submit Application")).toBe(true);
+    await waitForText("Application #permit-a", "the new application");
+    expect(await pageText(app)).toContain("AI: 100%");
+    expect(standin.services.state.permitApplications).toMatchObject([
+      { permitTypeId: "business", formData: { business_name: "Blue Mountain Café", business_type: "LLC", start_date: "2026-04-01" } },
+    ]);
+    await shoot("permits-list");
+
+    expect(await clickByText(app, "button", "Verify")).toBe(true);
+    await waitForText("Verify Permit", "the check dialog");
+    for (const [number, verdict] of [
+      ["BL-2026-00417", "Valid Permit"],
+      ["CP-2025-00102", "Permit Revoked"],
+    ] as const) {
+      expect(await fill(app, 'input[placeholder="Enter permit number"]', number)).toBe(true);
+      expect(await app.execute<boolean>(`const b = document.querySelector('[role="dialog"] button[type="submit"]'); b?.click(); return Boolean(b);`)).toBe(true);
+      await waitForText(verdict, `the check of ${number}`);
+    }
+    await waitForText("Expires:", "the revoked permit's dates");
+    await shoot("permits-verify");
+    expect(await clickByText(app, "button", "Close")).toBe(true);
+  }, 120_000);
+
+  it("sends a report as JAM from the dashboard's link and keeps it after a reload", async () => {
+    await visit("/feedback?category=public_safety&country=JAM", "What type of issue?");
     await app.waitFor(async () => (await countryChosen()) === "JM", "Jamaica chosen from the link", 20_000);
     expect(await app.execute<string>(`return document.querySelector('button[aria-pressed="true"]')?.textContent ?? ""`)).toContain(
       "Public Safety",

@@ -10,5 +10,6 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "documents/:id", load: () => import("../pages/documents/DocumentPage") },
   { path: "insights", load: () => import("../pages/insights") },
   { path: "health", load: () => import("../pages/health") },
+  { path: "permits", load: () => import("../pages/permits") },
   { path: "feedback", load: () => import("../pages/feedback") },
 ];

@@ -9,8 +9,12 @@ describe("the translation tables", () => {
     // Texts every locale may write as English does ("namespace.key"): French counts documents and
     // conversations with the very words English uses.
     const keptInEnglish: string[] = ["documents.count", "insights.month.conversations", "insights.month.documents"];
-    // Keys made from a civic category's id keep its underscores.
-    const idKeys = [/^civicFeedback\.(cat_[a-z]+(_[a-z]+)*_(name|desc)|sub_[a-z]+(_[a-z]+)*_[0-4])$/];
+    // Keys made from a civic category's, permit type's, field's or status's id keep its underscores.
+    const idKeys = [
+      /^civicFeedback\.(cat_[a-z]+(_[a-z]+)*_(name|desc)|sub_[a-z]+(_[a-z]+)*_[0-4])$/,
+      /^permits\.(status|field|opt)_[a-z]+(_[a-z]+)*(_\d)?$/,
+      /^permits\.pt(Name|Cat|Desc)_[a-z]+(_[a-z]+)*$/,
+    ];
     expect(checkTables(tables, "en", keptInEnglish, idKeys)).toEqual([]);
   });
 

@@ -22,6 +22,7 @@ import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { notFound } from "./namespaces/notFound";
+import { permits } from "./namespaces/permits";
 import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
 import type { Table } from "./texts";
@@ -37,6 +38,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   documents,
   insights,
   health,
+  permits,
   civicFeedback,
 };
 
