@@ -7,7 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, pageText } from "./pageDriving";
+import { call, clickByText, fill, pageText, signInApp } from "./pageDriving";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
@@ -42,15 +42,7 @@ describe("the civic pages in the app", () => {
     const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
     app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await app.executeAsync<true | { error: string }>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      String(tokens.access_token),
-      String(tokens.refresh_token),
-    );
+    const signedIn = await signInApp(app, tokens);
     expect(signedIn).toBe(true);
   }, 180_000);
 

@@ -39,3 +39,16 @@ export function fill(app: AppSession, selector: string, value: string): Promise<
     value,
   );
 }
+
+/** Hands the app a session, as the sign-in page would leave it, with the store's key derived from it. */
+export function signInApp(app: AppSession, tokens: Record<string, unknown>): Promise<true | { error: string }> {
+  return app.executeAsync<true | { error: string }>(
+    `const [access, refresh, done] = arguments;
+     localStorage.setItem("quvo_token", access);
+     localStorage.setItem("quvo_refresh_token", refresh);
+     window.dispatchEvent(new Event("storage"));
+     window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+    String(tokens.access_token),
+    String(tokens.refresh_token),
+  );
+}

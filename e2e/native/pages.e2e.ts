@@ -7,7 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, pageText } from "./pageDriving";
+import { call, clickByText, fill, pageText, signInApp } from "./pageDriving";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
@@ -123,15 +123,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await app.executeAsync<true | { error: string }>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      token,
-      String(tokens.refresh_token),
-    );
+    const signedIn = await signInApp(app, tokens);
     expect(signedIn).toBe(true);
   }, 180_000);
 

@@ -1,11 +1,11 @@
 // Civic feedback at "/feedback": report an issue to the authorities of a place, and the reports sent
 // from this device. A dashboard link may preselect the category and the country.
 import { useState } from "react";
-import { Link, useSearchParams } from "react-router";
+import { useSearchParams } from "react-router";
 import { useHasAuthToken } from "../../api";
 import { civicCategoryById } from "../../civic";
 import { useTranslator, type Translator } from "../../i18n";
-import { PageColumn, PageTabs } from "../shared";
+import { PageColumn, PageTabs, SignInPrompt } from "../shared";
 import { AttachmentsField } from "./AttachmentsField";
 import { CategoryTiles } from "./CategoryTiles";
 import { canSubmitFeedback, type FeedbackForm } from "./feedbackReport";
@@ -128,19 +128,7 @@ export default function FeedbackPage() {
   const linkCategory = civicCategoryById(params.get("category") ?? "")?.id ?? "";
 
   if (!signedIn) {
-    return (
-      <PageColumn>
-        <p className="text-sm text-zinc-400">
-          {t.rich("signedOut", {
-            link: (chunk) => (
-              <Link to="/signin" className="text-white underline">
-                {chunk}
-              </Link>
-            ),
-          })}
-        </p>
-      </PageColumn>
-    );
+    return <SignInPrompt t={t} textKey="signedOut" />;
   }
   return (
     <PageColumn title={t("title")} subtitle={t("subtitle")}>

@@ -1,48 +1,54 @@
 // The country, state and city selectors; the state and city ones show only when there is a list.
 import type { Translator } from "../../i18n";
-import type { FeedbackLocation } from "./useFeedbackLocation";
 import { fieldClass, labelClass } from "./formStyles";
+import type { FeedbackLocation } from "./useFeedbackLocation";
+
+interface Choice {
+  value: string;
+  name: string;
+}
+
+function RegionSelect({ label, value, choices, onChange, t }: {
+  label: string;
+  value: string;
+  choices: readonly Choice[];
+  onChange: (value: string) => void;
+  t: Translator;
+}) {
+  return (
+    <label className={labelClass}>
+      {label}
+      <select value={value} onChange={(e) => onChange(e.target.value)} className={fieldClass}>
+        <option value="">{t("select")}</option>
+        {choices.map((choice) => (
+          <option key={choice.value} value={choice.value}>
+            {choice.name}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+const byCode = (regions: readonly { isoCode: string; name: string }[]): Choice[] =>
+  regions.map((region) => ({ value: region.isoCode, name: region.name }));
 
 export function LocationFields({ location, t }: { location: FeedbackLocation; t: Translator }) {
   const { choice, countries, states, cities } = location;
   return (
     <div className="grid gap-4 sm:grid-cols-3">
-      <label className={labelClass}>
-        {t("country")}
-        <select value={choice.country} onChange={(e) => location.chooseCountry(e.target.value)} className={fieldClass}>
-          <option value="">{t("select")}</option>
-          {countries.map((country) => (
-            <option key={country.isoCode} value={country.isoCode}>
-              {country.name}
-            </option>
-          ))}
-        </select>
-      </label>
+      <RegionSelect label={t("country")} value={choice.country} choices={byCode(countries)} onChange={location.chooseCountry} t={t} />
       {states.length > 0 ? (
-        <label className={labelClass}>
-          {t("state")}
-          <select value={choice.stateCode} onChange={(e) => location.chooseState(e.target.value)} className={fieldClass}>
-            <option value="">{t("select")}</option>
-            {states.map((state) => (
-              <option key={state.isoCode} value={state.isoCode}>
-                {state.name}
-              </option>
-            ))}
-          </select>
-        </label>
+        <RegionSelect label={t("state")} value={choice.stateCode} choices={byCode(states)} onChange={location.chooseState} t={t} />
       ) : null}
       {choice.stateCode !== "" && cities.length > 0 ? (
-        <label className={labelClass}>
-          {t("city")}
-          <select value={choice.city} onChange={(e) => location.chooseCity(e.target.value)} className={fieldClass}>
-            <option value="">{t("select")}</option>
-            {cities.map((city) => (
-              <option key={city} value={city}>
-                {city}
-              </option>
-            ))}
-          </select>
-        </label>
+        <RegionSelect
+          label={t("city")}
+          value={choice.city}
+          choices={cities.map((city) => ({ value: city, name: city }))}
+          onChange={location.chooseCity}
+          t={t}
+        />
       ) : null}
     </div>
   );

@@ -1,9 +1,8 @@
 // Government permits at "/permits": the user's applications, applying for a permit and checking a
 // permit number.
 import { useState } from "react";
-import { Link } from "react-router";
 import { useTranslator } from "../../i18n";
-import { EmptyState, PageColumn, Placeholder } from "../shared";
+import { EmptyState, PageColumn, Placeholder, SignInPrompt } from "../shared";
 import { ApplicationCard } from "./ApplicationCard";
 import { ApplyDialog } from "./ApplyDialog";
 import { usePermits } from "./usePermits";
@@ -17,19 +16,7 @@ export default function PermitsPage() {
   const [dialog, setDialog] = useState<"apply" | "verify" | null>(null);
 
   if (!signedIn) {
-    return (
-      <PageColumn>
-        <p className="text-sm text-zinc-400">
-          {t.rich("signedOut", {
-            link: (chunk) => (
-              <Link to="/signin" className="text-white underline">
-                {chunk}
-              </Link>
-            ),
-          })}
-        </p>
-      </PageColumn>
-    );
+    return <SignInPrompt t={t} textKey="signedOut" />;
   }
   const close = () => setDialog(null);
   return (

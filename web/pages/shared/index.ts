@@ -8,3 +8,4 @@ export { isRecord, parseJsonList, parseRecordList, textOf, type JsonRecord } fro
 export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";
 export { Placeholder } from "./Placeholder";
+export { SignInPrompt } from "./SignInPrompt";
