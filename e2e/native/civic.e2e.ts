@@ -41,9 +41,7 @@ describe("the civic pages in the app", () => {
     await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
     const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
     app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await signInApp(app, tokens);
-    expect(signedIn).toBe(true);
+    expect(await signInApp(app, tokens)).toBe(true);
   }, 180_000);
 
   afterAll(async () => {

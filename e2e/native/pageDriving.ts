@@ -40,8 +40,12 @@ export function fill(app: AppSession, selector: string, value: string): Promise<
   );
 }
 
-/** Hands the app a session, as the sign-in page would leave it, with the store's key derived from it. */
-export function signInApp(app: AppSession, tokens: Record<string, unknown>): Promise<true | { error: string }> {
+/**
+ * Hands the app a session, as the sign-in page would leave it, with the store's key derived from it,
+ * once the store's test hook is there.
+ */
+export async function signInApp(app: AppSession, tokens: Record<string, unknown>): Promise<true | { error: string }> {
+  await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
   return app.executeAsync<true | { error: string }>(
     `const [access, refresh, done] = arguments;
      localStorage.setItem("quvo_token", access);

@@ -122,9 +122,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
         QUVO_HEALTH_FIXTURE: health,
       },
     });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await signInApp(app, tokens);
-    expect(signedIn).toBe(true);
+    expect(await signInApp(app, tokens)).toBe(true);
   }, 180_000);
 
   afterAll(async () => {
