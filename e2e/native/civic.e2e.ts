@@ -118,8 +118,13 @@ describe("the civic pages in the app", () => {
     ]);
     await shoot("feedback-sent");
 
-    await app.execute("location.reload()");
-    await waitForText("What type of issue?", "the feedback form after the reload");
+    // The reload is only asked for here: wait for a new document, not the old one still showing.
+    await app.execute("window.__beforeReload = true; location.reload()");
+    await app.waitFor(
+      () => app.execute<boolean>(`return !window.__beforeReload && document.body.textContent.includes("What type of issue?")`),
+      "the feedback form after the reload",
+      20_000,
+    );
     expect(await clickByText(app, "button", "My Reports")).toBe(true);
     await waitForText("Street light out on Duke Street", "the kept report");
     expect(await pageText(app)).toContain("Public Safety");
