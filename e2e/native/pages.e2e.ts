@@ -7,6 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
+import { call, clickByText, fill, pageText, signInApp } from "./pageDriving";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
@@ -14,45 +15,6 @@ const kSeparator = "\n\n---TRANSCRIPT---\n\n";
 
 function icsTime(date: Date): string {
   return date.toISOString().replace(/[-:]/g, "").replace(/\.\d{3}Z$/, "Z");
-}
-
-async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  const response = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-// The page's own text (as written, before any upper-casing style), and controls found by what they
-// say, as a person would find them.
-const pageText = (app: AppSession) => app.execute<string>("return document.body.textContent");
-
-function clickByText(app: AppSession, selector: string, text: string): Promise<boolean> {
-  return app.execute<boolean>(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text || e.getAttribute("aria-label") === text);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-}
-
-// React listens for the input event and reads the value through the element's own setter.
-function fill(app: AppSession, selector: string, value: string): Promise<boolean> {
-  return app.execute<boolean>(
-    `const [selector, value] = arguments;
-     const field = document.querySelector(selector);
-     if (!field) return false;
-     const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
-     setter.call(field, value);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return true;`,
-    selector,
-    value,
-  );
 }
 
 describe("the brief, health, documents and insights pages in the app", () => {
@@ -160,17 +122,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
         QUVO_HEALTH_FIXTURE: health,
       },
     });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await app.executeAsync<true | { error: string }>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      token,
-      String(tokens.refresh_token),
-    );
-    expect(signedIn).toBe(true);
+    expect(await signInApp(app, tokens)).toBe(true);
   }, 180_000);
 
   afterAll(async () => {

@@ -32,6 +32,7 @@ import { briefRoutes } from "./brief/routes";
 import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
+import { civicRoutes } from "./civic/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -113,6 +114,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...skillRoutes(services),
     ...learnRoutes(services),
     ...missionRoutes(services),
+    ...civicRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),

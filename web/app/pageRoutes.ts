@@ -15,4 +15,6 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "learn", load: () => import("../pages/learn") },
   { path: "missions", load: () => import("../pages/missions") },
   { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
+  { path: "permits", load: () => import("../pages/permits") },
+  { path: "feedback", load: () => import("../pages/feedback") },
 ];

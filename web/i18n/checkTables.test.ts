@@ -30,10 +30,11 @@ function tablesWith(
   locale: string,
   change: (table: Mutable) => void,
   keptInEnglish: readonly string[] = [],
+  idKeys: readonly RegExp[] = [],
 ): string[] {
   const all = Object.fromEntries(locales.map((code) => [code, fixture(code)]));
   change(all[locale] as Mutable);
-  return checkTables(all as unknown as Record<string, Table>, "en", keptInEnglish);
+  return checkTables(all as unknown as Record<string, Table>, "en", keptInEnglish, idKeys);
 }
 
 const shared = (table: Mutable) => table.shared as Record<string, unknown>;
@@ -134,14 +135,25 @@ describe("checkTables", () => {
     expect(problems).toContain("en: shared.group.inner.deeper.deepest: nested deeper than 4 levels");
   });
 
-  it("takes a namespace's own key form for that namespace only", () => {
+  it("lets only the id-made keys it is told of keep their underscores", () => {
+    const withIdKeys = (t: Mutable) => {
+      shared(t).cat_public_safety_name = "Public";
+      shared(t).other_key = "Other";
+    };
+    const problems = tablesWith("en", withIdKeys, [], [/^shared\.cat_[a-z_]+_name$/]);
+    expect(problems.filter((problem) => problem.startsWith("en:"))).toEqual([
+      "en: shared.other_key: key is not lower camel case",
+    ]);
+  });
+
+  it("keeps a namespace's own key form to that namespace", () => {
     const snakeKeys = (t: Mutable) => {
       t.second = { label: "Label", skill_first_aid: "Aid" };
       shared(t).skill_first_aid = "Aid";
     };
     const all = Object.fromEntries(locales.map((code) => [code, fixture(code)]));
     for (const table of Object.values(all)) snakeKeys(table);
-    const problems = checkTables(all as unknown as Record<string, Table>, "en", [], { second: /^(label|skill_[a-z_]+)$/ });
+    const problems = checkTables(all as unknown as Record<string, Table>, "en", [], [/^second\.skill_[a-z_]+$/]);
     expect(problems.filter((line) => line.startsWith("en:"))).toEqual([
       "en: shared.skill_first_aid: key is not lower camel case",
     ]);

@@ -42,13 +42,11 @@ class TableCheck {
     private readonly locale: string,
     private readonly isBase: boolean,
     private readonly keptInEnglish: ReadonlySet<string>,
-    private readonly keyForms: Readonly<Record<string, RegExp>>,
+    private readonly idKeys: readonly RegExp[],
   ) {}
 
-  // A namespace may name its own key form (the skill labels keep the taxonomy's snake-case keys).
-  private isWellFormedKey(path: string, key: string): boolean {
-    const namespace = path.split(".", 1)[0] ?? "";
-    return (Object.hasOwn(this.keyForms, namespace) ? this.keyForms[namespace]! : keyForm).test(key);
+  private isKeyAllowed(key: string, path: string): boolean {
+    return keyForm.test(key) || this.idKeys.some((pattern) => pattern.test(path));
   }
 
   private report(path: string, problem: string): void {
@@ -97,7 +95,7 @@ class TableCheck {
   group(path: string, english: TextGroup, group: TextGroup, depth: number): void {
     if (depth > deepestGroup) this.report(path, `nested deeper than ${deepestGroup} levels`);
     for (const key of Object.keys(english)) {
-      if (!this.isWellFormedKey(path, key)) this.report(`${path}.${key}`, "key is not lower camel case");
+      if (!this.isKeyAllowed(key, `${path}.${key}`)) this.report(`${path}.${key}`, "key is not lower camel case");
       if (!Object.hasOwn(group, key)) this.report(`${path}.${key}`, "missing");
       else this.value(`${path}.${key}`, english[key] as TextValue, group[key] as TextValue, depth);
     }
@@ -110,13 +108,14 @@ class TableCheck {
 /**
  * Every problem found, one line each; an empty list means the tables are sound. `keptInEnglish` names
  * the texts ("namespace.key") that every locale may write as English does, such as product names;
- * `keyForms` gives a namespace a key form other than lower camel case.
+ * `idKeys` match the whole paths of keys made from outside ids ("civicFeedback.cat_public_safety_name"),
+ * which keep the ids' underscores.
  */
 export function checkTables(
   tables: Readonly<Record<string, Table>>,
   base = "en",
   keptInEnglish: readonly string[] = [],
-  keyForms: Readonly<Record<string, RegExp>> = {},
+  idKeys: readonly RegExp[] = [],
 ): string[] {
   const kept = new Set(keptInEnglish);
   const english = tables[base];
@@ -128,7 +127,7 @@ export function checkTables(
     if (names.join(",") !== order.join(",")) {
       problems.push(`${locale}: namespaces ${names.join(", ")}; English has ${order.join(", ")}`);
     }
-    const check = new TableCheck(locale, locale === base, kept, keyForms);
+    const check = new TableCheck(locale, locale === base, kept, idKeys);
     for (const name of order) {
       const texts = table[name];
       const englishTexts = english[name];

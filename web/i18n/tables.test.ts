@@ -14,9 +14,15 @@ describe("the translation tables", () => {
       "insights.month.conversations",
       "insights.month.documents",
     ];
-    // The skill labels keep the taxonomy's keys: "cat_" or "skill_" and lower-case words joined by "_".
-    const keyForms = { skills: /^(cat|skill)_[a-z0-9]+(_[a-z0-9]+)*$/ };
-    expect(checkTables(tables, "en", keptInEnglish, keyForms)).toEqual([]);
+    // Keys made from outside ids keep their underscores: the skill taxonomy's "cat_"/"skill_" keys, and a
+    // civic category's, permit type's, field's or status's id.
+    const idKeys = [
+      /^skills\.(cat|skill)_[a-z0-9]+(_[a-z0-9]+)*$/,
+      /^civicFeedback\.(cat_[a-z]+(_[a-z]+)*_(name|desc)|sub_[a-z]+(_[a-z]+)*_[0-4])$/,
+      /^permits\.(status|field|opt)_[a-z]+(_[a-z]+)*(_\d)?$/,
+      /^permits\.pt(Name|Cat|Desc)_[a-z]+(_[a-z]+)*$/,
+    ];
+    expect(checkTables(tables, "en", keptInEnglish, idKeys)).toEqual([]);
   });
 
   it("hold all eleven locales", () => {

@@ -17,6 +17,7 @@ import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
+import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
@@ -27,6 +28,7 @@ import { missions } from "./namespaces/missions";
 import { notFound } from "./namespaces/notFound";
 import { profile } from "./namespaces/profile";
 import { profileQr } from "./namespaces/profileQr";
+import { permits } from "./namespaces/permits";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
@@ -52,6 +54,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   learn,
   missions,
   missionDetail,
+  permits,
+  civicFeedback,
 };
 
 function tableOf(locale: Locale): Table {

@@ -45,3 +45,16 @@ export function completenessScore(type: PermitType, form: Record<string, string>
   const filled = type.required.filter((field) => (form[field] ?? "").trim() !== "").length;
   return Math.round((100 * filled) / type.required.length);
 }
+
+export interface IssuedPermit {
+  number: string;
+  revoked: boolean;
+  issuedAt: string;
+  expiresAt: string;
+}
+
+// The permits the registry knows of: one in force and one revoked; any other number is not a permit.
+export const kIssuedPermits: readonly IssuedPermit[] = [
+  { number: "BL-2026-00417", revoked: false, issuedAt: "2026-01-12T00:00:00.000Z", expiresAt: "2027-01-12T00:00:00.000Z" },
+  { number: "CP-2025-00102", revoked: true, issuedAt: "2025-03-03T00:00:00.000Z", expiresAt: "2026-03-03T00:00:00.000Z" },
+];

@@ -7,7 +7,7 @@ import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
 import { takeId, type PermitApplication, type User } from "../store/state";
-import { completenessScore, kPermitTypes } from "./permits";
+import { completenessScore, kIssuedPermits, kPermitTypes } from "./permits";
 
 function applicationRecord(application: PermitApplication): Record<string, unknown> {
   return {
@@ -47,9 +47,17 @@ function applications(_ctx: RequestContext, user: User, services: Services): Rep
   return json({ data: own.reverse().map(applicationRecord) });
 }
 
-// The stand-in issues no permits, so no number it is asked about is valid.
 function verifyPermit(ctx: RequestContext): Reply {
-  return json({ valid: false, revoked: false, permit_number: ctx.params.number, issued_at: null, expires_at: null });
+  const number = (ctx.params.number ?? "").trim().toUpperCase();
+  const issued = kIssuedPermits.find((permit) => permit.number === number);
+  if (!issued) return json({ valid: false, revoked: false, permit_number: number, issued_at: null, expires_at: null });
+  return json({
+    valid: !issued.revoked,
+    revoked: issued.revoked,
+    permit_number: issued.number,
+    issued_at: issued.issuedAt,
+    expires_at: issued.expiresAt,
+  });
 }
 
 function userMe(_ctx: RequestContext, user: User): Reply {

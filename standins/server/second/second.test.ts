@@ -40,13 +40,11 @@ describe("second backend", () => {
     expect((await send(live.standin, "POST", "/second/permits", body, live.session.access_token)).status).toBe(400);
   });
 
-  it("finds no permit valid, since it issues none", async () => {
-    expect(await (await send(live.standin, "GET", "/second/permits/verify/PRM-2026-0001")).json()).toEqual({
-      valid: false,
-      revoked: false,
-      permit_number: "PRM-2026-0001",
-      issued_at: null,
-      expires_at: null,
-    });
+  it.each([
+    ["a number in force", "BL-2026-00417", { valid: true, revoked: false, issued_at: "2026-01-12T00:00:00.000Z", expires_at: "2027-01-12T00:00:00.000Z" }],
+    ["a revoked number, in any case", "cp-2025-00102", { valid: false, revoked: true, permit_number: "CP-2025-00102" }],
+    ["a number it never issued", "PRM-2026-0001", { valid: false, revoked: false, permit_number: "PRM-2026-0001", issued_at: null, expires_at: null }],
+  ])("checks %s", async (_, number, expected) => {
+    expect(await (await send(live.standin, "GET", `/second/permits/verify/${number}`)).json()).toMatchObject(expected);
   });
 });

@@ -102,6 +102,21 @@ export interface PermitApplication {
   submittedAt: string;
 }
 
+// A civic issue a user reported, filed under the country code the page sent.
+export interface CivicReport {
+  id: string;
+  userId: string;
+  country: string;
+  state: string | null;
+  city: string | null;
+  category: string;
+  subcategory: string | null;
+  title: string;
+  description: string;
+  status: string;
+  submittedAt: string;
+}
+
 // The server's daily brief of one user for one UTC date, as GET /brief/today answers it.
 export interface StoredBrief {
   userId: string;
@@ -169,6 +184,7 @@ export interface StandinState {
   seededDeckInstalls: Record<string, number>;
   missionEnrollments: MissionEnrollmentRecord[];
   communitySignups: CommunitySignupRecord[];
+  civicReports: CivicReport[];
 }
 
 export function emptyState(): StandinState {
@@ -193,6 +209,7 @@ export function emptyState(): StandinState {
     seededDeckInstalls: {},
     missionEnrollments: [],
     communitySignups: [],
+    civicReports: [],
   };
 }
 

@@ -1,7 +1,6 @@
 // The daily brief at "/brief": greeting, summary and highlight cards, or the way to make one.
-import { Link } from "react-router";
 import { useLocale, useTranslator, type Translator } from "../../i18n";
-import { EmptyState, PageColumn, Placeholder } from "../shared";
+import { EmptyState, PageColumn, Placeholder, SignInPrompt } from "../shared";
 import type { Brief } from "./brief";
 import { HighlightCard } from "./HighlightCard";
 import { useBrief } from "./useBrief";
@@ -54,19 +53,7 @@ export default function BriefPage() {
 
   switch (state.kind) {
     case "signedOut":
-      return (
-        <PageColumn>
-          <p className="text-sm text-zinc-400">
-            {t.rich("signedOut", {
-              link: (chunk) => (
-                <Link to="/signin" className="text-white underline">
-                  {chunk}
-                </Link>
-              ),
-            })}
-          </p>
-        </PageColumn>
-      );
+      return <SignInPrompt t={t} textKey="signedOut" />;
     case "loading":
       return (
         <PageColumn>

@@ -16,3 +16,4 @@ export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";
 export { Placeholder } from "./Placeholder";
 export { useFlash } from "./useFlash";
+export { SignInPrompt } from "./SignInPrompt";

@@ -1,0 +1,44 @@
+// Civic reports are filed for signed-in users only, refused when malformed, and counted per country.
+// @vitest-environment node
+import { describe, expect, it } from "vitest";
+import { send, signedInStandin } from "../test/harness";
+
+const live = signedInStandin();
+// A null token sends no session.
+const call = (method: string, path: string, body?: unknown, token: string | null = live.session.access_token) =>
+  send(live.standin, method, path, body, token ?? undefined);
+
+const report = { country: "JAM", state: "Kingston", category: "public_safety", title: "Broken light", description: "Dark corner" };
+
+describe("civic reports", () => {
+  it("files a report and counts it under its country for the dashboard", async () => {
+    const filed = await call("POST", "/civic/feedback", { ...report, subcategory: "Traffic safety" });
+    expect(filed.status).toBe(201);
+    await call("POST", "/civic/feedback", { ...report, category: "utilities" });
+    await call("POST", "/civic/feedback", { ...report, country: "GB" });
+    expect(await (await call("GET", "/civic/feedback?country=jam", undefined, null)).json()).toEqual({
+      country: "JAM",
+      total: 2,
+      categories: [
+        { category: "public_safety", count: 1 },
+        { category: "utilities", count: 1 },
+      ],
+    });
+    expect(live.standin.server.services.state.civicReports[0]).toMatchObject({ city: null, subcategory: "Traffic safety" });
+  });
+
+  it.each([
+    ["no session", report, null, 401],
+    ["an unknown category", { ...report, category: "weather" }, "token", 400],
+    ["a country that is no code", { ...report, country: "Jamaica" }, "token", 400],
+    ["a blank title", { ...report, title: "  " }, "token", 400],
+  ])("refuses %s", async (_, body, token, status) => {
+    const response = await call("POST", "/civic/feedback", body, token === null ? null : live.session.access_token);
+    expect(response.status).toBe(status);
+    expect(live.standin.server.services.state.civicReports).toEqual([]);
+  });
+
+  it("answers a network location of the stand-in's own", async () => {
+    expect(await (await call("GET", "/geo/ip", undefined, null)).json()).toMatchObject({ country: "US", state: "California" });
+  });
+});
