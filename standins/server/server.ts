@@ -26,6 +26,7 @@ import { briefRoutes } from "./brief/routes";
 import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
+import { visionRoutes } from "./vision/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -103,6 +104,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...healthRoutes(services),
     ...documentWriterRoutes(services),
     ...insightsRoutes(services),
+    ...visionRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
   ]);

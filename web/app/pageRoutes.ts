@@ -10,4 +10,6 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "documents/:id", load: () => import("../pages/documents/DocumentPage") },
   { path: "insights", load: () => import("../pages/insights") },
   { path: "health", load: () => import("../pages/health") },
+  { path: "wellbeing", load: () => import("../pages/wellbeing") },
+  { path: "see", load: () => import("../pages/see") },
 ];

@@ -21,8 +21,10 @@ import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { notFound } from "./namespaces/notFound";
+import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
+import { wellbeing } from "./namespaces/wellbeing";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -36,6 +38,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   documents,
   insights,
   health,
+  wellbeing,
+  see,
 };
 
 function tableOf(locale: Locale): Table {
