@@ -7,6 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
+import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, storeSession, visit as visitRoute } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
@@ -16,45 +17,6 @@ function icsTime(date: Date): string {
   return date.toISOString().replace(/[-:]/g, "").replace(/\.\d{3}Z$/, "Z");
 }
 
-async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  const response = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-// The page's own text (as written, before any upper-casing style), and controls found by what they
-// say, as a person would find them.
-const pageText = (app: AppSession) => app.execute<string>("return document.body.textContent");
-
-function clickByText(app: AppSession, selector: string, text: string): Promise<boolean> {
-  return app.execute<boolean>(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text || e.getAttribute("aria-label") === text);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-}
-
-// React listens for the input event and reads the value through the element's own setter.
-function fill(app: AppSession, selector: string, value: string): Promise<boolean> {
-  return app.execute<boolean>(
-    `const [selector, value] = arguments;
-     const field = document.querySelector(selector);
-     if (!field) return false;
-     const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
-     setter.call(field, value);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return true;`,
-    selector,
-    value,
-  );
-}
-
 describe("the brief, health, documents and insights pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
@@ -62,36 +24,10 @@ describe("the brief, health, documents and insights pages in the app", () => {
   let token: string;
   const shots = process.env.QUVO_E2E_SHOTS;
 
-  async function visit(route: string, ready: string): Promise<void> {
-    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
-    expect(answer.ok).toBe(true);
-    try {
-      await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
-    } catch (error) {
-      await shoot(`failed${route.replace(/\//g, "-")}`);
-      throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
-    }
-  }
-
-  // The window's picture trails the page by a few frames: let it paint what the page now holds.
-  async function shoot(name: string, scrollTo?: string): Promise<void> {
-    if (!shots) return;
-    await app.executeAsync(
-      `const [text, done] = arguments;
-       if (text) [...document.querySelectorAll("h2")].find((h) => h.textContent === text)?.scrollIntoView();
-       requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`,
-      scrollTo ?? "",
-    );
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  }
-
-  function meta(key: string): Promise<string> {
-    return app.executeAsync<string>(
-      `const [key, done] = arguments;
-       window.__QUVO_TEST__.memory.localStore.getMeta(key).then(done, (e) => done("error: " + e));`,
-      key,
-    );
-  }
+  const visit = (route: string, ready: string) =>
+    visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+  const shoot = (name: string, scrollTo?: string) => shootPage(app, shots, name, scrollTo);
+  const meta = (key: string) => metaOf(app, key);
 
   beforeAll(async () => {
     if (shots) mkdirSync(shots, { recursive: true });
@@ -161,15 +97,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    const signedIn = await app.executeAsync<true | { error: string }>(
-      `const [access, refresh, done] = arguments;
-       localStorage.setItem("quvo_token", access);
-       localStorage.setItem("quvo_refresh_token", refresh);
-       window.dispatchEvent(new Event("storage"));
-       window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
-      token,
-      String(tokens.refresh_token),
-    );
+    const signedIn = await storeSession(app, token, String(tokens.refresh_token));
     expect(signedIn).toBe(true);
   }, 180_000);
 

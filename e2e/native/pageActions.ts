@@ -1,0 +1,88 @@
+// What the page tests do in the real app, as a person would: read the page's text, find controls by
+// what they say, type into fields, reach a route, and take a picture of the window.
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+import type { AppSession } from "./webDriver";
+
+export async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
+  const headers: Record<string, string> = { "Content-Type": "application/json" };
+  if (token) headers.Authorization = `Bearer ${token}`;
+  const response = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
+  return (await response.json()) as Record<string, unknown>;
+}
+
+// The page's own text (as written, before any upper-casing style).
+export const pageText = (app: AppSession) => app.execute<string>("return document.body.textContent");
+
+export function clickByText(app: AppSession, selector: string, text: string): Promise<boolean> {
+  return app.execute<boolean>(
+    `const [selector, text] = arguments;
+     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text || e.getAttribute("aria-label") === text);
+     if (!target) return false;
+     target.click();
+     return true;`,
+    selector,
+    text,
+  );
+}
+
+// React listens for the input event and reads the value through the element's own setter.
+export function fill(app: AppSession, selector: string, value: string): Promise<boolean> {
+  return app.execute<boolean>(
+    `const [selector, value] = arguments;
+     const field = document.querySelector(selector);
+     if (!field) return false;
+     const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), "value").set;
+     setter.call(field, value);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return true;`,
+    selector,
+    value,
+  );
+}
+
+// The window's picture trails the page by a few frames: let it paint what the page now holds.
+export async function shoot(app: AppSession, folder: string | undefined, name: string, scrollTo?: string): Promise<void> {
+  if (!folder) return;
+  await app.executeAsync(
+    `const [text, done] = arguments;
+     if (text) [...document.querySelectorAll("h2")].find((h) => h.textContent === text)?.scrollIntoView();
+     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`,
+    scrollTo ?? "",
+  );
+  writeFileSync(path.join(folder, `${name}.png`), await app.screenshot());
+}
+
+/** Navigates as the shell's menus do and waits for the page to show `ready`. */
+export async function visit(app: AppSession, route: string, ready: string, onFailure?: () => Promise<void>): Promise<void> {
+  const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
+  if (!answer.ok) throw new Error(`navigating to ${route} was refused`);
+  try {
+    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
+  } catch (error) {
+    await onFailure?.();
+    throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
+  }
+}
+
+export function meta(app: AppSession, key: string): Promise<string> {
+  return app.executeAsync<string>(
+    `const [key, done] = arguments;
+     window.__QUVO_TEST__.memory.localStore.getMeta(key).then(done, (e) => done("error: " + e));`,
+    key,
+  );
+}
+
+/** Stores the session's tokens as sign-in does and derives the at-rest key from them. */
+export function storeSession(app: AppSession, access: string, refresh: string): Promise<true | { error: string }> {
+  return app.executeAsync<true | { error: string }>(
+    `const [access, refresh, done] = arguments;
+     localStorage.setItem("quvo_token", access);
+     localStorage.setItem("quvo_refresh_token", refresh);
+     window.dispatchEvent(new Event("storage"));
+     window.__QUVO_TEST__.memory.deriveCipherKey(access).then(() => done(true), (e) => done({ error: String(e) }));`,
+    access,
+    refresh,
+  );
+}
