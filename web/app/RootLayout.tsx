@@ -7,6 +7,7 @@ import { useAtRestKey, useMemorySync } from "../memory";
 import { talkPath } from "./appPaths";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
+import { OnboardingGate } from "./OnboardingGate";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
@@ -39,6 +40,7 @@ export function RootLayout() {
           <Outlet />
         </Suspense>
       ) : null}
+      <OnboardingGate isSignedIn={isSignedIn} pathname={pathname} />
     </VoiceStateProvider>
   );
 }

@@ -21,6 +21,7 @@ import { documents } from "./namespaces/documents";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { notFound } from "./namespaces/notFound";
+import { onboarding } from "./namespaces/onboarding";
 import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { talk } from "./namespaces/talk";
@@ -40,6 +41,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   health,
   wellbeing,
   see,
+  onboarding,
 };
 
 function tableOf(locale: Locale): Table {
