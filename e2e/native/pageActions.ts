@@ -86,3 +86,27 @@ export function storeSession(app: AppSession, access: string, refresh: string): 
     refresh,
   );
 }
+
+/**
+ * Marks the first-run questions answered and reloads, so the wizard stays away from the pages under
+ * test: the flag is read when the root layout mounts.
+ */
+export async function skipFirstRun(app: AppSession): Promise<boolean> {
+  const stored = await app.executeAsync<boolean>(
+    `const done = arguments[0];
+     localStorage.setItem("quvo_onboarding_done", "1");
+     window.__QUVO_TEST__.memory.localStore.setMeta("onboarding_done", "1").then(() => done(true), () => done(false));`,
+  );
+  await reload(app);
+  return stored;
+}
+
+/** Reloads the page and waits for the new one's test hook. */
+export async function reload(app: AppSession): Promise<void> {
+  // The mark tells the reloaded page from the old one, whose test hook lingers until it goes.
+  await app.execute("window.__beforeReload = true; location.reload()");
+  await app.waitFor(
+    () => app.execute<boolean>("return !window.__beforeReload && Boolean(window.__QUVO_TEST__?.memory)"),
+    "the reloaded page",
+  );
+}

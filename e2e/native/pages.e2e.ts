@@ -7,7 +7,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, storeSession, visit as visitRoute } from "./pageActions";
+import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, skipFirstRun, storeSession, visit as visitRoute } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
@@ -97,6 +97,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    expect(await skipFirstRun(app)).toBe(true);
     const signedIn = await storeSession(app, token, String(tokens.refresh_token));
     expect(signedIn).toBe(true);
   }, 180_000);

@@ -6,7 +6,7 @@ import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, meta, pageText, shoot as shootPage, storeSession, visit as visitRoute } from "./pageActions";
+import { call, clickByText, fill, meta, pageText, reload, shoot as shootPage, skipFirstRun, storeSession, visit as visitRoute } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100233";
@@ -27,12 +27,7 @@ describe("the wellbeing and See pages in the app", () => {
       env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    // A known name and a finished first run keep the first-run questions out of these pages.
-    await app.executeAsync(
-      `const done = arguments[0];
-       localStorage.setItem("quvo_onboarding_done", "1");
-       window.__QUVO_TEST__.memory.localStore.setMeta("user_name", "Ada").then(() => done(true), () => done(false));`,
-    );
+    expect(await skipFirstRun(app)).toBe(true);
     expect(await storeSession(app, String(tokens.access_token), String(tokens.refresh_token))).toBe(true);
   }, 180_000);
 
@@ -50,8 +45,7 @@ describe("the wellbeing and See pages in the app", () => {
     expect(await clickByText(app, "button", "Add entry")).toBe(true);
     await app.waitFor(async () => (await pageText(app)).includes("Saved."), "the saved note");
 
-    await app.execute("location.reload()");
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the reloaded page");
+    await reload(app);
     await visit("/wellbeing", "Long walk by the river");
     const text = await pageText(app);
     expect(text).toContain("Your last 1 entries, felt as a wave.");
