@@ -2,11 +2,9 @@
 // meets it, and finishing it stores the answers and lands on the talk screen.
 import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, meta, pageText, shoot, storeSession } from "./pageActions";
-import { AppSession } from "./webDriver";
+import type { StandinServer } from "../../standins/server/server";
+import { clickByText, fill, meta, pageText, shoot, startSignedInApp } from "./pageActions";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100244";
 
@@ -32,12 +30,7 @@ describe("the first-run wizard in the app", () => {
 
   beforeAll(async () => {
     if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-    await call(`${standin.url}/auth/phone/start`, "POST", { phone: kPhone });
-    const tokens = await call(`${standin.url}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
-    app = await AppSession.start({ env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" } });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-    expect(await storeSession(app, String(tokens.access_token), String(tokens.refresh_token))).toBe(true);
+    ({ standin, app } = await startSignedInApp(kPhone));
   }, 180_000);
 
   afterAll(async () => {

@@ -2,7 +2,10 @@
 // what they say, type into fields, reach a route, and take a picture of the window.
 import { writeFileSync } from "node:fs";
 import path from "node:path";
-import type { AppSession } from "./webDriver";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { lastCode } from "../signin/signInScenarios";
+import { AppSession } from "./webDriver";
 
 export async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
   const headers: Record<string, string> = { "Content-Type": "application/json" };
@@ -109,4 +112,23 @@ export async function reload(app: AppSession): Promise<void> {
     () => app.execute<boolean>("return !window.__beforeReload && Boolean(window.__QUVO_TEST__?.memory)"),
     "the reloaded page",
   );
+}
+
+export interface SignedInApp {
+  standin: StandinServer;
+  app: AppSession;
+}
+
+/** A fresh stand-in, a person signed in there by phone, and the app against it holding their session. */
+export async function startSignedInApp(phone: string, env: Record<string, string> = {}): Promise<SignedInApp> {
+  const standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+  await call(`${standin.url}/auth/phone/start`, "POST", { phone });
+  const tokens = await call(`${standin.url}/auth/phone/verify`, "POST", { phone, code: await lastCode(standin, phone) });
+  const app = await AppSession.start({
+    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env },
+  });
+  await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+  const stored = await storeSession(app, String(tokens.access_token), String(tokens.refresh_token));
+  if (stored !== true) throw new Error(`storing the session failed: ${stored.error}`);
+  return { standin, app };
 }

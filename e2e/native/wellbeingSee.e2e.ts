@@ -3,11 +3,9 @@
 import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, meta, pageText, reload, shoot as shootPage, skipFirstRun, storeSession, visit as visitRoute } from "./pageActions";
-import { AppSession } from "./webDriver";
+import type { StandinServer } from "../../standins/server/server";
+import { clickByText, fill, meta, pageText, reload, shoot as shootPage, skipFirstRun, startSignedInApp, visit as visitRoute } from "./pageActions";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100233";
 
@@ -20,15 +18,8 @@ describe("the wellbeing and See pages in the app", () => {
 
   beforeAll(async () => {
     if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-    await call(`${standin.url}/auth/phone/start`, "POST", { phone: kPhone });
-    const tokens = await call(`${standin.url}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
-    app = await AppSession.start({
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
-    });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    ({ standin, app } = await startSignedInApp(kPhone, kMockCaptureEnv));
     expect(await skipFirstRun(app)).toBe(true);
-    expect(await storeSession(app, String(tokens.access_token), String(tokens.refresh_token))).toBe(true);
   }, 180_000);
 
   afterAll(async () => {

@@ -2,6 +2,7 @@
 import { useEffect, useMemo, useRef, type ReactNode } from "react";
 import { useNavigate } from "react-router";
 import { useTranslator, type Translator } from "../../i18n";
+import type { NamedPlace } from "./civicLocation";
 import { locationLists as defaultLists, type LocationLists } from "./locationLists";
 import { onboardingSeams as defaultSeams, type OnboardingSeams } from "./onboardingSeams";
 import { useWizard, type Wizard } from "./useWizard";
@@ -55,6 +56,21 @@ function NameStep({ wizard, t }: { wizard: Wizard; t: Translator }) {
   );
 }
 
+// The first option, valued "", names the list and stands for no choice.
+function PlaceSelect({ label, value, onChange, options }: { label: string; value: string; onChange: (value: string) => void; options: readonly NamedPlace[] }) {
+  return (
+    <select aria-label={label} value={value} onChange={(event) => onChange(event.target.value)} className={select}>
+      <option value="">{label}</option>
+      {/* A state can hold two towns of one name. */}
+      {options.map((option, index) => (
+        <option key={`${option.isoCode}-${index}`} value={option.isoCode}>
+          {option.name}
+        </option>
+      ))}
+    </select>
+  );
+}
+
 function LocationStep({ wizard, lists, t }: { wizard: Wizard; lists: LocationLists; t: Translator }) {
   const countries = useMemo(() => lists.countries(), [lists]);
   const states = useMemo(() => lists.statesOf(wizard.country), [lists, wizard.country]);
@@ -66,33 +82,10 @@ function LocationStep({ wizard, lists, t }: { wizard: Wizard; lists: LocationLis
     <>
       <Heading title={t("locationTitle")} text={t("locationText")} />
       <div className="flex w-full flex-col gap-3">
-        <select aria-label={t("country")} value={wizard.country} onChange={(event) => wizard.chooseCountry(event.target.value)} className={select}>
-          <option value="">{t("country")}</option>
-          {countries.map((country) => (
-            <option key={country.isoCode} value={country.isoCode}>
-              {country.name}
-            </option>
-          ))}
-        </select>
-        {states.length > 0 ? (
-          <select aria-label={t("state")} value={wizard.state} onChange={(event) => wizard.chooseState(event.target.value)} className={select}>
-            <option value="">{t("state")}</option>
-            {states.map((state) => (
-              <option key={state.isoCode} value={state.isoCode}>
-                {state.name}
-              </option>
-            ))}
-          </select>
-        ) : null}
+        <PlaceSelect label={t("country")} value={wizard.country} onChange={wizard.chooseCountry} options={countries} />
+        {states.length > 0 ? <PlaceSelect label={t("state")} value={wizard.state} onChange={wizard.chooseState} options={states} /> : null}
         {cities.length > 0 ? (
-          <select aria-label={t("city")} value={wizard.city} onChange={(event) => wizard.setCity(event.target.value)} className={select}>
-            <option value="">{t("city")}</option>
-            {cities.map((city) => (
-              <option key={city} value={city}>
-                {city}
-              </option>
-            ))}
-          </select>
+          <PlaceSelect label={t("city")} value={wizard.city} onChange={wizard.setCity} options={cities.map((city) => ({ isoCode: city, name: city }))} />
         ) : null}
       </div>
       <button type="button" onClick={wizard.saveLocation} className={primary}>
