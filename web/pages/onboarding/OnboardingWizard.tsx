@@ -107,7 +107,7 @@ function StepContent({ wizard, lists, finish, t }: { wizard: Wizard; lists: Loca
     case 1:
       return (
         <>
-          <Badge className="border border-white/20 font-light tracking-tight text-white">Q</Badge>
+          <img src="/quvo-logo.svg" alt="Quvo" className="mx-auto h-12" />
           <Heading title={t("welcomeTitle")} text={t("welcomeText")} />
           <button type="button" onClick={wizard.start} className={primary}>
             {t("getStarted")}

@@ -41,7 +41,8 @@ export function startErrorKey(error: unknown, source: SeeSource): StartErrorKey 
   return "startFailed";
 }
 
-export function openSource(source: SeeSource, facing: Facing): Promise<MediaStream> {
+// Async so that a host without media devices rejects (a start error) rather than throwing.
+export async function openSource(source: SeeSource, facing: Facing): Promise<MediaStream> {
   const devices = navigator.mediaDevices;
   return source === "screen"
     ? devices.getDisplayMedia({ video: true, audio: false })
