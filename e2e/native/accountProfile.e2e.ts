@@ -8,6 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
+import { skipFirstRun } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
@@ -102,6 +103,7 @@ describe("the account and profile pages in the app", () => {
       env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    expect(await skipFirstRun(app)).toBe(true);
     tokens = await signIn(standin);
     await post(`${standin.url}/auth/device`, { fingerprint: "fp-e2e-phone", name: "Safari on iPhone" }, tokens.access);
     await post(`${standin.url}/auth/device`, { fingerprint: kThisDevice, name: "Quvo on Linux" }, tokens.access);

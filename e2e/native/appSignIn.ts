@@ -22,9 +22,40 @@ export interface Tokens {
   refresh: string;
 }
 
+/** Reloads the page and waits for the new one's test hook. */
+export async function reload(app: AppSession): Promise<void> {
+  // The mark tells the reloaded page from the old one, whose test hook lingers until it goes.
+  await app.execute("window.__beforeReload = true; location.reload()");
+  await app.waitFor(
+    () => app.execute<boolean>("return !window.__beforeReload && Boolean(window.__QUVO_TEST__?.memory)"),
+    "the reloaded page",
+  );
+}
+
+/**
+ * Marks the first-run questions answered and reloads, so the wizard stays away from the pages under
+ * test: the flag is read when the root layout mounts.
+ */
+export async function skipFirstRun(app: AppSession): Promise<boolean> {
+  const stored = await app.executeAsync<boolean>(
+    `const done = arguments[0];
+     localStorage.setItem("quvo_onboarding_done", "1");
+     window.__QUVO_TEST__.memory.localStore.setMeta("onboarding_done", "1").then(() => done(true), () => done(false));`,
+  );
+  await reload(app);
+  return stored;
+}
+
+export interface SignInOptions {
+  /** Leave the first-run wizard to come up, as it does for a new person (default: answered). */
+  keepFirstRun?: boolean;
+}
+
 /** Stores the tokens as the sign-in page does and derives the at-rest key from them. Needs the memory
  * test hook (a QUVO_TEST_PAGES launch). Rejects when the page cannot take the tokens. */
-export async function storeSignIn(app: AppSession, tokens: Tokens): Promise<void> {
+export async function storeSignIn(app: AppSession, tokens: Tokens, options: SignInOptions = {}): Promise<void> {
+  await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+  if (!options.keepFirstRun && !(await skipFirstRun(app))) throw new Error("the first-run flag was not stored");
   const outcome = await app.executeAsync<true | { error: string }>(
     `const [access, refresh, done] = arguments;
      localStorage.setItem("quvo_token", access);

@@ -7,7 +7,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, pageText, signInApp } from "./pageDriving";
+import { storeSignIn } from "./appSignIn";
+import { call, clickByText, fill, pageText } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
@@ -41,7 +42,7 @@ describe("the civic pages in the app", () => {
     await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
     const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
     app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
-    expect(await signInApp(app, tokens)).toBe(true);
+    await storeSignIn(app, { access: String(tokens.access_token), refresh: String(tokens.refresh_token) });
   }, 180_000);
 
   afterAll(async () => {

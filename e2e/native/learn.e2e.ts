@@ -9,6 +9,7 @@ import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import type { LearnDeck } from "../../web/pages/learn/learnTypes";
 import { lastCode } from "../signin/signInScenarios";
+import { skipFirstRun } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
@@ -123,6 +124,7 @@ describe("Learn and Missions in the app", () => {
       env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
+    expect(await skipFirstRun(app)).toBe(true);
     await post(`${standin.url}/auth/phone/start`, { phone: kPhone });
     const tokens = await post(`${standin.url}/auth/phone/verify`, { phone: kPhone, code: await lastCode(standin, kPhone) });
     await app.execute(

@@ -7,7 +7,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
-import { call, clickByText, fill, pageText, signInApp } from "./pageDriving";
+import { storeSignIn } from "./appSignIn";
+import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, visit as visitRoute } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
@@ -24,36 +25,10 @@ describe("the brief, health, documents and insights pages in the app", () => {
   let token: string;
   const shots = process.env.QUVO_E2E_SHOTS;
 
-  async function visit(route: string, ready: string): Promise<void> {
-    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
-    expect(answer.ok).toBe(true);
-    try {
-      await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
-    } catch (error) {
-      await shoot(`failed${route.replace(/\//g, "-")}`);
-      throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
-    }
-  }
-
-  // The window's picture trails the page by a few frames: let it paint what the page now holds.
-  async function shoot(name: string, scrollTo?: string): Promise<void> {
-    if (!shots) return;
-    await app.executeAsync(
-      `const [text, done] = arguments;
-       if (text) [...document.querySelectorAll("h2")].find((h) => h.textContent === text)?.scrollIntoView();
-       requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`,
-      scrollTo ?? "",
-    );
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  }
-
-  function meta(key: string): Promise<string> {
-    return app.executeAsync<string>(
-      `const [key, done] = arguments;
-       window.__QUVO_TEST__.memory.localStore.getMeta(key).then(done, (e) => done("error: " + e));`,
-      key,
-    );
-  }
+  const visit = (route: string, ready: string) =>
+    visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+  const shoot = (name: string, scrollTo?: string) => shootPage(app, shots, name, scrollTo);
+  const meta = (key: string) => metaOf(app, key);
 
   beforeAll(async () => {
     if (shots) mkdirSync(shots, { recursive: true });
@@ -122,7 +97,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
         QUVO_HEALTH_FIXTURE: health,
       },
     });
-    expect(await signInApp(app, tokens)).toBe(true);
+    await storeSignIn(app, { access: token, refresh: String(tokens.refresh_token) });
   }, 180_000);
 
   afterAll(async () => {

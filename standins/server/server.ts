@@ -33,6 +33,7 @@ import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
 import { civicRoutes } from "./civic/routes";
+import { visionRoutes } from "./vision/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -115,6 +116,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...learnRoutes(services),
     ...missionRoutes(services),
     ...civicRoutes(services),
+    ...visionRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),

@@ -8,6 +8,7 @@ import { TalkScreen } from "../talk";
 import { talkPath } from "./appPaths";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
+import { OnboardingGate } from "./OnboardingGate";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
@@ -58,6 +59,7 @@ export function RootLayout() {
           <Outlet />
         </Suspense>
       ) : null}
+      <OnboardingGate isSignedIn={isSignedIn} pathname={pathname} />
     </VoiceStateProvider>
   );
 }

@@ -17,4 +17,6 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
   { path: "permits", load: () => import("../pages/permits") },
   { path: "feedback", load: () => import("../pages/feedback") },
+  { path: "wellbeing", load: () => import("../pages/wellbeing") },
+  { path: "see", load: () => import("../pages/see") },
 ];

@@ -29,10 +29,13 @@ import { notFound } from "./namespaces/notFound";
 import { profile } from "./namespaces/profile";
 import { profileQr } from "./namespaces/profileQr";
 import { permits } from "./namespaces/permits";
+import { onboarding } from "./namespaces/onboarding";
+import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
 import { talk } from "./namespaces/talk";
+import { wellbeing } from "./namespaces/wellbeing";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -56,6 +59,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   missionDetail,
   permits,
   civicFeedback,
+  wellbeing,
+  see,
+  onboarding,
 };
 
 function tableOf(locale: Locale): Table {
