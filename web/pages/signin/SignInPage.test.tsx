@@ -369,6 +369,21 @@ describe("the sign-in callback", () => {
     expect(loadPage).not.toHaveBeenCalled();
   });
 
+  it("keeps the link's tokens but goes nowhere once the page is closed during the check", async () => {
+    let finishKey = () => {};
+    seams.deriveCipherKey = vi.fn(() => new Promise<void>((resolve) => (finishKey = resolve)));
+    serve({ "GET /auth/magic-link/verify": link(true, true) });
+    openPage("/auth/callback?token=t1&redirect=/account");
+    await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
+    cleanup();
+    await act(async () => {
+      finishKey();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(localStorage.getItem("quvo_token")).toBe("link-access");
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
   it("asks for a name, saves it and keeps the first name in the local store", async () => {
     const server = serve({ "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { body: { ok: true } } });
     openPage("/auth/callback?token=t1&redirect=/account");
