@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,79 +29,33 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Granted by default sets that come whole with their services, for commands this program leaves
-// out on purpose: a page that calls one is answered "Command ... not found". Every command is
-// named, so a grant added later to one of these services is checked like any other.
-struct LeftOut {
-  const char* service;
-  std::vector<const char*> commands;
+// out on purpose: a page that calls one is answered "Command ... not found". The exact set of
+// grants is pinned by the grant table's own test, so nothing joins these unnoticed.
+const std::map<std::string, const char*> kServicesLeftOut = {
+    {"app", "the page learns what it needs of the application from the bridge's settings"},
+    {"global-shortcut", "the one shortcut, the listening toggle, is registered natively"},
+    {"image", "the tray, its icon and the menus are built natively at start-up"},
+    {"menu", "the tray, its icon and the menus are built natively at start-up"},
+    {"tray", "the tray, its icon and the menus are built natively at start-up"},
+    {"notification", "notices are raised by the native side; the page asks nothing of it"},
+    {"path", "the services that take paths resolve them themselves"},
+    {"webview", "one window with one web view, which the page does not inspect"},
+    {"window", "the page only drags its undecorated window (start_dragging is routed)"},
 };
 
-const std::vector<LeftOut> kLeftOut = {
-    // The page learns what it needs of the application from the bridge's settings.
-    {"app",
-     {"bundle_type", "identifier", "name", "register_listener", "remove_listener",
-      "supports_multiple_windows", "toolkit_version", "version"}},
-    // The one shortcut, the listening toggle, is registered by the native side at start-up.
-    {"global-shortcut", {"is_registered", "register", "unregister"}},
-    // The tray, its icon and the menus are built natively at start-up; the page makes none.
-    {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
-    {"menu",
-     {"append",
-      "create_default",
-      "get",
-      "insert",
-      "is_checked",
-      "is_enabled",
-      "items",
-      "new",
-      "popup",
-      "prepend",
-      "remove",
-      "remove_at",
-      "set_accelerator",
-      "set_as_app_menu",
-      "set_as_help_menu_for_nsapp",
-      "set_as_window_menu",
-      "set_as_windows_menu_for_nsapp",
-      "set_checked",
-      "set_enabled",
-      "set_icon",
-      "set_text",
-      "text"}},
-    {"tray",
-     {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
-      "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
-      "set_title", "set_tooltip", "set_visible"}},
-    // Notices are raised by the native side; the page asks nothing of the service.
-    {"notification",
-     {"batch", "cancel", "check_permissions", "create_channel", "delete_channel", "get_active",
-      "get_pending", "is_permission_granted", "list_channels", "notify", "permission_state",
-      "register_action_types", "register_listener", "remove_active", "request_permission", "show"}},
-    // Opening addresses is the opener's whole use here; no file is shown in a file manager.
-    {"opener", {"reveal_item_in_dir"}},
-    // The services that take paths resolve them themselves.
-    {"path",
-     {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
-      "resolve_directory"}},
-    // One window with one web view, which the page only drags (start_dragging is routed).
-    {"webview",
-     {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
-    {"window",
-     {"activity_name",      "available_monitors", "current_monitor", "cursor_position",
-      "get_all_windows",    "inner_position",     "inner_size",      "internal_toggle_maximize",
-      "is_always_on_top",   "is_closable",        "is_decorated",    "is_enabled",
-      "is_focused",         "is_fullscreen",      "is_maximizable",  "is_maximized",
-      "is_minimizable",     "is_minimized",       "is_resizable",    "is_visible",
-      "monitor_from_point", "outer_position",     "outer_size",      "primary_monitor",
-      "scale_factor",       "scene_identifier",   "theme",           "title"}},
+const std::map<std::string, const char*> kCommandsLeftOut = {
+    {"plugin:opener|reveal_item_in_dir", "no file is shown in a file manager; URLs only"},
 };
 
-std::set<std::string> left_out_keys() {
-  std::set<std::string> keys;
-  for (const auto& [service, commands] : kLeftOut)
-    for (const char* command : commands)
-      keys.insert(std::string("plugin:") + service + "|" + command);
-  return keys;
+std::string service_of(const std::string& key) {
+  const auto start = key.find(':') + 1;
+  return key.substr(start, key.find('|') - start);
+}
+
+// An unrouted grant of a service left out, or a command left out by name.
+bool is_left_out(const std::string& key, const std::set<std::string>& routed) {
+  if (kCommandsLeftOut.contains(key)) return true;
+  return kServicesLeftOut.contains(service_of(key)) && !routed.contains(key);
 }
 
 std::vector<tools::PermissionManifest> permission_manifests() {
@@ -173,24 +128,28 @@ TEST(GrantRoutes, EveryRoutedServiceCommandHasAGrantKey) {
 
 TEST(GrantRoutes, EveryGrantNamesARoutedCommand) {
   const std::set<std::string> routed = routed_keys();
-  const std::set<std::string> left_out = left_out_keys();
   for (const auto& [key, grants] : grant_table().allowed) {
-    if (left_out.contains(key)) continue;
+    if (is_left_out(key, routed)) continue;
     EXPECT_TRUE(routed.contains(key))
         << key << " is granted, but nothing routes it; route it, take it out of the grants or "
         << "list it among the commands left out";
   }
 }
 
-// The list names only grants that still exist and still go unrouted, so it cannot hide a command
-// that has since been routed or dropped.
+// The lists name only what is still granted and, by name, still unrouted, so they cannot hide a
+// command that has since been routed or dropped.
 TEST(GrantRoutes, EveryCommandLeftOutIsGrantedAndUnrouted) {
   const std::set<std::string> routed = routed_keys();
   const auto allowed = grant_table().allowed;
-  for (const auto& key : left_out_keys()) {
-    EXPECT_TRUE(allowed.contains(key)) << key << " is no longer granted";
-    EXPECT_FALSE(routed.contains(key)) << key << " is routed now";
+  for (const auto& [key, why] : kCommandsLeftOut) {
+    EXPECT_TRUE(allowed.contains(key)) << key << " is no longer granted (left out: " << why << ")";
+    EXPECT_FALSE(routed.contains(key)) << key << " is routed now (left out: " << why << ")";
   }
+  std::set<std::string> granted_services;
+  for (const auto& [key, grants] : allowed) granted_services.insert(service_of(key));
+  for (const auto& [service, why] : kServicesLeftOut)
+    EXPECT_TRUE(granted_services.contains(service))
+        << service << " is no longer granted (left out: " << why << ")";
 }
 
 }  // namespace
