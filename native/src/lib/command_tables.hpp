@@ -1,18 +1,24 @@
-// The rows of the application's command table, one group per subsystem.
+// The application's command table: the inline, speech and connector rows over their seams.
 #pragma once
 
 #include <vector>
 
 #include "shell/core/plugin.hpp"
+#include "src/lib/connector_commands.hpp"
+#include "src/lib/inline_commands.hpp"
+#include "src/lib/speech_commands.hpp"
 
 namespace quvo::app {
 
-// Answered on the main thread: URLs, text files, focused text, active window, settings panes,
-// capture status.
-std::vector<shell::core::Command> inline_commands();
-// Spoken output, the microphone permission and meeting capture.
-std::vector<shell::core::Command> speech_commands();
-// The desktop's context: calendar, reminders, mail, contacts, health, battery, focus, screen.
-std::vector<shell::core::Command> connector_commands();
+struct CommandSeams {
+  InlineSeams inline_rows;
+  SpeechSeams speech;
+  ConnectorSeams connectors;
+};
+
+// The stand-ins this build compiles, and the recognizer named by the environment.
+CommandSeams platform_command_seams();
+
+std::vector<shell::core::Command> command_table(CommandSeams seams);
 
 }  // namespace quvo::app

@@ -1,5 +1,6 @@
-// The desktop-context rows of the command table. Every row runs as a task, its arguments decoded
-// there first; the platform seams are built once, with the table.
+// Every row runs as a task, its arguments decoded there first.
+#include "src/lib/connector_commands.hpp"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -7,7 +8,6 @@
 #include "src/lib/battery.hpp"
 #include "src/lib/calendar_entry.hpp"
 #include "src/lib/calendar_events.hpp"
-#include "src/lib/command_tables.hpp"
 #include "src/lib/compose_email.hpp"
 #include "src/lib/contacts.hpp"
 #include "src/lib/focus.hpp"
@@ -33,10 +33,10 @@ core::Result<json> as_text_value(const core::Result<std::string>& text) {
 
 }  // namespace
 
-std::vector<core::Command> connector_commands() {
-  const platform::EventStoreFactory new_event_store = platform::make_event_store;
-  std::shared_ptr<platform::HealthKit> health_kit = platform::make_health_kit();
-  std::shared_ptr<platform::DisplayCapture> displays = platform::make_display_capture();
+std::vector<core::Command> connector_command_rows(ConnectorSeams seams) {
+  auto new_event_store = std::move(seams.new_event_store);
+  auto health_kit = std::move(seams.health_kit);
+  auto displays = std::move(seams.displays);
 
   return {
       core::task_command("get_calendar_events",

@@ -1,15 +1,14 @@
 // The application's own commands, called by name from our own pages.
 #pragma once
 
-namespace quvo::shell::core {
-class AppHandle;
-struct Invoke;
-}  // namespace quvo::shell::core
+#include "shell/core/builder.hpp"
+#include "src/lib/command_tables.hpp"
 
 namespace quvo::app {
 
-// True when `call` names one of our commands (it is then answered, now or by its task); false
-// leaves the call to the shell, which answers "Command <name> not found". Main thread.
-bool handle_invoke(shell::core::Invoke& call, shell::core::AppHandle& app);
+// Searches one table, built here from `seams`, by exact command name. The handler is true when the
+// call names one of our commands (it is then answered, now or by its task); false leaves the call
+// to the shell, which answers "Command <name> not found". Main thread.
+shell::core::InvokeHandler make_dispatcher(CommandSeams seams);
 
 }  // namespace quvo::app

@@ -1,4 +1,6 @@
 // The commands answered on the main thread, before the dispatcher returns.
+#include "src/lib/inline_commands.hpp"
+
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,7 +11,6 @@
 #include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/active_window.hpp"
 #include "src/lib/capture_status.hpp"
-#include "src/lib/command_tables.hpp"
 #include "src/lib/focused_text.hpp"
 #include "src/lib/open_url.hpp"
 #include "src/lib/read_text_file.hpp"
@@ -30,10 +31,10 @@ core::Result<json> answer_null(void (*action)()) {
 
 }  // namespace
 
-std::vector<core::Command> inline_commands() {
-  // Built once, with the table, and shared by every call of their commands.
-  std::shared_ptr<platform::FocusedElement> focused = platform::make_focused_element();
-  std::shared_ptr<platform::FrontmostApp> frontmost = platform::make_frontmost_app();
+std::vector<core::Command> inline_command_rows(InlineSeams seams) {
+  // Shared by every call of their commands, for as long as the table lives.
+  auto focused = std::move(seams.focused);
+  auto frontmost = std::move(seams.frontmost);
 
   return {
       core::inline_command("open_url",

@@ -21,7 +21,7 @@ namespace quvo::app {
 void install_handlers(shell::core::Builder& builder) {
   builder.on_menu_event(handle_menu_event);
   builder.setup(setup_app);
-  builder.invoke_handler(handle_invoke);
+  builder.invoke_handler(make_dispatcher(platform_command_seams()));
 }
 
 shell::core::Result<void> setup_app(shell::core::AppHandle& app) {

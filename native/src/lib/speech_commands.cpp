@@ -5,7 +5,6 @@
 
 #include "shell/core/app_handle.hpp"
 #include "src/audio_capture/macos/audio_capture.hpp"
-#include "src/lib/command_tables.hpp"
 #include "src/lib/meeting_capture.hpp"
 #include "src/lib/meeting_capture_state.hpp"
 #include "src/lib/mic_permission.hpp"
@@ -67,12 +66,6 @@ std::vector<shell::core::Command> speech_command_rows(SpeechSeams seams) {
                      return resume_meeting_capture(state);
                    })),
   };
-}
-
-std::vector<shell::core::Command> speech_commands() {
-  return speech_command_rows({platform::make_mic_authorization(),
-                              audio_capture::make_audio_capture(),
-                              stt::recognizer_settings_from_environment()});
 }
 
 }  // namespace quvo::app

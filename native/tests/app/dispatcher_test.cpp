@@ -8,6 +8,10 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
+#include "shell/core/result.hpp"
+#include "src/platform/display_capture.hpp"
+#include "src/platform/focused_element.hpp"
+#include "src/platform/frontmost_app.hpp"
 #include "tests/app/app_harness.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
 #include "tests/fakes/recorded_reply.hpp"
@@ -22,7 +26,7 @@ class Dispatcher : public testing::Test {
  protected:
   Dispatcher() { tools.add_recording_tool("open"); }
 
-  // Calls handle_invoke directly, as the router does, and reports whether it took the call and
+  // Calls the dispatcher directly, as the router does, and reports whether it took the call and
   // what had been answered by the time it returned.
   std::pair<bool, std::vector<tests::Answer>> invoke_now(std::string name, json args = {}) {
     tests::RecordedReply recorded;
@@ -34,6 +38,7 @@ class Dispatcher : public testing::Test {
 
   tests::FakeToolFolder tools;
   AppHarness harness;
+  core::InvokeHandler handle_invoke = make_dispatcher(platform_command_seams());
 };
 
 class DeclinedName : public Dispatcher, public testing::WithParamInterface<const char*> {};
@@ -108,6 +113,54 @@ TEST_F(Dispatcher, DesktopContextAnswersKeepTheirShapes) {
 TEST_F(Dispatcher, CaptureStatusReadsTheManagedState) {
   harness.capture_state->lock()->capture_status = CaptureStatus::Paused;
   EXPECT_EQ(harness.call("get_capture_status").text, "\"paused\"");
+}
+
+class FixedFocus : public platform::FocusedElement {
+ public:
+  bool is_trusted() override { return true; }
+  std::optional<std::string> focused_text_value() override { return "a draft reply"; }
+};
+
+class FixedFrontmost : public platform::FrontmostApp {
+ public:
+  std::optional<std::string> localized_name() override { return "Notes"; }
+};
+
+class NoDisplays : public platform::DisplayCapture {
+ public:
+  core::Result<std::vector<platform::DisplayId>> active_displays() override {
+    return std::vector<platform::DisplayId>{};
+  }
+  core::Result<platform::RgbaImage> capture(platform::DisplayId) override {
+    return core::fail("not asked");
+  }
+};
+
+// The rows ask the seams handed in when the dispatcher is made, not ones of their own.
+TEST_F(Dispatcher, RowsAnswerFromTheSeamsHandedIn) {
+  CommandSeams seams = platform_command_seams();
+  seams.inline_rows = {std::make_shared<FixedFocus>(), std::make_shared<FixedFrontmost>()};
+  seams.connectors.displays = std::make_shared<NoDisplays>();
+  handle_invoke = make_dispatcher(std::move(seams));
+
+  auto [focus_taken, focused] = invoke_now("get_focused_text");
+  ASSERT_TRUE(focus_taken);
+  ASSERT_EQ(focused.size(), 1u);
+  EXPECT_EQ(focused[0].text, "\"a draft reply\"");
+
+  auto [window_taken, window] = invoke_now("get_active_window");
+  ASSERT_TRUE(window_taken);
+  ASSERT_EQ(window.size(), 1u);
+  EXPECT_EQ(window[0].text, R"(["Notes",""])");
+
+  tests::RecordedReply recorded;
+  core::Invoke capture{"capture_screen", json::object(), tests::kMainPage, recorded.reply()};
+  core::AppHandle handle(*harness.app);
+  ASSERT_TRUE(handle_invoke(capture, handle));
+  auto answer = recorded.wait();
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->is_error());
+  EXPECT_EQ(answer->text, "no display found");
 }
 
 struct BadArguments {

@@ -23,7 +23,7 @@ class ConnectorCommands : public testing::Test {
  protected:
   ConnectorCommands() {
     shell::core::Builder builder;
-    builder.invoke_handler(handle_invoke);
+    builder.invoke_handler(make_dispatcher(platform_command_seams()));
     app_ = std::make_unique<shell::core::App>(
         std::move(builder), nullptr,
         [](std::string_view, const shell::core::Caller&) { return false; }, main_);

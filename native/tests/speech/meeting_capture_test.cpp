@@ -308,6 +308,7 @@ TEST_F(MeetingCapture, TheStatusOfAPoisonedLockIsIdle) {
   shell::core::Invoke status_call{
       "get_capture_status", json::object(), {"main", "main", true}, recorded.reply()};
   auto app = harness_.handle();
+  const auto handle_invoke = make_dispatcher(platform_command_seams());
   ASSERT_TRUE(handle_invoke(status_call, app)) << "get_capture_status is not in the table";
   auto answer = recorded.wait();
   ASSERT_TRUE(answer);

@@ -353,9 +353,15 @@ describe("the sign-in callback", () => {
     expect(loadPage).not.toHaveBeenCalled();
   });
 
+  // The link's session set-up waits on the at-rest key until the test lets it finish.
+  function holdCipherKey(): () => void {
+    let finish = () => {};
+    seams.deriveCipherKey = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
+    return () => finish();
+  }
+
   it("does not leave while the link's session is being set up", async () => {
-    let finishKey = () => {};
-    seams.deriveCipherKey = vi.fn(() => new Promise<void>((resolve) => (finishKey = resolve)));
+    const finishKey = holdCipherKey();
     serve({ "GET /auth/magic-link/verify": link(false, true) });
     openPage("/auth/callback?token=t1");
     await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
@@ -366,6 +372,20 @@ describe("the sign-in callback", () => {
     expect(loadPage).not.toHaveBeenCalled();
     act(() => finishKey());
     expect(await screen.findByText("One more step.")).toBeTruthy();
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
+  it("keeps the link's tokens but goes nowhere once the page is closed during the check", async () => {
+    const finishKey = holdCipherKey();
+    serve({ "GET /auth/magic-link/verify": link(true, true) });
+    openPage("/auth/callback?token=t1&redirect=/account");
+    await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
+    cleanup();
+    await act(async () => {
+      finishKey();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(localStorage.getItem("quvo_token")).toBe("link-access");
     expect(loadPage).not.toHaveBeenCalled();
   });
 

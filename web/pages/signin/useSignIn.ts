@@ -1,6 +1,6 @@
 // The sign-in page's state and steps: phone code, magic link and its verification, the add-phone and
 // name steps that a link sign-in may open, and the way out once signed in.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useReducer, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { keepTokens, storeTokens } from "../../api";
 import { browserLanguageTags, defaultCountry } from "./defaultCountry";
@@ -20,7 +20,8 @@ import {
 } from "./signInApi";
 import { phoneRefusal, refusal, type SignInMessage } from "./signInMessages";
 import { deriveCipherKey, getDeviceId, getSessionId, setMeta, track } from "./signInSeams";
-import { stageOf, type EmailState, type Method, type PhoneStep, type SignInStage } from "./signInStage";
+import { stageOf, type Method, type SignInStage } from "./signInStage";
+import { initialSignInState, signInReducer, type LinkOutcome } from "./signInState";
 import { useLeavePage } from "./useLeavePage";
 import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
 
@@ -94,69 +95,58 @@ async function ignoringFailure(step: Promise<void> | undefined): Promise<void> {
   }
 }
 
+// Spends a link token: its tokens are kept whatever the page does next, then the account says
+// where the sign-in goes on.
+async function checkLink(token: string): Promise<LinkOutcome> {
+  try {
+    const signIn = await verifyMagicLink(token);
+    keepTokens(signIn.accessToken, signIn.refreshToken);
+    await ignoringFailure(deriveCipherKey?.(signIn.accessToken));
+    if (!signIn.hasPhone) return { kind: "addPhone" };
+    if (signIn.hasName === false) return { kind: "askName" };
+    return { kind: "signedIn" };
+  } catch (failure: unknown) {
+    return { kind: "refused", error: refusal(serverErrorOf(failure), "linkInvalid") };
+  }
+}
+
 export function useSignIn(): SignIn {
   const [params] = useSearchParams();
   const linkToken = params.get("token");
   const [redirect] = useState(() => redirectTarget(params.get("redirect"), window.location.href));
+  const [state, dispatch] = useReducer(signInReducer, undefined, () =>
+    initialSignInState(defaultCountry(browserLanguageTags())),
+  );
+  const { method, country, number, hasConsented, code, email, addPhone, askName, firstName, lastName } = state;
+  const { isBusy, error } = state;
 
-  const [method, setMethod] = useState<Method>("phone");
-  const [phoneStep, setPhoneStep] = useState<PhoneStep>("phone");
-  const [emailState, setEmailState] = useState<EmailState>("input");
-  const [country, setCountry] = useState(() => defaultCountry(browserLanguageTags()));
-  const [number, setNumber] = useState("");
-  const [hasConsented, setConsent] = useState(false);
-  const [code, setCode] = useState("");
-  const [email, setEmail] = useState("");
-  const [addPhone, setAddPhone] = useState(false);
-  const [askName, setAskName] = useState(false);
-  const [firstName, setFirstName] = useState("");
-  const [lastName, setLastName] = useState("");
-  const [isBusy, setBusy] = useState(false);
-  const [error, setError] = useState<SignInMessage | null>(null);
-
-  // A link being checked holds the page too: its tokens are kept before the follow-up step is known,
-  // and the page must not leave in between.
-  const [isCheckingLink, setCheckingLink] = useState(false);
-  const leave = useLeavePage(redirect, addPhone || askName || isCheckingLink);
+  const leave = useLeavePage(redirect, addPhone || askName || state.isCheckingLink);
   const passkey = usePasskeySignIn(leave);
 
   const ref = params.get("ref");
   useEffect(() => rememberReferral(ref), [ref]);
 
-  // Each link token is spent once, also when a development render runs the effect twice.
-  const verifiedToken = useRef<string | null>(null);
+  // Each link token is spent once, also when a development render runs the effect twice: the check
+  // under way is kept, and a page that is still shown when it ends takes its outcome.
+  const linkCheck = useRef<{ token: string; outcome: Promise<LinkOutcome> } | null>(null);
   useEffect(() => {
-    if (linkToken === null || linkToken === "" || verifiedToken.current === linkToken) return;
-    verifiedToken.current = linkToken;
-    setBusy(true);
-    setCheckingLink(true);
-    setError(null);
-    verifyMagicLink(linkToken)
-      .then(async (signIn) => {
-        keepTokens(signIn.accessToken, signIn.refreshToken);
-        await ignoringFailure(deriveCipherKey?.(signIn.accessToken));
-        if (!signIn.hasPhone) {
-          setMethod("phone");
-          setPhoneStep("phone");
-          setAddPhone(true);
-        } else if (signIn.hasName === false) {
-          setAskName(true);
-        } else {
-          leave();
-          return;
-        }
-        setBusy(false);
-      })
-      .catch((failure: unknown) => {
-        setError(refusal(serverErrorOf(failure), "linkInvalid"));
-        setMethod("email");
-        setEmailState("input");
-        setBusy(false);
-      })
-      .finally(() => setCheckingLink(false));
+    if (linkToken === null || linkToken === "") return;
+    if (linkCheck.current?.token !== linkToken) {
+      dispatch({ type: "linkCheckStarted" });
+      linkCheck.current = { token: linkToken, outcome: checkLink(linkToken) };
+    }
+    let isShown = true;
+    void linkCheck.current.outcome.then((outcome) => {
+      if (!isShown) return;
+      if (outcome.kind === "signedIn") leave();
+      dispatch({ type: "linkChecked", outcome });
+    });
+    return () => {
+      isShown = false;
+    };
   }, [linkToken, leave]);
 
-  const stage = stageOf({ method, phoneStep, emailState, addPhone, askName });
+  const stage = stageOf(state);
   const phone = fullPhoneNumber(country.dial, number).trim();
   const needsConsent = CONSENT_REGIONS.has(country.code);
   const mayVerifyCode = canVerifyCode(code, isBusy);
@@ -164,34 +154,26 @@ export function useSignIn(): SignIn {
   const maySendLink = !isBusy && email.trim() !== "";
   const maySaveName = !isBusy && firstName.trim() !== "";
 
-  const chooseMethod = useCallback((next: Method) => {
-    setError(null);
-    if (next === "phone") setEmailState("input");
-    else setPhoneStep("phone");
-    setMethod(next);
-  }, []);
+  const chooseMethod = useCallback((next: Method) => dispatch({ type: "chooseMethod", method: next }), []);
 
   const chooseCountry = useCallback((countryCode: string) => {
     const chosen = countryOf(countryCode);
-    if (!chosen) return;
-    setCountry(chosen);
-    setConsent(false);
+    if (chosen) dispatch({ type: "chooseCountry", country: chosen });
   }, []);
+
+  const refused = (message: SignInMessage) => dispatch({ type: "requestRefused", error: message });
 
   const sendCode = () => {
     if (!maySendCode) return;
-    setError(null);
-    setBusy(true);
+    dispatch({ type: "requestStarted" });
     startPhoneSignIn({ phone, ...deviceField() })
-      .then(() => setPhoneStep("otp"))
-      .catch((failure: unknown) => setError(phoneRefusal(serverErrorOf(failure), "couldNotSend")))
-      .finally(() => setBusy(false));
+      .then(() => dispatch({ type: "codeSent" }))
+      .catch((failure: unknown) => refused(phoneRefusal(serverErrorOf(failure), "couldNotSend")));
   };
 
   const verifyCode = () => {
     if (!mayVerifyCode) return;
-    setError(null);
-    setBusy(true);
+    dispatch({ type: "requestStarted" });
     const referral = storedReferral();
     verifyPhoneCode({
       phone,
@@ -207,42 +189,27 @@ export function useSignIn(): SignIn {
         recordSignIn(redirect);
         leave();
       })
-      .catch((failure: unknown) => {
-        setError(phoneRefusal(serverErrorOf(failure), "signInFailed"));
-        setBusy(false);
-      });
-  };
-
-  const changeNumber = () => {
-    setPhoneStep("phone");
-    setCode("");
-    setError(null);
+      .catch((failure: unknown) => refused(phoneRefusal(serverErrorOf(failure), "signInFailed")));
   };
 
   const sendLink = () => {
     if (!maySendLink) return;
-    setError(null);
-    setBusy(true);
+    dispatch({ type: "requestStarted" });
     sendMagicLink(email.trim())
-      .then(() => setEmailState("sent"))
-      .catch((failure: unknown) => setError(refusal(serverErrorOf(failure), "linkNotSent")))
-      .finally(() => setBusy(false));
+      .then(() => dispatch({ type: "linkSent" }))
+      .catch((failure: unknown) => refused(refusal(serverErrorOf(failure), "linkNotSent")));
   };
 
   const submitName = () => {
     if (!maySaveName) return;
     const first = firstName.trim();
-    setError(null);
-    setBusy(true);
+    dispatch({ type: "requestStarted" });
     saveName(first, lastName.trim())
       .then(async () => {
         await ignoringFailure(setMeta?.("user_name", first));
         leave();
       })
-      .catch((failure: unknown) => {
-        setError(refusal(serverErrorOf(failure), "nameNotSaved"));
-        setBusy(false);
-      });
+      .catch((failure: unknown) => refused(refusal(serverErrorOf(failure), "nameNotSaved")));
   };
 
   return {
@@ -254,28 +221,28 @@ export function useSignIn(): SignIn {
     country,
     chooseCountry,
     number,
-    typeNumber: (typed) => setNumber(keepPhoneCharacters(typed)),
+    typeNumber: (typed) => dispatch({ type: "typeNumber", number: keepPhoneCharacters(typed) }),
     needsConsent,
     hasConsented,
-    setConsent,
+    setConsent: (ticked) => dispatch({ type: "setConsent", ticked }),
     canSendCode: maySendCode,
     sendCode,
     phone,
     code,
-    typeCode: (typed) => setCode(keepCodeDigits(typed)),
+    typeCode: (typed) => dispatch({ type: "typeCode", code: keepCodeDigits(typed) }),
     canVerifyCode: mayVerifyCode,
     verifyCode,
     canChangeNumber: !addPhone,
-    changeNumber,
+    changeNumber: () => dispatch({ type: "changeNumber" }),
     email,
-    typeEmail: setEmail,
+    typeEmail: (typed) => dispatch({ type: "typeEmail", email: typed }),
     canSendLink: maySendLink,
     sendLink,
-    askForAnotherEmail: () => setEmailState("input"),
+    askForAnotherEmail: () => dispatch({ type: "askForAnotherEmail" }),
     firstName,
     lastName,
-    typeFirstName: setFirstName,
-    typeLastName: setLastName,
+    typeFirstName: (typed) => dispatch({ type: "typeFirstName", firstName: typed }),
+    typeLastName: (typed) => dispatch({ type: "typeLastName", lastName: typed }),
     canSaveName: maySaveName,
     submitName,
     passkey,
