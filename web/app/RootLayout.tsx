@@ -1,13 +1,15 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
-// the sign-in guard and the chores that follow the signed-in state.
+// the shortcut sheet, the header, the sign-in guard and the chores that follow the signed-in state.
 import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
 import { TalkScreen } from "../talk";
 import { talkPath } from "./appPaths";
+import { HeaderBar } from "./header";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
+import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
@@ -50,6 +52,9 @@ export function RootLayout() {
     <VoiceStateProvider>
       <LandingTracker track={track} />
       <NavigateListener />
+      <ShortcutOverlay />
+      {/* The onboarding wizard takes its place here once it is part of the build. */}
+      <HeaderBar initialIsAdmin={isAdmin} />
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
           survive every visit to another page. */}
       <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} />

@@ -13,6 +13,7 @@ describe("the translation tables", () => {
       "documents.count",
       "insights.month.conversations",
       "insights.month.documents",
+      "nav.logoAlt",
     ];
     // The skill labels keep the taxonomy's keys: "cat_" or "skill_" and lower-case words joined by "_".
     const keyForms = { skills: /^(cat|skill)_[a-z0-9]+(_[a-z0-9]+)*$/ };

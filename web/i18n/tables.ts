@@ -19,11 +19,14 @@ import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
+import { dropdown } from "./namespaces/dropdown";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
+import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
+import { nav } from "./namespaces/nav";
 import { notFound } from "./namespaces/notFound";
 import { profile } from "./namespaces/profile";
 import { profileQr } from "./namespaces/profileQr";
@@ -52,6 +55,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   learn,
   missions,
   missionDetail,
+  nav,
+  dropdown,
+  keyboardShortcuts,
 };
 
 function tableOf(locale: Locale): Table {
