@@ -1,17 +1,12 @@
 // The header in the real app against the stand-in: the voice pill driving a session, the menu with its
 // groups and the region from the phone sign-in, the shortcut sheet and its navigation keys, and signing
 // out. Screenshots go to QUVO_E2E_SHOTS when it is set.
-import { mkdirSync, writeFileSync } from "node:fs";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { AppSession } from "./webDriver";
+import { openTalkScreen, shootApp, signIn, signInPage, startTalkApp, type TalkApp } from "./talkInApp";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550123";
-const shots = process.env.QUVO_E2E_SHOTS;
 const kControl = "\uE009";
 const kEscape = "\uE00C";
 
@@ -25,16 +20,10 @@ const markInHeader = `
   return Boolean(found);`;
 
 describe("the header in the app", () => {
-  let standin: StandinServer;
+  let talkApp: TalkApp;
   let app: AppSession;
 
-  const shoot = async (name: string) => {
-    const png = await app.screenshot();
-    if (shots) {
-      mkdirSync(shots, { recursive: true });
-      writeFileSync(path.join(shots, `${name}.png`), png);
-    }
-  };
+  const shoot = (name: string) => shootApp(app, name);
   const clickInHeader = async (text: string) => {
     await app.waitFor(() => app.execute<boolean>(markInHeader, text), `a header control reading "${text}"`);
     await app.click("[data-e2e=target]");
@@ -43,23 +32,15 @@ describe("the header in the app", () => {
   const pathname = () => app.execute<string>("return location.pathname");
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 5 }, { log: () => {} });
-    app = await AppSession.start({
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
-    });
+    talkApp = await startTalkApp(() => kMockCaptureEnv);
+    app = talkApp.app;
     await app.setWindowSize(1280, 800);
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
-    await storeSignIn(app, await signInAtStandin(standin, kPhone, "JM"));
-    await app.navigate(new URL("/talk", await app.url()).href);
-    await app.waitFor(
-      () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
-      "the talk screen",
-    );
+    await signInPage(app, await signIn(talkApp.standin, kPhone, "JM"));
+    await openTalkScreen(app);
   }, 120_000);
 
   afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
+    await talkApp?.stop();
   });
 
   it("sits above the talk screen's controls, with the bar as the window's drag region", async () => {

@@ -47,7 +47,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
         data-testid="header-row"
         data-drag-region={isDragRegion ? "" : undefined}
         onMouseDown={isDragRegion ? moveWindow : undefined}
-        className="pointer-events-auto relative flex items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
+        className="pointer-events-auto relative box-content flex min-h-[34px] items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
       >
         <Link to={isSignedIn ? "/talk" : "/"} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
           <img src="/quvo-logo.svg" alt={t("logoAlt")} width={40} className="block w-10" draggable={false} />

@@ -28,7 +28,7 @@ export function MenuDropdown({ isAdmin, pathname, showMarketingLinks, onClose, o
   return (
     <nav
       data-testid="menu-dropdown"
-      className="absolute top-full right-0 z-50 mt-2 flex w-max flex-col items-end gap-2.5 bg-gradient-to-r from-transparent to-black py-3 pr-1 pl-10 text-right text-[11px] uppercase tracking-[0.2em] [mask-image:linear-gradient(to_bottom,black_85%,transparent)]"
+      className="absolute top-full right-0 z-50 mt-2 flex w-max flex-col items-end gap-2.5 bg-gradient-to-r from-transparent to-black pt-3 pr-1 pb-12 pl-10 text-right text-[11px] uppercase tracking-[0.2em] [mask-image:linear-gradient(to_bottom,black_85%,transparent)]"
     >
       {showMarketingLinks ? (
         <div className="flex flex-col items-end gap-1.5 sm:hidden">
