@@ -76,6 +76,9 @@ describe("the header in the app", () => {
       'return [...document.querySelectorAll("[data-testid=menu-dropdown] a")].map((link) => link.textContent.trim())',
     );
     expect(labels).toEqual(expect.arrayContaining(["Talk", "Brief", "Documents", "Explore", "Profile", "Wallet", "Integrations"]));
+    const height = await app.execute<number>('return document.querySelector("[data-testid=menu-dropdown]").getBoundingClientRect().height');
+    expect(height).toBeGreaterThan(300);
+    await new Promise((resolve) => setTimeout(resolve, 300));
     await shoot("header-menu");
     await clickInHeader("Account");
     await app.waitFor(async () => (await pathname()) === "/account", "the account page");

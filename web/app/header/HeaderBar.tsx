@@ -34,9 +34,9 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
   const [isMenuOpen, setMenuOpen] = useState(false);
   const isMarketing = isMarketingMode(pathname, isNativeHost());
   const isDragRegion = isNativeHost() && !isPhoneOrTabletAgent();
-  const linkTone = isMarketing
-    ? "text-white/70 hover:text-white border-white/30"
-    : "text-white/25 hover:text-white/60 border-white/10";
+  const linkText = isMarketing ? "text-white/70 hover:text-white" : "text-white/25 hover:text-white/60";
+  const linkBorder = isMarketing ? "border-white/30" : "border-white/10";
+  const linkTone = `${linkText} ${linkBorder}`;
   const label = "text-[11px] uppercase tracking-[0.2em] transition-colors";
   const closeMenu = () => setMenuOpen(false);
 
@@ -69,7 +69,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
                 type="button"
                 aria-expanded={isMenuOpen}
                 onClick={() => setMenuOpen((open) => !open)}
-                className={`flex items-center gap-2 rounded-full border px-4 py-2 ${label} ${linkTone} ${isMenuOpen ? "border-white" : ""}`}
+                className={`flex items-center gap-2 rounded-full border px-4 py-2 ${label} ${linkText} ${isMenuOpen ? "border-white" : linkBorder}`}
               >
                 <span className={`h-1.5 w-1.5 rounded-full ${initialIsAdmin ? "bg-violet-400" : "bg-emerald-400"}`} />
                 {t("menu")}
