@@ -4,6 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { openTalkScreen, shootApp, signIn, signInPage, startTalkApp, type TalkApp } from "./talkInApp";
+import { visibleAppWindows, xdotool } from "./desktopWindows";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550123";
@@ -54,6 +55,27 @@ describe("the header in the app", () => {
     expect(layout.headerBottom).toBeLessThan(120);
     expect(layout.toolbarTop).toBeGreaterThan(layout.headerBottom);
     expect(layout.isDragRegion).toBe(true);
+  });
+
+  it("moves the window when the bar itself is dragged, and not when the pill is", async () => {
+    const [window] = visibleAppWindows() as [string];
+    const position = () => /Position: (\d+),(\d+)/.exec(xdotool("getwindowgeometry", window))!.slice(1).map(Number);
+    const drag = async (x: number, y: number) => {
+      xdotool("mousemove", "--window", window, String(x), String(y), "mousedown", "1");
+      for (let step = 1; step <= 10; step += 1) {
+        xdotool("mousemove", "--window", window, String(x + step * 12), String(y + step * 8));
+        await new Promise((resolve) => setTimeout(resolve, 30));
+      }
+      xdotool("mouseup", "1");
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    };
+    const before = position();
+    await drag(640, 40);
+    expect(position()).toEqual(before);
+    await drag(300, 40);
+    const after = position();
+    expect(after).not.toEqual(before);
+    xdotool("windowmove", window, String(before[0]), String(before[1]));
   });
 
   it("goes Tap to talk, Listening, Tap to continue as the pill drives the session", async () => {
