@@ -122,6 +122,8 @@ describe("the header in the app", () => {
     // are followed to pages it has.
     await app.pressKeys(kControl, "d");
     await app.waitFor(async () => (await pathname()) === "/documents", "the documents page");
+    await new Promise((resolve) => setTimeout(resolve, 1_500));
+    await shoot("header-documents");
     await app.pressKeys(kControl, "p");
     await app.waitFor(async () => (await pathname()) === "/profile", "the profile page");
   });
