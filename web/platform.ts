@@ -60,3 +60,13 @@ export function healthSource(agent = userAgent(), touchPoints = maxTouchPoints()
 export function isMobileNativeHost(agent = userAgent()): boolean {
   return isNativeHost() && isPhoneOrTabletAgent(agent);
 }
+
+/** The device's platform name as the browser reports it ("MacIntel", "Win32", "Linux x86_64"). */
+export function platformName(): string {
+  return typeof navigator === "undefined" ? "" : navigator.platform;
+}
+
+/** Apple's desktops and devices, whose command key is ⌘. */
+export function isApplePlatform(platform = platformName()): boolean {
+  return /Mac|iPhone|iPad/.test(platform);
+}

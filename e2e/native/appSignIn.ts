@@ -10,10 +10,11 @@ async function post(url: string, body: unknown): Promise<Record<string, unknown>
   return (await response.json()) as Record<string, unknown>;
 }
 
-/** Answers the session's tokens. */
-export async function signInAtStandin(standin: StandinServer, phone: string): Promise<Tokens> {
+/** Answers the session's tokens; `region` is the country the sign-in page sends with the code. */
+export async function signInAtStandin(standin: StandinServer, phone: string, region?: string): Promise<Tokens> {
   await post(`${standin.url}/auth/phone/start`, { phone });
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code: await lastCode(standin, phone) });
+  const code = await lastCode(standin, phone);
+  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code, ...(region ? { user_region: region } : {}) });
   return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
 }
 

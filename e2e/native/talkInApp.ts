@@ -1,6 +1,6 @@
 // What the talk suites of the real app share: a phone sign-in at the stand-in, the page signed in with
 // its at-rest key, typed turns through the talk test hook, and the app's own database file.
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { defaultOptions } from "../../standins/server/options";
@@ -46,6 +46,26 @@ export async function startTalkApp(env: (home: string) => Record<string, string>
       rmSync(home, { recursive: true, force: true });
     },
   };
+}
+
+/** Goes to "/talk" and waits until the talk screen shows. */
+export async function openTalkScreen(app: AppSession): Promise<void> {
+  await app.navigate(new URL("/talk", await app.url()).href);
+  await app.waitFor(
+    () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
+    "the talk screen",
+  );
+}
+
+/** A screenshot of the app, also kept as `name`.png in QUVO_E2E_SHOTS when that is set. */
+export async function shootApp(app: AppSession, name: string): Promise<Buffer> {
+  const png = await app.screenshot();
+  const shots = process.env.QUVO_E2E_SHOTS;
+  if (shots) {
+    mkdirSync(shots, { recursive: true });
+    writeFileSync(path.join(shots, `${name}.png`), png);
+  }
+  return png;
 }
 
 export function databaseFile(home: string): string {

@@ -3,7 +3,7 @@
 // mode kept across a reload, a file picked in the desktop's dialog, a photo from the mock camera, a
 // document turn ending in its panel, and feedback. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -12,6 +12,7 @@ import { startStandin, type StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { signInApp } from "./appSignIn";
 import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
+import { openTalkScreen, shootApp } from "./talkInApp";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
@@ -67,14 +68,7 @@ describe("the talk screen in the app", () => {
   let mainWindow: string;
   let picked: string;
 
-  const shoot = async (name: string): Promise<Buffer> => {
-    const png = await app.screenshot();
-    if (shots) {
-      mkdirSync(shots, { recursive: true });
-      writeFileSync(path.join(shots, `${name}.png`), png);
-    }
-    return png;
-  };
+  const shoot = (name: string): Promise<Buffer> => shootApp(app, name);
   const clickText = async (text: string) => {
     await app.waitFor(() => app.execute<boolean>(markByText, text), `a control reading "${text}"`);
     await app.click("[data-e2e=target]");
@@ -114,11 +108,7 @@ describe("the talk screen in the app", () => {
     await app.setWindowSize(1280, 800);
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
     await signInApp(app, standin, kPhone);
-    await app.navigate(new URL("/talk", await app.url()).href);
-    await app.waitFor(
-      () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
-      "the talk screen",
-    );
+    await openTalkScreen(app);
   }, 120_000);
 
   afterAll(async () => {

@@ -189,6 +189,14 @@ export class AppSession {
     await this.command("POST", `/element/${await this.findElement(selector)}/value`, { text });
   }
 
+  /** Presses the keys together as a user does (held in order, let go in reverse) on the focused
+   * element; "\uE009" is Control, "\uE00C" Escape. */
+  async pressKeys(...keys: string[]): Promise<void> {
+    const actions = [...keys.map((value) => ({ type: "keyDown", value })), ...[...keys].reverse().map((value) => ({ type: "keyUp", value }))];
+    await this.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
+    await this.command("DELETE", "/actions");
+  }
+
   /** A PNG of the app's window as it is drawn now. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");

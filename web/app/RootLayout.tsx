@@ -1,14 +1,16 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
-// the sign-in guard and the chores that follow the signed-in state.
+// the shortcut sheet, the header, the sign-in guard and the chores that follow the signed-in state.
 import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
 import { TalkScreen } from "../talk";
 import { talkPath } from "./appPaths";
+import { HeaderBar } from "./header";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
 import { OnboardingGate } from "./OnboardingGate";
+import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
@@ -16,7 +18,7 @@ import { useNativeHome } from "./useNativeHome";
 import { useSignInGuard } from "./useSignInGuard";
 import { useVoiceState, VoiceStateProvider } from "./VoiceStateContext";
 
-// The first-run wizard is not part of this build yet; the walkthrough never waits for it.
+// Only the first-run walkthrough waits for the wizard, and it is not part of this build yet.
 const kOnboardingActive = false;
 
 /** Inside the provider, so the talk screen writes the voice state the header reads. */
@@ -51,6 +53,9 @@ export function RootLayout() {
     <VoiceStateProvider>
       <LandingTracker track={track} />
       <NavigateListener />
+      <ShortcutOverlay />
+      <OnboardingGate isSignedIn={isSignedIn} pathname={pathname} />
+      <HeaderBar initialIsAdmin={isAdmin} />
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
           survive every visit to another page. */}
       <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} />
@@ -59,7 +64,6 @@ export function RootLayout() {
           <Outlet />
         </Suspense>
       ) : null}
-      <OnboardingGate isSignedIn={isSignedIn} pathname={pathname} />
     </VoiceStateProvider>
   );
 }

@@ -13,6 +13,7 @@ describe("the translation tables", () => {
       "documents.count",
       "insights.month.conversations",
       "insights.month.documents",
+      "nav.logoAlt",
     ];
     // Keys made from outside ids keep their underscores: the skill taxonomy's "cat_"/"skill_" keys, and a
     // civic category's, permit type's, field's or status's id.

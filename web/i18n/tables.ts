@@ -20,11 +20,14 @@ import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
+import { dropdown } from "./namespaces/dropdown";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
+import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
+import { nav } from "./namespaces/nav";
 import { notFound } from "./namespaces/notFound";
 import { profile } from "./namespaces/profile";
 import { profileQr } from "./namespaces/profileQr";
@@ -62,6 +65,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   wellbeing,
   see,
   onboarding,
+  nav,
+  dropdown,
+  keyboardShortcuts,
 };
 
 function tableOf(locale: Locale): Table {

@@ -18,4 +18,5 @@ export * as talkEvents from "./talkEvents";
 export type { ExecuteAnswer, SqlValue } from "./sql";
 export type { DialogFilter, OpenDialogOptions } from "./dialog";
 export * as updater from "./updater";
+export * as appWindow from "./window";
 export type { Update } from "./updater";

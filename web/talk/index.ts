@@ -38,3 +38,4 @@ export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from ".
 export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
 export { shortReply } from "./shortReply";
 export { installTalkTestHook } from "./testHook";
+export { hasSessionKey, talkedEvent } from "./talkedMark";

@@ -29,3 +29,9 @@ export function talkKeyAction(event: TalkKey, isSessionActive: boolean): TalkKey
   if (event.type === "keydown" && (event.key === "m" || event.key === "M")) return "toggleMute";
   return null;
 }
+
+/** A modal sheet over the page (the shortcut sheet, the tour, the help panel) takes the keys: a key
+ * pressed under it must not start push-to-talk or mute the microphone. */
+export function isModalSheetOpen(): boolean {
+  return typeof document !== "undefined" && document.querySelector('[aria-modal="true"]') !== null;
+}

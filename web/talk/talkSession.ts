@@ -4,7 +4,7 @@
 // continuation (a recorder's stop, a transcription, the push-to-talk queue) reads it again and drops its
 // result when the state has moved on. Page thread.
 import { getSessionId, track } from "../analytics";
-import { keep, localStore } from "../memory";
+import { localStore } from "../memory";
 import { isNativeHost, microphone, speech, talkEvents } from "../native";
 import { AudioEngine } from "./audioEngine";
 import { type ChatLocal, Turns, type TurnHost } from "./askTurn";
@@ -25,6 +25,7 @@ import { PushToTalk } from "./pushToTalk";
 import { createRecorder } from "./recorder";
 import { stripReplyTags } from "./replyTags";
 import { speechLanguageTag } from "./speechMode";
+import { markTalked } from "./talkedMark";
 import type { TalkError } from "./talkErrors";
 import type { FileContext, ImageAttachment } from "./talkRequest";
 import { browserTimers, type Timers } from "./timers";
@@ -34,8 +35,6 @@ import { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
 import { classifyVoiceEmotion } from "./voiceEmotion";
 import type { VoiceState } from "./voiceState";
 
-const kHasSessionKey = "quvo.talk.hasSession";
-const kTalkedEvent = "quvo:talked";
 const kRetryDelayMs = 50;
 
 export interface DocumentPanel {
@@ -451,12 +450,7 @@ export class TalkSession {
   }
 
   private beginSession(textMode: boolean): void {
-    keep(kHasSessionKey, "1");
-    try {
-      window.dispatchEvent(new Event(kTalkedEvent));
-    } catch {
-      // The voice pill reads the mark again on its next render.
-    }
+    markTalked();
     this.publish({ textMode, sessionActive: true });
     getSessionId();
     ignore(localStore.purgeOldTurns());

@@ -101,4 +101,30 @@ describe("the talk session on the talk screen", () => {
     expect(session().getSnapshot().muted).toBe(true);
     input.remove();
   });
+
+  it("leaves Space and M to an open modal sheet, yet lets a hold begun before it end", async () => {
+    const { session } = mounted();
+    await waitFor(() => expect(session()).toBeDefined());
+    await act(() => session().startVoiceSession());
+    act(() => {
+      press("keydown", " ");
+    });
+    const sheet = document.createElement("div");
+    sheet.setAttribute("aria-modal", "true");
+    document.body.append(sheet);
+    act(() => {
+      press("keyup", " ");
+    });
+    expect(session().getSnapshot().pushToTalk.recording).toBe(false);
+    act(() => {
+      expect(press("keydown", " ").defaultPrevented).toBe(false);
+      press("keydown", "m");
+    });
+    expect(session().getSnapshot()).toMatchObject({ muted: false, pushToTalk: { recording: false } });
+    sheet.remove();
+    act(() => {
+      press("keydown", "m");
+    });
+    expect(session().getSnapshot().muted).toBe(true);
+  });
 });

@@ -3,7 +3,7 @@
 // reply handed to the voice-state context together with the primary action.
 import { useEffect, useState, useSyncExternalStore } from "react";
 import { talkEvents } from "../native";
-import { isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
+import { isModalSheetOpen, isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
 import {
   browserSessionDeps,
   initialTalkSnapshot,
@@ -54,7 +54,8 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     const stopToggle = talkEvents.onToggle(() => ignore(made.toggle()));
     const stopClipboard = talkEvents.onClipboard((text) => ignore(made.clipboard(text)));
     const onKey = (event: KeyboardEvent) => {
-      const isActive = made.getSnapshot().sessionActive;
+      // A Space released under a sheet still ends the hold that began before the sheet opened.
+      const isActive = made.getSnapshot().sessionActive && (event.type === "keyup" || !isModalSheetOpen());
       if (isTalkKey(event, isActive)) event.preventDefault();
       const action = talkKeyAction(event, isActive);
       if (action) act(made, action);

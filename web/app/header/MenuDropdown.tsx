@@ -1,0 +1,72 @@
+// The signed-in menu under the header's menu button: the user's country, the pages in four groups, the
+// administration for an administrator, and signing out.
+import { Link } from "react-router";
+import { useTranslator } from "../../i18n";
+import { CountryRow } from "./CountryRow";
+import { featureLinks } from "./marketingMode";
+import { adminHref, isCurrentLink, menuGroups } from "./menuLinks";
+import { useUserRegion } from "./useUserRegion";
+
+export interface MenuDropdownProps {
+  isAdmin: boolean;
+  pathname: string;
+  showMarketingLinks: boolean;
+  onClose: () => void;
+  onSignOut: () => void;
+}
+
+function linkClass(isCurrent: boolean): string {
+  return isCurrent ? "font-medium text-white" : "text-white/70 transition-colors hover:text-white";
+}
+
+export function MenuDropdown({ isAdmin, pathname, showMarketingLinks, onClose, onSignOut }: MenuDropdownProps) {
+  const t = useTranslator("dropdown");
+  const nav = useTranslator("nav");
+  // Mounted for one opening, so the region is asked for again each time the menu opens.
+  const region = useUserRegion();
+  const currentness = (href: string) => (isCurrentLink(href, pathname) ? "page" : undefined);
+  return (
+    <nav
+      data-testid="menu-dropdown"
+      className="absolute top-full right-0 z-50 mt-2 flex w-max flex-col items-end gap-2.5 bg-gradient-to-r from-transparent to-black pt-3 pr-1 pb-12 pl-10 text-right text-[11px] uppercase tracking-[0.2em] [mask-image:linear-gradient(to_bottom,black_85%,transparent)]"
+    >
+      {showMarketingLinks ? (
+        <div className="flex flex-col items-end gap-1.5 sm:hidden">
+          {featureLinks.map((link) => (
+            <Link key={link.key} to={link.href} onClick={onClose} className={linkClass(false)}>
+              {nav(link.key)}
+            </Link>
+          ))}
+        </div>
+      ) : null}
+      <CountryRow region={region} onClose={onClose} />
+      {menuGroups.map((group) => (
+        <div key={group[0]!.key} className="flex flex-col items-end gap-1.5">
+          {group.map((link) => (
+            <Link
+              key={link.key}
+              to={link.href}
+              onClick={onClose}
+              aria-current={currentness(link.href)}
+              className={linkClass(isCurrentLink(link.href, pathname))}
+            >
+              {t(link.key)}
+            </Link>
+          ))}
+        </div>
+      ))}
+      {isAdmin ? (
+        <Link to={adminHref} onClick={onClose} aria-current={currentness(adminHref)} className={linkClass(isCurrentLink(adminHref, pathname))}>
+          {t("admin")}
+        </Link>
+      ) : null}
+      <button
+        type="button"
+        onClick={onSignOut}
+        className="text-white/50 uppercase tracking-[0.2em] [text-shadow:0_0_12px_rgba(0,0,0,0.95),0_0_4px_rgba(0,0,0,0.9)] transition-colors hover:text-red-400"
+      >
+        {t("signOut")}
+      </button>
+    </nav>
+  );
+}

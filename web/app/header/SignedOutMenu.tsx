@@ -1,0 +1,30 @@
+// On the public site's small screens, a signed-out visitor's menu: the feature pages and signing in.
+import { useState } from "react";
+import { Link } from "react-router";
+import { useTranslator } from "../../i18n";
+import { featureLinks } from "./marketingMode";
+
+export function SignedOutMenu({ className }: { className: string }) {
+  const t = useTranslator("nav");
+  const [isOpen, setOpen] = useState(false);
+  const close = () => setOpen(false);
+  return (
+    <div className="relative sm:hidden">
+      <button type="button" aria-expanded={isOpen} onClick={() => setOpen((open) => !open)} className={`rounded-full border px-4 py-2 ${className}`}>
+        {t("menu")}
+      </button>
+      {isOpen ? (
+        <div className="absolute top-full right-0 z-50 mt-2 flex w-40 flex-col items-end gap-2 rounded-xl bg-black/90 p-3">
+          {featureLinks.map((link) => (
+            <Link key={link.key} to={link.href} onClick={close} className={className}>
+              {t(link.key)}
+            </Link>
+          ))}
+          <Link to="/signin" onClick={close} className={className}>
+            {t("signIn")}
+          </Link>
+        </div>
+      ) : null}
+    </div>
+  );
+}

@@ -1,0 +1,47 @@
+// The user's region for the menu: the stored one at once, then the server's on each opening. An answer
+// that arrives after the menu closed, or a failed request, changes nothing.
+import { useEffect, useState } from "react";
+import { apiGet } from "../../api";
+import { resolveRegion } from "./countries";
+
+export const userRegionKey = "quvo_user_region";
+
+function readStoredRegion(): string | null {
+  try {
+    return localStorage.getItem(userRegionKey);
+  } catch {
+    return null;
+  }
+}
+
+function storeRegion(region: string): void {
+  try {
+    localStorage.setItem(userRegionKey, region);
+  } catch {
+    // Unstored, the region is fetched again on the next opening.
+  }
+}
+
+function regionOf(answer: unknown): string {
+  if (typeof answer !== "object" || answer === null) return "";
+  const region = (answer as { user_region?: unknown }).user_region;
+  return typeof region === "string" ? region.trim() : "";
+}
+
+/** The resolved two-letter code, or null; call it in a component that lives for one opening. */
+export function useUserRegion(): string | null {
+  const [region, setRegion] = useState(() => resolveRegion(readStoredRegion()));
+  useEffect(() => {
+    const abort = new AbortController();
+    apiGet<unknown>("/user/me", { signal: abort.signal })
+      .then((answer) => {
+        const fetched = regionOf(answer);
+        if (abort.signal.aborted || fetched === "") return;
+        storeRegion(fetched);
+        setRegion(resolveRegion(fetched));
+      })
+      .catch(() => {});
+    return () => abort.abort();
+  }, []);
+  return region;
+}

@@ -1,0 +1,99 @@
+// The keyboard-shortcut sheet over every page, and the keys it lists: "?" shows or hides it, Escape
+// closes it, and the command key (or Control) with a listed letter goes to that page.
+import { useEffect, useRef, useState, type KeyboardEvent as ReactKeyboardEvent } from "react";
+import { useNavigate } from "react-router";
+import { useTranslator } from "../../i18n";
+import { isApplePlatform } from "../../platform";
+import { isTypingTarget, keyLabel, shortcutPath, shortcuts, wrappedFocus } from "./shortcuts";
+
+export function ShortcutOverlay() {
+  const t = useTranslator("keyboardShortcuts");
+  const navigate = useNavigate();
+  const [isOpen, setOpen] = useState(false);
+  const dialog = useRef<HTMLDivElement>(null);
+  const closeButton = useRef<HTMLButtonElement>(null);
+  // Where the focus was when the sheet opened, so closing it hands the focus back.
+  const focusBefore = useRef<Element | null>(null);
+  const navigateRef = useRef(navigate);
+  navigateRef.current = navigate;
+
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (isTypingTarget(event.target)) return;
+      if (event.key === "?") {
+        event.preventDefault();
+        setOpen((open) => !open);
+      } else if (event.key === "Escape") {
+        setOpen(false);
+      } else if (event.metaKey || event.ctrlKey) {
+        const path = shortcutPath(event.key);
+        if (path === null) return;
+        event.preventDefault();
+        void navigateRef.current(path);
+      }
+    };
+    document.addEventListener("keydown", onKey);
+    return () => document.removeEventListener("keydown", onKey);
+  }, []);
+
+  useEffect(() => {
+    if (isOpen) {
+      focusBefore.current = document.activeElement;
+      closeButton.current?.focus();
+      return;
+    }
+    const before = focusBefore.current;
+    focusBefore.current = null;
+    if (before instanceof HTMLElement && before.isConnected) before.focus();
+  }, [isOpen]);
+
+  if (!isOpen) return null;
+
+  const trapTab = (event: ReactKeyboardEvent) => {
+    if (event.key !== "Tab" || !dialog.current) return;
+    const next = wrappedFocus(dialog.current, document.activeElement, event.shiftKey);
+    if (next) {
+      event.preventDefault();
+      next.focus();
+    }
+  };
+  const isApple = isApplePlatform();
+
+  return (
+    <div data-testid="shortcut-overlay" className="fixed inset-0 z-50 flex items-center justify-center bg-black/80 px-4" onClick={() => setOpen(false)}>
+      <div
+        ref={dialog}
+        role="dialog"
+        aria-modal="true"
+        aria-label={t("dialogLabel")}
+        onClick={(event) => event.stopPropagation()}
+        onKeyDown={trapTab}
+        className="w-full max-w-sm rounded-2xl border border-white/10 bg-neutral-950 p-6 text-white"
+      >
+        <div className="mb-5 flex items-center justify-between">
+          <h2 className="text-[11px] font-medium uppercase tracking-[0.2em] text-white/60">{t("title")}</h2>
+          <button
+            ref={closeButton}
+            type="button"
+            aria-label={t("close")}
+            onClick={() => setOpen(false)}
+            className="rounded-full p-1 text-white/50 transition-colors hover:text-white"
+          >
+            <svg viewBox="0 0 12 12" className="h-3 w-3" aria-hidden="true">
+              <path d="M2 2l8 8M10 2l-8 8" stroke="currentColor" strokeWidth="1.5" />
+            </svg>
+          </button>
+        </div>
+        <ul className="flex flex-col gap-3">
+          {shortcuts.map((shortcut) => (
+            <li key={shortcut.key} className="flex items-center justify-between text-sm text-white/80">
+              <span>{shortcut.description}</span>
+              <kbd className="rounded-md border border-white/15 bg-white/5 px-2 py-0.5 font-mono text-xs text-white/70">{keyLabel(shortcut, isApple)}</kbd>
+            </li>
+          ))}
+        </ul>
+        <p className="mt-5 text-xs text-white/40">{t("hint")}</p>
+      </div>
+    </div>
+  );
+}
