@@ -13,6 +13,8 @@ export const kRoute = "/talk";
 
 export interface RunningHost {
   pid: number;
+  /** The host's standard error line by line (the WebKitGTK hosts' traced page calls); empty for Chromium. */
+  log: readonly string[];
   /** Runs the body of an async function of `input` in the page and answers its result. */
   run<T>(body: string, input?: unknown): Promise<T>;
   close(): Promise<void>;
@@ -25,6 +27,7 @@ function driven(session: AppSession, binary: string): RunningHost {
   if (!pid) throw new Error(`the process of ${binary} was not found`);
   return {
     pid,
+    log: session.log,
     run: <T>(body: string, input?: unknown) =>
       session.executeAsync<T>(
         `const [input, done] = arguments;
@@ -35,17 +38,29 @@ function driven(session: AppSession, binary: string): RunningHost {
   };
 }
 
-export async function launch(host: HostName, siteUrl: string): Promise<RunningHost> {
+/** Both WebKitGTK hosts trace the calls they receive, so that round trips are timed on their side. */
+const kTracedCalls = { QUVO_TRACE_PAGE_CALLS: "1" };
+
+/** `testPages` adds the app's test pages (the bare orb) to the route table, in every host alike. */
+export async function launch(host: HostName, siteUrl: string, options: { testPages?: boolean } = {}): Promise<RunningHost> {
   switch (host) {
     case "app":
-      return driven(await AppSession.start(), appBinary);
+      return driven(
+        await AppSession.start({ env: { ...kTracedCalls, ...(options.testPages ? { QUVO_TEST_PAGES: "1" } : {}) } }),
+        appBinary,
+      );
     case "minimal host":
-      return driven(await AppSession.start({ binary: kMinimalHostBinary, args: [kRoute] }), kMinimalHostBinary);
+      return driven(await AppSession.start({ binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }), kMinimalHostBinary);
     case "Chromium": {
       const window = await openChromiumAppWindow(`${siteUrl}${kRoute}`);
       await window.page.waitForFunction(() => performance.getEntriesByName("quvo:first-script").length > 0);
+      if (options.testPages) {
+        await window.page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));
+        await window.page.reload();
+      }
       return {
         pid: window.pid,
+        log: [],
         run: <T>(body: string, input?: unknown) =>
           window.page.evaluate(`(async (input) => { ${body} })(${JSON.stringify(input ?? null)})`) as Promise<T>,
         close: () => window.close(),

@@ -1,22 +1,58 @@
-// Frames per second of the orb in the real app window, printed for `make bench`.
-import { AppSession } from "../native/webDriver";
+// The orb at 10,000 particles in the real app window beside Chromium's app window, on the bare orb
+// page of the same build: frames per second and the page's script time per frame, printed for
+// `make bench` as ours / peer's. Alternating launches, medians. Nothing here fails.
+import { serveBuiltSite } from "../browser/staticSite";
+import { header, median, row } from "./figures";
+import { launch, type HostName, type RunningHost } from "./hosts";
+import { kOrbFramesProbe } from "./pageProbes";
 
-const app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1" } });
-try {
-  await app.execute("location.href = '/__test/orb'; return true;");
-  await app.waitFor(async () => (await app.execute<boolean>("return !!document.querySelector('canvas')")) || undefined, "the orb");
-  const fps = await app.executeAsync<number>(
-    `const done = arguments[0];
-     let frames = 0;
-     const start = performance.now();
-     const tick = () => {
-       frames++;
-       if (performance.now() - start < 5000) requestAnimationFrame(tick);
-       else done(frames / ((performance.now() - start) / 1000));
-     };
-     requestAnimationFrame(tick);`,
-  );
-  console.log(`orb frames per second in the app window (software GL): ${fps.toFixed(1)}`);
-} finally {
-  await app.stop();
+const kRounds = Number(process.env.QUVO_BENCH_ORB_ROUNDS ?? 3);
+const kParticles = 10_000;
+const kOrbPage = `/__test/orb?particles=${kParticles}`;
+const kHosts: HostName[] = ["app", "Chromium"];
+
+interface Frames {
+  fps: number;
+  msPerFrame: number;
 }
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Opens the orb page and waits for its canvas; a probe that runs while the page changes is tried again. */
+async function openOrbPage(running: RunningHost): Promise<void> {
+  await running.run("setTimeout(() => { location.href = input; }, 0); return true;", kOrbPage);
+  const end = Date.now() + 20_000;
+  while (Date.now() < end) {
+    await sleep(200);
+    try {
+      if (await running.run<boolean>("return !!document.querySelector('[data-orb-check] canvas');")) return;
+    } catch {
+      // the page is changing
+    }
+  }
+  throw new Error("the orb page did not show its canvas");
+}
+
+const site = await serveBuiltSite();
+const frames: Record<string, Frames[]> = { app: [], Chromium: [] };
+try {
+  for (let round = 0; round < kRounds; round++) {
+    for (const host of round % 2 === 0 ? kHosts : [...kHosts].reverse()) {
+      const running = await launch(host, site.url, { testPages: true });
+      try {
+        await openOrbPage(running);
+        frames[host]?.push(await running.run<Frames>(kOrbFramesProbe));
+      } finally {
+        await running.close();
+      }
+    }
+  }
+} finally {
+  await site.close();
+}
+
+const of = (host: HostName, key: keyof Frames) => median((frames[host] ?? []).map((f) => f[key]));
+console.log(`orb page ${kOrbPage}, ${kRounds} launches each, alternating, medians (software GL under Xvfb)`);
+console.log(header("app", "Chromium"));
+console.log(row(`orb script/frame, ${kParticles / 1000}k particles`, "ms", 2, of("app", "msPerFrame"), of("Chromium", "msPerFrame")));
+console.log(row("orb frames per second", "fps", 1, of("app", "fps"), of("Chromium", "fps")));

@@ -3,7 +3,9 @@
 
 /**
  * When the first script ran and the page first painted content (ms since the epoch; NaN, sent as null,
- * where the page has painted none within 5 s), and whether WebGL works.
+ * where the page has painted none within 5 s), and whether WebGL works. The steps before the first
+ * script tell where its time goes: the navigation's start, the page shell received, and the last
+ * script the first one needed received.
  */
 export const kLaunchProbe = `
   const at = (entry) => (entry ? performance.timeOrigin + entry.startTime : NaN);
@@ -12,35 +14,40 @@ export const kLaunchProbe = `
   while (!(paint = performance.getEntriesByName("first-contentful-paint")[0]) && performance.now() < end)
     await new Promise((r) => setTimeout(r, 20));
   const canvas = document.createElement("canvas");
+  const firstScript = performance.getEntriesByName("quvo:first-script")[0];
+  const navigation = performance.getEntriesByType("navigation")[0];
+  const scriptsEnd = Math.max(...performance.getEntriesByType("resource")
+    .filter((e) => /\\.js$/.test(new URL(e.name).pathname) && firstScript && e.startTime < firstScript.startTime)
+    .map((e) => e.responseEnd));
   return {
-    firstScriptAt: at(performance.getEntriesByName("quvo:first-script")[0]),
+    navigationAt: performance.timeOrigin,
+    documentAt: navigation && navigation.responseEnd > 0 ? performance.timeOrigin + navigation.responseEnd : NaN,
+    scriptsAt: Number.isFinite(scriptsEnd) && scriptsEnd > 0 ? performance.timeOrigin + scriptsEnd : NaN,
+    firstScriptAt: at(firstScript),
     paintedAt: at(paint),
     webgl: !!(canvas.getContext("webgl2") || canvas.getContext("webgl")),
   };`;
 
 /**
- * Sequential round trips, per call in µs: batches of \`input.batch\` calls timed together, so that the
- * page clock's resolution (printed beside) divides by the batch. "floor" is the minimal host's own
- * script-message reply; the others are the app's bridge, an inline command and a task command.
+ * \`input.calls\` sequential calls after a warm-up, each sent as the one before is answered. The hosts
+ * time them on their side (see kCallNames); the page's clock has too coarse a step for one call.
+ * "floor" is the minimal host's own script-message reply; the others are the app's bridge, an inline
+ * command and a task command.
  */
 export const kRoundTripProbe = `
-  const { kind, batches, batch } = input;
+  const { kind, calls } = input;
   const call = kind === "floor"
     ? () => window.webkit.messageHandlers.bench.postMessage({ cmd: "get_capture_status", args: "{}" }).then(JSON.parse)
     : () => window.__QUVO_IPC__.invoke(kind === "inline" ? "get_capture_status" : "stop_speech", {});
-  for (let i = 0; i < 200; i++) await call();
-  const samples = [];
-  for (let b = 0; b < batches; b++) {
-    const t = performance.now();
-    for (let i = 0; i < batch; i++) await call();
-    samples.push(((performance.now() - t) * 1000) / batch);
-  }
-  let resolution = Infinity;
-  for (let i = 0, last = performance.now(); i < 100000 && resolution === Infinity; i++) {
-    const now = performance.now();
-    if (now !== last) resolution = (now - last) * 1000;
-  }
-  return { samples, resolutionUs: resolution };`;
+  for (let i = 0; i < 200 + calls; i++) await call();
+  return true;`;
+
+/** The name each kind of call is traced under by the host that answers it. */
+export const kCallNames: Readonly<Record<string, string>> = {
+  floor: "bench",
+  inline: "get_capture_status",
+  task: "stop_speech",
+};
 
 /** \`input.count\` calls at once: how many were answered and in how many ms. */
 export const kConcurrentProbe = `
@@ -57,3 +64,31 @@ export const kFetchProbe = `
   const t = performance.now();
   const body = await (await fetch(input.path)).arrayBuffer();
   return { ms: performance.now() - t, bytes: body.byteLength };`;
+
+/**
+ * Frames per second over 5 s, and the script time per frame of the page's animation-frame callbacks
+ * (the orbs' simulation and drawing calls): the loops ask for each next frame through
+ * window.requestAnimationFrame, so a wrapper set now times them from their next frame on.
+ */
+export const kOrbFramesProbe = `
+  const request = window.requestAnimationFrame.bind(window);
+  let busy = 0;
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const start = performance.now();
+    try { callback(time); } finally { busy += performance.now() - start; }
+  });
+  await new Promise((r) => setTimeout(r, 1000));
+  busy = 0;
+  let frames = 0;
+  const start = performance.now();
+  await new Promise((resolve) => {
+    const tick = () => {
+      frames++;
+      if (performance.now() - start < 5000) request(tick);
+      else resolve();
+    };
+    request(tick);
+  });
+  const seconds = (performance.now() - start) / 1000;
+  window.requestAnimationFrame = request;
+  return { fps: frames / seconds, msPerFrame: busy / frames };`;

@@ -7,19 +7,24 @@ import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { serveBuiltSite } from "../browser/staticSite";
 import { appBinary } from "../native/webDriver";
+import { arrivals, roundTripsUs, tracedCalls } from "./callTrace";
 import { header, median, percentile, row } from "./figures";
 import { launch, kRoute, type HostName, type RunningHost } from "./hosts";
-import { kConcurrentProbe, kFetchProbe, kLaunchProbe, kRoundTripProbe } from "./pageProbes";
+import { kCallNames, kConcurrentProbe, kFetchProbe, kLaunchProbe, kRoundTripProbe } from "./pageProbes";
 import { othersNamed, startedAtMs, treeMemoryMiB } from "./processes";
 
 const kRounds = Number(process.env.QUVO_BENCH_ROUNDS ?? 7);
 const kIdleMs = 10_000;
 const kHosts: HostName[] = ["app", "minimal host", "Chromium"];
 const kConcurrentCalls = 10_000;
-const kBatches = 40;
-const kBatch = 200;
+const kSequentialCalls = 8000;
+/** Longer than the hosts gather traced calls before they write them out. */
+const kTraceFlushMs = 200;
 
 interface Launch {
+  navigationMs: number;
+  documentMs: number;
+  scriptsMs: number;
   firstScriptMs: number;
   paintedMs: number;
   webgl: boolean;
@@ -30,8 +35,8 @@ interface Launch {
 
 interface Bridge {
   samples: Record<string, number[]>;
-  resolutionUs: number;
-  concurrent: { answered: number; ms: number }[];
+  /** The page counts the answers, the host the calls that reached it. */
+  concurrent: { answered: number; arrived: number; ms: number }[];
   largestMs: number[];
 }
 
@@ -54,12 +59,22 @@ function largestAsset(): { path: string; bytes: number } {
 
 async function measureLaunch(running: RunningHost): Promise<Launch> {
   const startedAt = startedAtMs(running.pid);
-  const seen = await running.run<{ firstScriptAt: number | null; paintedAt: number | null; webgl: boolean }>(kLaunchProbe);
+  const seen = await running.run<{
+    navigationAt: number | null;
+    documentAt: number | null;
+    scriptsAt: number | null;
+    firstScriptAt: number | null;
+    paintedAt: number | null;
+    webgl: boolean;
+  }>(kLaunchProbe);
   await sleep(kIdleMs);
   const memory = treeMemoryMiB(running.pid);
   // A figure the page could not give arrives as null.
   const since = (at: number | null) => (at === null ? NaN : at - startedAt);
   return {
+    navigationMs: since(seen.navigationAt),
+    documentMs: since(seen.documentAt),
+    scriptsMs: since(seen.scriptsAt),
     firstScriptMs: since(seen.firstScriptAt),
     paintedMs: since(seen.paintedAt),
     webgl: seen.webgl,
@@ -69,19 +84,27 @@ async function measureLaunch(running: RunningHost): Promise<Launch> {
   };
 }
 
+/** The calls `running` traced while `body` ran. */
+async function traced(running: RunningHost, body: () => Promise<unknown>) {
+  await sleep(kTraceFlushMs);
+  const from = running.log.length;
+  await body();
+  await sleep(kTraceFlushMs);
+  return tracedCalls(running.log.slice(from));
+}
+
 async function measureBridge(running: RunningHost, kinds: string[], into: Bridge, largest: string): Promise<void> {
   for (const kind of kinds) {
-    const trips = await running.run<{ samples: number[]; resolutionUs: number }>(kRoundTripProbe, {
-      kind,
-      batches: kBatches,
-      batch: kBatch,
-    });
-    (into.samples[kind] ??= []).push(...trips.samples);
-    into.resolutionUs = Math.min(into.resolutionUs, trips.resolutionUs);
+    const command = kCallNames[kind] ?? kind;
+    const calls = await traced(running, () => running.run(kRoundTripProbe, { kind, calls: kSequentialCalls }));
+    (into.samples[kind] ??= []).push(...roundTripsUs(calls, command, kSequentialCalls));
   }
-  into.concurrent.push(
-    await running.run<{ answered: number; ms: number }>(kConcurrentProbe, { kind: kinds[0], count: kConcurrentCalls }),
-  );
+  const kind = kinds[0] ?? "inline";
+  let answered = { answered: 0, ms: NaN };
+  const calls = await traced(running, async () => {
+    answered = await running.run<{ answered: number; ms: number }>(kConcurrentProbe, { kind, count: kConcurrentCalls });
+  });
+  into.concurrent.push({ ...answered, arrived: arrivals(calls, kCallNames[kind] ?? kind) });
   into.largestMs.push((await running.run<{ ms: number }>(kFetchProbe, { path: largest })).ms);
 }
 
@@ -90,9 +113,9 @@ const largest = largestAsset();
 const loadBefore = loadavg();
 const launches: Record<HostName, Launch[]> = { app: [], "minimal host": [], Chromium: [] };
 const bridges: Record<HostName, Bridge> = {
-  app: { samples: {}, resolutionUs: Infinity, concurrent: [], largestMs: [] },
-  "minimal host": { samples: {}, resolutionUs: Infinity, concurrent: [], largestMs: [] },
-  Chromium: { samples: {}, resolutionUs: Infinity, concurrent: [], largestMs: [] },
+  app: { samples: {}, concurrent: [], largestMs: [] },
+  "minimal host": { samples: {}, concurrent: [], largestMs: [] },
+  Chromium: { samples: {}, concurrent: [], largestMs: [] },
 };
 try {
   for (let round = 0; round < kRounds; round++) {
@@ -131,8 +154,13 @@ console.log(
     `Chromium ${launches.Chromium.every((l) => l.webgl) ? "yes" : "no"}`,
 );
 console.log(header("app", "Chromium", "minimal host"));
-console.log(row("launch to first script", "ms", 0, of("app", "firstScriptMs"), of("Chromium", "firstScriptMs"), of("minimal host", "firstScriptMs")));
-console.log(row("launch to first contentful paint", "ms", 0, of("app", "paintedMs"), of("Chromium", "paintedMs"), of("minimal host", "paintedMs")));
+const launchRow = (label: string, key: keyof Launch) =>
+  console.log(row(label, "ms", 0, of("app", key), of("Chromium", key), of("minimal host", key)));
+launchRow("  launch to navigation start", "navigationMs");
+launchRow("  launch to page shell received", "documentMs");
+launchRow("  launch to first scripts received", "scriptsMs");
+launchRow("launch to first script", "firstScriptMs");
+launchRow("launch to first contentful paint", "paintedMs");
 console.log(row("Σ PSS, idle", "MiB", 1, of("app", "pssMiB"), of("Chromium", "pssMiB"), of("minimal host", "pssMiB")));
 console.log(row("Σ RSS, idle", "MiB", 1, of("app", "rssMiB"), of("Chromium", "rssMiB"), of("minimal host", "rssMiB")));
 console.log(
@@ -140,8 +168,8 @@ console.log(
 );
 console.log("");
 console.log(
-  `round trips per call, ${kBatches} batches of ${kBatch} sequential calls per launch (page clock resolution ` +
-    `${Math.min(app.resolutionUs, floor.resolutionUs).toFixed(0)} µs, so ${(Math.min(app.resolutionUs, floor.resolutionUs) / kBatch).toFixed(1)} µs per call)`,
+  `round trips per call, ${kSequentialCalls} sequential calls per launch, timed by each host on its monotonic ` +
+    `µs clock between one call's arrival and the next's`,
 );
 console.log(header("app", "engine floor"));
 const floorSamples = floor.samples.floor ?? [];
@@ -150,10 +178,17 @@ for (const kind of ["inline", "task"]) {
   console.log(row(`${kind} round trip, median`, "µs", 1, median(samples), median(floorSamples)));
   console.log(row(`${kind} round trip, p99`, "µs", 1, percentile(samples, 0.99), percentile(floorSamples, 0.99)));
 }
-const answered = (b: Bridge) => Math.min(...b.concurrent.map((c) => c.answered));
+const appTasks = app.samples.task ?? [];
+const appInline = app.samples.inline ?? [];
+console.log(
+  `task − inline: ${(median(appTasks) - median(appInline)).toFixed(1)} µs at the median, ` +
+    `${(percentile(appTasks, 0.99) - percentile(appInline, 0.99)).toFixed(1)} µs at p99`,
+);
+const fewest = (b: Bridge, key: "answered" | "arrived") => Math.min(...b.concurrent.map((c) => c[key]));
 console.log(
   row(`${kConcurrentCalls} concurrent calls`, "ms", 0, median(app.concurrent.map((c) => c.ms)), median(floor.concurrent.map((c) => c.ms))) +
-    `answered: app ${answered(app)}/${kConcurrentCalls}, floor ${answered(floor)}/${kConcurrentCalls} (fewest of any round)`,
+    `answered: app ${fewest(app, "answered")}/${kConcurrentCalls}, floor ${fewest(floor, "answered")}/${kConcurrentCalls}; ` +
+    `reached the host: app ${fewest(app, "arrived")}, floor ${fewest(floor, "arrived")} (fewest of any round)`,
 );
 console.log("");
 const stripped = path.join(mkdtempSync(path.join(tmpdir(), "quvo-bench-")), "quvo");

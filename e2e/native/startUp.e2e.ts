@@ -1,5 +1,6 @@
 // The page's start-up inside the real shell: the ready signal and navigation from the native side.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tracedCalls } from "../bench/callTrace";
 import { AppSession } from "./webDriver";
 
 describe("page start-up in the app", () => {
@@ -41,5 +42,37 @@ describe("page start-up in the app", () => {
     // Each navigation added an entry: going back leaves the talk screen for the previous route.
     await app.execute("history.back(); return true;");
     await app.waitFor(async () => (await where()) === "/signin?ref=e2e", "the previous route");
+  });
+});
+
+describe("traced page calls", () => {
+  let app: AppSession;
+  beforeAll(async () => {
+    app = await AppSession.start({ env: { QUVO_TRACE_PAGE_CALLS: "1" } });
+  });
+  afterAll(async () => {
+    await app?.stop();
+  });
+
+  it("names each accepted call in arrival order, never its arguments or a refused message", async () => {
+    const marker = "trace-marker-7f3a";
+    expect((await app.invoke("plugin:event|emit", { event: "quvo://e2e-trace", payload: marker })).ok).toBe(true);
+    // A message that skips the bridge holds no launch secret: refused, so not traced.
+    const refused = await app.executeAsync<string>(
+      `const done = arguments[0];
+       window.webkit.messageHandlers.quvoIpc.postMessage({ cmd: "refused_e2e_call", args: "{}" }).then(done, (e) => done(String(e)));`,
+    );
+    expect(refused).not.toBe("");
+    await app.waitFor(async () => tracedCalls(app.log).some((call) => call.command === "plugin:event|emit" && call.atUs > 0) || undefined, "the traced emit");
+    await new Promise((r) => setTimeout(r, 300));
+
+    const calls = tracedCalls(app.log);
+    // The page's own start-up calls come first: its ready signal among them.
+    expect(calls.filter((call) => call.command === "plugin:event|emit").length).toBeGreaterThanOrEqual(2);
+    const stamps = calls.map((call) => call.atUs);
+    expect(stamps).toEqual([...stamps].sort((a, b) => a - b));
+    expect(calls.map((call) => call.command)).not.toContain("refused_e2e_call");
+    expect(app.log.join("\n")).not.toContain(marker);
+    expect(app.log.join("\n")).not.toContain("quvo://e2e-trace");
   });
 });

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/gtk/call_trace.hpp"
+
 namespace {
 
 constexpr const char* kScheme = "quvo-host";
@@ -69,8 +71,10 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
 }
 
 // The floor of a call: the engine carries the message both ways and the host answers with a copy.
+// Traced as the app traces its calls, so that both sides are timed alike.
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer) {
+  quvo::shell::gtk::CallTrace::instance().record(quvo::shell::gtk::CallTrace::now(), "bench");
   JSCValue* copy = jsc_value_new_string(jsc_value_get_context(message), "{\"kind\":\"value\",\"value\":null}");
   webkit_script_message_reply_return_value(reply, copy);
   g_object_unref(copy);

@@ -12,6 +12,7 @@
 #include "shell/core/invoke.hpp"
 #include "shell/core/json_text.hpp"
 #include "shell/core/page_message.hpp"
+#include "shell/gtk/call_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
 extern "C" const unsigned char quvo_bridge_js_end[];
@@ -139,7 +140,7 @@ void Bridge::attach(core::App& app) {
   std::vector<Held> held = std::move(held_);
   held_.clear();
   for (const Held& call : held) {
-    handle(call.message, call.reply);
+    handle(call.message, call.reply, call.arrived_us);
     g_object_unref(call.message);
     webkit_script_message_reply_unref(call.reply);
   }
@@ -161,13 +162,14 @@ bool Bridge::is_own_page(const char* uri) const {
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
                             WebKitScriptMessageReply* reply, gpointer self) {
-  static_cast<Bridge*>(self)->handle(message, reply);
+  static_cast<Bridge*>(self)->handle(message, reply, CallTrace::now());
   return TRUE;
 }
 
-void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
+void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 arrived_us) {
   if (!app_) {
-    held_.push_back({JSC_VALUE(g_object_ref(message)), webkit_script_message_reply_ref(reply)});
+    held_.push_back(
+        {JSC_VALUE(g_object_ref(message)), webkit_script_message_reply_ref(reply), arrived_us});
     return;
   }
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
@@ -182,6 +184,7 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     pending->send(core::Reply::Kind::Error, call.error());
     return;
   }
+  CallTrace::instance().record(arrived_us, call->command);
 
   core::AppHandle handle(*app_);
   core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {

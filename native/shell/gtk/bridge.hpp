@@ -40,13 +40,15 @@ class Bridge : public core::WebViewPort {
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer self);
-  void handle(JSCValue* message, WebKitScriptMessageReply* reply);
+  // `arrived_us` is when the message reached the shell, on the monotonic clock.
+  void handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 arrived_us);
   // A new document in the main frame starts with none of the old one's callbacks.
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
 
   struct Held {
     JSCValue* message;
     WebKitScriptMessageReply* reply;
+    gint64 arrived_us;
   };
 
   core::App* app_ = nullptr;
