@@ -38,7 +38,7 @@ describe("the wellbeing and See pages in the app", () => {
     await reload(app);
     await visit("/wellbeing", "Long walk by the river");
     const text = await pageText(app);
-    expect(text).toContain("Your last 1 entries, felt as a wave.");
+    expect(text).toContain("Your last entry, felt as a wave.");
     expect(text).toContain("outdoors");
     expect(text).toContain("Today · 4.0");
     const stored = JSON.parse(await meta(app, "wellbeing_entries")) as Record<string, unknown>[];
