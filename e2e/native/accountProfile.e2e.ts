@@ -7,28 +7,14 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { skipFirstRun } from "./appSignIn";
+import { signInAtStandin, skipFirstRun, type Tokens } from "./appSignIn";
+import { call } from "./standinCalls";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
 const kThisDevice = "fp-e2e-this-desktop";
 // Where the screenshots go for a person to look at; a run without it keeps them in its own home.
 const kShotFolder = process.env.QUVO_E2E_SHOTS ?? "";
-
-async function post(url: string, body: unknown, token?: string): Promise<Record<string, unknown>> {
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  const response = await fetch(url, { method: "POST", headers, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
-
-async function signIn(standin: StandinServer): Promise<{ access: string; refresh: string }> {
-  await post(`${standin.url}/auth/phone/start`, { phone: kPhone });
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone: kPhone, code: await lastCode(standin, kPhone) });
-  return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
-}
 
 // The page is driven as a person would: fields get their value through the element's own setter and
 // an input event, buttons are found by their text or accessible name.
@@ -65,7 +51,7 @@ describe("the account and profile pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
   let home: string;
-  let tokens: { access: string; refresh: string };
+  let tokens: Tokens;
   let shots: string;
 
   const until = (what: string, probe: () => Promise<boolean>, timeoutMs?: number) => app.waitFor(probe, what, timeoutMs);
@@ -104,9 +90,9 @@ describe("the account and profile pages in the app", () => {
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
     expect(await skipFirstRun(app)).toBe(true);
-    tokens = await signIn(standin);
-    await post(`${standin.url}/auth/device`, { fingerprint: "fp-e2e-phone", name: "Safari on iPhone" }, tokens.access);
-    await post(`${standin.url}/auth/device`, { fingerprint: kThisDevice, name: "Quvo on Linux" }, tokens.access);
+    tokens = await signInAtStandin(standin, kPhone);
+    await call(`${standin.url}/auth/device`, "POST", { fingerprint: "fp-e2e-phone", name: "Safari on iPhone" }, tokens.access);
+    await call(`${standin.url}/auth/device`, "POST", { fingerprint: kThisDevice, name: "Quvo on Linux" }, tokens.access);
     const facts = { full_name: "Ana López", city: "Lima", skills: "Chess, Running, , Baking", occupation: "Chef" };
     const ready = await app.executeAsync<boolean | string>(
       `const [access, refresh, device, facts, done] = arguments;

@@ -2,19 +2,14 @@
 // tokens stored in the page and the at-rest key derived, as the sign-in page does on success.
 import type { StandinServer } from "../../standins/server/server";
 import { lastCode } from "../signin/signInScenarios";
+import { call } from "./standinCalls";
 import type { AppSession } from "./webDriver";
-
-async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
-  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
 
 /** Answers the session's tokens; `region` is the country the sign-in page sends with the code. */
 export async function signInAtStandin(standin: StandinServer, phone: string, region?: string): Promise<Tokens> {
-  await post(`${standin.url}/auth/phone/start`, { phone });
+  await call(`${standin.url}/auth/phone/start`, "POST", { phone });
   const code = await lastCode(standin, phone);
-  const tokens = await post(`${standin.url}/auth/phone/verify`, { phone, code, ...(region ? { user_region: region } : {}) });
+  const tokens = await call(`${standin.url}/auth/phone/verify`, "POST", { phone, code, ...(region ? { user_region: region } : {}) });
   return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
 }
 

@@ -6,9 +6,8 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { storeSignIn } from "./appSignIn";
-import { call, clickByText, fill, pageText } from "./pageActions";
+import { signInAtStandin, storeSignIn } from "./appSignIn";
+import { clickByText, fill, pageText } from "./pageActions";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
@@ -39,10 +38,9 @@ describe("the civic pages in the app", () => {
     if (shots) mkdirSync(shots, { recursive: true });
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     const base = standin.url;
-    await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
-    const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
+    const tokens = await signInAtStandin(standin, kPhone);
     app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
-    await storeSignIn(app, { access: String(tokens.access_token), refresh: String(tokens.refresh_token) });
+    await storeSignIn(app, tokens);
   }, 180_000);
 
   afterAll(async () => {

@@ -8,19 +8,12 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import type { LearnDeck } from "../../web/pages/learn/learnTypes";
-import { lastCode } from "../signin/signInScenarios";
-import { skipFirstRun } from "./appSignIn";
+import { signInAtStandin, skipFirstRun } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
 const kDayMs = 86_400_000;
 const shots = process.env.QUVO_E2E_SHOTS ?? "";
-
-async function post(url: string, body: unknown): Promise<Record<string, unknown>> {
-  const response = await fetch(url, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
 
 // Finds controls by their visible text, optionally inside the deck panel (article) of that name.
 const kPressScript = `
@@ -125,13 +118,12 @@ describe("Learn and Missions in the app", () => {
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
     expect(await skipFirstRun(app)).toBe(true);
-    await post(`${standin.url}/auth/phone/start`, { phone: kPhone });
-    const tokens = await post(`${standin.url}/auth/phone/verify`, { phone: kPhone, code: await lastCode(standin, kPhone) });
+    const tokens = await signInAtStandin(standin, kPhone);
     await app.execute(
       `localStorage.setItem("quvo_token", arguments[0]); localStorage.setItem("quvo_refresh_token", arguments[1]);
        window.dispatchEvent(new Event("storage")); return true;`,
-      String(tokens.access_token),
-      String(tokens.refresh_token),
+      tokens.access,
+      tokens.refresh,
     );
   }, 120_000);
 

@@ -4,19 +4,11 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { storeSignIn, type SignInOptions } from "./appSignIn";
+import { signInAtStandin, storeSignIn, type SignInOptions } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 export { reload, skipFirstRun } from "./appSignIn";
-
-export async function call(url: string, method: string, body?: unknown, token?: string): Promise<Record<string, unknown>> {
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  const response = await fetch(url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as Record<string, unknown>;
-}
+export { call } from "./standinCalls";
 
 // The page's own text (as written, before any upper-casing style).
 export const pageText = (app: AppSession) => app.execute<string>("return document.body.textContent");
@@ -92,11 +84,10 @@ export async function startSignedInApp(
   options: SignInOptions = {},
 ): Promise<SignedInApp> {
   const standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-  await call(`${standin.url}/auth/phone/start`, "POST", { phone });
-  const tokens = await call(`${standin.url}/auth/phone/verify`, "POST", { phone, code: await lastCode(standin, phone) });
+  const tokens = await signInAtStandin(standin, phone);
   const app = await AppSession.start({
     env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env },
   });
-  await storeSignIn(app, { access: String(tokens.access_token), refresh: String(tokens.refresh_token) }, options);
+  await storeSignIn(app, tokens, options);
   return { standin, app };
 }

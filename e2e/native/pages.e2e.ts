@@ -6,8 +6,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
-import { storeSignIn } from "./appSignIn";
+import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, visit as visitRoute } from "./pageActions";
 import { AppSession } from "./webDriver";
 
@@ -75,9 +74,8 @@ describe("the brief, health, documents and insights pages in the app", () => {
 
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     const base = standin.url;
-    await call(`${base}/auth/phone/start`, "POST", { phone: kPhone });
-    const tokens = await call(`${base}/auth/phone/verify`, "POST", { phone: kPhone, code: await lastCode(standin, kPhone) });
-    token = String(tokens.access_token);
+    const tokens = await signInAtStandin(standin, kPhone);
+    token = tokens.access;
     await call(`${base}/documents`, "POST", {
       title: "Weekly sync",
       doc_type: "meeting",
@@ -97,7 +95,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
         QUVO_HEALTH_FIXTURE: health,
       },
     });
-    await storeSignIn(app, { access: token, refresh: String(tokens.refresh_token) });
+    await storeSignIn(app, tokens);
   }, 180_000);
 
   afterAll(async () => {
