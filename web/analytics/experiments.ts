@@ -1,5 +1,5 @@
 // A/B experiments: each browser is put in bucket "A" or "B" of an experiment once, for good.
-import { hasStorage, keep, readKept } from "../memory";
+import { hasStorage, keep, readKept } from "../storage";
 
 export type Variant = "A" | "B";
 

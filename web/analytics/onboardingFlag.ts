@@ -1,7 +1,8 @@
 // The onboarding flag where it is kept: localStorage for every page, the local store's metadata for the
 // desktop app, and the account's record on the server ("has_name").
 import { apiFetch } from "../api";
-import { keep, localStore, readKept } from "../memory";
+import { localStore } from "../memory";
+import { keep, readKept } from "../storage";
 
 const flagKey = "quvo_onboarding_done";
 export const onboardingMetadataKey = "onboarding_done";

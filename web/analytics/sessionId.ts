@@ -1,6 +1,7 @@
 // The per-tab session id: kept in sessionStorage, so a reload keeps it and a new tab gets its own.
 // The talk screen uses it as the conversation session id too.
-import { keep, randomUuid, readKept } from "../memory";
+import { randomUuid } from "../memory";
+import { keep, readKept } from "../storage";
 
 const sessionIdKey = "quvo_session_id";
 

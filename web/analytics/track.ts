@@ -1,6 +1,6 @@
 // Usage events: sent without waiting, outliving the page's unload, lost when they fail.
 import { ensureFreshToken, rawFetch } from "../api";
-import { readKept } from "../memory";
+import { readKept } from "../storage";
 import { getSessionId } from "./sessionId";
 
 /** The Account page's usage-data switch: "false" keeps events from being sent. */

@@ -2,7 +2,7 @@
 // and a name for the account's device list.
 import { isNativeHost } from "../native";
 import { agentBrowser, agentPlatform, maxTouchPoints, userAgent } from "../platform";
-import { hasStorage, keep, readKept } from "./keptValues";
+import { hasStorage, keep, readKept } from "../storage";
 import { randomUuid } from "./randomUuid";
 
 export const fingerprintKey = "quvo_device_fingerprint";

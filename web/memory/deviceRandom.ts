@@ -1,6 +1,6 @@
 // Random bytes made once per device and kept in localStorage as base64 (the cipher's salt and secret).
 import { base64ToBytes, bytesToBase64 } from "./base64";
-import { keep, readKept } from "./keptValues";
+import { keep, readKept } from "../storage";
 
 /**
  * The bytes kept under `key`, made and kept on first need; a kept value is never replaced. Where

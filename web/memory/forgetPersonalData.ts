@@ -2,7 +2,7 @@
 // store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
 import { clearCipherKey, saltKey } from "./atRestCipher";
 import { documentsStore } from "./documentsStore";
-import { forget } from "./keptValues";
+import { forget } from "../storage";
 import { deviceSecretKey } from "./keyMaterial";
 import { localStore } from "./localStore";
 

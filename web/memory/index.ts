@@ -11,7 +11,6 @@ export { computeFingerprint, deviceName, fingerprintKey, getDeviceId, registerFi
 export { documentsStore, type DocumentInput, type DocumentsStore, type StoredDocument } from "./documentsStore";
 export { embedText, preloadEmbeddings, type Vector } from "./embeddingsClient";
 export { embedTurn } from "./embedTurn";
-export { forget, hasStorage, keep, readKept, type StorageArea } from "./keptValues";
 export { localStore, type LocalStore } from "./localStore";
 export { forgetPersonalData } from "./forgetPersonalData";
 export { extractMemory } from "./memoryLearner";

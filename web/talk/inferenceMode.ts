@@ -1,7 +1,7 @@
 // Which model answers a turn, as the stored inference mode says: one of the server's model families,
 // or an on-device model ("local:" + its id). Signed out, every server mode acts as "gemini".
 import { getAccessToken, useHasAuthToken, useStoredValue } from "../api";
-import { keep, readKept } from "../memory";
+import { keep, readKept } from "../storage";
 
 export const kInferenceModeKey = "quvo_inference_mode";
 const kLocalPrefix = "local:";

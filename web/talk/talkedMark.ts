@@ -1,6 +1,6 @@
 // The mark that this browser has started a talk session once: stored for every tab, and announced to
 // this tab's readers at once, since a tab gets no storage event for its own writes.
-import { keep } from "../memory";
+import { keep } from "../storage";
 
 export const hasSessionKey = "quvo.talk.hasSession";
 export const talkedEvent = "quvo:talked";

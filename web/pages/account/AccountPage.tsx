@@ -2,7 +2,8 @@
 import { useState } from "react";
 import { useAccessToken, usePasskeyAvailable, type HostFacts } from "../../api";
 import { useTranslator } from "../../i18n";
-import { fingerprintKey, readKept } from "../../memory";
+import { fingerprintKey } from "../../memory";
+import { readKept } from "../../storage";
 import { isNativeHost } from "../../native";
 import { isDesktopNativeHost, isMobileNativeHost, maxTouchPoints, userAgent } from "../../platform";
 import { defaultPrefs, type AccountRecords } from "./accountApi";

@@ -1,7 +1,7 @@
 // "Appearance" and "Privacy": preferences kept on this device only.
 import { useState } from "react";
 import { useTranslator } from "../../i18n";
-import { keep, readKept } from "../../memory";
+import { keep, readKept } from "../../storage";
 import { AccountSection } from "./AccountSection";
 import { noteClass } from "./accountStyles";
 import { SwitchRow } from "./Switch";

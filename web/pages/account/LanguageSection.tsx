@@ -1,6 +1,6 @@
 // "Language": the UI language; a choice is stored, applied to the document and the page reloaded.
 import { applyDocumentLocale, useLocale, useTranslator } from "../../i18n";
-import { keep } from "../../memory";
+import { keep } from "../../storage";
 import { reloadPage } from "../shared";
 import { AccountSection } from "./AccountSection";
 import { fieldClass, noteClass } from "./accountStyles";

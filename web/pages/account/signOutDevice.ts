@@ -1,7 +1,8 @@
 // Leaving the account on this device: "Wipe & sign out" and what follows a deleted account. Nothing
 // of the session or of the person's data may stay behind for whoever uses the device next.
 import { clearTokens, getAccessToken, rawFetch } from "../../api";
-import { fingerprintKey, forget, forgetPersonalData } from "../../memory";
+import { fingerprintKey, forgetPersonalData } from "../../memory";
+import { forget } from "../../storage";
 import { loadPage } from "../shared";
 
 async function forgetEverything(): Promise<void> {

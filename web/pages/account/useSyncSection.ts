@@ -1,7 +1,8 @@
 // The sync section's state: the two switches, the counts and the last sync, and "Sync Now".
 import { useCallback, useEffect, useState } from "react";
 import { getAccessToken } from "../../api";
-import { keep, localStore, memorySyncKey, readKept } from "../../memory";
+import { localStore, memorySyncKey } from "../../memory";
+import { keep, readKept } from "../../storage";
 import { useFlash } from "../shared";
 import { canSyncNow, lastSyncKey, syncNow, type SyncKinds } from "./syncNow";
 

@@ -1,0 +1,25 @@
+// Work whose failure must not stop the caller (a usage event, a cache write, a stream stop) still
+// leaves a trace: the failure goes to the page's log with what was being done.
+
+export type DroppedFailureSink = (what: string, error: unknown) => void;
+
+function describe(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  return typeof error === "string" ? error : JSON.stringify(error) ?? String(error);
+}
+
+let sink: DroppedFailureSink = (what, error) => {
+  console.warn(`[quvo] ${what} failed: ${describe(error)}`);
+};
+
+/** Runs `work` to the end without waiting; a rejection is reported and dropped. */
+export function bestEffort(work: Promise<unknown>, what: string): void {
+  work.catch((error: unknown) => sink(what, error));
+}
+
+/** Tests catch the reports instead of the console; returns the sink that was in place. */
+export function reportDroppedFailuresTo(next: DroppedFailureSink): DroppedFailureSink {
+  const previous = sink;
+  sink = next;
+  return previous;
+}

@@ -1,0 +1,2 @@
+// How the page reports what it could not do when nobody waits for the answer.
+export { bestEffort, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
