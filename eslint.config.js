@@ -3,13 +3,22 @@ import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
+import { directStorage, folderBoundaries, silentCatch } from "./lint/frontEndRules.js";
+
 
 // Gateways: only web/native touches the bridge, only web/api calls fetch, only web/platform.ts
 // reads the user agent. Every promise is handled.
 export default tseslint.config(
-  { ignores: ["dist", "build", "node_modules", "web/public", "**/*.js"] },
+  { ignores: ["dist", "build", "node_modules", "web/public", "**/*.js", "!native/shell/gtk/bridge.js", "!lint/*.js"] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
+  // The bridge is a classic script the shell injects before any page script runs.
+  {
+    files: ["native/shell/gtk/bridge.js"],
+    languageOptions: { sourceType: "script", globals: globals.browser },
+    rules: { "no-implicit-globals": "error", strict: ["error", "function"] },
+  },
+  { files: ["lint/*.js"], languageOptions: { globals: globals.node } },
   {
     files: ["**/*.{ts,tsx}"],
     languageOptions: {
@@ -37,6 +46,13 @@ export default tseslint.config(
     ignores: ["web/native/**", "web/platform.ts", "web/test/**", "web/**/*.test.{ts,tsx}"],
     rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }, { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] },
   },
+  {
+    files: ["web/**/*.{ts,tsx}"],
+    ignores: ["web/test/**", "web/**/*.test.{ts,tsx}"],
+    plugins: { quvo: folderBoundaries },
+    rules: { "quvo/through-index": "error", "no-restricted-syntax": ["error", silentCatch, directStorage] },
+  },
+  { files: ["web/storage/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", silentCatch] } },
   { files: ["web/native/**/*.ts"], rules: { "no-restricted-properties": ["error", { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] } },
   { files: ["web/platform.ts"], rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }] } },
 );

@@ -32,7 +32,7 @@ export default defineConfig({
   worker: { format: "es" },
   test: {
     root: ".",
-    include: ["web/**/*.test.{ts,tsx}", "standins/**/*.test.ts", "manifest/**/*.test.ts"],
+    include: ["web/**/*.test.{ts,tsx}", "standins/**/*.test.ts", "manifest/**/*.test.ts", "lint/**/*.test.ts"],
     environment: "happy-dom",
     setupFiles: ["web/test/setup.ts"],
     restoreMocks: true,

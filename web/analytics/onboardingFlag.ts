@@ -3,6 +3,7 @@
 import { apiFetch } from "../api";
 import { localStore } from "../memory";
 import { keep, readKept } from "../storage";
+import { reportDropped } from "../logging";
 
 const flagKey = "quvo_onboarding_done";
 export const onboardingMetadataKey = "onboarding_done";
@@ -36,6 +37,6 @@ export async function lookUpOnboarding(signal: AbortSignal): Promise<boolean> {
   if (typeof record.user_region === "string") {
     writes.push(localStore.setMeta("civic_location", JSON.stringify({ country: record.user_region })));
   }
-  await Promise.all(writes).catch(() => undefined);
+  await Promise.all(writes).catch(reportDropped("onboardingFlag: lookUpOnboarding"));
   return true;
 }

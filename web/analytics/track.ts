@@ -2,6 +2,7 @@
 import { ensureFreshToken, rawFetch } from "../api";
 import { readKept } from "../storage";
 import { getSessionId } from "./sessionId";
+import { reportDropped } from "../logging";
 
 /** The Account page's usage-data switch: "false" keeps events from being sent. */
 export const analyticsSwitchKey = "quvo_analytics";
@@ -20,7 +21,7 @@ async function send(name: string, properties: EventProperties): Promise<void> {
 export function track(name: string, properties: EventProperties = {}): void {
   try {
     if (readKept(analyticsSwitchKey) === "false") return;
-    send(name, properties).catch(() => undefined);
+    send(name, properties).catch(reportDropped("track: send"));
   } catch {
     // An event that cannot even be prepared is dropped like one that fails on the way.
   }

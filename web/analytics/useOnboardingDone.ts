@@ -5,6 +5,7 @@ import { useHasAuthToken } from "../api";
 import { localStore } from "../memory";
 import { isNativeHost } from "../native";
 import { isOnboardingFlagSet, lookUpOnboarding, onboardingMetadataKey, setOnboardingFlag } from "./onboardingFlag";
+import { reportDropped } from "../logging";
 
 export function useOnboardingDone(): boolean {
   const [isDone, setDone] = useState(isOnboardingFlagSet);
@@ -23,7 +24,7 @@ export function useOnboardingDone(): boolean {
           await localStore.setMeta(onboardingMetadataKey, "1");
         }
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useOnboardingDone: getMeta"));
     return () => {
       isMounted = false;
     };
@@ -36,7 +37,7 @@ export function useOnboardingDone(): boolean {
       .then((done) => {
         if (done && !abort.signal.aborted) setDone(true);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useOnboardingDone: lookUpOnboarding"));
     return () => abort.abort();
   }, [isDone, hasToken]);
 

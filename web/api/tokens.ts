@@ -1,5 +1,6 @@
 // The session tokens in localStorage and the access token's cookie; every change is announced with a
 // `storage` event so that hooks in this tab read them again (other tabs get the browser's own event).
+import { forget, keep, readKept } from "../storage";
 
 export const tokenKeys = {
   access: "quvo_token",
@@ -10,29 +11,10 @@ export const tokenKeys = {
 const cookieLifetime = "max-age=2592000";
 
 // Storage can be missing (no window) or refuse access (privacy settings); both read as signed out.
-function storage(): Storage | null {
-  try {
-    return globalThis.localStorage ?? null;
-  } catch {
-    return null;
-  }
-}
-
-export function readStored(key: string): string | null {
-  try {
-    return storage()?.getItem(key) ?? null;
-  } catch {
-    return null;
-  }
-}
-
+// A full or refused storage keeps what it had; the session simply does not survive a reload.
 function writeStored(key: string, value: string | null): void {
-  try {
-    if (value === null) storage()?.removeItem(key);
-    else storage()?.setItem(key, value);
-  } catch {
-    // A full or refused storage keeps what it had; the session simply does not survive a reload.
-  }
+  if (value === null) forget(key);
+  else keep(key, value);
 }
 
 function writeCookie(cookie: string): void {
@@ -44,15 +26,15 @@ function announce(): void {
 }
 
 export function getAccessToken(): string | null {
-  return readStored(tokenKeys.access);
+  return readKept(tokenKeys.access);
 }
 
 export function getRefreshToken(): string | null {
-  return readStored(tokenKeys.refresh);
+  return readKept(tokenKeys.refresh);
 }
 
 export function getPelnoToken(): string | null {
-  return readStored(tokenKeys.pelno);
+  return readKept(tokenKeys.pelno);
 }
 
 /** The access token's copy for the web site's own origin. */

@@ -1,12 +1,12 @@
 // A localStorage value that follows every change; null without a window.
 import { useSyncExternalStore } from "react";
 import { subscribeToStorage } from "./subscribeToStorage";
-import { readStored } from "./tokens";
+import { readKept } from "../storage";
 
 export function useStoredValue(key: string): string | null {
   return useSyncExternalStore(
     subscribeToStorage,
-    () => readStored(key),
+    () => readKept(key),
     () => null,
   );
 }

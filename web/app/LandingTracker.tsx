@@ -1,6 +1,7 @@
 // Records the visitor's landing once per tab; a reload in the same tab does not count again.
 import { useEffect, useState } from "react";
 import { useLocation } from "react-router";
+import { keep, readKept } from "../storage";
 import { landingProperties } from "./landingEvent";
 import type { Track } from "./usageEvents";
 
@@ -9,12 +10,8 @@ const sentKey = "quvo_landing_sent";
 // Marks the tab while asking. A storage that refuses access cannot remember the mark, but the event
 // still goes out.
 function isFirstLandingOfTab(): boolean {
-  try {
-    if (sessionStorage.getItem(sentKey) !== null) return false;
-    sessionStorage.setItem(sentKey, "1");
-  } catch {
-    return true;
-  }
+  if (readKept(sentKey, "sessionStorage") !== null) return false;
+  keep(sentKey, "1", "sessionStorage");
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The update at start: a published update is downloaded and installed at once and runs from the next
 // launch. The page never restarts the app.
 import { resources, updater } from "../native";
+import { reportDropped } from "../logging";
 
 export async function installUpdate(): Promise<void> {
   const update = await updater.check();
@@ -9,7 +10,7 @@ export async function installUpdate(): Promise<void> {
   try {
     await updater.downloadAndInstall(update.rid);
   } finally {
-    await resources.close(update.rid).catch(() => {});
+    await resources.close(update.rid).catch(reportDropped("installUpdate: close"));
   }
   console.info("[updater] installed — applies on next launch");
 }

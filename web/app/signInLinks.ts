@@ -1,6 +1,7 @@
 // Sign-in links that open the app: each one carrying a token becomes a visit to the sign-in callback.
 import { deepLink } from "../native";
 import { signInCallbackPath } from "./appPaths";
+import { reportDropped } from "../logging";
 
 /** Where a link leads in the page, or null for a link that is not a usable sign-in link. */
 export function pathOfSignInLink(link: string): string | null {
@@ -26,6 +27,6 @@ export function followSignInLinks(navigate: (path: string) => void): void {
   deepLink
     .getCurrent()
     .then((links) => follow(links, navigate))
-    .catch(() => {});
+    .catch(reportDropped("signInLinks: getCurrent"));
   deepLink.onNewUrl((links) => follow(links, navigate));
 }

@@ -14,6 +14,7 @@ import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
 import { followSignInLinks } from "./signInLinks";
+import { reportDropped } from "../logging";
 
 function blockContextMenu(event: Event): void {
   event.preventDefault();
@@ -37,7 +38,7 @@ export function startUp(container: HTMLElement): Root {
 
   if (isNative) {
     followSignInLinks((path) => settleNavigation(router.navigate(path)));
-    installUpdate().catch(() => {});
+    installUpdate().catch(reportDropped("startUp: installUpdate"));
   }
   return root;
 }

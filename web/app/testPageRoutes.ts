@@ -1,15 +1,12 @@
 // Pages that exist only for the app's own end-to-end checks. They join the route table only when the
 // shell says so (QUVO_TEST_PAGES) or, in a browser, when a test has set "quvo_test_pages" = "1".
 import { hostSettings } from "../native";
+import { readKept } from "../storage";
 import type { PageRoute } from "./pageRoute";
 
 export function isTestPagesEnabled(): boolean {
   if (hostSettings().testPages === "1") return true;
-  try {
-    return localStorage.getItem("quvo_test_pages") === "1";
-  } catch {
-    return false;
-  }
+  return readKept("quvo_test_pages") === "1";
 }
 
 export function testPageRoutes(enabled: boolean): PageRoute[] {

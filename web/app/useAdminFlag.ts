@@ -2,24 +2,19 @@
 // administration statistics answering OK, forgotten at sign-out.
 import { useEffect, useState } from "react";
 import { apiFetch } from "../api";
+import { forget, keep, readKept } from "../storage";
+import { reportDropped } from "../logging";
 
 const adminKey = "quvo_is_admin";
 
 function readRemembered(): boolean {
-  try {
-    return localStorage.getItem(adminKey) === "1";
-  } catch {
-    return false;
-  }
+  return readKept(adminKey) === "1";
 }
 
+// A refused storage only means the next page load probes again before showing the flag.
 function remember(isAdmin: boolean): void {
-  try {
-    if (isAdmin) localStorage.setItem(adminKey, "1");
-    else localStorage.removeItem(adminKey);
-  } catch {
-    // A refused storage only means the next page load probes again before showing the flag.
-  }
+  if (isAdmin) keep(adminKey, "1");
+  else forget(adminKey);
 }
 
 export function useAdminFlag(isSignedIn: boolean): boolean {
@@ -37,7 +32,7 @@ export function useAdminFlag(isSignedIn: boolean): boolean {
         setIsAdmin(true);
         remember(true);
       })
-      .catch(() => {});
+      .catch(reportDropped("useAdminFlag: apiFetch"));
     return () => abort.abort();
   }, [isSignedIn]);
   return isAdmin;

@@ -1,4 +1,5 @@
 // The page's locale: which of the eleven it is, and the writing direction it gives the document.
+import { hasStorage, readKept } from "../storage";
 
 export const locales = ["en", "ar", "de", "es", "fr", "hi", "it", "ja", "ko", "pt", "zh"] as const;
 export type Locale = (typeof locales)[number];
@@ -17,10 +18,12 @@ export function baseLanguage(code: string): string {
 }
 
 // A stored choice wins even when it is unusable: a bad stored code means English, not the browser's
-// language, so a broken setting never silently turns into a different one.
+// language, so a broken setting never silently turns into a different one. A storage that refuses
+// access may hold a choice too, so it also means English.
 export function currentLocale(): Locale {
+  if (!hasStorage()) return "en";
   try {
-    const stored = globalThis.localStorage.getItem(localeKey);
+    const stored = readKept(localeKey);
     const chosen = stored ?? baseLanguage(globalThis.navigator.language);
     return isLocale(chosen) ? chosen : "en";
   } catch {

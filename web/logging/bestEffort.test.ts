@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { bestEffort, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
+import { bestEffort, reportDropped, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
 
 describe("bestEffort", () => {
   let restore: DroppedFailureSink | null = null;
@@ -15,5 +15,13 @@ describe("bestEffort", () => {
     bestEffort(Promise.resolve(1), "sending a usage event");
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(reports).toEqual(["saving the shape cache: disk full"]);
+  });
+
+  it("settles a chain to undefined after reporting, so an awaited step never throws", async () => {
+    const reports: string[] = [];
+    restore = reportDroppedFailuresTo((what) => reports.push(what));
+    await expect(Promise.reject(new Error("gone")).catch(reportDropped("closing the update"))).resolves.toBeUndefined();
+    await expect(Promise.resolve(7).catch(reportDropped("unused"))).resolves.toBe(7);
+    expect(reports).toEqual(["closing the update"]);
   });
 });

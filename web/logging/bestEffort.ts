@@ -5,16 +5,29 @@ export type DroppedFailureSink = (what: string, error: unknown) => void;
 
 function describe(error: unknown): string {
   if (error instanceof Error) return error.message;
-  return typeof error === "string" ? error : JSON.stringify(error) ?? String(error);
+  if (typeof error === "string") return error;
+  try {
+    return JSON.stringify(error) ?? String(error);
+  } catch {
+    return String(error);
+  }
 }
 
 let sink: DroppedFailureSink = (what, error) => {
   console.warn(`[quvo] ${what} failed: ${describe(error)}`);
 };
 
+/** A rejection handler that reports the failure and settles to undefined: `work.catch(reportDropped("…"))`. */
+export function reportDropped(what: string): (error: unknown) => undefined {
+  return (error) => {
+    sink(what, error);
+    return undefined;
+  };
+}
+
 /** Runs `work` to the end without waiting; a rejection is reported and dropped. */
 export function bestEffort(work: Promise<unknown>, what: string): void {
-  work.catch((error: unknown) => sink(what, error));
+  work.catch(reportDropped(what));
 }
 
 /** Tests catch the reports instead of the console; returns the sink that was in place. */

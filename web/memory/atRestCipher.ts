@@ -3,6 +3,7 @@
 import { base64ToBytes, bytesToBase64 } from "./base64";
 import { deviceRandomBytes } from "./deviceRandom";
 import { sessionKeyMaterial } from "./keyMaterial";
+import { reportDropped } from "../logging";
 
 export const saltKey = "quvo_enc_salt";
 
@@ -47,7 +48,7 @@ export function deriveCipherKey(accessToken: string): Promise<void> {
   const derivation = deriveSessionKey(subtle, accessToken).then((derived) => {
     if (mine === generation) key = derived;
   });
-  const settled = derivation.catch(() => undefined).finally(() => {
+  const settled = derivation.catch(reportDropped("atRestCipher: derivation")).finally(() => {
     if (pending === settled) pending = null;
   });
   pending = settled;

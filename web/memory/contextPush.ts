@@ -7,6 +7,7 @@ import { localStore } from "./localStore";
 import { isMemorySyncOn } from "./memorySyncSwitch";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { postJson, withinSyncLimit } from "./serverRequests";
+import { reportDropped } from "../logging";
 
 const pushDelayMs = 5_000;
 
@@ -33,19 +34,19 @@ export async function pushMemoryContext(): Promise<void> {
   const entries = contextEntries(await snapshot());
   if (entries.length === 0) return;
   const body = { device_id: getDeviceId(), entries };
-  await withinSyncLimit((signal) => postJson("/api/sync/context", token, body, signal)).catch(() => undefined);
+  await withinSyncLimit((signal) => postJson("/api/sync/context", token, body, signal)).catch(reportDropped("contextPush: withinSyncLimit"));
 }
 
 /** Starts (or restarts) the 5 s wait before a push; returns at once. */
 export function scheduleContextPush(): Promise<void> {
   if (typeof setTimeout !== "function") {
-    pushMemoryContext().catch(() => undefined);
+    pushMemoryContext().catch(reportDropped("contextPush: pushMemoryContext"));
     return Promise.resolve();
   }
   if (waiting !== undefined) clearTimeout(waiting);
   waiting = setTimeout(() => {
     waiting = undefined;
-    pushMemoryContext().catch(() => undefined);
+    pushMemoryContext().catch(reportDropped("contextPush: pushMemoryContext"));
   }, pushDelayMs);
   return Promise.resolve();
 }
@@ -55,5 +56,5 @@ export async function flushContextPush(): Promise<void> {
   if (waiting === undefined) return;
   clearTimeout(waiting);
   waiting = undefined;
-  await pushMemoryContext().catch(() => undefined);
+  await pushMemoryContext().catch(reportDropped("contextPush: pushMemoryContext"));
 }

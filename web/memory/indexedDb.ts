@@ -1,6 +1,7 @@
 // The browser's database "quvo_web": one shared opener that creates every object store, and promise
 // forms of IndexedDB's requests and transactions.
 import { sharedAttempt } from "./sharedAttempt";
+import { reportDropped } from "../logging";
 
 export const quvoWebName = "quvo_web";
 export const quvoWebVersion = 5;
@@ -70,7 +71,7 @@ export async function inTransaction<T>(
     await committed;
     return result;
   } catch (error) {
-    committed.catch(() => undefined);
+    committed.catch(reportDropped("indexedDb: committed"));
     abortQuietly(transaction);
     throw error;
   }

@@ -5,6 +5,7 @@ import { localStore } from "./localStore";
 import { setPersonaAddendum } from "./personaAddendum";
 import { serialized } from "./serialized";
 import { isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { reportDropped } from "../logging";
 
 const countKey = "reflection_count";
 const turnsPerReflection = 10;
@@ -40,5 +41,5 @@ const countTurn = serialized(async () => {
 
 /** Counts one finished turn and reflects on every tenth; never rejects. */
 export async function reflectIfDue(): Promise<void> {
-  await countTurn().catch(() => undefined);
+  await countTurn().catch(reportDropped("reflection: countTurn"));
 }

@@ -3,6 +3,7 @@ import { useEffect } from "react";
 import { getAccessToken } from "../api";
 import { pullMemoryContext } from "./contextPull";
 import { scheduleContextPush } from "./contextPush";
+import { reportDropped } from "../logging";
 
 export function useMemorySync(isSignedIn: boolean): void {
   useEffect(() => {
@@ -11,6 +12,6 @@ export function useMemorySync(isSignedIn: boolean): void {
     if (!token) return;
     pullMemoryContext(token)
       .then(() => scheduleContextPush())
-      .catch(() => undefined);
+      .catch(reportDropped("useMemorySync: pullMemoryContext"));
   }, [isSignedIn]);
 }

@@ -1,5 +1,6 @@
 // Events between the page and the native shell ("plugin:event|…").
 import { invoke, isNativeHost, transformCallback, unregisterCallback } from "./ipc";
+import { reportDropped } from "../logging";
 
 export interface NativeEvent<T> {
   event: string;
@@ -25,7 +26,7 @@ export async function listen<T>(event: string, handler: (event: NativeEvent<T>) 
   }
   return () => {
     unregisterCallback(handlerId);
-    invoke("plugin:event|unlisten", { event, eventId }).catch(() => {});
+    invoke("plugin:event|unlisten", { event, eventId }).catch(reportDropped("event: invoke"));
   };
 }
 
@@ -45,7 +46,7 @@ export function subscribe<T>(event: string, handler: (payload: T) => void): Unli
       if (stopped) unlisten();
       else stop = unlisten;
     })
-    .catch(() => {});
+    .catch(reportDropped("event: listen"));
   return () => {
     stopped = true;
     stop?.();

@@ -1,2 +1,2 @@
 // The one way into the browser's localStorage and sessionStorage.
-export { forget, hasStorage, keep, readKept, type StorageArea } from "./keptValues";
+export { forget, hasStorage, keep, keptKeys, readKept, type StorageArea } from "./keptValues";

@@ -43,3 +43,19 @@ export function forget(key: string, name: StorageArea = "localStorage"): void {
     // Nothing to remove.
   }
 }
+
+/** Every key kept in the area; none when it is missing or refuses access. */
+export function keptKeys(name: StorageArea = "localStorage"): string[] {
+  try {
+    const storage = area(name);
+    if (!storage) return [];
+    const keys: string[] = [];
+    for (let index = 0; index < storage.length; index += 1) {
+      const key = storage.key(index);
+      if (key !== null) keys.push(key);
+    }
+    return keys;
+  } catch {
+    return [];
+  }
+}

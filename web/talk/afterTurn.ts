@@ -9,6 +9,7 @@ import { notifyReplyWhileHidden } from "../push";
 import type { Conversation } from "./conversation";
 import type { ReplyTurn } from "./replyTurn";
 import { shortReply } from "./shortReply";
+import { reportDropped } from "../logging";
 
 export interface DocumentPanelHost {
   /** The panel takes this title and type and clears its text and saved id. */
@@ -45,7 +46,7 @@ function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
       panel.documentSaved(id);
       conversation.putDocumentFirst({ id, title, type });
     })
-    .catch(() => undefined);
+    .catch(reportDropped("afterTurn: apiPost"));
 }
 
 export async function finishTurn(turn: FinishedTurn): Promise<void> {
@@ -53,13 +54,13 @@ export async function finishTurn(turn: FinishedTurn): Promise<void> {
   reply.end();
   const replyText = reply.replyText;
   conversation.history.push({ role: "assistant", content: replyText });
-  const id = await localStore.saveTurn(turn.sessionId, userText, replyText).catch(() => undefined);
+  const id = await localStore.saveTurn(turn.sessionId, userText, replyText).catch(reportDropped("afterTurn: saveTurn"));
   const short = shortReply(replyText);
-  notifyReplyWhileHidden(short).catch(() => undefined);
-  if (id !== undefined) embedTurn(id, userText, replyText).catch(() => undefined);
-  extractMemory(userText, replyText).catch(() => undefined);
-  reflectIfDue().catch(() => undefined);
+  notifyReplyWhileHidden(short).catch(reportDropped("afterTurn: notifyReplyWhileHidden"));
+  if (id !== undefined) embedTurn(id, userText, replyText).catch(reportDropped("afterTurn: embedTurn"));
+  extractMemory(userText, replyText).catch(reportDropped("afterTurn: extractMemory"));
+  reflectIfDue().catch(reportDropped("afterTurn: reflectIfDue"));
   // Awaited, so the shell has it before the voice is waited for. An empty one would notify nothing.
-  if (isNativeHost() && short !== "") await talkEvents.emitResponse(short).catch(() => undefined);
+  if (isNativeHost() && short !== "") await talkEvents.emitResponse(short).catch(reportDropped("afterTurn: emitResponse"));
   saveDocument(turn);
 }

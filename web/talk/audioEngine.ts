@@ -4,6 +4,7 @@ import { playWithHtmlAudio, type HtmlAudioDeps } from "./htmlAudioPlayback";
 import type { PlaybackOptions } from "./playback";
 import { browserTimers } from "./timers";
 import { playWithWebAudio } from "./webAudioPlayback";
+import { reportDropped } from "../logging";
 
 type AudioContextClass = new () => AudioContext;
 
@@ -64,7 +65,7 @@ export class AudioEngine {
       source.buffer = context.createBuffer(1, 1, 22_050);
       source.connect(context.destination);
       source.start(0);
-      context.resume().catch(() => {});
+      context.resume().catch(reportDropped("audioEngine: resume"));
     } catch {
       // Audio stays locked; playback falls back to the audio element.
     }
@@ -78,7 +79,7 @@ export class AudioEngine {
       const waited = new Promise<void>((resolve) => {
         timer = this.deps.timers.setTimeout(resolve, kResumeWaitMs);
       });
-      await Promise.race([context.resume().catch(() => {}), waited]);
+      await Promise.race([context.resume().catch(reportDropped("audioEngine: resume")), waited]);
       this.deps.timers.clearTimeout(timer);
     }
     return context;

@@ -6,6 +6,7 @@ import { localStore, readShapeCatalog, refreshShapeCatalog, type Turn } from "..
 import { DesktopContext, type ReadDataAccess } from "./desktopContext";
 import type { ChatMessage, DocumentTitle, FileContext, ImageAttachment } from "./talkRequest";
 import type { VoiceEmotion } from "./voiceEmotion";
+import { reportDropped } from "../logging";
 
 const kHistoryTurns = 6;
 const kDocumentTitles = 20;
@@ -52,13 +53,13 @@ export class Conversation {
           .then((titles) => {
             if (Array.isArray(titles)) this.documentTitles = titles.filter(isDocumentTitle);
           })
-          .catch(() => undefined),
+          .catch(reportDropped("conversation: apiGet")),
         refreshShapeCatalog(token)
           .then(() => readShapeCatalog())
           .then((catalog) => {
             this.shapeCatalog = catalog;
           })
-          .catch(() => undefined),
+          .catch(reportDropped("conversation: refreshShapeCatalog")),
       ]);
     }
     return turns.at(-1)?.assistantMessage ?? "";

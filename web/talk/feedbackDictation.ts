@@ -5,6 +5,7 @@ import { rmsLevel, type LevelSource } from "./listeningLoop";
 import type { Timers } from "./timers";
 import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
 import type { Heard } from "./utteranceText";
+import { reportDropped } from "../logging";
 
 export const kDictationThreshold = 0.025;
 export const kDictationFrameMs = 33;
@@ -92,6 +93,6 @@ export class FeedbackDictation {
       .then((heard) => {
         if (run === this.run && heard.kind === "text" && heard.text !== "") this.deps.onWords(heard.text);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("feedbackDictation: transcribe"));
   }
 }

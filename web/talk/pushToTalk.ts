@@ -6,6 +6,7 @@ import type { Timers } from "./timers";
 import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "./voiceState";
+import { reportDropped } from "../logging";
 
 export const kDuckedVolume = 0.12;
 const kQueueCheckMs = 200;
@@ -53,7 +54,7 @@ export class PushToTalk {
     this.showBadges();
     this.host.stopDetectorRecording();
     this.recording = UtteranceRecording.start(this.host.createRecorder, stream, (blob, recording) => {
-      this.stopped(blob, recording.type).catch(() => undefined);
+      this.stopped(blob, recording.type).catch(reportDropped("pushToTalk: stopped"));
     });
     if (!this.recording) this.finish();
   }
@@ -100,7 +101,7 @@ export class PushToTalk {
     const state = this.host.voiceState();
     this.host.showTranscript(heard.text);
     if (state === "speaking" || state === "thinking") this.queue(heard.text);
-    else await this.host.send(heard.text).catch(() => undefined);
+    else await this.host.send(heard.text).catch(reportDropped("pushToTalk: send"));
   }
 
   private queue(text: string): void {
@@ -110,7 +111,7 @@ export class PushToTalk {
     this.queueCheck = this.host.timers.setInterval(() => {
       if (this.host.voiceState() !== "listening") return;
       const waiting = this.takeQueued();
-      if (waiting !== null) this.host.send(waiting).catch(() => undefined);
+      if (waiting !== null) this.host.send(waiting).catch(reportDropped("pushToTalk: send"));
     }, kQueueCheckMs);
   }
 

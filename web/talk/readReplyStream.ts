@@ -5,6 +5,7 @@
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
 import { browserTimers, type Timers } from "./timers";
+import { reportDropped } from "../logging";
 
 export const kWatchdogMs = 30_000;
 
@@ -66,13 +67,13 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
   console.info("[talk] streaming started", endpoint);
   if (body === null) return { kind: "failed", error: new Error("the reply has no body") };
   if (abort.signal.aborted) {
-    body.cancel().catch(() => {});
+    body.cancel().catch(reportDropped("readReplyStream: cancel"));
     return { kind: "interrupted" };
   }
   const reader = body.getReader();
   const lines = new ReplyLines();
   const release = () => {
-    reader.cancel().catch(() => {});
+    reader.cancel().catch(reportDropped("readReplyStream: cancel"));
   };
   const watchdog = new Watchdog(options.timers ?? browserTimers, options.watchdogMs ?? kWatchdogMs, () => {
     console.warn("[talk] stream watchdog fired — no token within 30s, aborted", endpoint);

@@ -1,6 +1,7 @@
 // Opens a link that a reply asks for, outside the page: the shell's opener in the app, a new browsing
 // context without a handle back to us in a browser. Only web, mail and phone addresses are opened.
 import { isNativeHost, opener } from "../native";
+import { reportDropped } from "../logging";
 
 const kOpenableSchemes = new Set(["http:", "https:", "mailto:", "tel:"]);
 
@@ -18,6 +19,6 @@ export function openReplyLink(url: string): void {
     console.warn("[talk] reply link refused: not http(s), mailto or tel");
     return;
   }
-  if (isNativeHost()) opener.openUrl(url).catch(() => {});
+  if (isNativeHost()) opener.openUrl(url).catch(reportDropped("replyLink: openUrl"));
   else window.open(url, "_blank", "noopener");
 }

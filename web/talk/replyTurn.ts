@@ -9,6 +9,7 @@ import { stripReplyTags, type TagEffect } from "./replyTags";
 import { ReplyText } from "./replyText";
 import { readCachedShape, writeCachedShape } from "./shapeCache";
 import { fetchShapePositions } from "./shapeFetch";
+import { reportDropped } from "../logging";
 
 const kChartPoints = 4000;
 
@@ -69,7 +70,7 @@ export function createReplyTurn(deps: ReplyTurnDeps): ReplyTurn {
         deps.updateOrb({ customPositions: positions, shape: name });
         writeCachedShape(name, positions);
       })
-      .catch(() => {})
+      .catch(reportDropped("replyTurn: fetchShape"))
       .finally(() => deps.updateOrb({ shapeLoading: false }));
   };
 
@@ -103,7 +104,7 @@ export function createReplyTurn(deps: ReplyTurnDeps): ReplyTurn {
         if (event.url !== undefined) (deps.openLink ?? openReplyLink)(event.url);
         break;
       case "copy_to_clipboard":
-        if (event.content !== undefined) (deps.copyText ?? writeClipboard)(event.content).catch(() => {});
+        if (event.content !== undefined) (deps.copyText ?? writeClipboard)(event.content).catch(reportDropped("replyTurn: runAction"));
         break;
       case "render_orb":
         if (event.spec !== undefined) {

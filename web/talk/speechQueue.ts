@@ -5,6 +5,7 @@ import type { AudioEngine } from "./audioEngine";
 import { fetchSpeech } from "./fetchSpeech";
 import type { PlaybackOptions } from "./playback";
 import type { SpeechMode } from "./speechMode";
+import { reportDropped } from "../logging";
 
 export interface SpeechQueueOptions {
   mode: SpeechMode;
@@ -43,7 +44,7 @@ export function createSpeechQueue(options: SpeechQueueOptions): SpeechQueue {
   // A system voice that never answers must not hold the turn: each piece also races the signal.
   const nativeStep = (piece: string) => async () => {
     if (signal.aborted) return;
-    await Promise.race([speak(piece).catch(() => {}), aborted]);
+    await Promise.race([speak(piece).catch(reportDropped("speechQueue: speak")), aborted]);
   };
 
   // The audio is asked for at once, so later pieces load while earlier ones play.
@@ -61,7 +62,7 @@ export function createSpeechQueue(options: SpeechQueueOptions): SpeechQueue {
       const text = piece.trim();
       if (text === "" || signal.aborted) return;
       const step = options.mode === "native" ? nativeStep(text) : webStep(text);
-      chain = chain.then(step).catch(() => {});
+      chain = chain.then(step).catch(reportDropped("speechQueue: chain"));
     },
     finished: () => chain,
   };

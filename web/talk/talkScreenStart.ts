@@ -14,17 +14,14 @@ import {
 import { isNativeHost } from "../native";
 import { registerPushAtStart } from "../push";
 import type { Timers } from "./timers";
+import { bestEffort, reportDropped } from "../logging";
 
 export const kContextSyncMs = 300_000;
 
-function ignore(work: Promise<unknown>): void {
-  work.catch(() => undefined);
-}
-
 async function keepLocalStore(): Promise<void> {
   // The desktop's database is the app's own; only a browser may evict a page's storage.
-  if (!isNativeHost()) await localStore.requestPersistentStorage().catch(() => undefined);
-  await localStore.purgeOldTurns().catch(() => undefined);
+  if (!isNativeHost()) await localStore.requestPersistentStorage().catch(reportDropped("talkScreenStart: requestPersistentStorage"));
+  await localStore.purgeOldTurns().catch(reportDropped("talkScreenStart: purgeOldTurns"));
   preloadEmbeddings();
 }
 
@@ -40,18 +37,18 @@ async function syncContext(token: string): Promise<void> {
 
 function syncIfSignedIn(): void {
   const token = getAccessToken();
-  if (token !== null) ignore(syncContext(token));
+  if (token !== null) bestEffort(syncContext(token), "talkScreenStart: syncContext");
 }
 
 /** Returns what ends the visibility listener and the timer. */
 export function startTalkScreen(timers: Timers): () => void {
-  ignore(keepLocalStore());
+  bestEffort(keepLocalStore(), "talkScreenStart: keepLocalStore");
   const token = getAccessToken();
   if (token !== null) {
-    ignore(registerDevice());
-    ignore(syncContext(token));
+    bestEffort(registerDevice(), "talkScreenStart: registerDevice");
+    bestEffort(syncContext(token), "talkScreenStart: syncContext");
   }
-  ignore(registerPushAtStart(token !== null));
+  bestEffort(registerPushAtStart(token !== null), "talkScreenStart: registerPushAtStart");
 
   const onVisibility = () => {
     if (document.visibilityState === "visible") syncIfSignedIn();

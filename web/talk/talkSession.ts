@@ -34,6 +34,7 @@ import { transcribeUtterance, type Heard } from "./utteranceText";
 import { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
 import { classifyVoiceEmotion } from "./voiceEmotion";
 import type { VoiceState } from "./voiceState";
+import { bestEffort, reportDropped } from "../logging";
 
 const kRetryDelayMs = 50;
 
@@ -111,10 +112,6 @@ export const initialTalkSnapshot: TalkSnapshot = {
   attachmentLabel: null,
   fileName: null,
 };
-
-function ignore(work: Promise<unknown>): void {
-  work.catch(() => undefined);
-}
 
 export class TalkSession {
   readonly amplitude = { current: 0 };
@@ -240,7 +237,7 @@ export class TalkSession {
     else this.startTextSession();
     if (this.voiceRef !== "listening" && this.voiceRef !== "idle") return false;
     this.publish({ transcript: typed });
-    ignore(this.ask(typed));
+    bestEffort(this.ask(typed), "talkSession: ask");
     return true;
   }
 
@@ -248,14 +245,14 @@ export class TalkSession {
   askStarter(text: string): void {
     this.startTextSession();
     this.publish({ transcript: text });
-    ignore(this.ask(text));
+    bestEffort(this.ask(text), "talkSession: ask");
   }
 
   /** The error banner's "Retry": the last asked text once more. */
   retry(): void {
     const { lastAsked } = this.snapshot;
     this.publish({ error: null });
-    if (lastAsked !== "") ignore(this.ask(lastAsked));
+    if (lastAsked !== "") bestEffort(this.ask(lastAsked), "talkSession: ask");
   }
 
   // ——— the detector
@@ -265,7 +262,7 @@ export class TalkSession {
     if (this.snapshot.userPaused || this.voiceRef !== "listening" || !this.analyser) return;
     const queued = this.pushToTalk.takeQueued();
     if (queued !== null) {
-      ignore(this.send(queued));
+      bestEffort(this.send(queued), "talkSession: send");
       return;
     }
     this.loop.start();
@@ -292,7 +289,7 @@ export class TalkSession {
   interrupt(): void {
     this.turns.interrupt();
     this.amplitude.current = 0;
-    if (isNativeHost()) ignore(speech.stopSpeech());
+    if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
     // A typed session has nothing to listen with: its turns end in "idle", an interrupted one too.
     this.setVoiceState(this.snapshot.textMode ? "idle" : "listening");
     this.startListening();
@@ -302,9 +299,9 @@ export class TalkSession {
   tap(): void {
     const { sessionActive, textMode } = this.snapshot;
     const state = this.voiceRef;
-    if (!sessionActive) ignore(this.startVoiceSession());
+    if (!sessionActive) bestEffort(this.startVoiceSession(), "talkSession: startVoiceSession");
     else if (state === "speaking" || state === "thinking") this.interrupt();
-    else if (!textMode) ignore(this.togglePause());
+    else if (!textMode) bestEffort(this.togglePause(), "talkSession: togglePause");
   }
 
   /** The shell's toggle: the desktop's context is gathered first, then the session acts on its state then. */
@@ -319,7 +316,7 @@ export class TalkSession {
 
   /** The text the user just copied, kept for later requests while the clipboard switch is on. */
   clipboard(text: string): Promise<void> {
-    return this.conversation.desktop.takeClipboard(text).catch(() => undefined);
+    return this.conversation.desktop.takeClipboard(text).catch(reportDropped("talkSession: takeClipboard"));
   }
 
   // ——— push-to-talk
@@ -366,7 +363,7 @@ export class TalkSession {
   retryMicrophone(): void {
     const wasNative = this.snapshot.micScreen?.nativeDenied === true;
     this.publish({ micScreen: null, sessionActive: false });
-    if (wasNative) this.deps.timers.setTimeout(() => ignore(this.startVoiceSession()), kRetryDelayMs);
+    if (wasNative) this.deps.timers.setTimeout(() => bestEffort(this.startVoiceSession(), "talkSession: startVoiceSession"), kRetryDelayMs);
   }
 
   typeInstead(): void {
@@ -375,7 +372,7 @@ export class TalkSession {
   }
 
   openMicSettings(): void {
-    ignore(microphone.openMicSettings());
+    bestEffort(microphone.openMicSettings(), "talkSession: openMicSettings");
   }
 
   // ——— the next message's extras
@@ -424,7 +421,7 @@ export class TalkSession {
     if (this.stream) releaseStream(this.stream);
     this.stream = null;
     this.analyser = null;
-    this.context?.close().catch(() => undefined);
+    this.context?.close().catch(reportDropped("talkSession: close"));
     this.listeners.clear();
   }
 
@@ -434,7 +431,7 @@ export class TalkSession {
     const previous = this.snapshot;
     this.snapshot = { ...previous, ...patch };
     if (this.snapshot.voiceState !== previous.voiceState && isNativeHost()) {
-      ignore(talkEvents.emitVoiceState(this.snapshot.voiceState));
+      bestEffort(talkEvents.emitVoiceState(this.snapshot.voiceState), "talkSession: emitVoiceState");
     }
     for (const listener of this.listeners) listener();
   }
@@ -453,7 +450,7 @@ export class TalkSession {
     markTalked();
     this.publish({ textMode, sessionActive: true });
     getSessionId();
-    ignore(localStore.purgeOldTurns());
+    bestEffort(localStore.purgeOldTurns(), "talkSession: purgeOldTurns");
   }
 
   private listen(): void {
@@ -516,12 +513,12 @@ export class TalkSession {
 
   private onOnset(now: number): void {
     // Barge-in: the user speaking ends the system voice.
-    if (isNativeHost()) ignore(speech.stopSpeech());
+    if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
     if (this.snapshot.muted || !this.stream || this.detectorRecording?.isRecording) return;
     if (this.pushToTalk.active || this.isDictating) return;
     this.detectorRecording = UtteranceRecording.start(this.deps.createRecorder, this.stream, (blob, recording) => {
       if (this.detectorRecording === recording) this.detectorRecording = null;
-      ignore(this.utteranceStopped(blob, recording.type, now));
+      bestEffort(this.utteranceStopped(blob, recording.type, now), "talkSession: utteranceStopped");
     });
   }
 

@@ -1,6 +1,8 @@
 // The body of one transcription: the recorded container as it is, or 16 kHz mono float samples for
 // containers the server does not take.
 
+import { reportDropped } from "../logging";
+
 export interface TranscribeRequest {
   method: "POST";
   headers: Record<string, string>;
@@ -54,7 +56,7 @@ export async function buildTranscribeRequest(
     if (onSamples) {
       decode(blob, context)
         .then((audio) => onSamples(audio.getChannelData(0)))
-        .catch(() => {});
+        .catch(reportDropped("transcribeRequest: decode"));
     }
     return { method: "POST", headers: { "Content-Type": type }, body: blob };
   }

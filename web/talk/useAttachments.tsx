@@ -7,10 +7,7 @@ import { kBrowserFileAccept, pickNativeFile, readBrowserFile } from "./attachedF
 import { browserStill, imageFileAttachment } from "./browserStill";
 import { captureStill, kCameraStill, kScreenStill } from "./stillCapture";
 import type { TalkSession } from "./talkSession";
-
-function ignore(work: Promise<unknown>): void {
-  work.catch(() => undefined);
-}
+import { bestEffort } from "../logging";
 
 function takenFile(event: ChangeEvent<HTMLInputElement>): File | null {
   const file = event.target.files?.[0] ?? null;
@@ -34,19 +31,21 @@ export function useAttachments(session: TalkSession | null): {
       imageInput.current?.click();
       return;
     }
-    ignore(
+    bestEffort(
       captureStill(browserStill("camera"), kCameraStill).then((base64) =>
         session.attach({ base64, mimeType: "image/jpeg", label: "Photo" }),
       ),
+      "useAttachments: captureStill",
     );
   };
 
   const shareScreen = () => {
     if (!session) return;
-    ignore(
+    bestEffort(
       captureStill(browserStill("screen"), kScreenStill).then((base64) =>
         session.attach({ base64, mimeType: "image/jpeg", label: "Screenshot" }),
       ),
+      "useAttachments: captureStill",
     );
   };
 
@@ -56,20 +55,21 @@ export function useAttachments(session: TalkSession | null): {
       fileInput.current?.click();
       return;
     }
-    ignore(
+    bestEffort(
       pickNativeFile().then((file) => {
         if (file) session.attachFile(file);
       }),
+      "useAttachments: pickNativeFile",
     );
   };
 
   const onImage = (event: ChangeEvent<HTMLInputElement>) => {
     const file = takenFile(event);
-    if (file && session) ignore(imageFileAttachment(file).then((attachment) => session.attach(attachment)));
+    if (file && session) bestEffort(imageFileAttachment(file).then((attachment) => session.attach(attachment)), "useAttachments: imageFileAttachment");
   };
   const onFile = (event: ChangeEvent<HTMLInputElement>) => {
     const file = takenFile(event);
-    if (file && session) ignore(readBrowserFile(file).then((context) => session.attachFile(context)));
+    if (file && session) bestEffort(readBrowserFile(file).then((context) => session.attachFile(context)), "useAttachments: readBrowserFile");
   };
 
   const inputs = (

@@ -1,6 +1,7 @@
 // Copying a text to the clipboard, with a flag that shows "Copied" for a while after a copy that
 // worked. A refused copy shows nothing.
 import { useCallback, useEffect, useRef, useState } from "react";
+import { reportDropped } from "../logging";
 
 export function useCopyFlag(shownMs: number): { isCopied: boolean; copy: (text: string) => void } {
   const [isCopied, setCopied] = useState(false);
@@ -24,7 +25,7 @@ export function useCopyFlag(shownMs: number): { isCopied: boolean; copy: (text: 
           if (timer.current !== null) clearTimeout(timer.current);
           timer.current = setTimeout(() => setCopied(false), shownMs);
         })
-        .catch(() => undefined);
+        .catch(reportDropped("useCopyFlag: writeText"));
     },
     [shownMs],
   );

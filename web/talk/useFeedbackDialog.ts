@@ -5,6 +5,7 @@ import { FeedbackDictation } from "./feedbackDictation";
 import { feedbackBody, sendFeedback, type FeedbackType } from "./feedbackReport";
 import type { TalkSession, TalkSessionDeps } from "./talkSession";
 import { transcribeUtterance } from "./utteranceText";
+import { reportDropped } from "../logging";
 
 export const kThanksMs = 2_500;
 
@@ -104,7 +105,7 @@ export function useFeedbackDialog(session: TalkSession | null, deps: TalkSession
       .then((isListening) => {
         if (!isListening && dictation.current === made) stopDictation();
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useFeedbackDialog: start"));
   }, [session, deps, timers, stopDictation]);
 
   useEffect(

@@ -12,6 +12,7 @@ import {
   type TalkSnapshot,
 } from "./talkSession";
 import type { VoiceState } from "./voiceState";
+import { bestEffort } from "../logging";
 
 export interface VoiceStateReport {
   vs: VoiceState;
@@ -25,10 +26,6 @@ export interface TalkSessionBindings {
   /** The voice-state context's primary action slot; null when the screen unmounts. */
   registerControl: (control: (() => void) | null) => void;
   deps?: () => TalkSessionDeps;
-}
-
-function ignore(work: Promise<unknown>): void {
-  work.catch(() => undefined);
 }
 
 function act(session: TalkSession, action: TalkKeyAction): void {
@@ -50,9 +47,9 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
   useEffect(() => {
     const made = new TalkSession((deps ?? browserSessionDeps)());
     setSession(made);
-    ignore(made.load());
-    const stopToggle = talkEvents.onToggle(() => ignore(made.toggle()));
-    const stopClipboard = talkEvents.onClipboard((text) => ignore(made.clipboard(text)));
+    bestEffort(made.load(), "useTalkSession: load");
+    const stopToggle = talkEvents.onToggle(() => bestEffort(made.toggle(), "useTalkSession: toggle"));
+    const stopClipboard = talkEvents.onClipboard((text) => bestEffort(made.clipboard(text), "useTalkSession: clipboard"));
     const onKey = (event: KeyboardEvent) => {
       // A Space released under a sheet still ends the hold that began before the sheet opened.
       const isActive = made.getSnapshot().sessionActive && (event.type === "keyup" || !isModalSheetOpen());
@@ -63,7 +60,7 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     window.addEventListener("keydown", onKey);
     window.addEventListener("keyup", onKey);
     registerControl(() =>
-      made.getSnapshot().sessionActive ? ignore(made.togglePause()) : ignore(made.startVoiceSession()),
+      made.getSnapshot().sessionActive ? bestEffort(made.togglePause(), "useTalkSession: togglePause") : bestEffort(made.startVoiceSession(), "useTalkSession: startVoiceSession"),
     );
     return () => {
       stopToggle();

@@ -12,6 +12,7 @@ import { MenuDropdown } from "./MenuDropdown";
 import { signOut } from "./signOut";
 import { SignedOutMenu } from "./SignedOutMenu";
 import { VoicePill } from "./VoicePill";
+import { reportDropped } from "../../logging";
 
 export interface HeaderBarProps {
   initialSignedIn?: boolean;
@@ -20,9 +21,7 @@ export interface HeaderBarProps {
 
 function moveWindow(event: MouseEvent<HTMLDivElement>): void {
   if (event.button !== 0 || event.target !== event.currentTarget) return;
-  appWindow.startDragging().catch(() => {
-    // A window manager that refuses the move leaves the window where it is.
-  });
+  appWindow.startDragging().catch(reportDropped("HeaderBar: startDragging"));
 }
 
 export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBarProps) {

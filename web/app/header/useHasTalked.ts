@@ -1,6 +1,7 @@
 // Whether this browser has started a talk session: followed in this tab by the talk screen's own
 // announcement and across tabs by the storage events.
 import { useSyncExternalStore } from "react";
+import { readKept } from "../../storage";
 import { hasSessionKey, talkedEvent } from "../../talk";
 
 function subscribe(onChange: () => void): () => void {
@@ -13,11 +14,7 @@ function subscribe(onChange: () => void): () => void {
 }
 
 function readHasTalked(): boolean {
-  try {
-    return localStorage.getItem(hasSessionKey) === "1";
-  } catch {
-    return false;
-  }
+  return readKept(hasSessionKey) === "1";
 }
 
 export function useHasTalked(): boolean {

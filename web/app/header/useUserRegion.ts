@@ -2,24 +2,19 @@
 // that arrives after the menu closed, or a failed request, changes nothing.
 import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
+import { keep, readKept } from "../../storage";
 import { resolveRegion } from "./countries";
+import { reportDropped } from "../../logging";
 
 export const userRegionKey = "quvo_user_region";
 
 function readStoredRegion(): string | null {
-  try {
-    return localStorage.getItem(userRegionKey);
-  } catch {
-    return null;
-  }
+  return readKept(userRegionKey);
 }
 
+// Unstored, the region is fetched again on the next opening.
 function storeRegion(region: string): void {
-  try {
-    localStorage.setItem(userRegionKey, region);
-  } catch {
-    // Unstored, the region is fetched again on the next opening.
-  }
+  keep(userRegionKey, region);
 }
 
 function regionOf(answer: unknown): string {
@@ -40,7 +35,7 @@ export function useUserRegion(): string | null {
         storeRegion(fetched);
         setRegion(resolveRegion(fetched));
       })
-      .catch(() => {});
+      .catch(reportDropped("useUserRegion: apiGet"));
     return () => abort.abort();
   }, []);
   return region;

@@ -6,6 +6,7 @@ import { AccountSection } from "./AccountSection";
 import { noteClass, quietButtonClass } from "./accountStyles";
 import { exportFileName } from "./exportFileName";
 import { saveJsonDownload } from "./saveDownload";
+import { reportDropped } from "../../logging";
 
 export function DataSection() {
   const t = useTranslator("account");
@@ -14,7 +15,7 @@ export function DataSection() {
     setExporting(true);
     fetchExport()
       .then((document) => saveJsonDownload(exportFileName(new Date()), document))
-      .catch(() => undefined)
+      .catch(reportDropped("DataSection: fetchExport"))
       .finally(() => setExporting(false));
   };
   return (

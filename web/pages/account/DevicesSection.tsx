@@ -6,6 +6,7 @@ import { AccountSection } from "./AccountSection";
 import { linkButtonClass } from "./accountStyles";
 import { shortDate } from "./formatDates";
 import { wipeAndSignOut } from "./signOutDevice";
+import { reportDropped } from "../../logging";
 
 export function DevicesSection({ initial, ownFingerprint }: { initial: RegisteredDevice[]; ownFingerprint: string | null }) {
   const t = useTranslator("account");
@@ -18,7 +19,7 @@ export function DevicesSection({ initial, ownFingerprint }: { initial: Registere
     setRemoving(fingerprint);
     removeDevice(fingerprint)
       .then(() => setDevices((current) => current.filter((device) => device.fingerprint !== fingerprint)))
-      .catch(() => undefined)
+      .catch(reportDropped("DevicesSection: removeDevice"))
       .finally(() => setRemoving(null));
   };
 
@@ -45,7 +46,7 @@ export function DevicesSection({ initial, ownFingerprint }: { initial: Registere
                   <button
                     type="button"
                     onClick={() => {
-                      wipeAndSignOut(device.fingerprint).catch(() => undefined);
+                      wipeAndSignOut(device.fingerprint).catch(reportDropped("DevicesSection: wipeAndSignOut"));
                     }}
                     className="shrink-0 text-sm text-red-400 hover:text-red-300"
                   >

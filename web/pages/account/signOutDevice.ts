@@ -4,6 +4,7 @@ import { clearTokens, getAccessToken, rawFetch } from "../../api";
 import { fingerprintKey, forgetPersonalData } from "../../memory";
 import { forget } from "../../storage";
 import { loadPage } from "../shared";
+import { reportDropped } from "../../logging";
 
 async function forgetEverything(): Promise<void> {
   clearTokens();
@@ -18,7 +19,7 @@ export async function wipeAndSignOut(fingerprint: string): Promise<void> {
   const token = getAccessToken();
   const headers: Record<string, string> = token ? { Authorization: `Bearer ${token}` } : {};
   rawFetch(`/api/auth/devices/${encodeURIComponent(fingerprint)}`, { method: "DELETE", keepalive: true, headers }).catch(
-    () => undefined,
+    reportDropped("signOutDevice: rawFetch"),
   );
   forget(fingerprintKey);
   await forgetEverything();

@@ -2,6 +2,7 @@
 // write is ignored.
 import { useEffect, useState } from "react";
 import { localStore, type DataAccess, type DataAccessKind } from "../../memory";
+import { reportDropped } from "../../logging";
 
 const allOn: DataAccess = { calendar: true, reminders: true, email: true, clipboard: true, screen: true };
 
@@ -13,14 +14,14 @@ export function useDataAccess(isShown: boolean) {
     localStore
       .getDataAccess()
       .then((stored) => isCurrent && setAccess(stored))
-      .catch(() => undefined);
+      .catch(reportDropped("useDataAccess: getDataAccess"));
     return () => {
       isCurrent = false;
     };
   }, [isShown]);
   const toggle = (kind: DataAccessKind, on: boolean) => {
     setAccess((current) => ({ ...current, [kind]: on }));
-    localStore.setDataAccess(kind, on).catch(() => undefined);
+    localStore.setDataAccess(kind, on).catch(reportDropped("useDataAccess: setDataAccess"));
   };
   return { access, toggle };
 }

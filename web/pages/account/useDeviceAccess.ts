@@ -4,6 +4,7 @@ import { useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { contacts, healthkit } from "../../native";
 import { errorText } from "./accountMessages";
+import { reportDropped } from "../../logging";
 
 const healthTypes = ["steps", "heart_rate", "weight", "active_energy", "sleep"] as const;
 
@@ -28,13 +29,13 @@ export function useDeviceAccess(isShown: boolean) {
         setHealth(storedHealth === "1");
         setContactsOn(storedContacts === "1");
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useDeviceAccess: useDeviceAccess"));
     return () => {
       isCurrent = false;
     };
   }, [isShown]);
 
-  const store = (key: string, on: boolean) => localStore.setMeta(key, on ? "1" : "0").catch(() => undefined);
+  const store = (key: string, on: boolean) => localStore.setMeta(key, on ? "1" : "0").catch(reportDropped("useDeviceAccess: setMeta"));
 
   const toggleHealth = (on: boolean) => {
     setHealthError(null);
@@ -67,7 +68,7 @@ export function useDeviceAccess(isShown: boolean) {
         setContactsOn(granted);
         return store("contacts_enabled", granted);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useDeviceAccess: toggleContacts"));
   };
 
   return { health, contacts: contactsOn, healthError, toggleHealth, toggleContacts };

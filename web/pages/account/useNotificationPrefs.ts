@@ -3,6 +3,7 @@
 import { useState } from "react";
 import { useFlash } from "../shared";
 import { savePrefs, type NotificationPrefs } from "./accountApi";
+import { reportDropped } from "../../logging";
 
 const savedMs = 2500;
 
@@ -17,7 +18,7 @@ export function useNotificationPrefs(initial: NotificationPrefs) {
     setSaving(true);
     savePrefs(next)
       .then(() => showSaved(true))
-      .catch(() => undefined)
+      .catch(reportDropped("useNotificationPrefs: savePrefs"))
       .finally(() => setSaving(false));
   };
 

@@ -2,6 +2,7 @@
 import { useEffect, useState } from "react";
 import { getAccessToken, useClientHydrated } from "../../api";
 import { hasPushSubscription, pushPermission, pushSupported, subscribePush, unsubscribePush } from "../../push";
+import { reportDropped } from "../../logging";
 
 export function usePushSwitch() {
   const isHydrated = useClientHydrated();
@@ -18,7 +19,7 @@ export function usePushSwitch() {
     let isCurrent = true;
     hasPushSubscription()
       .then((subscribed) => isCurrent && setOn(subscribed))
-      .catch(() => undefined);
+      .catch(reportDropped("usePushSwitch: hasPushSubscription"));
     return () => {
       isCurrent = false;
     };
@@ -30,7 +31,7 @@ export function usePushSwitch() {
     setBusy(true);
     (next ? subscribePush(token) : unsubscribePush(token))
       .then((done) => setOn(done ? next : !next))
-      .catch(() => undefined)
+      .catch(reportDropped("usePushSwitch: toggle"))
       .finally(() => {
         setPermission(pushPermission());
         setBusy(false);

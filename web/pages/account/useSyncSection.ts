@@ -5,6 +5,7 @@ import { localStore, memorySyncKey } from "../../memory";
 import { keep, readKept } from "../../storage";
 import { useFlash } from "../shared";
 import { canSyncNow, lastSyncKey, syncNow, type SyncKinds } from "./syncNow";
+import { reportDropped } from "../../logging";
 
 export const conversationSyncKey = "quvo_sync_conversations";
 
@@ -41,8 +42,8 @@ export function useSyncSection() {
     localStore
       .getMeta(lastSyncKey)
       .then(setLastSync)
-      .catch(() => undefined);
-    recount().catch(() => undefined);
+      .catch(reportDropped("useSyncSection: getMeta"));
+    recount().catch(reportDropped("useSyncSection: recount"));
   }, [recount]);
 
   const choose = (kind: keyof SyncKinds, on: boolean) => {

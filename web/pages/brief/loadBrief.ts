@@ -3,6 +3,7 @@
 import { assembleBrief } from "./assembleBrief";
 import { briefOf, utcDate, type Brief } from "./brief";
 import { gatherDesktopAnswers, type BriefCommands } from "./desktopAnswers";
+import { reportDropped } from "../../logging";
 
 export const kBriefCacheKey = "brief_cache";
 export const kBriefCacheDateKey = "brief_cache_date";
@@ -41,7 +42,7 @@ function keep({ store, now }: BriefSources, brief: Brief): void {
   store
     .setMeta(kBriefCacheKey, JSON.stringify(brief))
     .then(() => store.setMeta(kBriefCacheDateKey, date))
-    .catch(() => undefined);
+    .catch(reportDropped("loadBrief: setMeta"));
 }
 
 async function assembled(sources: BriefSources): Promise<Brief | null> {
@@ -76,7 +77,7 @@ export async function generateBrief(sources: BriefSources): Promise<Brief | null
     await Promise.all([
       sources.store.setMeta(kBriefCacheKey, ""),
       sources.store.setMeta(kBriefCacheDateKey, ""),
-    ]).catch(() => undefined);
+    ]).catch(reportDropped("loadBrief: generateBrief"));
     return kept(sources, await assembled(sources));
   }
   const fresh = await fetched(sources, () => sources.server.generate());

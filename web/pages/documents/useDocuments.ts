@@ -3,6 +3,7 @@ import { useCallback, useEffect, useState } from "react";
 import { getAccessToken, useHasAuthToken } from "../../api";
 import { ConversationClient, documentsStore } from "../../memory";
 import { rowFromStored, type DocumentRow } from "./documentRow";
+import { reportDropped } from "../../logging";
 
 export type DocumentsState =
   | { kind: "signedOut" }
@@ -43,7 +44,7 @@ export function useDocuments(): { state: DocumentsState; add: (row: DocumentRow)
         const token = getAccessToken();
         if (token === null) return;
         // A failed sync leaves the device's list as it is.
-        await new ConversationClient().syncDocuments(token).catch(() => undefined);
+        await new ConversationClient().syncDocuments(token).catch(reportDropped("useDocuments: syncDocuments"));
         show(await readRows());
       })
       .catch(fail);

@@ -5,6 +5,7 @@ import { ApiError } from "../../api";
 import { localStore } from "../../memory";
 import { sendFeedback } from "./feedbackApi";
 import { feedbackBody, kFeedbackHistoryKey, parseHistory, reportOf, type FeedbackForm, type FeedbackReport } from "./feedbackReport";
+import { reportDropped } from "../../logging";
 
 export const kThanksMs = 4000;
 
@@ -35,7 +36,7 @@ export function useFeedback(enabled: boolean): FeedbackHistory {
         kept.current = parseHistory(text);
         setHistory(kept.current);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useFeedback: getMeta"));
     return () => {
       current = false;
     };
@@ -54,7 +55,7 @@ export function useFeedback(enabled: boolean): FeedbackHistory {
     }
     kept.current = [reportOf(form, new Date()), ...kept.current];
     setHistory(kept.current);
-    localStore.setMeta(kFeedbackHistoryKey, JSON.stringify(kept.current)).catch(() => undefined);
+    localStore.setMeta(kFeedbackHistoryKey, JSON.stringify(kept.current)).catch(reportDropped("useFeedback: setMeta"));
     setThanked(true);
     clearTimeout(thanksTimer.current);
     thanksTimer.current = setTimeout(() => setThanked(false), kThanksMs);

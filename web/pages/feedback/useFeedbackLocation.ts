@@ -15,6 +15,7 @@ import {
 } from "../../civic";
 import { localStore } from "../../memory";
 import { fetchNetworkLocation } from "./feedbackApi";
+import { reportDropped } from "../../logging";
 
 export interface LocationChoice {
   country: string;
@@ -58,7 +59,7 @@ export function placeInLists(tables: RegionTables, country: string, state: strin
 
 function save(choice: LocationChoice): void {
   const record = { country: choice.country, state: choice.stateName, city: choice.city };
-  localStore.setMeta(kCivicLocationKey, JSON.stringify(record)).catch(() => undefined);
+  localStore.setMeta(kCivicLocationKey, JSON.stringify(record)).catch(reportDropped("useFeedbackLocation: setMeta"));
 }
 
 export function useFeedbackLocation(enabled: boolean, linkCountry: string | null): FeedbackLocation {
@@ -80,7 +81,7 @@ export function useFeedbackLocation(enabled: boolean, linkCountry: string | null
         setChoice(placed);
         setLists(listsFor(loaded, placed));
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useFeedbackLocation: useFeedbackLocation"));
     return () => {
       current = false;
     };

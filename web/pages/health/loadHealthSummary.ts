@@ -2,6 +2,7 @@
 import type { HealthSource } from "../../platform";
 import { parseHealthSummary, type HealthSummary } from "./healthSummary";
 import { computeMobileSummary, type Invoke } from "./mobileSummary";
+import { reportDropped } from "../../logging";
 
 export const kHealthCacheKey = "health_kit_cache";
 
@@ -26,7 +27,7 @@ export async function loadHealthSummary(sources: HealthSummarySources): Promise<
   if (cached !== null) return cached;
   try {
     const summary = await fresh(sources);
-    if (summary !== null) await sources.store.setMeta(kHealthCacheKey, JSON.stringify(summary)).catch(() => undefined);
+    if (summary !== null) await sources.store.setMeta(kHealthCacheKey, JSON.stringify(summary)).catch(reportDropped("loadHealthSummary: setMeta"));
     return summary;
   } catch {
     return null;

@@ -9,6 +9,7 @@ import { fetchClinicalRecords } from "./healthApi";
 import type { ClinicalRecord } from "./clinicalRecords";
 import type { HealthSummary } from "./healthSummary";
 import { loadHealthSummary } from "./loadHealthSummary";
+import { reportDropped } from "../../logging";
 
 // Loaded once on mounting; a load that fails leaves the first value, as every section here wants.
 function useLoaded<T>(load: () => Promise<T>, first: T): [T, (value: T) => void] {
@@ -19,7 +20,7 @@ function useLoaded<T>(load: () => Promise<T>, first: T): [T, (value: T) => void]
       .then((loaded) => {
         if (current) setValue(loaded);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useHealth: load"));
     return () => {
       current = false;
     };
@@ -53,7 +54,7 @@ export function useStoredList(key: string): StoredList {
   const save = useCallback(
     (next: JsonRecord[]) => {
       setEntries(next);
-      localStore.setMeta(key, JSON.stringify(next)).catch(() => undefined);
+      localStore.setMeta(key, JSON.stringify(next)).catch(reportDropped("useHealth: setMeta"));
     },
     [key, setEntries],
   );

@@ -9,6 +9,7 @@ import {
   type Recommendation,
   type SkillGap,
 } from "./insightRecords";
+import { reportDropped } from "../../logging";
 
 export const kInsightsCacheKey = "insights_cache";
 export const kRecommendationsCacheKey = "recommendations_cache";
@@ -35,7 +36,7 @@ export interface AnalysesServer {
 }
 
 const read = (store: AnalysesStore, key: string) => store.getMeta(key).catch(() => "");
-const write = (store: AnalysesStore, key: string, value: string) => store.setMeta(key, value).catch(() => undefined);
+const write = (store: AnalysesStore, key: string, value: string) => store.setMeta(key, value).catch(reportDropped("loadAnalyses: setMeta"));
 
 export async function cachedAnalyses(store: AnalysesStore): Promise<Analyses> {
   const [insights, recommendations, skillGaps, generatedAt] = await Promise.all([

@@ -6,6 +6,7 @@ import { eventsOf, statsOf, type ActivityEvent, type MonthStats } from "./insigh
 import { fetchAnswer, fetchMember } from "./insightsApi";
 import { documentsThisMonth } from "./insightSummaries";
 import { cachedAnalyses, markInsightRead, refreshAnalyses, type Analyses } from "./loadAnalyses";
+import { reportDropped } from "../../logging";
 
 const server = {
   insights: () => fetchMember("/api/insights", "insights"),
@@ -50,7 +51,7 @@ export function useInsights(): InsightsData {
         const readMeanwhile = new Set(latest.current?.insights.filter((i) => i.read).map((i) => i.id));
         if (current) show({ ...fresh, insights: fresh.insights.map((i) => (readMeanwhile.has(i.id) ? { ...i, read: true } : i)) });
       })
-      .catch(() => undefined)
+      .catch(reportDropped("useInsights: cachedAnalyses"))
       .finally(() => {
         if (current) setRefreshing(false);
       });
@@ -66,18 +67,18 @@ export function useInsights(): InsightsData {
       .then((answer) => {
         if (current) setEvents(eventsOf(answer));
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useInsights: fetchMember"));
     fetchAnswer("/api/events/stats")
       .then((answer) => {
         if (current) setStats(statsOf(answer));
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useInsights: fetchAnswer"));
     documentsStore
       .listDocuments()
       .then((documents) => {
         if (current) setDocumentsMonth(documentsThisMonth(documents.map((d) => d.createdAt), new Date()));
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useInsights: listDocuments"));
     return () => {
       current = false;
     };
@@ -89,7 +90,7 @@ export function useInsights(): InsightsData {
       if (shown === null) return;
       const insights = shown.insights.map((insight) => (insight.id === id ? { ...insight, read: true } : insight));
       show({ ...shown, insights });
-      markInsightRead(shown.insights, id, localStore).catch(() => undefined);
+      markInsightRead(shown.insights, id, localStore).catch(reportDropped("useInsights: markInsightRead"));
     },
     [show],
   );

@@ -1,6 +1,8 @@
 // The spoken answer's audio: the microphone as the recognizer wants it, and a recording rendered to
 // 16 kHz mono float samples.
 
+import { reportDropped } from "../../logging";
+
 export const kMinRecordingBytes = 500;
 const kSampleRate = 16_000;
 
@@ -32,6 +34,6 @@ export async function renderSamples(recording: Blob): Promise<ArrayBuffer> {
     const rendered = await offline.startRendering();
     return rendered.getChannelData(0).slice().buffer;
   } finally {
-    void context.close().catch(() => undefined);
+    void context.close().catch(reportDropped("spokenAudio: close"));
   }
 }

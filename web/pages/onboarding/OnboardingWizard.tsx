@@ -7,6 +7,7 @@ import { locationLists as defaultLists, type LocationLists } from "./locationLis
 import { onboardingSeams as defaultSeams, type OnboardingSeams } from "./onboardingSeams";
 import { useWizard, type Wizard } from "./useWizard";
 import { flowSteps } from "./wizardSteps";
+import { reportDropped } from "../../logging";
 
 const kFocusNameMs = 220;
 
@@ -172,16 +173,16 @@ export default function OnboardingWizard({ onClose, seams = defaultSeams, lists 
   const steps = flowSteps(wizard.hasName);
 
   const close = async () => {
-    await seams.markDone().catch(() => undefined);
+    await seams.markDone().catch(reportDropped("OnboardingWizard: markDone"));
     onClose();
   };
   const finish = () => {
     close()
       .then(() => navigate("/talk"))
-      .catch(() => undefined);
+      .catch(reportDropped("OnboardingWizard: close"));
   };
   const skip = () => {
-    close().catch(() => undefined);
+    close().catch(reportDropped("OnboardingWizard: close"));
   };
 
   return (

@@ -2,6 +2,7 @@
 import { onboardingMetadataKey, setOnboardingFlag } from "../../analytics";
 import { localStore } from "../../memory";
 import { isNativeHost } from "../../native";
+import { reportDropped } from "../../logging";
 
 export interface OnboardingSeams {
   getMeta(key: string): Promise<string>;
@@ -29,7 +30,7 @@ export const onboardingSeams: OnboardingSeams = {
   requestMicrophone: requestBrowserMicrophone,
   async markDone() {
     setOnboardingFlag();
-    await localStore.setMeta(onboardingMetadataKey, "1").catch(() => undefined);
+    await localStore.setMeta(onboardingMetadataKey, "1").catch(reportDropped("onboardingSeams: setMeta"));
     window.dispatchEvent(new Event("storage"));
   },
 };

@@ -4,6 +4,7 @@ import { kDefaultCountry, parseCivicLocation, stateCodeOf, stateNameOf } from ".
 import type { LocationLists } from "./locationLists";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { stepAfterWelcome, stepBefore, type WizardStep } from "./wizardSteps";
+import { reportDropped } from "../../logging";
 
 const kFadeInMs = 20;
 const kSwitchMs = 200;
@@ -56,7 +57,7 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
           setHasName(true);
         }
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useWizard: getMeta"));
     seams
       .getMeta("civic_location")
       .then((text) => {
@@ -66,7 +67,7 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
         setState(stateCodeOf(stored.state ?? "", lists.statesOf(stored.country)));
         setCity(stored.city ?? "");
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useWizard: getMeta"));
     const pending = timers.current;
     return () => {
       current = false;
@@ -98,7 +99,7 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
   const saveName = () => {
     const trimmed = name.trim();
     if (trimmed === "") return;
-    seams.setMeta("user_name", trimmed).catch(() => undefined);
+    seams.setMeta("user_name", trimmed).catch(reportDropped("useWizard: setMeta"));
     goTo(3);
   };
 
@@ -120,7 +121,7 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
 
   const saveLocation = () => {
     const location = { country, state: state === "" ? "" : stateNameOf(state, lists.statesOf(country)), city };
-    seams.setMeta("civic_location", JSON.stringify(location)).catch(() => undefined);
+    seams.setMeta("civic_location", JSON.stringify(location)).catch(reportDropped("useWizard: setMeta"));
     goTo(5);
   };
 

@@ -5,6 +5,7 @@ import { ApiError, useHasAuthToken } from "../../api";
 import { placeholderApplication, type PermitApplication } from "./permitApplication";
 import { applyForPermit, fetchApplications } from "./permitsApi";
 import type { PermitType } from "./permitTypes";
+import { reportDropped } from "../../logging";
 
 export type ApplyOutcome = "applied" | "refused" | "failed";
 
@@ -27,7 +28,7 @@ export function usePermits(): Permits {
       .then((loaded) => {
         if (current) setApplications(loaded);
       })
-      .catch(() => undefined);
+      .catch(reportDropped("usePermits: usePermits"));
     return () => {
       current = false;
     };

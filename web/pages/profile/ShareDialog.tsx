@@ -5,6 +5,7 @@ import { CopyButton } from "../shared";
 import { Dialog } from "./Dialog";
 import { primaryButtonClass, quietButtonClass } from "./profileStyles";
 import { qrImageSource } from "./qrImage";
+import { reportDropped } from "../../logging";
 
 const imageSize = 240;
 
@@ -16,7 +17,7 @@ export function ShareDialog({ link, onClose }: { link: string; onClose: () => vo
     let isCurrent = true;
     qrImageSource(link)
       .then((source) => isCurrent && setImage(source))
-      .catch(() => undefined);
+      .catch(reportDropped("ShareDialog: qrImageSource"));
     return () => {
       isCurrent = false;
     };

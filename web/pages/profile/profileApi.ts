@@ -1,9 +1,10 @@
 // The profile page's few server calls; none of them blocks the page or reports a failure.
 import { apiFetch } from "../../api";
+import { reportDropped } from "../../logging";
 
 function send(method: string, path: string, body: object): void {
   apiFetch(path, { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) }).catch(
-    () => undefined,
+    reportDropped("profileApi: apiFetch"),
   );
 }
 

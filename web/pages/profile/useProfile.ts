@@ -5,6 +5,7 @@ import { applyListChange, type ListChange } from "./listChange";
 import { reportName } from "./profileApi";
 import type { Identity } from "./profileRecords";
 import { changeLists, readIdentity, readProfileRest, writeDismissed, writeIdentity, type ProfileRest } from "./profileStore";
+import { reportDropped } from "../../logging";
 
 const savedMs = 2500;
 
@@ -18,10 +19,10 @@ export function useProfile() {
     let isCurrent = true;
     readIdentity()
       .then((read) => isCurrent && setIdentity(read))
-      .catch(() => undefined);
+      .catch(reportDropped("useProfile: readIdentity"));
     readProfileRest()
       .then((read) => isCurrent && setRest(read))
-      .catch(() => undefined);
+      .catch(reportDropped("useProfile: readProfileRest"));
     return () => {
       isCurrent = false;
     };
@@ -36,7 +37,7 @@ export function useProfile() {
           setRest((current) => (current ? { ...current, lists: written } : current));
           showListsSaved(true);
         })
-        .catch(() => undefined)
+        .catch(reportDropped("useProfile: changeLists"))
         .finally(() => setSavingLists(false));
     },
     [showListsSaved],
@@ -47,7 +48,7 @@ export function useProfile() {
       if (!rest || rest.dismissed.includes(id)) return;
       const dismissed = [...rest.dismissed, id];
       setRest({ ...rest, dismissed });
-      writeDismissed(dismissed).catch(() => undefined);
+      writeDismissed(dismissed).catch(reportDropped("useProfile: writeDismissed"));
     },
     [rest],
   );

@@ -6,6 +6,7 @@ import { reportCustomSkill } from "./profileApi";
 import { newEntryId, type Proficiency, type Skill } from "./profileRecords";
 import { rememberCustomSkill } from "./profileStore";
 import { normaliseSkillName } from "./skillName";
+import { reportDropped } from "../../logging";
 
 export type SkillDialogStart =
   | { kind: "new"; name?: string }
@@ -45,7 +46,7 @@ export function useSkillDialog(start: SkillDialogStart, onSave: (skill: Skill) =
     update({ step: "proficiency", name });
     rememberCustomSkill(name)
       .then((isNew) => isNew && reportCustomSkill(name))
-      .catch(() => undefined);
+      .catch(reportDropped("useSkillDialog: rememberCustomSkill"));
   };
 
   const save = () => {

@@ -1,6 +1,7 @@
 // Copies a text and says so for two seconds; a refused clipboard changes nothing.
 import { copyText } from "./copyText";
 import { useFlash } from "./useFlash";
+import { reportDropped } from "../../logging";
 
 const copiedMs = 2000;
 
@@ -12,7 +13,7 @@ export function CopyButton({ text, label, copiedLabel, className }: { text: stri
       onClick={() => {
         copyText(text)
           .then((isCopied) => isCopied && showCopied(true))
-          .catch(() => undefined);
+          .catch(reportDropped("CopyButton: copyText"));
       }}
       className={className}
     >

@@ -2,6 +2,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { kJournalKey, newestFirst, parseMoodEntries, type MoodEntry } from "./moodEntries";
+import { reportDropped } from "../../logging";
 
 export interface Journal {
   entries: MoodEntry[];
@@ -22,7 +23,7 @@ export function useJournal(): Journal {
       .then((text) => {
         if (current) setEntries(parseMoodEntries(text));
       })
-      .catch(() => undefined);
+      .catch(reportDropped("useJournal: getMeta"));
     return () => {
       current = false;
     };
@@ -30,7 +31,7 @@ export function useJournal(): Journal {
 
   const write = useCallback((next: MoodEntry[]) => {
     setEntries(next);
-    localStore.setMeta(kJournalKey, JSON.stringify(next)).catch(() => undefined);
+    localStore.setMeta(kJournalKey, JSON.stringify(next)).catch(reportDropped("useJournal: setMeta"));
   }, [setEntries]);
 
   const add = useCallback((entry: MoodEntry) => write(newestFirst([entry, ...entries])), [entries, write]);

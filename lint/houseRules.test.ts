@@ -1,0 +1,32 @@
+// The house rules as the real lint configuration applies them: planted code in real files fails.
+import { ESLint } from "eslint";
+import { describe, expect, it } from "vitest";
+
+const eslint = new ESLint({ cwd: process.cwd() });
+
+async function messagesFor(filePath: string, code: string): Promise<string[]> {
+  const [result] = await eslint.lintText(code, { filePath });
+  return (result?.messages ?? []).map((message) => `${message.ruleId}: ${message.message}`);
+}
+
+// The first lint of a run starts the type-checking service, which takes a while on a cold machine.
+describe("front-end house rules", { timeout: 120_000 }, () => {
+  it.each([
+    ["a direct localStorage call", "web/pages/signin/referralCode.ts", 'export const kept = localStorage.getItem("x");\n', "Keep values through web/storage"],
+    ["a deep import across folders", "web/talk/shapeCache.ts", 'export { tokenKeys } from "../api/tokens";\n', "through its folder's index"],
+    ["a feature imported by a gateway", "web/api/tokens.ts", 'export { TalkScreen } from "../talk";\n', "never imports a feature"],
+    ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+  ])("rejects %s", async (_name, filePath, code, expected) => {
+    const messages = await messagesFor(filePath, code);
+    expect(messages.some((message) => message.includes(expected))).toBe(true);
+  });
+
+  it("accepts the same work done the house way", async () => {
+    const messages = await messagesFor(
+      "web/talk/shapeCache.ts",
+      'import { readKept } from "../storage";\nimport { bestEffort } from "../logging";\nimport { tokenKeys } from "../api";\n' +
+        "export function go(work: Promise<void>): string | null {\n  bestEffort(work, \"going\");\n  return readKept(tokenKeys.access);\n}\n",
+    );
+    expect(messages).toEqual([]);
+  });
+});
