@@ -1,6 +1,6 @@
 // The platform and browser read from the user agents of phones, tablets and desktops.
 import { afterEach, describe, expect, it } from "vitest";
-import { agentBrowser, agentPlatform, healthSource } from "./platform";
+import { agentBrowser, agentPlatform, healthSource, isHandheldDevice } from "./platform";
 import { installFakeBridge } from "./test/fakeBridge";
 
 const agents = {
@@ -51,5 +51,20 @@ describe("where Apple Health numbers come from", () => {
   ])("native %s, %s with %s touch points: %s", (native, agent, touchPoints, source) => {
     if (native) installFakeBridge();
     expect(healthSource(agent, touchPoints)).toBe(source);
+  });
+});
+
+describe("handheld devices, which draw the orb with fewer particles", () => {
+  const desktop = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)";
+  const mac = "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_0) AppleWebKit/605.1.15 (KHTML, like Gecko)";
+  it.each([
+    ["an iPhone", "Mozilla/5.0 (iPhone; CPU iPhone OS 17_0)", 5, true],
+    ["a lower-case mobile agent", "some mobile browser", 0, true],
+    ["a touch screen that is no Mac", desktop, 10, true],
+    ["an iPad that reports a Mac", mac, 5, false],
+    ["a single touch point", desktop, 1, false],
+    ["a desktop", desktop, 0, false],
+  ])("%s", (_label, agent, touchPoints, isHandheld) => {
+    expect(isHandheldDevice(agent, touchPoints)).toBe(isHandheld);
   });
 });

@@ -15,6 +15,18 @@ export function isPhoneOrTabletAgent(agent = userAgent()): boolean {
   return /iPhone|iPad|iPod|Android/.test(agent);
 }
 
+/** Phones and tablets for drawing budgets: a mobile agent, or several touch points on anything but a
+ * Mac (an iPad asking for desktop pages still says "Macintosh" and draws like one). */
+export function isHandheldDevice(agent = userAgent(), touchPoints = maxTouchPoints()): boolean {
+  return /iPhone|iPad|iPod|Android|Mobile/i.test(agent) || (touchPoints > 1 && !agent.includes("Macintosh"));
+}
+
+/** What the orb sizes itself by; undefined outside a browser. */
+export function deviceTraits(): { isHandheld: boolean; devicePixelRatio: number } | undefined {
+  if (typeof navigator === "undefined") return undefined;
+  return { isHandheld: isHandheldDevice(), devicePixelRatio: typeof window === "undefined" ? 1 : window.devicePixelRatio || 1 };
+}
+
 /** The desktop app: hosted by the native shell on a Mac, or by this Linux desktop shell. */
 export function isDesktopNativeHost(agent = userAgent()): boolean {
   if (!isNativeHost() || isPhoneOrTabletAgent(agent)) return false;

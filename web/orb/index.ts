@@ -1,5 +1,6 @@
 // The orb feature as other folders see it: the component, its vocabulary of forms and the chart layouts.
-export { ParticleOrb, ANIMATION_NAMES, DEFAULT_PARTICLE_COUNT } from "./ParticleOrb";
+export { ParticleOrb, ANIMATION_NAMES } from "./ParticleOrb";
+export { defaultParticleCount, type DeviceTraits } from "./defaultParticleCount";
 export type { AmplitudeSource, OrbColour, ParticleOrbProps } from "./orbProps";
 export { shapeGenerators, generateShape, type ShapeGenerator } from "./shapeGenerators";
 export { orbAnimations, type OrbAnimation } from "./orbAnimations";

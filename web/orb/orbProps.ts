@@ -1,4 +1,5 @@
 // What a page hands the orb, and how the frame loop reads it without re-rendering anything.
+import type { DeviceTraits } from "./defaultParticleCount";
 import { finiteOrZero } from "./finiteOrZero";
 
 /**
@@ -12,7 +13,10 @@ export type OrbColour = readonly [number, number, number];
 export interface ParticleOrbProps {
   state?: string;
   amplitude?: AmplitudeSource;
+  /** Without it the count follows `deviceTraits`. */
   particleCount?: number;
+  /** The device the page runs on; absent, the orb draws its full count. */
+  deviceTraits?: DeviceTraits;
   className?: string;
   lightBackground?: boolean;
   shape?: string;

@@ -4,6 +4,7 @@
 import { useEffect, useState } from "react";
 import { useHasAuthToken } from "../api";
 import { ParticleOrb } from "../orb";
+import { deviceTraits } from "../platform";
 import { AttachmentChip } from "./AttachmentChip";
 import { canCaptureDisplay } from "./browserStill";
 import { DocumentPanel } from "./DocumentPanel";
@@ -48,12 +49,14 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
   const { orb, micScreen } = snapshot;
+  const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
 
   return (
     <div hidden={!isVisible} data-testid="talk-screen" className="fixed inset-0 overflow-hidden bg-black text-white">
       <ParticleOrb
         className="pointer-events-none absolute inset-0"
+        deviceTraits={traits}
         state={snapshot.voiceState}
         amplitude={session?.amplitude ?? 0}
         shape={orb.shape}
