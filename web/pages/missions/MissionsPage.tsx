@@ -4,6 +4,7 @@ import { useHasAuthToken } from "../../api";
 import { useTranslator } from "../../i18n";
 import { EmptyState, PageTabs } from "../shared";
 import { CommunityMissionCard, EnrolmentCard, MatchCard, MissionCard } from "./MissionCards";
+import { MissionCounter } from "./MissionCounter";
 import { enrolledIds, missionCounts } from "./missionCounts";
 import type { MissionLists } from "./missionsApi";
 import { Pulse } from "./Pulse";
@@ -11,15 +12,6 @@ import { SignInPrompt } from "./SignInPrompt";
 import { useMissionLists } from "./useMissionLists";
 
 type Tab = "all" | "mine" | "forYou";
-
-function Counter({ label, value }: { label: string; value: number }) {
-  return (
-    <div className="rounded-xl bg-white/5 px-4 py-3">
-      <div className="text-xl font-semibold tabular-nums">{value}</div>
-      <div className="text-xs uppercase tracking-wider text-zinc-400">{label}</div>
-    </div>
-  );
-}
 
 function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; onBrowse: () => void }) {
   const t = useTranslator("missions");
@@ -57,8 +49,8 @@ function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; o
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-2 gap-3">
-        <Counter label={t("active")} value={counts.active} />
-        <Counter label={t("completed")} value={counts.completed} />
+        <MissionCounter label={t("active")} value={counts.active} />
+        <MissionCounter label={t("completed")} value={counts.completed} />
       </div>
       {lists.community.map((mission) => (
         <CommunityMissionCard key={String(mission.id)} mission={mission} />
