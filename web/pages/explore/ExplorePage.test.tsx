@@ -8,30 +8,8 @@ import { storeTokens } from "../../api";
 import { localStore, setPersonaAddendum, setProfile } from "../../memory";
 import { freshMemory } from "../../test/freshMemory";
 import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { manualFrames } from "../../test/manualFrames";
 import ExplorePage from "./ExplorePage";
-
-/** Animation frames that run only when the test says so. */
-function manualFrames() {
-  const pending = new Map<number, FrameRequestCallback>();
-  let nextHandle = 1;
-  vi.spyOn(window, "requestAnimationFrame").mockImplementation((callback) => {
-    pending.set(nextHandle, callback);
-    return nextHandle++;
-  });
-  vi.spyOn(window, "cancelAnimationFrame").mockImplementation((handle) => {
-    pending.delete(handle);
-  });
-  return {
-    pending,
-    run(frames: number) {
-      for (let frame = 1; frame <= frames; frame += 1) {
-        const callbacks = [...pending.values()];
-        pending.clear();
-        callbacks.forEach((callback) => callback(frame * 16));
-      }
-    },
-  };
-}
 
 /** A 2D context that keeps the texts drawn on it; everything else it takes and ignores. */
 function recordingCanvas(): string[] {

@@ -19,8 +19,6 @@ export function GraphCanvas({ graph, onHover, className = "" }: GraphCanvasProps
   const canvasRef = useRef<HTMLCanvasElement>(null);
   const viewRef = useRef<View>(identityView);
   const hoveredRef = useRef<GraphNode | null>(null);
-  const onHoverRef = useRef(onHover);
-  onHoverRef.current = onHover;
 
   useEffect(() => {
     const canvas = canvasRef.current;
@@ -54,7 +52,7 @@ export function GraphCanvas({ graph, onHover, className = "" }: GraphCanvasProps
   const hover = (node: GraphNode | null) => {
     if (hoveredRef.current === node) return;
     hoveredRef.current = node;
-    onHoverRef.current(node);
+    onHover(node);
   };
 
   return (

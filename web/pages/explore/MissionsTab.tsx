@@ -4,7 +4,7 @@ import { useState } from "react";
 import { Link } from "react-router";
 import type { Translator } from "../../i18n";
 import { EmptyState, PageTabs } from "../shared";
-import { EnrolmentCard, enrolledIds, MatchCard, MissionCard, MissionCounter, missionCounts, Pulse } from "../missions";
+import { EnrolmentCard, MatchGrid, MissionCounter, missionCounts, MissionGrid, Pulse } from "../missions";
 import type { ExploreMissions } from "./useExploreMissions";
 
 type SubTab = "all" | "mine" | "forYou";
@@ -16,24 +16,11 @@ function SubTabContent({ tab, lists, onBrowse, t }: { tab: SubTab; lists: Explor
   );
   if (tab === "all") {
     if (lists.missions.length === 0) return empty("all");
-    const enrolled = enrolledIds(lists.enrolments);
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.missions.map((mission) => (
-          <MissionCard key={String(mission.id)} mission={mission} isEnrolled={enrolled.has(String(mission.id))} />
-        ))}
-      </div>
-    );
+    return <MissionGrid missions={lists.missions} enrolments={lists.enrolments} />;
   }
   if (tab === "forYou") {
     if (lists.matches.length === 0) return empty("forYou");
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.matches.map((match) => (
-          <MatchCard key={String(match.mission.id)} match={match} />
-        ))}
-      </div>
-    );
+    return <MatchGrid matches={lists.matches} />;
   }
   if (lists.enrolments.length === 0) return empty("mine", { label: t("missions.empty.mine.action"), onClick: onBrowse });
   const counts = missionCounts({ ...lists, community: [] });

@@ -3,9 +3,10 @@ import { useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { useTranslator } from "../../i18n";
 import { EmptyState, PageTabs } from "../shared";
-import { CommunityMissionCard, EnrolmentCard, MatchCard, MissionCard } from "./MissionCards";
+import { CommunityMissionCard, EnrolmentCard } from "./MissionCards";
+import { MatchGrid, MissionGrid } from "./MissionGrids";
 import { MissionCounter } from "./MissionCounter";
-import { enrolledIds, missionCounts } from "./missionCounts";
+import { missionCounts } from "./missionCounts";
 import type { MissionLists } from "./missionsApi";
 import { Pulse } from "./Pulse";
 import { SignInPrompt } from "./SignInPrompt";
@@ -18,24 +19,11 @@ function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; o
   const counts = missionCounts(lists);
   if (tab === "all") {
     if (lists.missions.length === 0) return <EmptyState title={t("empty.all.title")} description={t("empty.all.description")} />;
-    const enrolled = enrolledIds(lists.enrolments);
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.missions.map((mission) => (
-          <MissionCard key={String(mission.id)} mission={mission} isEnrolled={enrolled.has(String(mission.id))} />
-        ))}
-      </div>
-    );
+    return <MissionGrid missions={lists.missions} enrolments={lists.enrolments} />;
   }
   if (tab === "forYou") {
     if (lists.matches.length === 0) return <EmptyState title={t("empty.forYou.title")} description={t("empty.forYou.description")} />;
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.matches.map((match) => (
-          <MatchCard key={String(match.mission.id)} match={match} />
-        ))}
-      </div>
-    );
+    return <MatchGrid matches={lists.matches} />;
   }
   if (lists.community.length === 0 && lists.enrolments.length === 0) {
     return (
