@@ -61,7 +61,11 @@ describe("the Explore page in the app", () => {
     await standin?.close();
   });
 
-  it("maps the memory stored in the app, the person at the centre of it", async () => {
+  it("maps nothing for a new person, and the memory stored since on the next visit", async () => {
+    await visit("/explore", "Nothing mapped yet.");
+    await shoot("explore-empty");
+    await visit("/wellbeing", "How do you feel right now?");
+
     const stored = await inMemory(
       app,
       `async (memory) => {
