@@ -19,4 +19,5 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "feedback", load: () => import("../pages/feedback") },
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
+  { path: "explore", load: () => import("../pages/explore") },
 ];

@@ -21,6 +21,7 @@ import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { dropdown } from "./namespaces/dropdown";
+import { explore } from "./namespaces/explore";
 import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
@@ -65,6 +66,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   wellbeing,
   see,
   onboarding,
+  explore,
   nav,
   dropdown,
   keyboardShortcuts,

@@ -2,35 +2,11 @@
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ParticleOrb } from "./ParticleOrb";
+import { manualFrames, type ManualFrames } from "../test/manualFrames";
 import { FakeWebGL } from "./testing/fakeWebGL";
 
-/** Animation frames that run only when the test says so. */
-function manualFrames() {
-  const pending = new Map<number, FrameRequestCallback>();
-  let nextHandle = 1;
-  let now = 0;
-  vi.spyOn(window, "requestAnimationFrame").mockImplementation((callback) => {
-    pending.set(nextHandle, callback);
-    return nextHandle++;
-  });
-  vi.spyOn(window, "cancelAnimationFrame").mockImplementation((handle) => {
-    pending.delete(handle);
-  });
-  return {
-    pending,
-    run(frames: number) {
-      for (let f = 0; f < frames; f++) {
-        const callbacks = [...pending.values()];
-        pending.clear();
-        now += 1000 / 60;
-        callbacks.forEach((callback) => callback(now));
-      }
-    },
-  };
-}
-
 let contexts: FakeWebGL[];
-let frames: ReturnType<typeof manualFrames>;
+let frames: ManualFrames;
 
 beforeEach(() => {
   contexts = [];

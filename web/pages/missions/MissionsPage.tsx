@@ -3,8 +3,10 @@ import { useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { useTranslator } from "../../i18n";
 import { EmptyState, PageTabs } from "../shared";
-import { CommunityMissionCard, EnrolmentCard, MatchCard, MissionCard } from "./MissionCards";
-import { enrolledIds, missionCounts } from "./missionCounts";
+import { CommunityMissionCard, EnrolmentCard } from "./MissionCards";
+import { MatchGrid, MissionGrid } from "./MissionGrids";
+import { MissionCounter } from "./MissionCounter";
+import { missionCounts } from "./missionCounts";
 import type { MissionLists } from "./missionsApi";
 import { Pulse } from "./Pulse";
 import { SignInPrompt } from "./SignInPrompt";
@@ -12,38 +14,16 @@ import { useMissionLists } from "./useMissionLists";
 
 type Tab = "all" | "mine" | "forYou";
 
-function Counter({ label, value }: { label: string; value: number }) {
-  return (
-    <div className="rounded-xl bg-white/5 px-4 py-3">
-      <div className="text-xl font-semibold tabular-nums">{value}</div>
-      <div className="text-xs uppercase tracking-wider text-zinc-400">{label}</div>
-    </div>
-  );
-}
-
 function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; onBrowse: () => void }) {
   const t = useTranslator("missions");
   const counts = missionCounts(lists);
   if (tab === "all") {
     if (lists.missions.length === 0) return <EmptyState title={t("empty.all.title")} description={t("empty.all.description")} />;
-    const enrolled = enrolledIds(lists.enrolments);
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.missions.map((mission) => (
-          <MissionCard key={String(mission.id)} mission={mission} isEnrolled={enrolled.has(String(mission.id))} />
-        ))}
-      </div>
-    );
+    return <MissionGrid missions={lists.missions} enrolments={lists.enrolments} />;
   }
   if (tab === "forYou") {
     if (lists.matches.length === 0) return <EmptyState title={t("empty.forYou.title")} description={t("empty.forYou.description")} />;
-    return (
-      <div className="grid gap-3 sm:grid-cols-2">
-        {lists.matches.map((match) => (
-          <MatchCard key={String(match.mission.id)} match={match} />
-        ))}
-      </div>
-    );
+    return <MatchGrid matches={lists.matches} />;
   }
   if (lists.community.length === 0 && lists.enrolments.length === 0) {
     return (
@@ -57,8 +37,8 @@ function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; o
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-2 gap-3">
-        <Counter label={t("active")} value={counts.active} />
-        <Counter label={t("completed")} value={counts.completed} />
+        <MissionCounter label={t("active")} value={counts.active} />
+        <MissionCounter label={t("completed")} value={counts.completed} />
       </div>
       {lists.community.map((mission) => (
         <CommunityMissionCard key={String(mission.id)} mission={mission} />
