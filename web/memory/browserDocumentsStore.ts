@@ -1,7 +1,7 @@
 // The documents store in a browser: object store `documents` of "quvo_web", opened by the shared opener.
 import { sealText } from "./atRestCipher";
 import type { BrowserStoreOptions } from "./browserLocalStore";
-import type { DocumentsStore, StoredDocument } from "./documentsStore";
+import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
 import { openFields } from "./openFields";

@@ -1,7 +1,7 @@
 // The local store in a browser: object stores of "quvo_web". Failures reject with the browser's error.
 import { sealText } from "./atRestCipher";
 import { inTransaction, openQuvoWeb, requestResult, type OpenQuvoWeb, type StoreName } from "./indexedDb";
-import type { LocalStore, StoreClock } from "./localStore";
+import type { LocalStore, StoreClock } from "./localStoreShape";
 import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {

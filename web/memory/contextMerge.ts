@@ -1,7 +1,7 @@
 // Merging the memory context pulled from the server into the local store, entry kind by entry kind.
 // Entries that cannot be parsed are skipped; a store failure rejects, and what was merged before it stays.
 import { profileSectionKeys, type ContextEntry } from "./contextEntries";
-import type { LocalStore } from "./localStore";
+import type { LocalStore } from "./localStoreShape";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { profileFrom, type Profile } from "./profile";
 import { relationshipKey, type EntityInput } from "./records";

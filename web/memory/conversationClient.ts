@@ -1,7 +1,8 @@
 // Keeps the local documents in step with the server's: pulls only add, pushes send what is unsynced.
 // Each document stands alone: one that fails is skipped and tried again at the next sync.
 import { rawFetch } from "../api";
-import { documentsStore, type DocumentsStore, type StoredDocument } from "./documentsStore";
+import { documentsStore } from "./documentsStore";
+import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 
 export interface ConversationClientOptions {
   fetch?: (path: string, init?: RequestInit) => Promise<Response>;

@@ -8,10 +8,12 @@ export { ConversationClient, type ConversationClientOptions } from "./conversati
 export { pullConversations, pushConversations } from "./conversationSync";
 export { cosineSimilarity } from "./cosineSimilarity";
 export { computeFingerprint, deviceName, fingerprintKey, getDeviceId, registerFingerprint } from "./deviceIdentity";
-export { documentsStore, type DocumentInput, type DocumentsStore, type StoredDocument } from "./documentsStore";
+export { documentsStore } from "./documentsStore";
+export type { DocumentInput, DocumentsStore, StoredDocument } from "./documentsStoreShape";
 export { embedText, preloadEmbeddings, type Vector } from "./embeddingsClient";
 export { embedTurn } from "./embedTurn";
-export { localStore, type LocalStore } from "./localStore";
+export { localStore } from "./localStore";
+export type { LocalStore } from "./localStoreShape";
 export { forgetPersonalData } from "./forgetPersonalData";
 export { extractMemory } from "./memoryLearner";
 export { buildPatternContext } from "./patternContext";

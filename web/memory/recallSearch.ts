@@ -1,6 +1,6 @@
 // The search behind recall: the newest stored embeddings scored against the question's vector.
 import { cosineSimilarity } from "./cosineSimilarity";
-import type { LocalStore } from "./localStore";
+import type { LocalStore } from "./localStoreShape";
 
 const searchedEmbeddings = 200;
 const minimumScore = 0.3;

@@ -2,9 +2,9 @@
 // the whole schema. An opening that fails rejects the call, and the next call tries again.
 import { sql } from "../native";
 import { sealText } from "./atRestCipher";
-import type { DocumentsStore, StoredDocument } from "./documentsStore";
+import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
-import type { StoreClock } from "./localStore";
+import type { StoreClock } from "./localStoreShape";
 import { openFields } from "./openFields";
 import { documentsSchema } from "./schema";
 import { sharedAttempt } from "./sharedAttempt";

@@ -2,7 +2,7 @@
 // While the database cannot be opened, reads answer empty and writes do nothing.
 import { sql, type SqlValue } from "../native";
 import { sealText } from "./atRestCipher";
-import type { LocalStore, StoreClock } from "./localStore";
+import type { LocalStore, StoreClock } from "./localStoreShape";
 import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {

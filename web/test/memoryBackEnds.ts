@@ -3,9 +3,9 @@
 import { IDBFactory } from "fake-indexeddb";
 import { createBrowserDocumentsStore } from "../memory/browserDocumentsStore";
 import { createBrowserLocalStore } from "../memory/browserLocalStore";
-import type { DocumentsStore } from "../memory/documentsStore";
+import type { DocumentsStore } from "../memory/documentsStoreShape";
 import { createQuvoWebOpener, inTransaction, requestResult, type StoreName } from "../memory/indexedDb";
-import type { LocalStore } from "../memory/localStore";
+import type { LocalStore } from "../memory/localStoreShape";
 import { quvoDatabase } from "../memory/schema";
 import { createSqliteDocumentsStore } from "../memory/sqliteDocumentsStore";
 import { createSqliteLocalStore } from "../memory/sqliteLocalStore";

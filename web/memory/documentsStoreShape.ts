@@ -1,0 +1,44 @@
+// The user's written documents as every documents store keeps them.
+import type { MaybeUnreadable } from "./records";
+
+export interface StoredDocument extends MaybeUnreadable {
+  id: string;
+  title: string;
+  docType: string | null;
+  content: string;
+  createdAt: number;
+  updatedAt: number;
+  synced: boolean;
+}
+
+export interface DocumentInput {
+  /** A local "doc-…" id is made when none is given. */
+  id?: string;
+  title: string;
+  docType?: string | null;
+  content: string;
+}
+
+export interface DocumentsStore {
+  /** Keeps the first save's `createdAt`; every save leaves the document unsynced. Answers the id. */
+  saveDocument(document: DocumentInput): Promise<string>;
+  /** Newest `createdAt` first. */
+  listDocuments(): Promise<StoredDocument[]>;
+  getDocument(id: string): Promise<StoredDocument | null>;
+  deleteDocument(id: string): Promise<void>;
+  /** Oldest first on the native host, newest first in a browser. */
+  unsyncedDocuments(): Promise<StoredDocument[]>;
+  markDocumentSynced(id: string): Promise<void>;
+  /** The server took the document under its own id: the same row moves there, synced, dates kept. */
+  markDocumentSyncedAs(localId: string, serverId: string): Promise<void>;
+}
+
+export const documentsStoreMethods: Record<keyof DocumentsStore, true> = {
+  saveDocument: true,
+  listDocuments: true,
+  getDocument: true,
+  deleteDocument: true,
+  unsyncedDocuments: true,
+  markDocumentSynced: true,
+  markDocumentSyncedAs: true,
+};
