@@ -1,0 +1,128 @@
+// The tools feature page: where Quvo runs, the models it answers with, the tools it uses while you
+// talk, its integrations and what it does on a phone.
+import type { ReactNode } from "react";
+import { useTranslator } from "../../i18n";
+import { SiteHead, SitePage, TalkInvitation } from "../shared";
+import { FeatureHeader } from "./FeatureHeader";
+import {
+  kComingIntegrations,
+  kDesktopTools,
+  kEveryPlatformTools,
+  kIntegrations,
+  kModels,
+  kPhoneChips,
+  kPlatforms,
+} from "./toolCatalog";
+import { ToolIcon } from "./ToolIcon";
+
+const cardClass = "flex flex-col gap-1 rounded-2xl border border-white/10 bg-zinc-950/70 p-4";
+const chipClass = "rounded-full border border-white/15 px-3 py-1 text-xs text-zinc-300";
+
+function Block({ headline, text, children }: { headline: string; text: string; children: ReactNode }) {
+  return (
+    <section className="flex flex-col gap-5">
+      <div className="flex flex-col gap-2">
+        <h2 className="text-2xl font-light tracking-tight text-white">{headline}</h2>
+        <p className="text-sm leading-relaxed text-zinc-400">{text}</p>
+      </div>
+      {children}
+    </section>
+  );
+}
+
+export default function ToolsPage() {
+  const t = useTranslator("toolsPage");
+  return (
+    <SitePage>
+      <SiteHead title={`${t("title")} — Quvo`} description={t("description")} path="/features/tools" />
+      <FeatureHeader eyebrow={t("eyebrow")} headline={t("headline")} subheadline={t("subheadline")} />
+
+      <Block headline={t("platformsHeadline")} text={t("platformsText")}>
+        <ul className="grid grid-cols-2 gap-3 sm:grid-cols-3">
+          {kPlatforms.map(({ name, textKey }) => (
+            <li key={name} className={cardClass}>
+              <span className="font-medium text-white">{name}</span>
+              <span className="text-xs text-zinc-400">{t(`platforms.${textKey}`)}</span>
+            </li>
+          ))}
+        </ul>
+      </Block>
+
+      <Block headline={t("modelsHeadline")} text={t("modelsText")}>
+        <ul className="grid grid-cols-2 gap-3 sm:grid-cols-5">
+          {kModels.map(({ label, maker }) => (
+            <li key={label} className={cardClass}>
+              <span className="text-sm font-medium text-white">{label}</span>
+              <span className="text-xs text-zinc-500">{maker}</span>
+            </li>
+          ))}
+        </ul>
+      </Block>
+
+      <Block headline={t("toolsHeadline")} text={t("toolsText")}>
+        <ul className="grid gap-3 sm:grid-cols-2">
+          {kEveryPlatformTools.map((tool) => (
+            <li key={tool} className={`${cardClass} flex-row items-start gap-3`}>
+              <ToolIcon tool={tool} />
+              <span className="flex flex-col gap-1">
+                <span className="text-sm font-medium text-white">{t(`tools.${tool}.name`)}</span>
+                <span className="text-xs leading-relaxed text-zinc-400">{t(`tools.${tool}.text`)}</span>
+              </span>
+            </li>
+          ))}
+        </ul>
+      </Block>
+
+      <Block headline={t("desktopHeadline")} text={t("desktopText")}>
+        <ul className="grid gap-3 sm:grid-cols-2">
+          {kDesktopTools.map((tool) => (
+            <li key={tool} className={`${cardClass} flex-row items-start gap-3`}>
+              <ToolIcon tool={tool} />
+              <span className="flex flex-col gap-1">
+                <span className="flex items-center gap-2 text-sm font-medium text-white">
+                  {t(`desktopTools.${tool}.name`)}
+                  <span className="rounded-full bg-white px-2 py-0.5 text-[10px] font-medium text-black">{t("desktopBadge")}</span>
+                </span>
+                <span className="text-xs leading-relaxed text-zinc-400">{t(`desktopTools.${tool}.text`)}</span>
+              </span>
+            </li>
+          ))}
+        </ul>
+      </Block>
+
+      <Block headline={t("integrationsHeadline")} text={t("integrationsText")}>
+        <ul className="grid grid-cols-2 gap-3 sm:grid-cols-3">
+          {kIntegrations.map(({ name, key }) => (
+            <li key={key} className={cardClass}>
+              <span className="text-sm font-medium text-white">{name}</span>
+              <span className="text-xs text-zinc-400">{t(`integrations.${key}`)}</span>
+            </li>
+          ))}
+        </ul>
+        <div className="flex flex-wrap items-center gap-2">
+          <span className="text-xs tracking-wider text-zinc-500 uppercase">{t("comingSoon")}</span>
+          {kComingIntegrations.map((name) => (
+            <span key={name} className={`${chipClass} opacity-60`}>
+              {name}
+            </span>
+          ))}
+        </div>
+      </Block>
+
+      <Block headline={t("phoneHeadline")} text={t("phoneText")}>
+        <ul className="flex flex-wrap gap-2">
+          {kPhoneChips.map((chip) => {
+            const label = "name" in chip ? chip.name : t(`phone.${chip.textKey}`);
+            return (
+              <li key={label} className={chipClass}>
+                {label}
+              </li>
+            );
+          })}
+        </ul>
+      </Block>
+
+      <TalkInvitation line={t("closing")} talk={t("talk")} />
+    </SitePage>
+  );
+}
