@@ -15,7 +15,7 @@ export default function FaqPage() {
         <h1 className="text-4xl font-light tracking-tight">{t("heading")}</h1>
         <p className="text-base text-zinc-400">{t("subheading")}</p>
       </header>
-      <dl className="flex flex-col divide-y divide-white/10 border-y border-white/10">
+      <dl className="flex flex-col divide-y divide-white/10 border-t border-white/10">
         {pairs.map(({ question, answer }) => (
           <div key={question} className="flex flex-col gap-2 py-6">
             <dt className="text-lg font-medium text-white">{question}</dt>

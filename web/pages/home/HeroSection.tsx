@@ -21,8 +21,8 @@ export function HeroSection({ t }: { t: Translator }) {
         <ParticleOrb state="idle" shape="grid" particleCount={kLatticeParticles} className="h-full w-full" />
       </div>
       <div className="pointer-events-none absolute inset-0" style={vignette} aria-hidden="true" />
-      <div className="relative flex max-w-3xl flex-col items-center gap-6 px-6 text-center">
-        <h1 className="text-4xl leading-tight font-light tracking-tight text-white sm:text-6xl">
+      <div className="relative flex max-w-5xl flex-col items-center gap-6 px-6 text-center">
+        <h1 className="text-4xl leading-tight font-light tracking-tight text-white sm:text-5xl lg:text-6xl">
           <span className="block">{t(`${texts}.line1`)}</span>
           <span className="block text-zinc-400">{t(`${texts}.line2`)}</span>
         </h1>
