@@ -1,17 +1,9 @@
 // The memory feature page: how Quvo's memory graph keeps what you tell it, and where it lives.
 import { useTranslator } from "../../i18n";
 import { SiteHead, SitePage, TalkInvitation } from "../shared";
+import { FeatureBlock } from "./FeatureBlock";
 import { FeatureHeader } from "./FeatureHeader";
 import { GraphDrawing, TimelineDrawing } from "./MemoryDrawings";
-
-function Point({ title, body }: { title: string; body: string }) {
-  return (
-    <div className="flex flex-col gap-2">
-      <h2 className="text-2xl font-light tracking-tight text-white">{title}</h2>
-      <p className="text-sm leading-relaxed text-zinc-400">{body}</p>
-    </div>
-  );
-}
 
 export default function MemoryPage() {
   const t = useTranslator("memory");
@@ -20,14 +12,14 @@ export default function MemoryPage() {
       <SiteHead title={`${t("title")} — Quvo`} description={t("description")} path="/features/memory" />
       <FeatureHeader eyebrow={t("eyebrow")} headline={t("headline")} subheadline={t("subheadline")} />
       <section className="flex flex-col items-start gap-8 sm:flex-row sm:items-center">
-        <Point title={t("graphTitle")} body={t("graphBody")} />
+        <FeatureBlock headline={t("graphTitle")} text={t("graphBody")} />
         <GraphDrawing />
       </section>
       <section>
-        <Point title={t("forgotTitle")} body={t("forgotBody")} />
+        <FeatureBlock headline={t("forgotTitle")} text={t("forgotBody")} />
       </section>
       <section className="flex flex-col items-start gap-8 sm:flex-row sm:items-center">
-        <Point title={t("laterTitle")} body={t("laterBody")} />
+        <FeatureBlock headline={t("laterTitle")} text={t("laterBody")} />
         <TimelineDrawing />
       </section>
       <p className="rounded-2xl border border-white/10 bg-zinc-950/70 p-5 text-sm leading-relaxed text-zinc-300">

@@ -1,5 +1,6 @@
 // Small outline icons for the tools page, one per tool.
 import type { ReactNode } from "react";
+import { outlineStroke } from "../shared";
 
 const paths: Readonly<Record<string, ReactNode>> = {
   memorySearch: <path d="M10.5 17a6.5 6.5 0 1 0 0-13 6.5 6.5 0 0 0 0 13zM15.5 15.5 20 20" />,
@@ -26,16 +27,7 @@ const paths: Readonly<Record<string, ReactNode>> = {
 
 export function ToolIcon({ tool }: { tool: string }) {
   return (
-    <svg
-      viewBox="0 0 24 24"
-      className="size-6 shrink-0 text-white"
-      aria-hidden="true"
-      fill="none"
-      stroke="currentColor"
-      strokeWidth={1.5}
-      strokeLinecap="round"
-      strokeLinejoin="round"
-    >
+    <svg viewBox="0 0 24 24" className="size-6 shrink-0 text-white" aria-hidden="true" {...outlineStroke}>
       {paths[tool] ?? null}
     </svg>
   );

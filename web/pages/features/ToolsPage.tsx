@@ -1,8 +1,8 @@
 // The tools feature page: where Quvo runs, the models it answers with, the tools it uses while you
 // talk, its integrations and what it does on a phone.
-import type { ReactNode } from "react";
 import { useTranslator } from "../../i18n";
 import { SiteHead, SitePage, TalkInvitation } from "../shared";
+import { FeatureBlock } from "./FeatureBlock";
 import { FeatureHeader } from "./FeatureHeader";
 import {
   kComingIntegrations,
@@ -13,22 +13,10 @@ import {
   kPhoneChips,
   kPlatforms,
 } from "./toolCatalog";
-import { ToolIcon } from "./ToolIcon";
+import { ToolCard } from "./ToolCard";
 
 const cardClass = "flex flex-col gap-1 rounded-2xl border border-white/10 bg-zinc-950/70 p-4";
 const chipClass = "rounded-full border border-white/15 px-3 py-1 text-xs text-zinc-300";
-
-function Block({ headline, text, children }: { headline: string; text: string; children: ReactNode }) {
-  return (
-    <section className="flex flex-col gap-5">
-      <div className="flex flex-col gap-2">
-        <h2 className="text-2xl font-light tracking-tight text-white">{headline}</h2>
-        <p className="text-sm leading-relaxed text-zinc-400">{text}</p>
-      </div>
-      {children}
-    </section>
-  );
-}
 
 export default function ToolsPage() {
   const t = useTranslator("toolsPage");
@@ -37,7 +25,7 @@ export default function ToolsPage() {
       <SiteHead title={`${t("title")} — Quvo`} description={t("description")} path="/features/tools" />
       <FeatureHeader eyebrow={t("eyebrow")} headline={t("headline")} subheadline={t("subheadline")} />
 
-      <Block headline={t("platformsHeadline")} text={t("platformsText")}>
+      <FeatureBlock headline={t("platformsHeadline")} text={t("platformsText")}>
         <ul className="grid grid-cols-2 gap-3 sm:grid-cols-3">
           {kPlatforms.map(({ name, textKey }) => (
             <li key={name} className={cardClass}>
@@ -46,9 +34,9 @@ export default function ToolsPage() {
             </li>
           ))}
         </ul>
-      </Block>
+      </FeatureBlock>
 
-      <Block headline={t("modelsHeadline")} text={t("modelsText")}>
+      <FeatureBlock headline={t("modelsHeadline")} text={t("modelsText")}>
         <ul className="grid grid-cols-2 gap-3 sm:grid-cols-5">
           {kModels.map(({ label, maker }) => (
             <li key={label} className={cardClass}>
@@ -57,40 +45,31 @@ export default function ToolsPage() {
             </li>
           ))}
         </ul>
-      </Block>
+      </FeatureBlock>
 
-      <Block headline={t("toolsHeadline")} text={t("toolsText")}>
+      <FeatureBlock headline={t("toolsHeadline")} text={t("toolsText")}>
         <ul className="grid gap-3 sm:grid-cols-2">
           {kEveryPlatformTools.map((tool) => (
-            <li key={tool} className={`${cardClass} flex-row items-start gap-3`}>
-              <ToolIcon tool={tool} />
-              <span className="flex flex-col gap-1">
-                <span className="text-sm font-medium text-white">{t(`tools.${tool}.name`)}</span>
-                <span className="text-xs leading-relaxed text-zinc-400">{t(`tools.${tool}.text`)}</span>
-              </span>
-            </li>
+            <ToolCard key={tool} tool={tool} name={t(`tools.${tool}.name`)} text={t(`tools.${tool}.text`)} />
           ))}
         </ul>
-      </Block>
+      </FeatureBlock>
 
-      <Block headline={t("desktopHeadline")} text={t("desktopText")}>
+      <FeatureBlock headline={t("desktopHeadline")} text={t("desktopText")}>
         <ul className="grid gap-3 sm:grid-cols-2">
           {kDesktopTools.map((tool) => (
-            <li key={tool} className={`${cardClass} flex-row items-start gap-3`}>
-              <ToolIcon tool={tool} />
-              <span className="flex flex-col gap-1">
-                <span className="flex items-center gap-2 text-sm font-medium text-white">
-                  {t(`desktopTools.${tool}.name`)}
-                  <span className="rounded-full bg-white px-2 py-0.5 text-[10px] font-medium text-black">{t("desktopBadge")}</span>
-                </span>
-                <span className="text-xs leading-relaxed text-zinc-400">{t(`desktopTools.${tool}.text`)}</span>
-              </span>
-            </li>
+            <ToolCard
+              key={tool}
+              tool={tool}
+              name={t(`desktopTools.${tool}.name`)}
+              text={t(`desktopTools.${tool}.text`)}
+              badge={t("desktopBadge")}
+            />
           ))}
         </ul>
-      </Block>
+      </FeatureBlock>
 
-      <Block headline={t("integrationsHeadline")} text={t("integrationsText")}>
+      <FeatureBlock headline={t("integrationsHeadline")} text={t("integrationsText")}>
         <ul className="grid grid-cols-2 gap-3 sm:grid-cols-3">
           {kIntegrations.map(({ name, key }) => (
             <li key={key} className={cardClass}>
@@ -107,9 +86,9 @@ export default function ToolsPage() {
             </span>
           ))}
         </div>
-      </Block>
+      </FeatureBlock>
 
-      <Block headline={t("phoneHeadline")} text={t("phoneText")}>
+      <FeatureBlock headline={t("phoneHeadline")} text={t("phoneText")}>
         <ul className="flex flex-wrap gap-2">
           {kPhoneChips.map((chip) => {
             const label = "name" in chip ? chip.name : t(`phone.${chip.textKey}`);
@@ -120,7 +99,7 @@ export default function ToolsPage() {
             );
           })}
         </ul>
-      </Block>
+      </FeatureBlock>
 
       <TalkInvitation line={t("closing")} talk={t("talk")} />
     </SitePage>

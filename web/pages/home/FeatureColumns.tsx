@@ -1,12 +1,11 @@
 // What Quvo does, in four columns: it speaks, remembers, acts and takes meeting notes.
 import type { ReactNode } from "react";
 import type { Translator } from "../../i18n";
-
-const outline = { fill: "none", stroke: "currentColor", strokeWidth: 1.5, strokeLinecap: "round", strokeLinejoin: "round" } as const;
+import { outlineStroke } from "../shared";
 
 function Icon({ children }: { children: ReactNode }) {
   return (
-    <svg viewBox="0 0 24 24" className="size-8 text-white" aria-hidden="true" {...outline}>
+    <svg viewBox="0 0 24 24" className="size-8 text-white" aria-hidden="true" {...outlineStroke}>
       {children}
     </svg>
   );

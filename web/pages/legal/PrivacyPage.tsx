@@ -47,11 +47,7 @@ export default function PrivacyPage() {
       </SiteSection>
       <SiteSection title={t("rights.title")}>
         <p>{t("rights.intro")}</p>
-        <ul className="flex list-disc flex-col gap-1.5 ps-5">
-          {kRights.map((right) => (
-            <li key={right}>{rich(`rights.${right}`)}</li>
-          ))}
-        </ul>
+        <BulletList items={kRights.map((right) => rich(`rights.${right}`))} />
         <p>{rich("rights.closing")}</p>
       </SiteSection>
       <SiteSection title={t("children.title")}>
@@ -62,11 +58,7 @@ export default function PrivacyPage() {
       </SiteSection>
       <SiteSection title={t("california.title")}>
         <p>{t("california.intro")}</p>
-        <ul className="flex list-disc flex-col gap-1.5 ps-5">
-          {kCaliforniaRights.map((right) => (
-            <li key={right}>{rich(`california.${right}`)}</li>
-          ))}
-        </ul>
+        <BulletList items={kCaliforniaRights.map((right) => rich(`california.${right}`))} />
       </SiteSection>
       <SiteSection title={t("contact.title")}>
         <p>{legal.rich("privacy.contact.text", legalParams(siteSettings.privacyEmail))}</p>

@@ -1,5 +1,6 @@
 // What the privacy policy and the terms share: the heading with its date, lists taken whole from the
 // table, and the elements their rich texts embed.
+import type { ReactNode } from "react";
 import { Link } from "react-router";
 import type { RichParams, Translator } from "../../i18n";
 import { MailLink } from "../shared";
@@ -19,11 +20,12 @@ export function textList(t: Translator, key: string): string[] {
   return Array.isArray(value) ? value.filter((item): item is string => typeof item === "string") : [];
 }
 
-export function BulletList({ items }: { items: readonly string[] }) {
+/** A fixed list of texts or rich texts, which keep their places. */
+export function BulletList({ items }: { items: readonly ReactNode[] }) {
   return (
     <ul className="flex list-disc flex-col gap-1.5 ps-5">
-      {items.map((item) => (
-        <li key={item}>{item}</li>
+      {items.map((item, index) => (
+        <li key={index}>{item}</li>
       ))}
     </ul>
   );

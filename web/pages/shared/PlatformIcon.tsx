@@ -1,7 +1,6 @@
 // Simple outline marks for the five platforms, drawn in the current text colour.
+import { outlineStroke } from "./outlineStroke";
 import type { PlatformId } from "./platformTiles";
-
-const outline = { fill: "none", stroke: "currentColor", strokeWidth: 1.5, strokeLinecap: "round", strokeLinejoin: "round" } as const;
 
 function shapes(id: PlatformId) {
   switch (id) {
@@ -42,7 +41,7 @@ function shapes(id: PlatformId) {
 
 export function PlatformIcon({ id }: { id: PlatformId }) {
   return (
-    <svg viewBox="0 0 24 24" className="size-7" aria-hidden="true" {...outline}>
+    <svg viewBox="0 0 24 24" className="size-7" aria-hidden="true" {...outlineStroke}>
       {shapes(id)}
     </svg>
   );

@@ -18,6 +18,7 @@ export { Placeholder } from "./Placeholder";
 export { useFlash } from "./useFlash";
 export { SignInPrompt } from "./SignInPrompt";
 export { MailLink } from "./MailLink";
+export { outlineStroke } from "./outlineStroke";
 export { PlatformTiles } from "./PlatformTiles";
 export { platformNames, platformTiles, type PlatformId, type PlatformTile, type TileAction } from "./platformTiles";
 export { jsonLdText, kSharingImage, SiteHead, type SiteHeadProps } from "./SiteHead";
