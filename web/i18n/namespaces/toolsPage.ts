@@ -11,6 +11,7 @@ export const toolsPage = defineNamespace(
     platformsHeadline: "Wherever you are",
     platformsText: "Start on the web, and add the desktop app when you want more.",
     platforms: {
+      webName: "Web",
       web: "No install required",
       desktop: "Desktop app",
       ios: "Coming to App Store",
@@ -82,6 +83,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "أينما كنت",
       platformsText: "ابدأ على الويب، وأضف تطبيق سطح المكتب حين تريد المزيد.",
       platforms: {
+        webName: "الويب",
         web: "لا حاجة إلى تثبيت",
         desktop: "تطبيق سطح المكتب",
         ios: "قريبًا على App Store",
@@ -152,6 +154,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "Wo immer du bist",
       platformsText: "Fang im Web an und nimm die Desktop-App dazu, wenn du mehr willst.",
       platforms: {
+        webName: "Web",
         web: "Keine Installation nötig",
         desktop: "Desktop-App",
         ios: "Bald im App Store",
@@ -222,6 +225,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "Donde estés",
       platformsText: "Empieza en la web y añade la app de escritorio cuando quieras más.",
       platforms: {
+        webName: "Web",
         web: "Sin instalación",
         desktop: "App de escritorio",
         ios: "Pronto en App Store",
@@ -292,6 +296,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "Où que vous soyez",
       platformsText: "Commencez sur le web et ajoutez l’application de bureau quand vous voulez aller plus loin.",
       platforms: {
+        webName: "Web",
         web: "Aucune installation",
         desktop: "Application de bureau",
         ios: "Bientôt sur l’App Store",
@@ -362,6 +367,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "आप जहाँ भी हों",
       platformsText: "वेब से शुरू करें, और ज़्यादा चाहिए तो डेस्कटॉप ऐप जोड़ें।",
       platforms: {
+        webName: "वेब",
         web: "इंस्टॉल की ज़रूरत नहीं",
         desktop: "डेस्कटॉप ऐप",
         ios: "जल्द ही App Store पर",
@@ -432,6 +438,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "Ovunque tu sia",
       platformsText: "Inizia sul web e aggiungi l’app desktop quando vuoi di più.",
       platforms: {
+        webName: "Web",
         web: "Nessuna installazione",
         desktop: "App desktop",
         ios: "Presto sull’App Store",
@@ -502,6 +509,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "どこにいても",
       platformsText: "まずはウェブで始めて、もっと使いたくなったらデスクトップアプリを追加しましょう。",
       platforms: {
+        webName: "ウェブ",
         web: "インストール不要",
         desktop: "デスクトップアプリ",
         ios: "App Store で近日公開",
@@ -572,6 +580,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "어디에 있든",
       platformsText: "웹에서 시작하고, 더 필요할 때 데스크톱 앱을 추가하세요.",
       platforms: {
+        webName: "웹",
         web: "설치 필요 없음",
         desktop: "데스크톱 앱",
         ios: "App Store 출시 예정",
@@ -642,6 +651,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "Onde você estiver",
       platformsText: "Comece na web e adicione o app para desktop quando quiser mais.",
       platforms: {
+        webName: "Web",
         web: "Sem instalação",
         desktop: "App para desktop",
         ios: "Em breve na App Store",
@@ -712,6 +722,7 @@ export const toolsPage = defineNamespace(
       platformsHeadline: "无论你在哪里",
       platformsText: "先从网页开始，想要更多功能时再添加桌面应用。",
       platforms: {
+        webName: "网页版",
         web: "无需安装",
         desktop: "桌面应用",
         ios: "即将登陆 App Store",

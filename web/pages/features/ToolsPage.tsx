@@ -12,6 +12,7 @@ import {
   kModels,
   kPhoneChips,
   kPlatforms,
+  type Label,
 } from "./toolCatalog";
 import { ToolCard } from "./ToolCard";
 
@@ -20,6 +21,7 @@ const chipClass = "rounded-full border border-white/15 px-3 py-1 text-xs text-zi
 
 export default function ToolsPage() {
   const t = useTranslator("toolsPage");
+  const labelOf = (label: Label) => ("name" in label ? label.name : t(label.textKey));
   return (
     <SitePage>
       <SiteHead title={`${t("title")} — Quvo`} description={t("description")} path="/features/tools" />
@@ -27,9 +29,9 @@ export default function ToolsPage() {
 
       <FeatureBlock headline={t("platformsHeadline")} text={t("platformsText")}>
         <ul className="grid grid-cols-2 gap-3 sm:grid-cols-3">
-          {kPlatforms.map(({ name, textKey }) => (
-            <li key={name} className={cardClass}>
-              <span className="font-medium text-white">{name}</span>
+          {kPlatforms.map(({ label, textKey }) => (
+            <li key={labelOf(label)} className={cardClass}>
+              <span className="font-medium text-white">{labelOf(label)}</span>
               <span className="text-xs text-zinc-400">{t(`platforms.${textKey}`)}</span>
             </li>
           ))}
@@ -90,14 +92,11 @@ export default function ToolsPage() {
 
       <FeatureBlock headline={t("phoneHeadline")} text={t("phoneText")}>
         <ul className="flex flex-wrap gap-2">
-          {kPhoneChips.map((chip) => {
-            const label = "name" in chip ? chip.name : t(`phone.${chip.textKey}`);
-            return (
-              <li key={label} className={chipClass}>
-                {label}
-              </li>
-            );
-          })}
+          {kPhoneChips.map((chip) => (
+            <li key={labelOf(chip)} className={chipClass}>
+              {labelOf(chip)}
+            </li>
+          ))}
         </ul>
       </FeatureBlock>
 

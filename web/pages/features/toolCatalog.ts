@@ -2,13 +2,16 @@
 // everything written in a language is a key of the "toolsPage" texts.
 import { platformNames } from "../shared";
 
-export const kPlatforms: readonly { name: string; textKey: string }[] = [
-  { name: "Web", textKey: "web" },
-  { name: platformNames.macos, textKey: "desktop" },
-  { name: platformNames.windows, textKey: "desktop" },
-  { name: platformNames.linux, textKey: "desktop" },
-  { name: platformNames.ios, textKey: "ios" },
-  { name: platformNames.android, textKey: "android" },
+/** A product name, or a key of the texts for what is a plain word. */
+export type Label = { name: string } | { textKey: string };
+
+export const kPlatforms: readonly { label: Label; textKey: string }[] = [
+  { label: { textKey: "platforms.webName" }, textKey: "web" },
+  { label: { name: platformNames.macos }, textKey: "desktop" },
+  { label: { name: platformNames.windows }, textKey: "desktop" },
+  { label: { name: platformNames.linux }, textKey: "desktop" },
+  { label: { name: platformNames.ios }, textKey: "ios" },
+  { label: { name: platformNames.android }, textKey: "android" },
 ];
 
 export const kModels: readonly { label: string; maker: string }[] = [
@@ -70,16 +73,13 @@ export const kComingIntegrations: readonly string[] = [
   "Google Meet",
 ];
 
-/** A phone chip is a product name, or a key of the texts for what is a plain word. */
-export type PhoneChip = { name: string } | { textKey: string };
-
-export const kPhoneChips: readonly PhoneChip[] = [
+export const kPhoneChips: readonly Label[] = [
   { name: "HealthKit" },
   { name: "Health Connect" },
-  { textKey: "contacts" },
-  { textKey: "messages" },
+  { textKey: "phone.contacts" },
+  { textKey: "phone.messages" },
   { name: "Siri / App Intents" },
-  { textKey: "lockScreenWidget" },
+  { textKey: "phone.lockScreenWidget" },
   { name: "Apple Watch" },
-  { textKey: "androidWidgets" },
+  { textKey: "phone.androidWidgets" },
 ];
