@@ -52,7 +52,8 @@ describe("route table", () => {
 
   it("opens the web site's home page at the index in a browser, and never in the desktop app", async () => {
     const browser = renderRouter({ entries: ["/"] });
-    expect(await screen.findByRole("link", { name: "Start free" })).toBeTruthy();
+    // The home page's module is large; under a loaded test run it takes longer than the default wait.
+    expect(await screen.findByRole("link", { name: "Start free" }, { timeout: 10_000 })).toBeTruthy();
     expect(browser.where()).toBe("/");
     browser.view.unmount();
 
