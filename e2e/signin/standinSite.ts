@@ -13,7 +13,8 @@ import { serveFolder, type StaticSite } from "../browser/staticSite";
 
 const kRoot = path.resolve(import.meta.dirname, "../..");
 
-export async function serveSiteFor(standinUrl: string): Promise<StaticSite> {
+/** `settings` adds other build settings, by name ("VITE_QUVO_DOWNLOAD_BASE"). */
+export async function serveSiteFor(standinUrl: string, settings: Readonly<Record<string, string>> = {}): Promise<StaticSite> {
   const outDir = mkdtempSync(path.join(tmpdir(), "quvo-site-"));
   await build({
     configFile: path.join(kRoot, "vite.config.ts"),
@@ -22,6 +23,7 @@ export async function serveSiteFor(standinUrl: string): Promise<StaticSite> {
     define: {
       "import.meta.env.VITE_QUVO_API_BASE": JSON.stringify(standinUrl),
       "import.meta.env.VITE_QUVO_API_BASE_2": JSON.stringify(`${standinUrl}/second`),
+      ...Object.fromEntries(Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)])),
     },
     build: { outDir, emptyOutDir: true },
   });

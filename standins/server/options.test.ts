@@ -8,7 +8,7 @@ describe("parseOptions", () => {
     const options = parseOptions(
       ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
         "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1",
-        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
+        "--geo-country", "jm", "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
       {},
     );
     expect(options).toEqual({
@@ -20,6 +20,7 @@ describe("parseOptions", () => {
       linkBase: "http://localhost:5173/auth/callback",
       streamDelayMs: 0,
       rpId: "127.0.0.1",
+      geoCountry: "jm",
       faults: [
         { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
         { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },
@@ -27,10 +28,12 @@ describe("parseOptions", () => {
     });
   });
 
-  it("takes the fixed code and the key from the environment, and a flag over either", () => {
-    const env = { QUVO_STANDIN_FIXED_CODE: "4321", QUVO_STANDIN_STT_KEY: "env-key" };
-    expect(parseOptions(["0"], env)).toMatchObject({ fixedCode: "4321", sttKey: "env-key" });
+  it("takes the fixed code, the key and the geo country from the environment, and a flag over each", () => {
+    const env = { QUVO_STANDIN_FIXED_CODE: "4321", QUVO_STANDIN_STT_KEY: "env-key", QUVO_STANDIN_GEO_COUNTRY: "JM" };
+    expect(parseOptions(["0"], env)).toMatchObject({ fixedCode: "4321", sttKey: "env-key", geoCountry: "JM" });
     expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
+    expect(parseOptions(["0", "--geo-country", "TT"], env).geoCountry).toBe("TT");
+    expect(parseOptions(["0"], {}).geoCountry).toBe("US");
   });
 
   it("makes a fresh recognizer key per start when none is given", () => {
@@ -48,6 +51,8 @@ describe("parseOptions", () => {
     [["8787", "--fault", "/talk=teapot"]],
     [["8787", "--fault", "talk=500"]],
     [["8787", "--fault", "/talk"]],
+    [["8787", "--geo-country", "Jamaica"]],
+    [["8787", "--geo-country", "U1"]],
   ])("refuses %j", (argv) => {
     expect(() => parseOptions(argv, {})).toThrow(UsageError);
   });

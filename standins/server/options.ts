@@ -1,4 +1,5 @@
-// The stand-in's command line: a port first, then settings; the fixed sign-in code may also come from the environment.
+// The stand-in's command line: a port first, then settings; the fixed sign-in code, the recognizer key and
+// the network lookup's country may also come from the environment.
 import { randomBytes } from "node:crypto";
 import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
 
@@ -12,6 +13,8 @@ export interface StandinOptions {
   linkBase: string;
   streamDelayMs: number;
   rpId: string;
+  /** The country the network lookup answers for every visitor, as it is written. */
+  geoCountry: string;
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
 }
@@ -25,6 +28,8 @@ export const kUsage = `usage: scripts/standin PORT [options]
   --link-base URL       where magic links point (default quvo://auth/callback)
   --stream-delay MS     pause between streamed talk events (default 40)
   --rp-id ID            the passkey relying-party id (default localhost)
+  --geo-country CODE    the country /geo/ip answers, 2 or 3 letters as given (default US;
+                        also QUVO_STANDIN_GEO_COUNTRY)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
 ${kFaultUsage}`;
 
@@ -40,6 +45,7 @@ export function defaultOptions(): StandinOptions {
     linkBase: "quvo://auth/callback",
     streamDelayMs: 40,
     rpId: "localhost",
+    geoCountry: "US",
     faults: [],
   };
 }
@@ -57,6 +63,12 @@ function fixedCode(text: string): string {
   return text;
 }
 
+// Any case and any code, so a test can hand the page a code it must refuse.
+function geoCountry(text: string): string {
+  if (!/^[A-Za-z]{2,3}$/.test(text)) throw new UsageError("the geo country must be 2 or 3 letters");
+  return text;
+}
+
 export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOptions {
   const [portText, ...rest] = argv;
   if (portText === undefined) throw new UsageError("the port is missing");
@@ -64,6 +76,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
   options.port = wholeNumber(portText, "PORT", 0, 65535);
   if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
   if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
+  if (env.QUVO_STANDIN_GEO_COUNTRY) options.geoCountry = geoCountry(env.QUVO_STANDIN_GEO_COUNTRY);
 
   for (let index = 0; index < rest.length; index += 2) {
     const flag = rest[index] ?? "";
@@ -91,6 +104,9 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
         break;
       case "--rp-id":
         options.rpId = value;
+        break;
+      case "--geo-country":
+        options.geoCountry = geoCountry(value);
         break;
       case "--fault": {
         const fault = parseFaultFlag(value);

@@ -1,6 +1,7 @@
 // The route table: a loading ring while a page loads, each host's pages, not-found and the error boundary.
 import { cleanup, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeBridge } from "../test/fakeBridge";
 import { installFakeServer } from "../test/fakeServer";
 import { settle } from "../test/manualClock";
 import type { PageRoute } from "./pageRoute";
@@ -47,6 +48,23 @@ describe("route table", () => {
     await waitFor(() => expect(where()).toBe(expected));
     await router.navigate(-1);
     expect(where()).toBe("/learn");
+  });
+
+  it("opens the web site's home page at the index in a browser, and never in the desktop app", async () => {
+    const browser = renderRouter({ entries: ["/"] });
+    // The home page's module is large; under a loaded test run it takes longer than the default wait.
+    expect(await screen.findByRole("link", { name: "Start free" }, { timeout: 10_000 })).toBeTruthy();
+    expect(browser.where()).toBe("/");
+    browser.view.unmount();
+
+    const bridge = installFakeBridge();
+    try {
+      const native = renderRouter({ isNativeHost: true, entries: ["/"] });
+      await waitFor(() => expect(native.where()).not.toBe("/"));
+      expect(screen.queryByRole("link", { name: "Start free" })).toBeNull();
+    } finally {
+      bridge.uninstall();
+    }
   });
 
   it("answers an unknown address in a browser with a not-found page that asks not to be indexed", async () => {

@@ -1,7 +1,7 @@
 // A page of the route table: a module fetched on the first visit to its address, behind the loading
 // ring. React keeps a loaded module, so later visits show the page at once; a module that fails to
 // load fails while rendering and so reaches the error boundary.
-import { lazy, type ComponentType } from "react";
+import { lazy, type ComponentType, type ReactElement } from "react";
 import type { RouteObject } from "react-router";
 import { PageFallback } from "./PageFallback";
 
@@ -10,14 +10,15 @@ export interface PageRoute {
   load: () => Promise<{ default: ComponentType }>;
 }
 
-export function pageRoute({ path, load }: PageRoute): RouteObject {
+export function lazyPage(load: PageRoute["load"]): ReactElement {
   const Page = lazy(load);
-  return {
-    path,
-    element: (
-      <PageFallback>
-        <Page />
-      </PageFallback>
-    ),
-  };
+  return (
+    <PageFallback>
+      <Page />
+    </PageFallback>
+  );
+}
+
+export function pageRoute({ path, load }: PageRoute): RouteObject {
+  return { path, element: lazyPage(load) };
 }

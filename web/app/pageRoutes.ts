@@ -20,4 +20,14 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
   { path: "explore", load: () => import("../pages/explore") },
+  { path: "download", load: () => import("../pages/download") },
+  { path: "faq", load: () => import("../pages/faq") },
+  { path: "support", load: () => import("../pages/support") },
+  { path: "legal/privacy", load: () => import("../pages/legal").then((page) => ({ default: page.PrivacyPage })) },
+  { path: "legal/terms", load: () => import("../pages/legal").then((page) => ({ default: page.TermsPage })) },
+  { path: "features/memory", load: () => import("../pages/features").then((page) => ({ default: page.MemoryPage })) },
+  { path: "features/tools", load: () => import("../pages/features").then((page) => ({ default: page.ToolsPage })) },
 ];
+
+/** The browser's index: the web site's home page (the desktop app's index is the talk screen). */
+export const loadWebHomePage: PageRoute["load"] = () => import("../pages/home");

@@ -6,15 +6,18 @@ import { tables } from "./tables";
 
 describe("the translation tables", () => {
   it("agree with English in every locale", () => {
-    // Texts every locale may write as English does ("namespace.key"): product names, and French counts
+    // Texts every locale may write as English does ("namespace.key"): product and store names, and French counts
     // documents and conversations with the very words English uses.
     const keptInEnglish = [
       "account.dataAccess.health",
       "documents.count",
       "explore.conversations",
+      "downloads.appStore",
+      "downloads.googlePlay",
       "insights.month.conversations",
       "insights.month.documents",
       "nav.logoAlt",
+      "toolsPage.tools.hackerNews.name",
     ];
     // Keys made from outside ids keep their underscores: the skill taxonomy's "cat_"/"skill_" keys, and a
     // civic category's, permit type's, field's or status's id.

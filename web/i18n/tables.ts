@@ -20,12 +20,20 @@ import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
+import { download } from "./namespaces/download";
+import { downloadPage } from "./namespaces/downloadPage";
+import { downloads } from "./namespaces/downloads";
 import { dropdown } from "./namespaces/dropdown";
 import { explore } from "./namespaces/explore";
+import { faq } from "./namespaces/faq";
+import { features } from "./namespaces/features";
 import { health } from "./namespaces/health";
+import { home } from "./namespaces/home";
 import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
+import { legal } from "./namespaces/legal";
+import { memory } from "./namespaces/memory";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
 import { nav } from "./namespaces/nav";
@@ -38,7 +46,9 @@ import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
+import { support } from "./namespaces/support";
 import { talk } from "./namespaces/talk";
+import { toolsPage } from "./namespaces/toolsPage";
 import { wellbeing } from "./namespaces/wellbeing";
 import type { Table } from "./texts";
 
@@ -67,6 +77,16 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   see,
   onboarding,
   explore,
+  home,
+  features,
+  download,
+  downloads,
+  downloadPage,
+  faq,
+  support,
+  legal,
+  memory,
+  toolsPage,
   nav,
   dropdown,
   keyboardShortcuts,

@@ -1,7 +1,7 @@
 // Civic reports are filed for signed-in users only, refused when malformed, and counted per country.
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { send, signedInStandin } from "../test/harness";
+import { send, signedInStandin, startTestStandin } from "../test/harness";
 
 const live = signedInStandin();
 // A null token sends no session.
@@ -40,5 +40,14 @@ describe("civic reports", () => {
 
   it("answers a network location of the stand-in's own", async () => {
     expect(await (await call("GET", "/geo/ip", undefined, null)).json()).toMatchObject({ country: "US", state: "California" });
+  });
+
+  it("answers the country it is set to, as written and without a place in the United States", async () => {
+    const elsewhere = await startTestStandin({ geoCountry: "jm" });
+    try {
+      expect(await (await send(elsewhere, "GET", "/geo/ip")).json()).toEqual({ country: "jm", source: "local stand-in" });
+    } finally {
+      await elsewhere.close();
+    }
   });
 });

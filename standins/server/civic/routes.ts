@@ -19,9 +19,12 @@ const kCategoryIds = new Set([
 // Two-letter ISO codes, or the three-letter codes the civic server files its nine countries under.
 const kCountryCode = /^[A-Z]{2,3}$/;
 
-// The stand-in has no address database: every visitor seems to come from the same place.
-function networkLocation(): Reply {
-  return json({ country: "US", state: "California", city: "San Francisco", source: "local stand-in" });
+// The stand-in has no address database: every visitor seems to come from the country it is set to, and
+// from San Francisco when that is the United States.
+function networkLocation(_ctx: RequestContext, _user: User | null, services: Services): Reply {
+  const country = services.options.geoCountry;
+  if (country.toUpperCase() !== "US") return json({ country, source: "local stand-in" });
+  return json({ country, state: "California", city: "San Francisco", source: "local stand-in" });
 }
 
 function optionalText(body: Record<string, unknown>, key: string): string | null {
