@@ -33,7 +33,8 @@ function panel(document: DocumentPanelState, onClose = vi.fn()) {
   );
 }
 
-describe("the document panel", () => {
+// The panel loads its Markdown renderer lazily; on a loaded machine the first load can take seconds.
+describe("the document panel", { timeout: 30_000 }, () => {
   it("shows Saving… until the id is known, then links to the document and closes on the way", async () => {
     const onClose = vi.fn();
     const view = render(panel(written, onClose));

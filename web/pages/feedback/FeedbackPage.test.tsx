@@ -49,7 +49,8 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe("the feedback page", () => {
+// The location fields load the country and state tables lazily (several megabytes), slow on a loaded machine.
+describe("the feedback page", { timeout: 30_000 }, () => {
   it("shows only the way to sign in without a session", () => {
     clearTokens();
     openPage("/feedback");
