@@ -1,5 +1,4 @@
 // Sign-in links that open the app: each one carrying a token becomes a visit to the sign-in callback.
-import { deepLink } from "../native";
 import { signInCallbackPath } from "./appPaths";
 
 /** Where a link leads in the page, or null for a link that is not a usable sign-in link. */
@@ -12,20 +11,4 @@ export function pathOfSignInLink(link: string): string | null {
     return null;
   }
   return token ? signInCallbackPath(token) : null;
-}
-
-function follow(links: readonly string[], navigate: (path: string) => void): void {
-  for (const link of links) {
-    const path = pathOfSignInLink(link);
-    if (path !== null) navigate(path);
-  }
-}
-
-/** Follows the links that opened the app, then every later one, for the life of the page. */
-export function followSignInLinks(navigate: (path: string) => void): void {
-  deepLink
-    .getCurrent()
-    .then((links) => follow(links, navigate))
-    .catch(() => {});
-  deepLink.onNewUrl((links) => follow(links, navigate));
 }
