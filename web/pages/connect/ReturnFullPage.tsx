@@ -14,7 +14,8 @@ export interface ReturnFullPageProps {
 
 export function ReturnFullPage({ t, loadingText, error }: ReturnFullPageProps) {
   return (
-    <main className="flex min-h-screen flex-col items-center bg-black px-6 py-10 text-white">
+    // The top clears the fixed header that every page shows above its content.
+    <main className="flex min-h-screen flex-col items-center bg-black px-6 pt-28 pb-10 text-white">
       <Link to="/" className="mb-auto">
         <img src="/quvo-logo.svg" alt={t("logoAlt")} className="h-10" draggable={false} />
       </Link>
