@@ -7,10 +7,10 @@ import { useOAuthGate } from "../../api";
 import { useTranslator, type Translator } from "../../i18n";
 import { exchangeCode, type ExchangeOutcome } from "./callbackApi";
 import type { OAuthCallbackConfig } from "./callbackConfigs";
-import { providerErrorMessage } from "./callbackMessage";
+import { failureMessageOf, providerErrorMessage } from "./callbackMessage";
 import { Connected, ReturnCard, ReturnError, Working } from "./ReturnCard";
 import { ReturnFullPage } from "./ReturnFullPage";
-import { failureMessageOf, useOneShot, type Settled } from "./useOneShot";
+import { useOneShot, type Settled } from "./useOneShot";
 import { useRedirectAfterSuccess } from "./useRedirectAfter";
 
 export interface AuthorizationCallbackProps {
@@ -27,8 +27,8 @@ export function AuthorizationCallback({ provider, config }: AuthorizationCallbac
   );
   const gate = useOAuthGate(params, describe);
   const { code, token } = gate;
-  const exchange = useOneShot(!gate.blocked && code !== null && token !== null, () =>
-    code !== null && token !== null ? exchangeCode(provider, code, token) : Promise.reject(new Error("not ready")),
+  const exchange = useOneShot(
+    !gate.blocked && code !== null && token !== null ? () => exchangeCode(provider, code, token) : null,
   );
   const isDone = exchange?.ok === true && exchange.value.taken;
   useRedirectAfterSuccess(isDone, config.redirect);

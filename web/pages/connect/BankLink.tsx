@@ -19,12 +19,8 @@ export function BankLink() {
   const hydrated = useClientHydrated();
   const publicToken = params.get("public_token") || null;
 
-  const finish = useOneShot(token !== null && publicToken !== null, () =>
-    token !== null && publicToken !== null ? finishBankLink(publicToken, token) : Promise.reject(new Error("not ready")),
-  );
-  const start = useOneShot(token !== null && publicToken === null, () =>
-    token !== null ? startBankLink(token) : Promise.reject(new Error("not ready")),
-  );
+  const finish = useOneShot(token !== null && publicToken !== null ? () => finishBankLink(publicToken, token) : null);
+  const start = useOneShot(token !== null && publicToken === null ? () => startBankLink(token) : null);
   useRedirectAfterSuccess(finish?.ok === true, "/talk");
 
   const openLink = (linkToken: string) =>

@@ -4,14 +4,16 @@ import { useEffect, useEffectEvent, useRef, useState } from "react";
 
 export type Settled<T> = { ok: true; value: T } | { ok: false; error: unknown };
 
-/** Starts `start` the first time `ready` is true; null until it settles. */
-export function useOneShot<T>(ready: boolean, start: () => Promise<T>): Settled<T> | null {
+/** Starts `start` the first time it is given (null: not yet); null until the request settles. */
+export function useOneShot<T>(start: (() => Promise<T>) | null): Settled<T> | null {
   const started = useRef<Promise<T> | null>(null);
   const [settled, setSettled] = useState<Settled<T> | null>(null);
-  const begin = useEffectEvent(start);
+  const isReady = start !== null;
+  const currentStart = useEffectEvent(() => start);
 
   useEffect(() => {
-    if (!ready) return;
+    const begin = currentStart();
+    if (begin === null) return;
     started.current ??= begin();
     let current = true;
     started.current.then(
@@ -25,13 +27,7 @@ export function useOneShot<T>(ready: boolean, start: () => Promise<T>): Settled<
     return () => {
       current = false;
     };
-  }, [ready]);
+  }, [isReady]);
 
   return settled;
-}
-
-/** The failure's own message, or null for a failure that carries none. */
-export function failureMessageOf(error: unknown): string | null {
-  const message = typeof error === "object" && error !== null && "message" in error ? error.message : error;
-  return typeof message === "string" && message.trim() !== "" ? message : null;
 }
