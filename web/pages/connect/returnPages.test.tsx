@@ -112,6 +112,25 @@ describe("a provider's return", () => {
     answer = () => Response.json({});
   });
 
+  it("abandons the code exchange after 10 seconds and says so", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    let signal: AbortSignal | undefined;
+    const hanging = vi.fn((_url: string, init?: RequestInit) => {
+      signal = init?.signal ?? undefined;
+      // As the browser does: an aborted request rejects with the signal's reason.
+      return new Promise<Response>((_resolve, reject) => signal?.addEventListener("abort", () => reject(signal?.reason)));
+    });
+    vi.stubGlobal("fetch", hanging);
+    openAt("/connect/todoist?code=t1");
+    await settle();
+    await act(() => vi.advanceTimersByTimeAsync(9_900));
+    expect(screen.getByRole("status").textContent).toBe("Connecting Todoist...");
+    await act(() => vi.advanceTimersByTimeAsync(200));
+    expect(screen.getByRole("alert").textContent).toBe("The request timed out.");
+    expect(hanging).toHaveBeenCalledTimes(1);
+    answer = () => Response.json({});
+  });
+
   it("lays a page provider's failure out on its own page, with the way back to the assistant", async () => {
     answer = () => new Response("", { status: 502 });
     openAt("/connect/gmail?code=g1");
