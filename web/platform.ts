@@ -82,3 +82,11 @@ export function platformName(): string {
 export function isApplePlatform(platform = platformName()): boolean {
   return /Mac|iPhone|iPad/.test(platform);
 }
+
+/**
+ * The native hosts keep the page on the app's own origin, which an outside site cannot send the
+ * browser back to: a provider's return comes to these hosts as a "quvo:" link instead.
+ */
+export function returnsThroughAppLink(): boolean {
+  return isNativeHost();
+}

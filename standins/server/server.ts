@@ -32,6 +32,7 @@ import { briefRoutes } from "./brief/routes";
 import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
+import { integrationRoutes } from "./integrations/routes";
 import { civicRoutes } from "./civic/routes";
 import { visionRoutes } from "./vision/routes";
 
@@ -117,6 +118,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...missionRoutes(services),
     ...civicRoutes(services),
     ...visionRoutes(services),
+    ...integrationRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),

@@ -1,5 +1,5 @@
-// The base addresses of the main server and the second backend: build settings, which start-up may
-// replace with the addresses the native shell hands the page.
+// The base addresses of the main server and the second backend, and the host of Plaid's hosted Link
+// page: build settings, which start-up may replace with the addresses the native shell hands the page.
 
 export interface ApiBases {
   main: string;
@@ -25,4 +25,16 @@ export function configureApiBases(next: { main?: string | null; second?: string 
 
 export function apiBases(): ApiBases {
   return bases;
+}
+
+const plaidProduction = "https://cdn.plaid.com";
+let plaid = baseFrom(import.meta.env.VITE_QUVO_PLAID_HOST) ?? plaidProduction;
+
+/** Replaces Plaid's host when one is given and not empty. */
+export function configurePlaidHost(next: string | null | undefined): void {
+  plaid = baseFrom(next) ?? plaid;
+}
+
+export function plaidHost(): string {
+  return plaid;
 }

@@ -3,7 +3,7 @@ export { createApiClient, type ApiClient, type ApiClientOptions, type FetchLike 
 export { ApiError } from "./apiError";
 export { tokenClaims } from "./tokenExpiry";
 export * from "./auth";
-export { apiBases, configureApiBases, type ApiBases } from "./bases";
+export { apiBases, configureApiBases, configurePlaidHost, plaidHost, type ApiBases } from "./bases";
 export { apiDelete, apiFetch, apiGet, apiPatch, apiPost, rawFetch } from "./defaultClient";
 export { useOAuthGate, type DescribeProviderError, type OAuthGate } from "./useOAuthGate";
 export { isNativePasskeyPlatform, usePasskeyAvailable, type HostFacts } from "./usePasskeyAvailable";

@@ -17,6 +17,8 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
   { path: "permits", load: () => import("../pages/permits") },
   { path: "feedback", load: () => import("../pages/feedback") },
+  { path: "connect", load: () => import("../pages/connect") },
+  { path: "connect/:provider", load: () => import("../pages/connect").then((page) => ({ default: page.ConnectReturnPage })) },
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
   { path: "explore", load: () => import("../pages/explore") },

@@ -3,17 +3,17 @@
 import { StrictMode } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { createBrowserRouter } from "react-router";
-import { configureApiBases } from "../api";
+import { configureApiBases, configurePlaidHost } from "../api";
 import { applyDocumentLocale, currentLocale } from "../i18n";
 import { hostSettings, isNativeHost } from "../native";
 import { signalAppReady } from "./appReady";
 import { App } from "./App";
+import { followAppLinks } from "./appLinks";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
-import { followSignInLinks } from "./signInLinks";
 import { reportDropped } from "../logging";
 
 function blockContextMenu(event: Event): void {
@@ -23,6 +23,7 @@ function blockContextMenu(event: Event): void {
 export function startUp(container: HTMLElement): Root {
   const settings = hostSettings();
   configureApiBases({ main: settings.apiBase, second: settings.apiBase2 });
+  configurePlaidHost(settings.plaidHost);
   applyDocumentLocale(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);
   const isNative = isNativeHost();
@@ -37,7 +38,7 @@ export function startUp(container: HTMLElement): Root {
   );
 
   if (isNative) {
-    followSignInLinks((path) => settleNavigation(router.navigate(path)));
+    followAppLinks((path) => settleNavigation(router.navigate(path)));
     installUpdate().catch(reportDropped("startUp: installUpdate"));
   }
   return root;

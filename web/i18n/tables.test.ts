@@ -10,6 +10,15 @@ describe("the translation tables", () => {
     // documents and conversations with the very words English uses.
     const keptInEnglish = [
       "account.dataAccess.health",
+      "connect.working",
+      "connect.toolYouTubeName",
+      "connect.toolWikipediaName",
+      "connect.toolRedditName",
+      "connect.toolGithubPublicName",
+      "connectCallback.logoAlt",
+      ...["google", "github", "microsoft", "strava", "spotify", "slack", "notion", "linear", "todoist", "gmail", "drive"].map(
+        (provider) => `connectCallback.${provider}.label`,
+      ),
       "documents.count",
       "explore.conversations",
       "downloads.appStore",

@@ -18,6 +18,7 @@ import { admin } from "./namespaces/admin";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
+import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { download } from "./namespaces/download";
@@ -56,6 +57,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   notFound,
   appError,
   connectCallback,
+  connect,
   admin,
   talk,
   signin,

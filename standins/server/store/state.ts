@@ -117,6 +117,15 @@ export interface CivicReport {
   submittedAt: string;
 }
 
+// An outside account a user connected (an authorization code or a bank link handed over), with the
+// account text the provider reports for it.
+export interface IntegrationLink {
+  userId: string;
+  provider: string;
+  account: Record<string, string>;
+  connectedAt: string;
+}
+
 // The server's daily brief of one user for one UTC date, as GET /brief/today answers it.
 export interface StoredBrief {
   userId: string;
@@ -185,6 +194,7 @@ export interface StandinState {
   missionEnrollments: MissionEnrollmentRecord[];
   communitySignups: CommunitySignupRecord[];
   civicReports: CivicReport[];
+  integrations: IntegrationLink[];
 }
 
 export function emptyState(): StandinState {
@@ -210,6 +220,7 @@ export function emptyState(): StandinState {
     missionEnrollments: [],
     communitySignups: [],
     civicReports: [],
+    integrations: [],
   };
 }
 

@@ -1,0 +1,150 @@
+// The connections pages in the real app against the stand-in, signed in: GitHub connected through
+// its consent page opened in the desktop's browser and the "quvo:" link it returns by, then
+// disconnected; a declined consent and a refused code; a bank linked through Plaid's Link page and its return to the bank route.
+import { spawn } from "node:child_process";
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { signInAtStandin, storeSignIn } from "./appSignIn";
+import { pageText, shoot, visit } from "./pageActions";
+import { AppSession, appBinary, appEnvironment } from "./webDriver";
+
+const kPhone = "+15550100463";
+
+// The desktop's browser in this test: a handler of web links that writes down each address it is
+// given, so the app's hand-off is seen without a browser window.
+function installRecordingBrowser(home: string): string {
+  const record = path.join(home, "opened-urls");
+  const tool = path.join(home, "record-url");
+  writeFileSync(tool, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  chmodSync(tool, 0o755);
+  const applications = path.join(home, "data", "applications");
+  mkdirSync(applications, { recursive: true });
+  writeFileSync(
+    path.join(applications, "e2e-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Recording browser\nExec=${tool} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  const config = path.join(home, ".config");
+  mkdirSync(config, { recursive: true });
+  writeFileSync(
+    path.join(config, "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\nx-scheme-handler/https=e2e-browser.desktop\n",
+  );
+  return record;
+}
+
+// A link the desktop hands the app reaches the running app through a second launch, as the
+// registered "quvo:" handler does.
+function handToApp(home: string, link: string): Promise<number | null> {
+  return new Promise((resolve, reject) => {
+    const child = spawn(appBinary, [link], { env: { ...process.env, ...appEnvironment(home) }, stdio: "ignore" });
+    child.once("error", reject);
+    child.once("exit", resolve);
+  });
+}
+
+// The address behind one of a stand-in page's buttons, as the browser would follow it.
+async function buttonLink(url: string, button: "agree" | "decline"): Promise<string> {
+  const page = await (await fetch(url)).text();
+  const href = new RegExp(`<a class="${button}" href="([^"]+)">`).exec(page)?.[1];
+  if (!href) throw new Error(`no ${button} button on ${url}: ${page.slice(0, 300)}`);
+  return href.replaceAll("&amp;", "&");
+}
+
+describe("the connections pages in the app", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let home: string;
+  let opened: string;
+  const shots = process.env.QUVO_E2E_SHOTS;
+
+  const openedUrls = () => (existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : []);
+  const clickInCard = (card: string, control: string) =>
+    app.execute<boolean>(
+      `const [card, control] = arguments;
+       const item = [...document.querySelectorAll("li")].find((li) => li.querySelector("h2")?.textContent === card);
+       const target = [...(item?.querySelectorAll("a, button") ?? [])].find((e) => e.textContent.trim() === control);
+       target?.click();
+       return Boolean(target);`,
+      card,
+      control,
+    );
+  const cardText = (card: string) =>
+    app.execute<string>(
+      `const item = [...document.querySelectorAll("li")].find((li) => li.querySelector("h2")?.textContent === arguments[0]);
+       return item?.textContent ?? "";`,
+      card,
+    );
+
+  beforeAll(async () => {
+    if (shots) mkdirSync(shots, { recursive: true });
+    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-connect-"));
+    opened = installRecordingBrowser(home);
+    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    const tokens = await signInAtStandin(standin, kPhone);
+    app = await AppSession.start({
+      home,
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" },
+    });
+    await storeSignIn(app, tokens);
+  }, 180_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    await standin?.close();
+  });
+
+  it("connects GitHub through its consent page and the app's link back, then disconnects it", async () => {
+    await visit(app, "/connect", "Built in, no connection needed");
+    await app.waitFor(async () => (await cardText("GitHub")).includes("Connect"), "the GitHub card's Connect link");
+    expect(await cardText("Strava")).toContain("Coming soon");
+    await shoot(app, shots, "connect-page");
+
+    expect(await clickInCard("GitHub", "Connect")).toBe(true);
+    const consent = await app.waitFor(async () => openedUrls().find((url) => url.includes("/integrations/consent/github")), "the consent page in the desktop's browser");
+    expect(await app.url()).toMatch(/^quvo-app:\/\/localhost\/connect$/);
+    const back = await buttonLink(consent, "agree");
+    expect(back).toMatch(/^quvo:\/\/connect\/github\?code=[\w-]+&state=[\w-]+$/);
+
+    expect(await handToApp(home, back)).toBe(0);
+    await app.waitFor(async () => (await pageText(app)).includes("GitHub connected."), "the code handed over", 20_000);
+    await shoot(app, shots, "connect-github-callback");
+    await app.waitFor(async () => (await cardText("GitHub")).includes("Disconnect"), "the connections page again", 20_000);
+    expect(await pageText(app)).toContain("1 connected.");
+    expect(standin.services.state.integrations).toMatchObject([{ provider: "github", account: { login: expect.any(String) } }]);
+    await shoot(app, shots, "connect-github-connected");
+
+    expect(await clickInCard("GitHub", "Disconnect")).toBe(true);
+    await app.waitFor(async () => (await cardText("GitHub")).includes("Connect") && !(await cardText("GitHub")).includes("Disconnect"), "the card cleared");
+    expect(standin.services.state.integrations).toEqual([]);
+    expect(await pageText(app)).not.toContain("connected.");
+    await shoot(app, shots, "connect-page-tools", "Built in, no connection needed");
+  }, 120_000);
+
+  it("shows a declined consent and a refused code without leaving the return page", async () => {
+    await visit(app, "/connect/spotify?error=access_denied", "You declined access. Connect Spotify any time from the connections page.");
+    await shoot(app, shots, "connect-spotify-declined");
+    await visit(app, "/connect/gmail?code=expired", "The authorization code has expired. Please connect again.");
+    expect(await pageText(app)).toContain("Connection failed");
+    await shoot(app, shots, "connect-gmail-refused");
+    expect(standin.services.state.integrations).toEqual([]);
+  }, 60_000);
+
+  it("links a bank through Plaid's Link page in the desktop's browser and the bank route's return", async () => {
+    await visit(app, "/connect/plaid", "Connect your bank account to let Quvo read your transactions and balances.");
+    await shoot(app, shots, "connect-plaid-start");
+    expect(await app.execute<boolean>(`const b = [...document.querySelectorAll("button")].find((e) => e.textContent === "Connect your bank"); b?.click(); return Boolean(b);`)).toBe(true);
+    const link = await app.waitFor(async () => openedUrls().find((url) => url.includes("/link/v2/stable/link.html")), "Plaid's Link page in the desktop's browser");
+    expect(link).toMatch(new RegExp(`^${standin.url}/link/v2/stable/link\\.html\\?token=link-sandbox-[\\w-]+&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid$`));
+    const back = await buttonLink(link, "agree");
+    expect(back).toMatch(/^quvo:\/\/connect\/plaid\?public_token=public-sandbox-[\w-]+$/);
+
+    await visit(app, `/connect/plaid${new URL(back).search}`, "Bank connected.");
+    await shoot(app, shots, "connect-plaid-finished");
+    expect(standin.services.state.integrations).toMatchObject([{ provider: "plaid", account: { display_name: "Stand-in Community Bank" } }]);
+    await app.waitFor(async () => (await app.url()).endsWith("/talk"), "the assistant after the bank link", 20_000);
+  }, 120_000);
+});

@@ -1,0 +1,26 @@
+// A provider's return to the desktop app ("quvo://connect/<provider>?…"): the desktop's browser
+// hands it over, and it becomes a visit to that provider's return route.
+
+// What a return may carry into the page; anything else in the link stays outside.
+const kReturnParameters = ["code", "error", "public_token"];
+const kProviderName = /^[a-z0-9_-]+$/i;
+
+/** Where a return link leads in the page, or null for a link that is not one. */
+export function pathOfConnectLink(link: string): string | null {
+  let url: URL;
+  try {
+    url = new URL(link);
+  } catch {
+    return null;
+  }
+  if (url.protocol !== "quvo:" || url.host !== "connect") return null;
+  const provider = url.pathname.replace(/^\/|\/$/g, "");
+  if (!kProviderName.test(provider)) return null;
+  const kept = new URLSearchParams();
+  for (const name of kReturnParameters) {
+    const value = url.searchParams.get(name);
+    if (value !== null) kept.set(name, value);
+  }
+  const query = kept.toString();
+  return `/connect/${provider}${query === "" ? "" : `?${query}`}`;
+}

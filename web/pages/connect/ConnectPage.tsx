@@ -1,0 +1,50 @@
+// The connections page at "/connect": the outside accounts the assistant can act on, connected or
+// disconnected here, and the tools that need no account.
+import { useTranslator } from "../../i18n";
+import { PageColumn, Placeholder, SignInPrompt } from "../shared";
+import { BuiltInTools } from "./BuiltInTools";
+import { notConnected } from "./connectionStatus";
+import { ProviderCard } from "./ProviderCard";
+import { integrationProviders } from "./providers";
+import { useConnections } from "./useConnections";
+
+const kPlaceholderCount = 6;
+
+export function ConnectPage() {
+  const t = useTranslator("connect");
+  const { signedIn, view, disconnecting, disconnectFailed, disconnect } = useConnections();
+
+  if (!signedIn) return <SignInPrompt t={t} textKey="signedOut" />;
+  const connectedCount = view === null ? 0 : Object.values(view.statuses).filter((status) => status.connected).length;
+  return (
+    <PageColumn title={t("title")}>
+      {view === null ? (
+        <div role="status" aria-label={t("loading")} className="flex flex-col gap-3">
+          {Array.from({ length: kPlaceholderCount }, (_, index) => (
+            <Placeholder key={index} className="h-28" />
+          ))}
+        </div>
+      ) : (
+        <div className="flex flex-col gap-3">
+          {connectedCount > 0 ? <p className="text-sm text-zinc-400">{t("connectedCount", { count: connectedCount })}</p> : null}
+          <ul className="flex flex-col gap-3">
+            {integrationProviders.map((provider) => (
+              <ProviderCard
+                key={provider.id}
+                provider={provider}
+                status={view.statuses[provider.id] ?? notConnected}
+                authorizationUrl={view.authorizationUrls[provider.id]}
+                isDisconnecting={disconnecting === provider.id}
+                disconnectFailed={disconnectFailed === provider.id}
+                onDisconnect={() => disconnect(provider.id)}
+                t={t}
+              />
+            ))}
+          </ul>
+        </div>
+      )}
+      <BuiltInTools t={t} />
+      <p className="text-xs text-zinc-500">{t("footnote")}</p>
+    </PageColumn>
+  );
+}

@@ -1,0 +1,28 @@
+// The connections page's calls to the main server, through the client that renews a lapsed session.
+import { apiFetch, apiGet } from "../../api";
+import { authorizationUrlsOf, connectionStatusOf, notConnected, type ConnectionStatus } from "./connectionStatus";
+import type { IntegrationProvider } from "./providers";
+
+/** The providers the server can start an authorization for; none when the call fails. */
+export async function fetchAuthorizationUrls(): Promise<Record<string, string>> {
+  try {
+    return authorizationUrlsOf(await apiGet<unknown>("/api/integrations/oauth-urls"));
+  } catch {
+    return {};
+  }
+}
+
+/** A failed or refused status call counts as not connected. */
+export async function fetchConnectionStatus(provider: IntegrationProvider): Promise<ConnectionStatus> {
+  try {
+    return connectionStatusOf(await apiGet<unknown>(provider.statusPath));
+  } catch {
+    return notConnected;
+  }
+}
+
+/** True when the server took the disconnect; rejects when the request fails outright. */
+export async function disconnectProvider(id: string): Promise<boolean> {
+  const response = await apiFetch(`/api/integrations/${encodeURIComponent(id)}/disconnect`, { method: "DELETE" });
+  return response.ok;
+}

@@ -1,0 +1,217 @@
+// The return pages at "/connect/:provider": the provider's own error and a missing sign-in shown
+// without a request, the code handed over once (StrictMode too) with the answer's wording, the bank
+// link's start and finish, and a name that is no provider showing the connections page.
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { StrictMode } from "react";
+import { createMemoryRouter, RouterProvider } from "react-router";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { clearTokens, storeTokens } from "../../api";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
+import ConnectReturnPage from "./ConnectReturnPage";
+
+const left = vi.hoisted(() => ({ to: [] as string[] }));
+vi.mock("../shared", async (original) => ({
+  ...(await original<typeof import("../shared")>()),
+  loadPage: (path: string) => left.to.push(path),
+}));
+
+interface Sent {
+  method: string;
+  path: string;
+  authorization: string | null;
+  body: unknown;
+}
+
+let sent: Sent[] = [];
+let answer: (request: Sent) => Response | Promise<Response> = () => Response.json({});
+let bridge: FakeBridge | undefined;
+
+beforeEach(() => {
+  sent = [];
+  left.to = [];
+  storeTokens("access-1", "refresh-1");
+  vi.stubGlobal(
+    "fetch",
+    vi.fn(async (url: string, init?: RequestInit) => {
+      const request: Sent = {
+        method: init?.method ?? "GET",
+        path: new URL(url).pathname + new URL(url).search,
+        authorization: new Headers(init?.headers).get("authorization"),
+        body: typeof init?.body === "string" ? JSON.parse(init.body) : undefined,
+      };
+      sent.push(request);
+      return answer(request);
+    }),
+  );
+});
+afterEach(() => {
+  cleanup();
+  clearTokens();
+  vi.unstubAllGlobals();
+  vi.useRealTimers();
+  bridge?.uninstall();
+  bridge = undefined;
+});
+
+function openAt(address: string) {
+  const router = createMemoryRouter([{ path: "/connect/:provider", element: <ConnectReturnPage /> }], { initialEntries: [address] });
+  render(
+    <StrictMode>
+      <RouterProvider router={router} />
+    </StrictMode>,
+  );
+}
+
+const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+
+describe("a provider's return", () => {
+  it.each([
+    ["/connect/spotify?error=access_denied", true, "You declined access. Connect Spotify any time from the connections page."],
+    ["/connect/slack?error=server_error&code=c", true, "Slack error: server_error"],
+    ["/connect/linear", true, "No authorization code received from Linear."],
+    ["/connect/github", true, "Authorization cancelled."],
+    ["/connect/github?error=&code=", true, "Authorization cancelled."],
+    ["/connect/github?error=bad_verification_code&code=c", true, "bad_verification_code"],
+    ["/connect/notion?code=abc", false, "Not signed in. Please sign in and try again."],
+    ["/connect/google?error=access_denied", false, "access_denied"],
+  ])("%s (signed in: %s) shows %j and sends nothing", async (address, signedIn, message) => {
+    if (!signedIn) clearTokens();
+    openAt(address);
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(message);
+    expect(screen.getByRole("link", { name: "Back to connections" }).getAttribute("href")).toBe("/connect");
+    expect(sent).toEqual([]);
+  });
+
+  it("hands the code over once under StrictMode, with the stored token and no renewal, then leaves", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    openAt("/connect/github?code=c%2B1&state=s");
+    expect(screen.getByRole("status").textContent).toBe("Connecting GitHub account...");
+    await settle();
+    expect(sent).toEqual([{ method: "POST", path: "/connect/github", authorization: "Bearer access-1", body: { code: "c+1" } }]);
+    expect(screen.getByRole("status").textContent).toContain("GitHub connected.");
+    expect(screen.getByText("Redirecting...")).toBeTruthy();
+    expect(left.to).toEqual([]);
+    await act(() => vi.advanceTimersByTimeAsync(1200));
+    expect(left.to).toEqual(["/connect"]);
+  });
+
+  it.each([
+    ["a refusal without an error", () => new Response("oops", { status: 500 }), "Request failed (500)"],
+    ["a lapsed session, which is not renewed", () => Response.json({ detail: "expired" }, { status: 401 }), "Request failed (401)"],
+    ["a refusal with its error", () => Response.json({ error: "The code has expired." }, { status: 400 }), "The code has expired."],
+    ["a network failure", () => Promise.reject(new TypeError("Load failed")), "Load failed"],
+    ["a failure without a message", () => Promise.reject(new Error("")), "Failed to connect GitHub. Please try again."],
+  ])("shows %s and stays", async (_, reply, message) => {
+    answer = reply;
+    openAt("/connect/github?code=c1");
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(message);
+    expect(sent.map((request) => request.path)).toEqual(["/connect/github"]);
+    expect(left.to).toEqual([]);
+    answer = () => Response.json({});
+  });
+
+  it("abandons the code exchange after 10 seconds and says so", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    let signal: AbortSignal | undefined;
+    const hanging = vi.fn((_url: string, init?: RequestInit) => {
+      signal = init?.signal ?? undefined;
+      // As the browser does: an aborted request rejects with the signal's reason.
+      return new Promise<Response>((_resolve, reject) => signal?.addEventListener("abort", () => reject(signal?.reason)));
+    });
+    vi.stubGlobal("fetch", hanging);
+    openAt("/connect/todoist?code=t1");
+    await settle();
+    await act(() => vi.advanceTimersByTimeAsync(9_900));
+    expect(screen.getByRole("status").textContent).toBe("Connecting Todoist...");
+    await act(() => vi.advanceTimersByTimeAsync(200));
+    expect(screen.getByRole("alert").textContent).toBe("The request timed out.");
+    expect(hanging).toHaveBeenCalledTimes(1);
+    answer = () => Response.json({});
+  });
+
+  it("lays a page provider's failure out on its own page, with the way back to the assistant", async () => {
+    answer = () => new Response("", { status: 502 });
+    openAt("/connect/gmail?code=g1");
+    expect(screen.getByRole("status").textContent).toBe("Connecting your Gmail account...");
+    await settle();
+    expect(screen.getByRole("heading").textContent).toBe("Connection failed");
+    expect(screen.getByText("Something went wrong.")).toBeTruthy();
+    expect(screen.getByRole("alert").textContent).toBe("Request failed (502)");
+    expect(screen.getByRole("link", { name: "Back to Quvo" }).getAttribute("href")).toBe("/talk");
+    expect(screen.getByRole("link", { name: "Quvo" }).getAttribute("href")).toBe("/");
+    answer = () => Response.json({});
+  });
+
+  it("shows the connections page for a name that is no provider", async () => {
+    answer = () => Response.json({ connected: false });
+    openAt("/connect/myspace?code=c");
+    await settle();
+    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Connections");
+    expect(sent.some((request) => request.path.startsWith("/connect/"))).toBe(false);
+  });
+});
+
+describe("the bank link", () => {
+  it("starts once, and opens Plaid's Link in this window with the page's own address to come back to", async () => {
+    answer = () => Response.json({ link_token: "link-sandbox-1" });
+    const assign = vi.fn();
+    vi.stubGlobal("location", { ...window.location, href: "http://localhost:3000/connect/plaid?from=menu", assign });
+    openAt("/connect/plaid");
+    expect(screen.getByRole("status").textContent).toBe("Preparing bank connection...");
+    await settle();
+    expect(sent).toEqual([{ method: "POST", path: "/connect/plaid", authorization: "Bearer access-1", body: undefined }]);
+    expect(screen.getByText("Connect your bank account to let Quvo read your transactions and balances.")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Connect your bank" }));
+    expect(assign).toHaveBeenCalledWith(
+      "https://cdn.plaid.com/link/v2/stable/link.html?token=link-sandbox-1&redirect_uri=http%3A%2F%2Flocalhost%3A3000%2Fconnect%2Fplaid",
+    );
+  });
+
+  it("in the desktop app opens Link in the desktop's browser, coming back by the app's link", async () => {
+    bridge = installFakeBridge();
+    bridge.handle("plugin:opener|open_url", () => null);
+    answer = () => Response.json({ link_token: "link-sandbox-2" });
+    openAt("/connect/plaid");
+    fireEvent.click(await screen.findByRole("button", { name: "Connect your bank" }));
+    expect(bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url")).toEqual([
+      {
+        cmd: "plugin:opener|open_url",
+        args: { url: "https://cdn.plaid.com/link/v2/stable/link.html?token=link-sandbox-2&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid" },
+      },
+    ]);
+  });
+
+  it("hands Plaid's public token over once and goes on to the assistant", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    answer = () => Response.json({ connected: true });
+    openAt("/connect/plaid?public_token=public%20sandbox%2B1");
+    expect(screen.getByRole("status").textContent).toBe("Connecting your bank...");
+    await settle();
+    expect(sent.map((request) => `${request.method} ${request.path}`)).toEqual(["GET /connect/plaid?public_token=public%20sandbox%2B1"]);
+    expect(screen.getByRole("status").textContent).toContain("Bank connected.");
+    await act(() => vi.advanceTimersByTimeAsync(1200));
+    expect(left.to).toEqual(["/talk"]);
+  });
+
+  it.each([
+    ["/connect/plaid", () => Response.json({ expiration: "soon" }), "Failed to initialize bank connection. Please try again."],
+    ["/connect/plaid", () => Promise.reject(new TypeError("Load failed")), "Failed to initialize bank connection. Please try again."],
+    ["/connect/plaid?public_token=expired", () => Response.json({ error: "expired" }, { status: 400 }), "Failed to connect your bank. Please try again."],
+  ])("%s shows its fixed failure", async (address, reply, message) => {
+    answer = reply;
+    openAt(address);
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(message);
+    answer = () => Response.json({});
+  });
+
+  it("asks a signed-out visitor to sign in and sends nothing", async () => {
+    clearTokens();
+    openAt("/connect/plaid?public_token=p1");
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe("Not signed in. Please sign in and try again.");
+    expect(sent).toEqual([]);
+  });
+});

@@ -1,0 +1,73 @@
+// The connections page's data: the authorization addresses and every provider's status, loaded
+// together once signed in (again when the session changes), and disconnecting one provider.
+import { useCallback, useEffect, useState } from "react";
+import { useAccessToken } from "../../api";
+import { bestEffort } from "../../logging";
+import { disconnectProvider, fetchAuthorizationUrls, fetchConnectionStatus } from "./connectApi";
+import { notConnected, type ConnectionStatus } from "./connectionStatus";
+import { integrationProviders } from "./providers";
+
+export interface ConnectionsView {
+  authorizationUrls: Record<string, string>;
+  statuses: Record<string, ConnectionStatus>;
+}
+
+export interface Connections {
+  signedIn: boolean;
+  /** Null while loading. */
+  view: ConnectionsView | null;
+  /** The provider whose disconnect is running. */
+  disconnecting: string | null;
+  /** The provider whose last disconnect the server did not take. */
+  disconnectFailed: string | null;
+  disconnect(id: string): void;
+}
+
+async function loadView(): Promise<ConnectionsView> {
+  const [authorizationUrls, ...statuses] = await Promise.all([
+    fetchAuthorizationUrls(),
+    ...integrationProviders.map((provider) => fetchConnectionStatus(provider)),
+  ]);
+  return {
+    authorizationUrls,
+    statuses: Object.fromEntries(integrationProviders.map((provider, index) => [provider.id, statuses[index] ?? notConnected])),
+  };
+}
+
+export function useConnections(): Connections {
+  const token = useAccessToken();
+  const [view, setView] = useState<ConnectionsView | null>(null);
+  const [disconnecting, setDisconnecting] = useState<string | null>(null);
+  const [disconnectFailed, setDisconnectFailed] = useState<string | null>(null);
+
+  useEffect(() => {
+    if (token === null) return;
+    let current = true;
+    setView(null);
+    bestEffort(
+      loadView().then((loaded) => {
+        if (current) setView(loaded);
+      }),
+      "loading the connections",
+    );
+    return () => {
+      current = false;
+    };
+  }, [token]);
+
+  const disconnect = useCallback((id: string) => {
+    setDisconnecting(id);
+    setDisconnectFailed(null);
+    // The card reads as disconnected only once the server has taken it; otherwise it stays as it was.
+    const run = disconnectProvider(id)
+      .catch(() => false)
+      .then((taken) => {
+        if (taken) setView((shown) => shown && { ...shown, statuses: { ...shown.statuses, [id]: notConnected } });
+        else setDisconnectFailed(id);
+      })
+      .finally(() => setDisconnecting(null));
+    bestEffort(run, "disconnecting a provider");
+  }, []);
+
+  return { signedIn: token !== null, view, disconnecting, disconnectFailed, disconnect };
+}
