@@ -10,6 +10,7 @@ import { DocumentPanel } from "./DocumentPanel";
 import { FeedbackDialog } from "./FeedbackDialog";
 import { useInferenceMode } from "./inferenceMode";
 import { InferenceModeMenu } from "./InferenceModeMenu";
+import { MeetingChip } from "./MeetingChip";
 import { MicrophoneScreen } from "./MicrophoneScreen";
 import { StarterPrompts } from "./StarterPrompts";
 import { TalkBanners } from "./TalkBanners";
@@ -20,6 +21,7 @@ import { TalkToolbar } from "./TalkToolbar";
 import { TextPanel } from "./TextPanel";
 import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
+import { useMeeting } from "./useMeeting";
 import { useOnline } from "./useOnline";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
@@ -47,6 +49,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const [isMenuOpen, setMenuOpen] = useState(false);
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
+  const meeting = useMeeting(session, deps.timers);
   const { orb, micScreen } = snapshot;
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
 
@@ -87,6 +90,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             fileName={snapshot.fileName}
             onRemove={() => session?.clearAttachments()}
           />
+          <MeetingChip meeting={meeting} />
           {snapshot.sessionActive ? null : <StarterPrompts session={session} />}
           <TalkForm session={session} snapshot={snapshot} />
           <TalkToolbar
@@ -94,6 +98,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             isMuted={snapshot.muted}
             isTextShown={isTextShown}
             canShareScreen={canCaptureDisplay()}
+            meeting={meeting.isSupported ? { isCapturing: meeting.isCapturing, onToggle: meeting.toggle } : undefined}
             onToggleMute={() => session?.toggleMute()}
             onToggleText={() => setTextShown((shown) => !shown)}
             onPhoto={attachments.photo}

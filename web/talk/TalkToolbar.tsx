@@ -1,13 +1,15 @@
 // The toolbar under the text form, faint until hovered. Each button's title is its text.
 import type { ReactNode } from "react";
 import { useTranslator } from "../i18n";
-import { CameraIcon, FeedbackIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
+import { CameraIcon, FeedbackIcon, MeetingIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
 
 export interface TalkToolbarProps {
   isVoiceSession: boolean;
   isMuted: boolean;
   isTextShown: boolean;
   canShareScreen: boolean;
+  /** Only where the shell can transcribe a meeting. */
+  meeting?: { isCapturing: boolean; onToggle: () => void };
   onToggleMute: () => void;
   onToggleText: () => void;
   onPhoto: () => void;
@@ -53,6 +55,15 @@ export function TalkToolbar(props: TalkToolbarProps) {
       {props.canShareScreen ? (
         <ToolButton title={t("shareScreen")} onClick={props.onShareScreen}>
           <ScreenIcon />
+        </ToolButton>
+      ) : null}
+      {props.meeting ? (
+        <ToolButton
+          title={props.meeting.isCapturing ? t("stopMeeting") : t("transcribeMeeting")}
+          onClick={props.meeting.onToggle}
+          className={props.meeting.isCapturing ? "text-red-400" : ""}
+        >
+          <MeetingIcon />
         </ToolButton>
       ) : null}
       <ToolButton title={t("attachFile")} onClick={props.onAttachFile}>

@@ -8,6 +8,7 @@ import { isNativeHost, talkEvents } from "../native";
 import { notifyReplyWhileHidden } from "../push";
 import type { Conversation } from "./conversation";
 import type { ReplyTurn } from "./replyTurn";
+import { savedDocumentId } from "./savedDocumentId";
 import { shortReply } from "./shortReply";
 
 export interface DocumentPanelHost {
@@ -27,12 +28,6 @@ export interface FinishedTurn {
   panel: DocumentPanelHost;
 }
 
-function savedIdOf(answer: unknown): string | null {
-  if (typeof answer !== "object" || answer === null) return null;
-  const { id } = answer as { id?: unknown };
-  return typeof id === "string" || typeof id === "number" ? String(id) : null;
-}
-
 function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
   const document = reply.document;
   if (!document || document.text.trim() === "") return;
@@ -40,7 +35,7 @@ function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
   const { title, type } = document;
   apiPost("/api/documents", { title, doc_type: type, content: document.text.trim() })
     .then((answer) => {
-      const id = savedIdOf(answer);
+      const id = savedDocumentId(answer);
       if (id === null) return;
       panel.documentSaved(id);
       conversation.putDocumentFirst({ id, title, type });
