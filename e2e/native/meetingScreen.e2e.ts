@@ -9,13 +9,14 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { signInApp } from "./appSignIn";
-import { pageText, visit } from "./pageActions";
+import { pageText, shoot, visit } from "./pageActions";
 import { soundServerAddress, startSoundServer } from "./soundServer";
-import { openTalkScreen, shootApp } from "./talkInApp";
+import { openTalkScreen } from "./talkInApp";
 import { AppSession } from "./webDriver";
 
 const kKey = "e2e-meeting-screen-key";
 const kPhone = "+15550100126";
+const shots = process.env.QUVO_E2E_SHOTS;
 
 describe("a meeting transcribed from the talk screen", () => {
   let folder: string;
@@ -73,12 +74,12 @@ describe("a meeting transcribed from the talk screen", () => {
       ok: true,
       value: null,
     });
-    await shootApp(app, "meeting-transcribing");
+    await shoot(app, shots, "meeting-transcribing");
 
     await app.click('[data-testid=talk-toolbar] [title="Stop meeting transcription"]');
     await app.waitFor(async () => (await chipText()) === "Transcript saved to Documents", "the saved chip", 90_000);
     expect(await hasTitle("Transcribe meeting audio")).toBe(true);
-    await shootApp(app, "meeting-saved");
+    await shoot(app, shots, "meeting-saved");
 
     const writes = standin.requestLog
       .list()
@@ -94,8 +95,8 @@ describe("a meeting transcribed from the talk screen", () => {
     expect(href).toMatch(/^\/documents\/\S+$/);
     await app.click("[data-testid=meeting-chip] a");
     await app.waitFor(async () => (await pageText(app)).includes("local stand-in transcript"), "the meeting's document");
-    await shootApp(app, "meeting-document");
+    await shoot(app, shots, "meeting-document");
     await visit(app, "/documents", saved.title);
-    await shootApp(app, "meeting-documents");
+    await shoot(app, shots, "meeting-documents");
   }, 180_000);
 });

@@ -26,7 +26,8 @@ function ToolButton({ title, onClick, className = "", children }: { title: strin
       title={title}
       aria-label={title}
       onClick={onClick}
-      className={`rounded-full p-2 text-white hover:bg-white/10 ${className}`}
+      // A colour given replaces white rather than competing with it: the stylesheet's order would pick white.
+      className={`rounded-full p-2 hover:bg-white/10 ${className || "text-white"}`}
     >
       {children}
     </button>
