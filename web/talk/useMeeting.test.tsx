@@ -228,6 +228,24 @@ describe("a meeting on the talk screen", () => {
     expect(chip()).toBeNull();
   });
 
+  it("starts nothing when the shell will not listen, and takes down the listener that came up", async () => {
+    await setUp();
+    const listen = h.bridge.handlerFor("plugin:event|listen")!;
+    h.bridge.handle("plugin:event|listen", (args) => {
+      if (args.event === "meeting_transcript_ready") throw new Error("listen refused");
+      return listen(args);
+    });
+    try {
+      fireEvent.click(screen.getByTitle(kStart));
+      await waitFor(() => expect(chipText()).toBe("listen refused"));
+    } finally {
+      h.bridge.handle("plugin:event|listen", listen);
+    }
+    expect(h.commands("start_meeting_capture")).toHaveLength(0);
+    expect(h.bridge.listenerCount("meeting_segment")).toBe(0);
+    expect(screen.getByTitle(kStart)).toBeTruthy();
+  });
+
   it("ends the capture at once when the stop fails, and saves what was heard", async () => {
     await setUp();
     await start();
