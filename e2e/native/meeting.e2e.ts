@@ -1,13 +1,14 @@
 // Meeting capture in the real app: a sound server of the suite's own, the stand-in recognizer, and
 // the page hearing the transcript. The app speaks into the sound server through the stand-in
 // `say`, so what the meeting hears of "them" is the app's own voice.
-import { spawn, type ChildProcess } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import type { ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
+import { soundServerAddress, startSoundServer } from "./soundServer";
 import { AppSession } from "./webDriver";
 
 const kKey = "e2e-recognizer-key";
@@ -23,45 +24,6 @@ interface Heard {
   transcripts: { segments: Segment[] }[];
 }
 
-// Speakers that nobody hears (a null sink) and a silent microphone, off the session bus.
-async function startSoundServer(folder: string): Promise<ChildProcess> {
-  const socket = path.join(folder, "native");
-  const server = spawn(
-    "pulseaudio",
-    [
-      "--daemonize=no",
-      "-n",
-      "--exit-idle-time=-1",
-      "--use-pid-file=no",
-      "--disable-shm=yes",
-      "--log-target=stderr",
-      "--log-level=error",
-      "-L",
-      `module-native-protocol-unix socket=${socket}`,
-      "-L",
-      "module-null-sink sink_name=meeting_speakers",
-      "-L",
-      "module-null-source source_name=meeting_microphone",
-    ],
-    {
-      env: {
-        ...process.env,
-        HOME: folder,
-        XDG_RUNTIME_DIR: folder,
-        XDG_CONFIG_HOME: folder,
-        DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent",
-      },
-      stdio: ["ignore", "ignore", "inherit"],
-    },
-  );
-  const end = Date.now() + 10_000;
-  while (!existsSync(socket)) {
-    if (Date.now() > end || server.exitCode !== null) throw new Error("the sound server did not start");
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return server;
-}
-
 describe("meeting capture in the app", () => {
   let folder: string;
   let sound: ChildProcess;
@@ -73,7 +35,7 @@ describe("meeting capture in the app", () => {
     sound = await startSoundServer(folder);
     standin = await startStandin({ ...defaultOptions(), sttKey: kKey }, { log: () => {} });
     app = await AppSession.start({
-      env: { PULSE_SERVER: `unix:${path.join(folder, "native")}`, QUVO_STT_BASE: standin.url },
+      env: { PULSE_SERVER: soundServerAddress(folder), QUVO_STT_BASE: standin.url },
     });
     const listening = await app.executeAsync<string>(
       `const done = arguments[0];

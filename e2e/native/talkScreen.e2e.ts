@@ -124,6 +124,7 @@ describe("the talk screen in the app", () => {
     expect(titles.filter((title) => title !== "Share screen")).toEqual([
       "Show text",
       "Send a photo",
+      "Transcribe meeting audio",
       "Attach file",
       "Send feedback",
       "Switch inference mode",

@@ -11,6 +11,7 @@ import { DocumentPanel } from "./DocumentPanel";
 import { FeedbackDialog } from "./FeedbackDialog";
 import { useInferenceMode } from "./inferenceMode";
 import { InferenceModeMenu } from "./InferenceModeMenu";
+import { MeetingChip } from "./MeetingChip";
 import { MicrophoneScreen } from "./MicrophoneScreen";
 import { StarterPrompts } from "./StarterPrompts";
 import { TalkBanners } from "./TalkBanners";
@@ -21,6 +22,7 @@ import { TalkToolbar } from "./TalkToolbar";
 import { TextPanel } from "./TextPanel";
 import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
+import { useMeeting } from "./useMeeting";
 import { useOnline } from "./useOnline";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
@@ -48,6 +50,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const [isMenuOpen, setMenuOpen] = useState(false);
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
+  const meeting = useMeeting(session, deps.timers);
   const { orb, micScreen } = snapshot;
   const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
@@ -90,6 +93,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             fileName={snapshot.fileName}
             onRemove={() => session?.clearAttachments()}
           />
+          <MeetingChip meeting={meeting} />
           {snapshot.sessionActive ? null : <StarterPrompts session={session} />}
           <TalkForm session={session} snapshot={snapshot} />
           <TalkToolbar
@@ -97,6 +101,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             isMuted={snapshot.muted}
             isTextShown={isTextShown}
             canShareScreen={canCaptureDisplay()}
+            meeting={meeting.isSupported ? { isCapturing: meeting.isCapturing, onToggle: meeting.toggle } : undefined}
             onToggleMute={() => session?.toggleMute()}
             onToggleText={() => setTextShown((shown) => !shown)}
             onPhoto={attachments.photo}

@@ -1,13 +1,15 @@
 // The toolbar under the text form, faint until hovered. Each button's title is its text.
 import type { ReactNode } from "react";
 import { useTranslator } from "../i18n";
-import { CameraIcon, FeedbackIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
+import { CameraIcon, FeedbackIcon, MeetingIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
 
 export interface TalkToolbarProps {
   isVoiceSession: boolean;
   isMuted: boolean;
   isTextShown: boolean;
   canShareScreen: boolean;
+  /** Only where the shell can transcribe a meeting. */
+  meeting?: { isCapturing: boolean; onToggle: () => void };
   onToggleMute: () => void;
   onToggleText: () => void;
   onPhoto: () => void;
@@ -24,7 +26,8 @@ function ToolButton({ title, onClick, className = "", children }: { title: strin
       title={title}
       aria-label={title}
       onClick={onClick}
-      className={`rounded-full p-2 text-white hover:bg-white/10 ${className}`}
+      // A colour given replaces white rather than competing with it: the stylesheet's order would pick white.
+      className={`rounded-full p-2 hover:bg-white/10 ${className || "text-white"}`}
     >
       {children}
     </button>
@@ -53,6 +56,15 @@ export function TalkToolbar(props: TalkToolbarProps) {
       {props.canShareScreen ? (
         <ToolButton title={t("shareScreen")} onClick={props.onShareScreen}>
           <ScreenIcon />
+        </ToolButton>
+      ) : null}
+      {props.meeting ? (
+        <ToolButton
+          title={props.meeting.isCapturing ? t("stopMeeting") : t("transcribeMeeting")}
+          onClick={props.meeting.onToggle}
+          className={props.meeting.isCapturing ? "text-red-400" : ""}
+        >
+          <MeetingIcon />
         </ToolButton>
       ) : null}
       <ToolButton title={t("attachFile")} onClick={props.onAttachFile}>

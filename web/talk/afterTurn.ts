@@ -8,6 +8,7 @@ import { isNativeHost, talkEvents } from "../native";
 import { notifyReplyWhileHidden } from "../push";
 import type { Conversation } from "./conversation";
 import type { ReplyTurn } from "./replyTurn";
+import { savedDocumentId } from "./savedDocumentId";
 import { shortReply } from "./shortReply";
 import { reportDropped } from "../logging";
 
@@ -28,12 +29,6 @@ export interface FinishedTurn {
   panel: DocumentPanelHost;
 }
 
-function savedIdOf(answer: unknown): string | null {
-  if (typeof answer !== "object" || answer === null) return null;
-  const { id } = answer as { id?: unknown };
-  return typeof id === "string" || typeof id === "number" ? String(id) : null;
-}
-
 function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
   const document = reply.document;
   if (!document || document.text.trim() === "") return;
@@ -41,7 +36,7 @@ function saveDocument({ reply, conversation, panel }: FinishedTurn): void {
   const { title, type } = document;
   apiPost("/api/documents", { title, doc_type: type, content: document.text.trim() })
     .then((answer) => {
-      const id = savedIdOf(answer);
+      const id = savedDocumentId(answer);
       if (id === null) return;
       panel.documentSaved(id);
       conversation.putDocumentFirst({ id, title, type });

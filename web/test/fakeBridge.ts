@@ -6,6 +6,8 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export interface FakeBridge {
   calls: { cmd: string; args: Record<string, unknown> }[];
   handle(cmd: string, handler: Handler): void;
+  /** The handler answering `cmd` now, so a test can wrap it and put it back. */
+  handlerFor(cmd: string): Handler | undefined;
   /** Delivers a native event to every page listener of `event`. */
   fire(event: string, payload: unknown): void;
   listenerCount(event: string): number;
@@ -59,6 +61,7 @@ export function installFakeBridge(settings: Record<string, string> = {}): FakeBr
     handle(cmd, handler) {
       handlers.set(cmd, handler);
     },
+    handlerFor: (cmd) => handlers.get(cmd),
     fire(event, payload) {
       for (const [id, listener] of listeners) {
         if (listener.event !== event) continue;
