@@ -1,5 +1,7 @@
 // The stand-in's command line: a port first, then settings; the fixed sign-in code may also come from the environment.
 import { randomBytes } from "node:crypto";
+import { normalizeEmail } from "./auth/magicLinks";
+import { normalizePhone } from "./auth/phoneCodes";
 import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
 
 export interface StandinOptions {
@@ -12,6 +14,8 @@ export interface StandinOptions {
   linkBase: string;
   streamDelayMs: number;
   rpId: string;
+  /** Phones and e-mails of the maker's staff, who may use the staff-only ledger calls. */
+  staff: string[];
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
 }
@@ -25,6 +29,7 @@ export const kUsage = `usage: scripts/standin PORT [options]
   --link-base URL       where magic links point (default quvo://auth/callback)
   --stream-delay MS     pause between streamed talk events (default 40)
   --rp-id ID            the passkey relying-party id (default localhost)
+  --staff CONTACTS      comma-separated phones or e-mails of staff (also QUVO_STANDIN_STAFF)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
 ${kFaultUsage}`;
 
@@ -40,6 +45,7 @@ export function defaultOptions(): StandinOptions {
     linkBase: "quvo://auth/callback",
     streamDelayMs: 40,
     rpId: "localhost",
+    staff: [],
     faults: [],
   };
 }
@@ -50,6 +56,19 @@ function wholeNumber(text: string, name: string, min: number, max: number): numb
     throw new UsageError(`${name} must be a whole number from ${min} to ${max}`);
   }
   return value;
+}
+
+// Phones as the sign-in keeps them, e-mails in lower case; an entry that is neither is a mistake.
+function staffContacts(text: string): string[] {
+  return text
+    .split(",")
+    .map((entry) => entry.trim())
+    .filter((entry) => entry !== "")
+    .map((entry) => {
+      const contact = entry.includes("@") ? normalizeEmail(entry) : normalizePhone(entry);
+      if (contact === null) throw new UsageError(`--staff: "${entry}" is neither a phone number nor an e-mail address`);
+      return contact;
+    });
 }
 
 function fixedCode(text: string): string {
@@ -64,6 +83,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
   options.port = wholeNumber(portText, "PORT", 0, 65535);
   if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
   if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
+  if (env.QUVO_STANDIN_STAFF) options.staff = staffContacts(env.QUVO_STANDIN_STAFF);
 
   for (let index = 0; index < rest.length; index += 2) {
     const flag = rest[index] ?? "";
@@ -91,6 +111,9 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
         break;
       case "--rp-id":
         options.rpId = value;
+        break;
+      case "--staff":
+        options.staff = staffContacts(value);
         break;
       case "--fault": {
         const fault = parseFaultFlag(value);

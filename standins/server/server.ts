@@ -34,6 +34,8 @@ import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
 import { civicRoutes } from "./civic/routes";
 import { visionRoutes } from "./vision/routes";
+import { ledgerRoutes } from "./ledger/routes";
+import { walletRoutes, walletSdkFiles } from "./wallet/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -117,9 +119,12 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...missionRoutes(services),
     ...civicRoutes(services),
     ...visionRoutes(services),
+    ...walletRoutes(services),
+    ...ledgerRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),
+    ...under(kAdminPrefix, walletSdkFiles(services)),
   ]);
 }
 

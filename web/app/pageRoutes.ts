@@ -19,4 +19,6 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "feedback", load: () => import("../pages/feedback") },
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
+  { path: "wallet", load: () => import("../pages/wallet") },
+  { path: "wallet/early-access", load: () => import("../pages/wallet/EarlyAccessPage") },
 ];

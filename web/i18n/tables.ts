@@ -39,6 +39,10 @@ import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
 import { talk } from "./namespaces/talk";
 import { wellbeing } from "./namespaces/wellbeing";
+import { cashWallet } from "./namespaces/cashWallet";
+import { qrScanner } from "./namespaces/qrScanner";
+import { wallet } from "./namespaces/wallet";
+import { walletWaitlist } from "./namespaces/walletWaitlist";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -64,6 +68,10 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   civicFeedback,
   wellbeing,
   see,
+  wallet,
+  cashWallet,
+  walletWaitlist,
+  qrScanner,
   onboarding,
   nav,
   dropdown,

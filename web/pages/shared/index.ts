@@ -17,3 +17,5 @@ export { PageColumn, type PageColumnProps } from "./PageColumn";
 export { Placeholder } from "./Placeholder";
 export { useFlash } from "./useFlash";
 export { SignInPrompt } from "./SignInPrompt";
+export { QrCode } from "./QrCode";
+export { QrScanner } from "./QrScanner";
