@@ -8,7 +8,7 @@ describe("parseOptions", () => {
     const options = parseOptions(
       ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
         "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1",
-        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
+        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500", "--staff", "+1 555 000 2222, Ops@Quvo.app"],
       {},
     );
     expect(options).toEqual({
@@ -20,6 +20,7 @@ describe("parseOptions", () => {
       linkBase: "http://localhost:5173/auth/callback",
       streamDelayMs: 0,
       rpId: "127.0.0.1",
+      staff: ["+15550002222", "ops@quvo.app"],
       faults: [
         { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
         { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },
@@ -31,6 +32,7 @@ describe("parseOptions", () => {
     const env = { QUVO_STANDIN_FIXED_CODE: "4321", QUVO_STANDIN_STT_KEY: "env-key" };
     expect(parseOptions(["0"], env)).toMatchObject({ fixedCode: "4321", sttKey: "env-key" });
     expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
+    expect(parseOptions(["0"], { QUVO_STANDIN_STAFF: "+15550002222" }).staff).toEqual(["+15550002222"]);
   });
 
   it("makes a fresh recognizer key per start when none is given", () => {
@@ -48,6 +50,7 @@ describe("parseOptions", () => {
     [["8787", "--fault", "/talk=teapot"]],
     [["8787", "--fault", "talk=500"]],
     [["8787", "--fault", "/talk"]],
+    [["8787", "--staff", "+1555,ops"]],
   ])("refuses %j", (argv) => {
     expect(() => parseOptions(argv, {})).toThrow(UsageError);
   });
