@@ -21,4 +21,5 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "see", load: () => import("../pages/see") },
   { path: "wallet", load: () => import("../pages/wallet") },
   { path: "wallet/early-access", load: () => import("../pages/wallet/EarlyAccessPage") },
+  { path: "admin/wallet", load: () => import("../pages/wallet/AdminWalletPage") },
 ];

@@ -43,6 +43,9 @@ import { cashWallet } from "./namespaces/cashWallet";
 import { qrScanner } from "./namespaces/qrScanner";
 import { wallet } from "./namespaces/wallet";
 import { walletWaitlist } from "./namespaces/walletWaitlist";
+import { adminWallet } from "./namespaces/adminWallet";
+import { walletExtras } from "./namespaces/walletExtras";
+import { walletOfflineSim } from "./namespaces/walletOfflineSim";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -72,6 +75,9 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   cashWallet,
   walletWaitlist,
   qrScanner,
+  adminWallet,
+  walletExtras,
+  walletOfflineSim,
   onboarding,
   nav,
   dropdown,
