@@ -1,5 +1,6 @@
 // Recent activity of the cash wallet: received in green, sent otherwise, newest as the server orders them.
 import { useLocale, type Translator } from "../../i18n";
+import { ActivityRow } from "./ActivityRow";
 import { formatUsd } from "./amounts";
 import type { WalletTransaction } from "./walletRecords";
 
@@ -19,21 +20,8 @@ export function ActivityList({ t, transactions, loading }: { t: Translator; tran
         <ul className="flex flex-col divide-y divide-white/5">
           {transactions.map((transaction) => {
             const isIn = transaction.direction === "in";
-            return (
-              <li key={transaction.id} className="flex items-center gap-3 py-2 text-sm">
-                <span aria-hidden="true" className={isIn ? "text-emerald-400" : "text-zinc-400"}>
-                  {isIn ? "↓" : "↑"}
-                </span>
-                <span className="flex-1">
-                  <span className="block">{isIn ? t("received") : t("sentLabel")}</span>
-                  <span className="block text-xs text-zinc-500">{whenOf(transaction, locale)}</span>
-                </span>
-                <span className={isIn ? "text-emerald-300" : "text-zinc-200"}>
-                  {isIn ? "+" : "−"}
-                  {formatUsd(transaction.usdc, locale)}
-                </span>
-              </li>
-            );
+            const title = isIn ? t("received") : t("sentLabel");
+            return <ActivityRow key={transaction.id} isIn={isIn} title={title} detail={whenOf(transaction, locale)} amount={formatUsd(transaction.usdc, locale)} />;
           })}
         </ul>
       )}

@@ -1,5 +1,6 @@
 // The ledger wallet's recent activity: kind, memo or time, and the signed amount.
 import { useLocale, type Translator } from "../../i18n";
+import { ActivityRow } from "./ActivityRow";
 import { formatMoney } from "./ledgerMoney";
 import type { LedgerTransaction } from "./ledgerRecords";
 
@@ -17,21 +18,15 @@ export function LedgerActivity({ t, transactions, currency }: { t: Translator; t
         <p className="text-sm text-zinc-500">{t("noTransactions")}</p>
       ) : (
         <ul className="flex flex-col divide-y divide-white/5">
-          {transactions.map((transaction) => {
-            const isIn = transaction.direction === "in";
-            return (
-              <li key={transaction.id} className="flex items-center gap-3 py-2 text-sm">
-                <span aria-hidden="true" className={isIn ? "text-emerald-400" : "text-zinc-400"}>
-                  {isIn ? "↓" : "↑"}
-                </span>
-                <span className="flex-1">
-                  <span className="block">{transaction.kind.replace(/_/g, " ")}</span>
-                  <span className="block text-xs text-zinc-500">{transaction.memo || whenOf(transaction.createdAt, locale)}</span>
-                </span>
-                <span className={isIn ? "text-emerald-300" : "text-zinc-200"}>{`${isIn ? "+" : "−"}${formatMoney(transaction.display, currency, locale)}`}</span>
-              </li>
-            );
-          })}
+          {transactions.map((transaction) => (
+            <ActivityRow
+              key={transaction.id}
+              isIn={transaction.direction === "in"}
+              title={transaction.kind.replace(/_/g, " ")}
+              detail={transaction.memo || whenOf(transaction.createdAt, locale)}
+              amount={formatMoney(transaction.display, currency, locale)}
+            />
+          ))}
         </ul>
       )}
     </section>
