@@ -138,7 +138,7 @@ describe("the wallet pages in the app", () => {
     await visit("/admin/wallet", "Available balance");
     await waitForText("$270.00", "the ledger balance in XCD");
     expect(await clickByText(app, "button", "Add money")).toBe(true);
-    await waitForText("Card number", "the top-up panel");
+    await app.waitFor(() => app.execute<boolean>(`return Boolean(document.querySelector('input[placeholder="Card number"]'))`), "the top-up panel", 10_000);
     expect(await fill(app, 'input[placeholder="Card number"]', "4242424242424242")).toBe(true);
     expect(await fill(app, 'input[placeholder="MM / YY"]', "04/29")).toBe(true);
     expect(await fill(app, 'input[placeholder="CVC"]', "123")).toBe(true);
@@ -148,7 +148,7 @@ describe("the wallet pages in the app", () => {
     expect(await clickByText(app, "button", "Add")).toBe(true);
     await waitForText("Added $27.00 via Visa.", "the top-up note");
     await waitForText("$297.00", "the balance after the top-up");
-    const deposits = standin.requestLog.list().filter((entry) => entry.path === "/wallet/deposit");
+    const deposits = standin.requestLog.list().filter((entry) => entry.method === "POST" && entry.path === "/wallet/deposit");
     expect(deposits.map((entry) => entry.body)).toEqual([{ amount_usdc: 10_000_000, source: "card" }]);
     expect(JSON.stringify(standin.requestLog.list())).not.toContain("4242");
 
