@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 import { ApiError } from "../../api";
 import { banksOf, guessBank } from "./bankGuess";
 import { cardBrand, cardNumberShown } from "./cardBrand";
+import { checkAmount } from "./consoleAmount";
 import { consoleFailure } from "./consoleFailure";
 import { currencySymbol, formatMoney, microOf, rateOf } from "./ledgerMoney";
 import { ledgerWalletOf } from "./ledgerRecords";
@@ -29,6 +30,17 @@ describe("amounts on the console", () => {
     expect(rateOf(rate)).toBe(read);
     expect(ledgerWalletOf({ rate }).rate).toBe(read);
     if (read === null) expect(microOf(10, read)).toBeNull();
+  });
+
+  it.each([
+    ["10", 2.7, { micro: 3_703_704 }],
+    ["10", null, { problem: "rateInvalid" }],
+    ["0", 2.7, { problem: "notPositive" }],
+    ["-5", 2.7, { problem: "notPositive" }],
+    ["", 2.7, { problem: "notPositive" }],
+    ["ten", 2.7, { problem: "notPositive" }],
+  ])("an action with %j at the rate %j is %j", (typed, rate, check) => {
+    expect(checkAmount(typed, rate)).toEqual(check);
   });
 
   it.each([
