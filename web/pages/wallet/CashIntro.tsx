@@ -2,6 +2,7 @@
 import { Link } from "react-router";
 import type { Translator } from "../../i18n";
 import { primaryButtonClass } from "../shared";
+import { NoteLine } from "./NoteLine";
 
 const panel = "flex flex-col items-center gap-3 rounded-3xl border border-white/10 bg-zinc-950/60 p-8 text-center";
 
@@ -28,11 +29,7 @@ export function SetupPanel({ t, running, error, onCreate }: { t: Translator; run
       <button type="button" onClick={onCreate} disabled={running} className={primaryButtonClass}>
         {running ? t("settingUp") : t("createWallet")}
       </button>
-      {error !== null ? (
-        <p role="alert" className="text-sm text-red-300">
-          {error}
-        </p>
-      ) : null}
+      <NoteLine note={error === null ? null : { kind: "error", text: error }} />
     </section>
   );
 }

@@ -5,6 +5,7 @@ import { Placeholder } from "../shared";
 import { ActivityList } from "./ActivityList";
 import { formatUsd } from "./amounts";
 import { SetupPanel, WaitlistPanel } from "./CashIntro";
+import { NoteLine } from "./NoteLine";
 import { ReceivePanel } from "./ReceivePanel";
 import { SendPanel } from "./SendPanel";
 import { useCashWallet } from "./useCashWallet";
@@ -74,11 +75,7 @@ export function CashTab() {
                 {wallet.openingTopUp ? t("opening") : t("addMoney")}
               </button>
             </div>
-            {wallet.topUpNote !== null ? (
-              <p role={wallet.topUpNote.kind === "error" ? "alert" : "status"} className={`text-sm ${wallet.topUpNote.kind === "error" ? "text-red-300" : "text-zinc-400"}`}>
-                {wallet.topUpNote.text}
-              </p>
-            ) : null}
+            <NoteLine note={wallet.topUpNote} infoClass="text-zinc-400" />
             <section className="rounded-3xl border border-white/10 p-5">
               {panel === "send" ? (
                 <SendPanel t={t} balance={balance} send={send} />

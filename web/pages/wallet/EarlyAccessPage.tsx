@@ -5,6 +5,7 @@ import { useTranslator } from "../../i18n";
 import { PageColumn, primaryButtonClass } from "../shared";
 import { earlyAccessProblem, flagOf } from "./earlyAccess";
 import { useEarlyAccess } from "./useEarlyAccess";
+import { NoteLine } from "./NoteLine";
 import { joinWaitlist } from "./walletApi";
 
 const field = "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
@@ -70,11 +71,7 @@ export default function EarlyAccessPage() {
             <button type="submit" disabled={joining} className={primaryButtonClass}>
               {joining ? t("joining") : t("submit")}
             </button>
-            {error !== null ? (
-              <p role="alert" className="text-sm text-red-300">
-                {error}
-              </p>
-            ) : null}
+            <NoteLine note={error === null ? null : { kind: "error", text: error }} />
           </form>
         )}
         <p className="text-center text-xs text-zinc-600">{t("footnote")}</p>

@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useLocale, type Translator } from "../../i18n";
 import { primaryButtonClass, QrScanner } from "../shared";
 import { formatUsd, typedAmount } from "./amounts";
+import { NoteLine, type Note } from "./NoteLine";
 import { addressFromScan } from "./scannedText";
 
 const field = "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
@@ -13,7 +14,7 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
   const [amount, setAmount] = useState("");
   const [scanning, setScanning] = useState(false);
   const [running, setRunning] = useState(false);
-  const [note, setNote] = useState<{ kind: "error" | "info"; text: string } | null>(null);
+  const [note, setNote] = useState<Note | null>(null);
 
   const confirm = () => {
     setRunning(true);
@@ -57,11 +58,7 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
       <button type="button" onClick={confirm} disabled={running || to.trim() === "" || amount.trim() === ""} className={primaryButtonClass}>
         {running ? t("confirming") : t("confirmWithPin")}
       </button>
-      {note !== null ? (
-        <p role={note.kind === "error" ? "alert" : "status"} className={`text-sm ${note.kind === "error" ? "text-red-300" : "text-emerald-300"}`}>
-          {note.text}
-        </p>
-      ) : null}
+      <NoteLine note={note} />
       {scanning ? <QrScanner onResult={scanned} onCancel={() => setScanning(false)} /> : null}
     </div>
   );

@@ -2,18 +2,14 @@
 import type { ReactNode } from "react";
 import type { Translator } from "../../i18n";
 import { primaryButtonClass } from "../shared";
+import { NoteLine } from "./NoteLine";
 import type { ConsoleNote } from "./useConsoleAction";
 
 export const consoleField =
   "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
 
 export function ConsoleNoteLine({ t, note }: { t: Translator; note: ConsoleNote | null }) {
-  if (note === null) return null;
-  return (
-    <p role={note.kind === "error" ? "alert" : "status"} className={`text-sm ${note.kind === "error" ? "text-red-300" : "text-emerald-300"}`}>
-      {t(note.key, note.params)}
-    </p>
-  );
+  return <NoteLine note={note === null ? null : { kind: note.kind, text: t(note.key, note.params) }} />;
 }
 
 export function ConsolePanel({ title, subtitle, children }: { title: string; subtitle?: string; children: ReactNode }) {

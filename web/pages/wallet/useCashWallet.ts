@@ -5,13 +5,14 @@ import { openExternal } from "../../app";
 import { bestEffort } from "../../logging";
 import { challengeIncomplete, pollUntilReady, runWalletChallenge } from "./walletChallenge";
 import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletApi";
+import type { Note } from "./NoteLine";
 import type { WalletProvision, WalletSummary } from "./walletRecords";
 import { loadWalletSdk } from "./walletSdk";
 import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
 
 export const summaryReloadMs = 2500;
 
-export type ActionNote = { kind: "error" | "info"; text: string } | null;
+export type ActionNote = Note | null;
 
 export interface CashWallet {
   state: WalletState;
