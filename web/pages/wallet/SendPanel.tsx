@@ -44,8 +44,10 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
       <h3 className="text-sm font-medium">{t("sendTitle")}</h3>
       <div className="flex gap-2">
         <input value={to} onChange={(event) => setTo(event.target.value)} placeholder={t("recipientPlaceholder")} aria-label={t("recipientPlaceholder")} className={`${field} font-mono`} />
-        <button type="button" onClick={() => setScanning(true)} aria-label={t("scanQr")} title={t("scanQr")} className="rounded-xl border border-white/15 px-3 text-lg hover:border-white/40">
-          ⌗
+        <button type="button" onClick={() => setScanning(true)} aria-label={t("scanQr")} title={t("scanQr")} className="rounded-xl border border-white/15 px-3 text-zinc-300 hover:border-white/40 hover:text-white">
+          <svg aria-hidden="true" viewBox="0 0 24 24" className="h-5 w-5" fill="none" stroke="currentColor" strokeWidth="2">
+            <path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5M9 9h2v2H9zM13 13h2v2h-2z" />
+          </svg>
         </button>
       </div>
       <div className="flex gap-2">
