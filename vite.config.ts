@@ -23,6 +23,8 @@ export default defineConfig({
           groups: [
             { name: "react", test: /node_modules[\\/](react|react-dom|scheduler)[\\/]/, priority: 2 },
             { name: "router", test: /node_modules[\\/]react-router[\\/]/, priority: 2 },
+            // The QR decoder only loads when a scanner first reads a frame, so it stays out of "vendor".
+            { name: "jsqr", test: /node_modules[\\/]jsqr[\\/]/, priority: 2 },
             { name: "vendor", test: /node_modules[\\/]/, priority: 1 },
           ],
         },

@@ -57,7 +57,8 @@ const throughIndex = {
         context.report({ node, messageId: "feature", data: { from: `web/${from}`, to: `web/${to}` } });
         return;
       }
-      if (resolved.kind !== "file") return;
+      // A dynamic import is a chunk's entry point (a lazy page), so it may name the file itself.
+      if (resolved.kind !== "file" || node.type === "ImportExpression") return;
       // A file of this folder or of a folder above it is this folder's own business.
       // A folder without an index (a table of data files) belongs to the folder holding it.
       const targetFolder = path.dirname(resolved.target);

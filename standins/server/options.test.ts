@@ -8,7 +8,8 @@ describe("parseOptions", () => {
     const options = parseOptions(
       ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
         "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1",
-        "--geo-country", "jm", "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
+        "--geo-country", "jm", "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500",
+        "--staff", "+1 555 000 2222, Ops@Quvo.app"],
       {},
     );
     expect(options).toEqual({
@@ -21,6 +22,7 @@ describe("parseOptions", () => {
       streamDelayMs: 0,
       rpId: "127.0.0.1",
       geoCountry: "jm",
+      staff: ["+15550002222", "ops@quvo.app"],
       faults: [
         { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
         { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },
@@ -34,6 +36,7 @@ describe("parseOptions", () => {
     expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
     expect(parseOptions(["0", "--geo-country", "TT"], env).geoCountry).toBe("TT");
     expect(parseOptions(["0"], {}).geoCountry).toBe("US");
+    expect(parseOptions(["0"], { QUVO_STANDIN_STAFF: "+15550002222" }).staff).toEqual(["+15550002222"]);
   });
 
   it("makes a fresh recognizer key per start when none is given", () => {
@@ -53,6 +56,7 @@ describe("parseOptions", () => {
     [["8787", "--fault", "/talk"]],
     [["8787", "--geo-country", "Jamaica"]],
     [["8787", "--geo-country", "U1"]],
+    [["8787", "--staff", "+1555,ops"]],
   ])("refuses %j", (argv) => {
     expect(() => parseOptions(argv, {})).toThrow(UsageError);
   });

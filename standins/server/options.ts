@@ -1,6 +1,8 @@
 // The stand-in's command line: a port first, then settings; the fixed sign-in code, the recognizer key and
 // the network lookup's country may also come from the environment.
 import { randomBytes } from "node:crypto";
+import { normalizeEmail } from "./auth/magicLinks";
+import { normalizePhone } from "./auth/phoneCodes";
 import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
 
 export interface StandinOptions {
@@ -15,6 +17,8 @@ export interface StandinOptions {
   rpId: string;
   /** The country the network lookup answers for every visitor, as it is written. */
   geoCountry: string;
+  /** Phones and e-mails of the maker's staff, who may use the staff-only ledger calls. */
+  staff: string[];
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
 }
@@ -30,6 +34,7 @@ export const kUsage = `usage: scripts/standin PORT [options]
   --rp-id ID            the passkey relying-party id (default localhost)
   --geo-country CODE    the country /geo/ip answers, 2 or 3 letters as given (default US;
                         also QUVO_STANDIN_GEO_COUNTRY)
+  --staff CONTACTS      comma-separated phones or e-mails of staff (also QUVO_STANDIN_STAFF)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
 ${kFaultUsage}`;
 
@@ -46,6 +51,7 @@ export function defaultOptions(): StandinOptions {
     streamDelayMs: 40,
     rpId: "localhost",
     geoCountry: "US",
+    staff: [],
     faults: [],
   };
 }
@@ -56,6 +62,19 @@ function wholeNumber(text: string, name: string, min: number, max: number): numb
     throw new UsageError(`${name} must be a whole number from ${min} to ${max}`);
   }
   return value;
+}
+
+// Phones as the sign-in keeps them, e-mails in lower case; an entry that is neither is a mistake.
+function staffContacts(text: string): string[] {
+  return text
+    .split(",")
+    .map((entry) => entry.trim())
+    .filter((entry) => entry !== "")
+    .map((entry) => {
+      const contact = entry.includes("@") ? normalizeEmail(entry) : normalizePhone(entry);
+      if (contact === null) throw new UsageError(`--staff: "${entry}" is neither a phone number nor an e-mail address`);
+      return contact;
+    });
 }
 
 function fixedCode(text: string): string {
@@ -77,6 +96,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
   if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
   if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
   if (env.QUVO_STANDIN_GEO_COUNTRY) options.geoCountry = geoCountry(env.QUVO_STANDIN_GEO_COUNTRY);
+  if (env.QUVO_STANDIN_STAFF) options.staff = staffContacts(env.QUVO_STANDIN_STAFF);
 
   for (let index = 0; index < rest.length; index += 2) {
     const flag = rest[index] ?? "";
@@ -107,6 +127,9 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
         break;
       case "--geo-country":
         options.geoCountry = geoCountry(value);
+        break;
+      case "--staff":
+        options.staff = staffContacts(value);
         break;
       case "--fault": {
         const fault = parseFaultFlag(value);

@@ -35,6 +35,8 @@ import { insightsRoutes } from "./insights/routes";
 import { integrationRoutes } from "./integrations/routes";
 import { civicRoutes } from "./civic/routes";
 import { visionRoutes } from "./vision/routes";
+import { ledgerRoutes } from "./ledger/routes";
+import { walletRoutes, walletSdkFiles } from "./wallet/routes";
 
 // A 30-second recognizer buffer is about 7.7 MB of base64; anything far beyond that is a mistake.
 const kMaxBodyBytes = 32 * 1024 * 1024;
@@ -119,9 +121,12 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...civicRoutes(services),
     ...visionRoutes(services),
     ...integrationRoutes(services),
+    ...walletRoutes(services),
+    ...ledgerRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),
+    ...under(kAdminPrefix, walletSdkFiles(services)),
   ]);
 }
 

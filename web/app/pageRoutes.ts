@@ -29,6 +29,9 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "legal/terms", load: () => import("../pages/legal").then((page) => ({ default: page.TermsPage })) },
   { path: "features/memory", load: () => import("../pages/features").then((page) => ({ default: page.MemoryPage })) },
   { path: "features/tools", load: () => import("../pages/features").then((page) => ({ default: page.ToolsPage })) },
+  { path: "wallet", load: () => import("../pages/wallet") },
+  { path: "wallet/early-access", load: () => import("../pages/wallet/EarlyAccessPage") },
+  { path: "admin/wallet", load: () => import("../pages/wallet/AdminWalletPage") },
 ];
 
 /** The browser's index: the web site's home page (the desktop app's index is the talk screen). */

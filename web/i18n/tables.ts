@@ -51,6 +51,13 @@ import { support } from "./namespaces/support";
 import { talk } from "./namespaces/talk";
 import { toolsPage } from "./namespaces/toolsPage";
 import { wellbeing } from "./namespaces/wellbeing";
+import { cashWallet } from "./namespaces/cashWallet";
+import { qrScanner } from "./namespaces/qrScanner";
+import { wallet } from "./namespaces/wallet";
+import { walletWaitlist } from "./namespaces/walletWaitlist";
+import { adminWallet } from "./namespaces/adminWallet";
+import { walletExtras } from "./namespaces/walletExtras";
+import { walletOfflineSim } from "./namespaces/walletOfflineSim";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {
@@ -77,6 +84,13 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   civicFeedback,
   wellbeing,
   see,
+  wallet,
+  cashWallet,
+  walletWaitlist,
+  qrScanner,
+  adminWallet,
+  walletExtras,
+  walletOfflineSim,
   onboarding,
   explore,
   home,

@@ -171,6 +171,62 @@ export interface CommunitySignupRecord {
   joinedAt: string;
 }
 
+// A user's programmable (self-custody) wallet at the wallet provider: no address until the setup
+// challenge is completed with a PIN.
+export interface CircleWallet {
+  userId: string;
+  address: string | null;
+  blockchain: string;
+  /** USDC in millionths, so sums stay exact. */
+  balanceMicro: number;
+}
+
+// A challenge the provider's SDK confirms with the user's PIN: a wallet's setup or one transfer.
+export interface WalletChallenge {
+  id: string;
+  userId: string;
+  userToken: string;
+  encryptionKey: string;
+  transfer: { to: string; amountMicro: number } | null;
+  completedAt: string | null;
+}
+
+export interface CircleTransfer {
+  id: string;
+  userId: string;
+  direction: "in" | "out";
+  amountMicro: number;
+  counterparty: string;
+  state: string;
+  createdAt: string;
+}
+
+export interface WalletConnectionRecord {
+  id: string;
+  userId: string;
+  name: string;
+  handle: string | null;
+  verified: boolean;
+}
+
+export interface WaitlistEntry {
+  userId: string | null;
+  email: string;
+  region: string;
+  joinedAt: string;
+}
+
+// One movement on the maker's account-based ledger, in millionths of a USD coin.
+export interface LedgerEntry {
+  id: string;
+  userId: string;
+  direction: "in" | "out";
+  kind: string;
+  memo: string | null;
+  amountMicro: number;
+  createdAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -195,6 +251,12 @@ export interface StandinState {
   communitySignups: CommunitySignupRecord[];
   civicReports: CivicReport[];
   integrations: IntegrationLink[];
+  circleWallets: CircleWallet[];
+  walletChallenges: WalletChallenge[];
+  circleTransfers: CircleTransfer[];
+  walletConnections: WalletConnectionRecord[];
+  walletWaitlist: WaitlistEntry[];
+  ledgerEntries: LedgerEntry[];
 }
 
 export function emptyState(): StandinState {
@@ -221,6 +283,12 @@ export function emptyState(): StandinState {
     communitySignups: [],
     civicReports: [],
     integrations: [],
+    circleWallets: [],
+    walletChallenges: [],
+    circleTransfers: [],
+    walletConnections: [],
+    walletWaitlist: [],
+    ledgerEntries: [],
   };
 }
 

@@ -1,12 +1,20 @@
-// Copies a text and says so for two seconds; a refused clipboard changes nothing.
+// Copies a text and says so for a moment (two seconds unless told); a refused clipboard changes nothing.
 import { copyText } from "./copyText";
 import { useFlash } from "./useFlash";
 import { reportDropped } from "../../logging";
 
 const copiedMs = 2000;
 
-export function CopyButton({ text, label, copiedLabel, className }: { text: string; label: string; copiedLabel: string; className: string }) {
-  const [copied, showCopied] = useFlash(copiedMs);
+export interface CopyButtonProps {
+  text: string;
+  label: string;
+  copiedLabel: string;
+  className: string;
+  flashMs?: number;
+}
+
+export function CopyButton({ text, label, copiedLabel, className, flashMs = copiedMs }: CopyButtonProps) {
+  const [copied, showCopied] = useFlash(flashMs);
   return (
     <button
       type="button"

@@ -24,3 +24,5 @@ export { platformNames, platformTiles, type PlatformId, type PlatformTile, type 
 export { jsonLdText, kSharingImage, SiteHead, type SiteHeadProps } from "./SiteHead";
 export { SitePage, SiteSection, TalkInvitation, type SitePageProps } from "./SitePage";
 export { siteAddress, siteSettings, type SiteSettings } from "./siteSettings";
+export { QrCode } from "./QrCode";
+export { QrScanner } from "./QrScanner";

@@ -1,0 +1,49 @@
+// Presenting a credential: its code full screen for a verifier, with the identity service's verdict.
+import { useEffect, useState } from "react";
+import type { Translator } from "../../i18n";
+import { primaryButtonClass, QrCode } from "../shared";
+import { isVerifiedAnswer } from "./scannedText";
+import { verifyCredential } from "./walletApi";
+import type { IdentityCredential } from "./walletRecords";
+import { reportDropped } from "../../logging";
+
+type Verdict = "checking" | "verified" | "awaiting" | "failed";
+
+const verdictKeys: Readonly<Record<Verdict, string>> = {
+  checking: "verdictChecking",
+  verified: "verdictVerified",
+  awaiting: "verdictAwaiting",
+  failed: "verdictFailed",
+};
+
+export function PresentView({ t, credential, name, onDone }: { t: Translator; credential: IdentityCredential; name: string; onDone: () => void }) {
+  const [verdict, setVerdict] = useState<Verdict>("checking");
+  useEffect(() => {
+    let current = true;
+    verifyCredential(credential.vcId)
+      .then((answer) => (isVerifiedAnswer(answer) ? "verified" : "awaiting"))
+      .catch((): Verdict => "failed")
+      .then((next) => {
+        if (current) setVerdict(next);
+      })
+      .catch(reportDropped("PresentView: catch"));
+    return () => {
+      current = false;
+    };
+  }, [credential.vcId]);
+  const verdictClass = verdict === "verified" ? "text-emerald-300" : verdict === "failed" ? "text-amber-300" : "text-zinc-400";
+  return (
+    <div role="dialog" aria-modal="true" aria-label={t("presenting")} className="fixed inset-0 z-50 flex flex-col items-center justify-center gap-4 bg-black/95 p-6 text-center text-white">
+      <p className="text-xs uppercase tracking-wider text-zinc-500">{t("presenting")}</p>
+      <h2 className="text-2xl font-light">{name}</h2>
+      <QrCode text={`quvo:vc:${credential.vcId}`} size={208} label={t("credentialQr", { name })} />
+      <p role="status" className={`text-sm ${verdictClass}`}>
+        {t(verdictKeys[verdict])}
+      </p>
+      <p className="max-w-sm text-xs text-zinc-500">{t("presentHint", { name })}</p>
+      <button type="button" onClick={onDone} className={primaryButtonClass}>
+        {t("done")}
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,9 @@
+// Amounts as the cash wallet types and shows them: digits and a point in, "$" and two decimals out.
+
+export function typedAmount(text: string): string {
+  return text.replace(/[^\d.]/g, "");
+}
+
+export function formatUsd(amount: number, locale: string): string {
+  return `$${amount.toLocaleString(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2 })}`;
+}

@@ -1,0 +1,144 @@
+// The cash tab's data: provisioning once on opening, the setup challenge and its poll, the summary
+// (reloaded after a send), sending and the top-up page. Nothing of it is kept on the device.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { openExternal } from "../../app";
+import { bestEffort } from "../../logging";
+import { challengeIncomplete, pollUntilReady, runWalletChallenge } from "./walletChallenge";
+import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletApi";
+import type { Note } from "./NoteLine";
+import type { WalletProvision, WalletSummary } from "./walletRecords";
+import { loadWalletSdk } from "./walletSdk";
+import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
+import { reportDropped } from "../../logging";
+
+export const summaryReloadMs = 2500;
+
+export type ActionNote = Note | null;
+
+export interface CashWallet {
+  state: WalletState;
+  address: string;
+  chain: Chain;
+  summary: WalletSummary | null;
+  summaryLoading: boolean;
+  settingUp: boolean;
+  setupError: string | null;
+  setUp(): void;
+  send(to: string, amount: string): Promise<"sent" | string>;
+  openingTopUp: boolean;
+  topUpNote: ActionNote;
+  addMoney(): void;
+}
+
+/** The error's own message, or the given text when it has none. */
+export function messageOr(error: unknown, fallback: string): string {
+  return error instanceof Error && error.message !== "" ? error.message : fallback;
+}
+
+export interface CashTexts {
+  sendUnavailable: string;
+  sendFailed: string;
+  topUpUnavailable: string;
+  topUpFailed: string;
+}
+
+export function useCashWallet(texts: CashTexts): CashWallet {
+  const [provision, setProvision] = useState<WalletProvision | null | undefined>(undefined);
+  const [summary, setSummary] = useState<WalletSummary | null>(null);
+  const [summaryLoading, setSummaryLoading] = useState(false);
+  const [settingUp, setSettingUp] = useState(false);
+  const [setupError, setSetupError] = useState<string | null>(null);
+  const [openingTopUp, setOpeningTopUp] = useState(false);
+  const [topUpNote, setTopUpNote] = useState<ActionNote>(null);
+  const mounted = useRef(true);
+  const state: WalletState = provision === undefined ? "loading" : walletStateOf(provision);
+
+  useEffect(() => {
+    mounted.current = true;
+    provisionWallet()
+      .catch(() => null)
+      .then((answer) => {
+        if (mounted.current) setProvision(answer);
+      })
+      .catch(reportDropped("useCashWallet: catch"));
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
+
+  // A failed load keeps the summary already shown.
+  const loadSummary = useCallback(() => {
+    setSummaryLoading(true);
+    fetchSummary()
+      .then((loaded) => {
+        if (mounted.current) setSummary(loaded);
+      })
+      .catch(reportDropped("useCashWallet: fetchSummary"))
+      .finally(() => {
+        if (mounted.current) setSummaryLoading(false);
+      });
+  }, []);
+
+  useEffect(() => {
+    if (state === "ready") loadSummary();
+  }, [state, loadSummary]);
+
+  const setUp = useCallback(() => {
+    if (!provision) return;
+    setSettingUp(true);
+    setSetupError(null);
+    const run = async () => {
+      const Sdk = await loadWalletSdk();
+      await runWalletChallenge(provision, Sdk);
+      return pollUntilReady(provisionWallet);
+    };
+    run()
+      .then((ready) => {
+        if (mounted.current) setProvision(ready);
+      })
+      .catch((error: unknown) => {
+        if (mounted.current) setSetupError(messageOr(error, challengeIncomplete));
+      })
+      .finally(() => {
+        if (mounted.current) setSettingUp(false);
+      });
+  }, [provision]);
+
+  const send = useCallback(
+    async (to: string, amount: string): Promise<"sent" | string> => {
+      try {
+        const answer = await startSend(to.trim(), amount.trim());
+        if (!answer.enabled || !answer.challengeId) return texts.sendUnavailable;
+        await runWalletChallenge(answer, await loadWalletSdk());
+      } catch (error) {
+        return messageOr(error, texts.sendFailed);
+      }
+      setTimeout(() => {
+        if (mounted.current) loadSummary();
+      }, summaryReloadMs);
+      return "sent";
+    },
+    [texts.sendUnavailable, texts.sendFailed, loadSummary],
+  );
+
+  const address = provision?.address ?? "";
+  const chain = chainOf(provision?.blockchain);
+  const addMoney = useCallback(() => {
+    setOpeningTopUp(true);
+    setTopUpNote(null);
+    bestEffort(
+      startTopUp(address, chain.network)
+        .then((url) => {
+          if (url === null) setTopUpNote({ kind: "info", text: texts.topUpUnavailable });
+          else openExternal(url);
+        })
+        .catch((error: unknown) => setTopUpNote({ kind: "error", text: messageOr(error, texts.topUpFailed) }))
+        .finally(() => {
+          if (mounted.current) setOpeningTopUp(false);
+        }),
+      "opening the top-up page",
+    );
+  }, [address, chain.network, texts.topUpUnavailable, texts.topUpFailed]);
+
+  return { state, address, chain, summary, summaryLoading, settingUp, setupError, setUp, send, openingTopUp, topUpNote, addMoney };
+}
