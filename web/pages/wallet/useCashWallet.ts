@@ -2,14 +2,13 @@
 // (reloaded after a send), sending and the top-up page. Nothing of it is kept on the device.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { openExternal } from "../../app";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { challengeIncomplete, pollUntilReady, runWalletChallenge } from "./walletChallenge";
 import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletApi";
 import type { Note } from "./NoteLine";
 import type { WalletProvision, WalletSummary } from "./walletRecords";
 import { loadWalletSdk } from "./walletSdk";
 import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
-import { reportDropped } from "../../logging";
 
 export const summaryReloadMs = 2500;
 

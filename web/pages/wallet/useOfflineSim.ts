@@ -1,9 +1,8 @@
 // The simulator's state in the page: keys made when it opens, and one step at a time so that two
 // quick presses never work on the same old state.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { openSimulator, type SimState } from "./offlineSim";
-import { reportDropped } from "../../logging";
 
 export interface OfflineSim {
   state: SimState | null;
