@@ -11,6 +11,7 @@ describe("the translation tables", () => {
     const keptInEnglish = [
       "account.dataAccess.health",
       "documents.count",
+      "help.brand",
       "insights.month.conversations",
       "insights.month.documents",
       "nav.logoAlt",

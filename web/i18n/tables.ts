@@ -22,6 +22,7 @@ import { connectCallback } from "./namespaces/connectCallback";
 import { documents } from "./namespaces/documents";
 import { dropdown } from "./namespaces/dropdown";
 import { health } from "./namespaces/health";
+import { help } from "./namespaces/help";
 import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
@@ -38,6 +39,7 @@ import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
 import { talk } from "./namespaces/talk";
+import { walkthrough } from "./namespaces/walkthrough";
 import { wellbeing } from "./namespaces/wellbeing";
 import type { Table } from "./texts";
 
@@ -68,6 +70,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   nav,
   dropdown,
   keyboardShortcuts,
+  walkthrough,
+  help,
 };
 
 function tableOf(locale: Locale): Table {

@@ -1,8 +1,9 @@
 // The product's home: a black screen the orb fills, with a few faint controls at the bottom. Mounted
 // once for the page's life; hidden, it draws nothing (the orb's frame loop pauses with it) but keeps its
 // session, listeners and timers.
-import { useEffect, useState } from "react";
+import { Suspense, useEffect, useState } from "react";
 import { useHasAuthToken } from "../api";
+import { FirstRunWalkthrough, HelpPanel } from "../guide";
 import { ParticleOrb } from "../orb";
 import { AttachmentChip } from "./AttachmentChip";
 import { canCaptureDisplay } from "./browserStill";
@@ -21,6 +22,7 @@ import { TextPanel } from "./TextPanel";
 import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
 import { useOnline } from "./useOnline";
+import { useTalkGuides } from "./useTalkGuides";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
 export interface TalkScreenProps {
@@ -36,7 +38,7 @@ export interface TalkScreenProps {
   deps?: () => TalkSessionDeps;
 }
 
-export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: makeDeps }: TalkScreenProps) {
+export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registerControl, deps: makeDeps }: TalkScreenProps) {
   const [deps] = useState(() => (makeDeps ?? browserSessionDeps)());
   const { session, snapshot } = useTalkSession({ setVoiceState, registerControl, deps: () => deps });
   useEffect(() => startTalkScreen(deps.timers), [deps]);
@@ -47,6 +49,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const [isMenuOpen, setMenuOpen] = useState(false);
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
+  const guides = useTalkGuides(onboardingActive);
   const { orb, micScreen } = snapshot;
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
 
@@ -63,6 +66,13 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
         shapeLoading={orb.shapeLoading}
       />
       {micScreen ? null : <div data-testid="talk-tap" className="absolute inset-0" onClick={() => session?.tap()} />}
+      {/* Both sit over the header too, so they draw into the document's body: only while the screen shows. */}
+      {isVisible && guides.isTourShown ? <FirstRunWalkthrough onDone={guides.finishTour} /> : null}
+      {isVisible && guides.isHelpOpen ? (
+        <Suspense fallback={null}>
+          <HelpPanel onClose={guides.closeHelp} onReplayWalkthrough={guides.replayTour} />
+        </Suspense>
+      ) : null}
       <TalkBanners
         pushToTalk={snapshot.pushToTalk}
         isOffline={!isOnline}
@@ -87,8 +97,8 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             fileName={snapshot.fileName}
             onRemove={() => session?.clearAttachments()}
           />
-          {snapshot.sessionActive ? null : <StarterPrompts session={session} />}
-          <TalkForm session={session} snapshot={snapshot} />
+          {snapshot.sessionActive || guides.isTourShown ? null : <StarterPrompts session={session} />}
+          {guides.isTourShown ? null : <TalkForm session={session} snapshot={snapshot} />}
           <TalkToolbar
             isVoiceSession={isVoiceSession}
             isMuted={snapshot.muted}
@@ -101,6 +111,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             onAttachFile={attachments.attachFile}
             onFeedback={feedback.open}
             onInferenceMode={() => setMenuOpen((open) => !open)}
+            onHelp={guides.openHelp}
           />
         </div>
       )}

@@ -1,7 +1,7 @@
 // The toolbar under the text form, faint until hovered. Each button's title is its text.
 import type { ReactNode } from "react";
 import { useTranslator } from "../i18n";
-import { CameraIcon, FeedbackIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
+import { CameraIcon, FeedbackIcon, HelpIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
 
 export interface TalkToolbarProps {
   isVoiceSession: boolean;
@@ -15,6 +15,7 @@ export interface TalkToolbarProps {
   onAttachFile: () => void;
   onFeedback: () => void;
   onInferenceMode: () => void;
+  onHelp: () => void;
 }
 
 function ToolButton({ title, onClick, className = "", children }: { title: string; onClick: () => void; className?: string; children: ReactNode }) {
@@ -63,6 +64,9 @@ export function TalkToolbar(props: TalkToolbarProps) {
       </ToolButton>
       <ToolButton title={t("switchInferenceMode")} onClick={props.onInferenceMode}>
         <ModelIcon />
+      </ToolButton>
+      <ToolButton title={t("help")} onClick={props.onHelp}>
+        <HelpIcon />
       </ToolButton>
     </div>
   );
