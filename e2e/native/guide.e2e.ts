@@ -1,6 +1,7 @@
 // The guidance over the pages in the real app against the stand-in: the first-run tour a new person
 // meets on the talk screen, the help drawer and its replay, the talk session's keys while the tour
-// shows, and the shortcut sheet with its navigation keys. Screenshots go to QUVO_E2E_SHOTS when set.
+// shows, and a navigation key to a page this build may lack (the sheet itself: header.e2e.ts).
+// Screenshots go to QUVO_E2E_SHOTS when set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { openTalkScreen, shootApp, signIn, signInPage, startTalkApp, type TalkApp } from "./talkInApp";
@@ -8,7 +9,6 @@ import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550177";
 const kControl = "\uE009";
-const kEscape = "\uE00C";
 
 /** Marks the first button whose text or title is exactly `text`, for a real click. */
 const markButton = `
@@ -101,18 +101,8 @@ describe("the first-run tour, help and shortcuts in the app", () => {
     await app.waitFor(async () => !(await talk<boolean>("muted")), "M to unmute");
   });
 
-  it("shows the shortcut sheet on ? with Ctrl+T, and Control with E goes to /explore", async () => {
+  it("goes to /explore on Control with E", async () => {
     await app.execute("document.activeElement?.blur()");
-    await app.pressKeys("?");
-    const sheet = await app.waitFor(
-      () => app.execute<string | null>('return document.querySelector("[role=dialog][aria-label=\\"Keyboard shortcuts\\"]")?.textContent ?? null'),
-      "the shortcut sheet",
-    );
-    expect(sheet).toContain("Keyboard Shortcuts");
-    expect(sheet).toContain("Ctrl+T");
-    await shoot("shortcut-sheet");
-    await app.pressKeys(kEscape);
-    await app.waitFor(async () => !(await app.execute<boolean>('return Boolean(document.querySelector("[role=dialog]"))')), "the sheet to close");
     // A page this build may lack sends the desktop app back to the talk screen, so the address the key
     // asked for is read from the history entries the router adds.
     await app.execute(`

@@ -5,6 +5,7 @@ import { createPortal } from "react-dom";
 import { Link } from "react-router";
 import { useTranslator } from "../i18n";
 import { useDialogFocus } from "./dialogFocus";
+import { SheetCloseButton } from "./SheetCloseButton";
 
 export interface HelpPanelProps {
   onClose: () => void;
@@ -56,17 +57,7 @@ export default function HelpPanel({ onClose, onReplayWalkthrough }: HelpPanelPro
           <h2 id={headingId} className="text-[11px] font-medium uppercase tracking-[0.2em] text-white/50">
             {t("brand")}
           </h2>
-          <button
-            ref={closeButton}
-            type="button"
-            aria-label={t("close")}
-            onClick={onClose}
-            className="rounded-full p-1.5 text-white/50 transition-colors hover:text-white"
-          >
-            <svg viewBox="0 0 12 12" className="h-3 w-3" aria-hidden="true">
-              <path d="M2 2l8 8M10 2l-8 8" stroke="currentColor" strokeWidth="1.5" />
-            </svg>
-          </button>
+          <SheetCloseButton ref={closeButton} label={t("close")} onClick={onClose} />
         </div>
         <div className="flex-1 overflow-y-auto px-6 pb-6">
           <p className="text-sm leading-relaxed text-white/80">{t("tagline")}</p>

@@ -2,7 +2,7 @@
 // closes it, and the command key (or Control) with a listed letter goes to that page.
 import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
-import { useDialogFocus } from "../../guide";
+import { SheetCloseButton, useDialogFocus } from "../../guide";
 import { useTranslator } from "../../i18n";
 import { isApplePlatform } from "../../platform";
 import { isTypingTarget, keyLabel, shortcutPath, shortcuts } from "./shortcuts";
@@ -54,17 +54,7 @@ export function ShortcutOverlay() {
       >
         <div className="mb-5 flex items-center justify-between">
           <h2 className="text-[11px] font-medium uppercase tracking-[0.2em] text-white/60">{t("title")}</h2>
-          <button
-            ref={closeButton}
-            type="button"
-            aria-label={t("close")}
-            onClick={() => setOpen(false)}
-            className="rounded-full p-1 text-white/50 transition-colors hover:text-white"
-          >
-            <svg viewBox="0 0 12 12" className="h-3 w-3" aria-hidden="true">
-              <path d="M2 2l8 8M10 2l-8 8" stroke="currentColor" strokeWidth="1.5" />
-            </svg>
-          </button>
+          <SheetCloseButton ref={closeButton} label={t("close")} onClick={() => setOpen(false)} />
         </div>
         <ul className="flex flex-col gap-3">
           {shortcuts.map((shortcut) => (
