@@ -1,4 +1,5 @@
-// The root layout: the sign-in guard, the desktop app's home, shell signals, the administrator probe and the first-run tour.
+// The root layout: the sign-in guard, the desktop app's home, shell signals, the administrator probe
+// and the first-run tour's wait for the wizard.
 import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";
