@@ -33,7 +33,8 @@ describe("the first-run tour, help and shortcuts in the app", () => {
   };
   const tourTitle = () => app.execute<string | null>('return document.querySelector("[data-testid=walkthrough-card] h2")?.textContent ?? null');
   const waitForTitle = (title: string) => app.waitFor(async () => (await tourTitle()) === title, `the tour's "${title}"`);
-  const talk = <T>(expression: string) => app.execute<T>(`return window.__QUVO_TEST__.talk.snapshot().${expression}`);
+  const pillText = () => app.execute<string>('return document.querySelector("[data-testid=voice-pill]")?.textContent ?? ""');
+  const hasButton = (title: string) => app.execute<boolean>("return Boolean(document.querySelector(`button[title=\"${arguments[0]}\"]`))", title);
 
   beforeAll(async () => {
     talkApp = await startTalkApp(() => kMockCaptureEnv);
@@ -82,10 +83,10 @@ describe("the first-run tour, help and shortcuts in the app", () => {
 
   it("keeps M and Space from the talk session while the tour shows, its closing Space too", async () => {
     await app.click("[data-testid=voice-pill]");
-    await app.waitFor(async () => (await talk<string>("voiceState")) === "listening", "a listening session", 30_000);
+    await app.waitFor(async () => (await pillText()) === "Listening", "the pill to read Listening", 30_000);
     await waitForTitle("This is Quvo");
     await app.pressKeys("m");
-    expect(await talk<boolean>("muted")).toBe(false);
+    expect(await hasButton("Mute mic (M)")).toBe(true);
     for (const title of ["Wake her up", "Your controls", "Keyboard shortcuts", "Your account"]) {
       await app.pressKeys(" ");
       await waitForTitle(title);
@@ -93,12 +94,14 @@ describe("the first-run tour, help and shortcuts in the app", () => {
     // The Space that ends the tour, held: its sheet has gone before the session hears the key.
     await app.holdKey(" ");
     await app.waitFor(async () => (await tourTitle()) === null, "the tour to end");
-    expect(await talk<boolean>("pushToTalk.recording")).toBe(false);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    expect(await app.execute<boolean>('return document.querySelector("[data-testid=talk-screen]").textContent.includes("recording")')).toBe(false);
     await app.releaseKeys();
+    expect(await hasButton("Mute mic (M)")).toBe(true);
     await app.pressKeys("m");
-    await app.waitFor(() => talk<boolean>("muted"), "M to mute once the tour has gone");
+    await app.waitFor(() => hasButton("Unmute mic (M)"), "M to mute once the tour has gone");
     await app.pressKeys("m");
-    await app.waitFor(async () => !(await talk<boolean>("muted")), "M to unmute");
+    await app.waitFor(() => hasButton("Mute mic (M)"), "M to unmute");
   });
 
   it("goes to /explore on Control with E", async () => {

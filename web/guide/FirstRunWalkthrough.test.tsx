@@ -81,6 +81,8 @@ describe("the first-run tour", () => {
   });
 
   it("takes Enter and Space by their code, cancelling their default, and leaves them to a focused button of its own", () => {
+    const under = document.createElement("button");
+    document.body.append(under);
     tour();
     expect(pressCode("Space", " ").defaultPrevented).toBe(true);
     expect(title()).toBe(kTitles[1]);
@@ -90,6 +92,10 @@ describe("the first-run tour", () => {
     const skip = button("Skip")!;
     expect(pressCode("Enter", "Enter", skip).defaultPrevented).toBe(false);
     expect(title()).toBe(kTitles[1]);
+    // A button the tour covers would be pressed by the key's default: the tour takes the key.
+    expect(pressCode("Space", " ", under).defaultPrevented).toBe(true);
+    expect(title()).toBe(kTitles[2]);
+    under.remove();
   });
 
   it("still ends, and calls back, when the flag cannot be stored", () => {

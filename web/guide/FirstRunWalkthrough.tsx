@@ -14,9 +14,10 @@ export interface FirstRunWalkthroughProps {
   onDone: () => void;
 }
 
-/** A control of its own takes Enter and Space: "Skip" focused and pressed skips. */
-function isControl(target: EventTarget | null): boolean {
-  return target instanceof Element && target.closest("button, a[href], input, select, textarea, [contenteditable]") !== null;
+/** A button of the card takes Enter and Space itself ("Skip" focused and pressed skips); one under the
+ * tour does not, or the key would press what the tour covers. */
+function isOwnButton(card: HTMLElement | null, target: EventTarget | null): boolean {
+  return target instanceof Element && target.closest("button") !== null && card?.contains(target) === true;
 }
 
 function StepMarks({ current }: { current: number }) {
@@ -50,7 +51,7 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
     const onKey = (event: KeyboardEvent) => {
       if (event.key === "Escape") {
         keys.current.finish();
-      } else if ((event.code === "Enter" || event.code === "Space") && !isControl(event.target)) {
+      } else if ((event.code === "Enter" || event.code === "Space") && !isOwnButton(card.current, event.target)) {
         event.preventDefault();
         keys.current.advance();
       }
