@@ -72,7 +72,7 @@ export default function HelpPanel({ onClose, onReplayWalkthrough }: HelpPanelPro
             <ul className="mt-3 flex flex-col gap-2.5">
               {kKeys.map((key) => (
                 <li key={key.cap} className="flex items-center gap-3 text-[13px] text-white/70">
-                  <kbd className="min-w-12 rounded-md border border-white/15 bg-white/5 px-2 py-0.5 text-center font-mono text-xs text-white/80">
+                  <kbd className="w-14 shrink-0 rounded-md border border-white/15 bg-white/5 px-2 py-0.5 text-center font-mono text-xs text-white/80">
                     {key.cap}
                   </kbd>
                   <span>{t(key.text)}</span>
