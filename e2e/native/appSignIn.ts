@@ -29,14 +29,16 @@ export async function reload(app: AppSession): Promise<void> {
 }
 
 /**
- * Marks the first-run questions answered and reloads, so the wizard stays away from the pages under
- * test: the flag is read when the root layout mounts.
+ * Marks the first-run questions answered (and, unless `keepTour`, the talk screen's tour seen) and
+ * reloads, so that neither covers the pages under test: the flags are read when the layout mounts.
  */
-export async function skipFirstRun(app: AppSession): Promise<boolean> {
+export async function skipFirstRun(app: AppSession, { keepTour = false } = {}): Promise<boolean> {
   const stored = await app.executeAsync<boolean>(
-    `const done = arguments[0];
+    `const [keepTour, done] = arguments;
      localStorage.setItem("quvo_onboarding_done", "1");
+     if (!keepTour) localStorage.setItem("quvo_walkthrough_seen", "1");
      window.__QUVO_TEST__.memory.localStore.setMeta("onboarding_done", "1").then(() => done(true), () => done(false));`,
+    keepTour,
   );
   await reload(app);
   return stored;
@@ -45,13 +47,15 @@ export async function skipFirstRun(app: AppSession): Promise<boolean> {
 export interface SignInOptions {
   /** Leave the first-run wizard to come up, as it does for a new person (default: answered). */
   keepFirstRun?: boolean;
+  /** Leave the talk screen's first-run tour to come up once the wizard is answered (default: seen). */
+  keepTour?: boolean;
 }
 
 /** Stores the tokens as the sign-in page does and derives the at-rest key from them. Needs the memory
  * test hook (a QUVO_TEST_PAGES launch). Rejects when the page cannot take the tokens. */
 export async function storeSignIn(app: AppSession, tokens: Tokens, options: SignInOptions = {}): Promise<void> {
   await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
-  if (!options.keepFirstRun && !(await skipFirstRun(app))) throw new Error("the first-run flag was not stored");
+  if (!options.keepFirstRun && !(await skipFirstRun(app, { keepTour: options.keepTour }))) throw new Error("the first-run flag was not stored");
   const outcome = await app.executeAsync<true | { error: string }>(
     `const [access, refresh, done] = arguments;
      localStorage.setItem("quvo_token", access);

@@ -63,6 +63,12 @@ describe("the first-run wizard in the app", () => {
     expect(await meta(app, "user_name")).toBe("Ada");
     expect(JSON.parse(await meta(app, "civic_location"))).toEqual({ country: "US", state: "California", city: "Oakland" });
     expect(await app.execute<string | null>(`return localStorage.getItem("quvo_onboarding_done")`)).toBe("1");
-    expect(await app.execute<boolean>(`return Boolean(document.querySelector('[role="dialog"][aria-modal="true"]'))`)).toBe(false);
+    // The wizard has gone, and the talk screen's first-run tour greets the new person in its place.
+    await app.waitFor(
+      () => app.execute<boolean>(`return document.querySelector('[role="dialog"][aria-modal="true"]')?.textContent?.includes("This is Quvo") ?? false`),
+      "the first-run tour",
+    );
+    expect(await app.execute<boolean>(`return Boolean(document.querySelector('[role="dialog"][aria-label="Welcome to Quvo"]'))`)).toBe(false);
+    await shoot(app, shots, "onboarding-then-tour");
   });
 });

@@ -128,6 +128,7 @@ describe("the talk screen in the app", () => {
       "Attach file",
       "Send feedback",
       "Switch inference mode",
+      "Help",
     ]);
     // The orb's particles light the middle of the black screen once its frames run.
     await new Promise((resolve) => setTimeout(resolve, 1_500));

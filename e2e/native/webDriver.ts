@@ -197,6 +197,16 @@ export class AppSession {
     await this.command("DELETE", "/actions");
   }
 
+  /** Presses a key and keeps it down until `releaseKeys`. */
+  async holdKey(value: string): Promise<void> {
+    await this.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions: [{ type: "keyDown", value }] }] });
+  }
+
+  /** Lets go of every key still held. */
+  async releaseKeys(): Promise<void> {
+    await this.command("DELETE", "/actions");
+  }
+
   /** A PNG of the app's window as it is drawn now. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.command<string>("GET", "/screenshot"), "base64");

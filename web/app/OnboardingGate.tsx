@@ -9,13 +9,26 @@ export function mayShowOnboarding(pathname: string): boolean {
   return !pathname.startsWith("/signin") && !pathname.startsWith("/legal");
 }
 
-export function OnboardingGate({ isSignedIn, pathname }: { isSignedIn: boolean; pathname: string }) {
+export interface OnboardingShown {
+  isShown: boolean;
+  dismiss: () => void;
+}
+
+/** Whether the wizard covers the page now; the talk screen's tour waits while it does. */
+export function useOnboardingShown(isSignedIn: boolean, pathname: string): OnboardingShown {
   const isDone = useOnboardingDone();
   const [isDismissed, setDismissed] = useState(false);
-  if (!isSignedIn || isDone || isDismissed || !mayShowOnboarding(pathname)) return null;
+  return {
+    isShown: isSignedIn && !isDone && !isDismissed && mayShowOnboarding(pathname),
+    dismiss: () => setDismissed(true),
+  };
+}
+
+export function OnboardingGate({ isShown, dismiss }: OnboardingShown) {
+  if (!isShown) return null;
   return (
     <Suspense fallback={null}>
-      <OnboardingWizard onClose={() => setDismissed(true)} />
+      <OnboardingWizard onClose={dismiss} />
     </Suspense>
   );
 }

@@ -1,4 +1,5 @@
-// The root layout: the sign-in guard, the desktop app's home, shell signals and the administrator probe.
+// The root layout: the sign-in guard, the desktop app's home, shell signals, the administrator probe
+// and the first-run tour's wait for the wizard.
 import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";
@@ -196,3 +197,26 @@ describe("the talk screen's place", () => {
 function fireTextInto(talk: HTMLElement, text: string): void {
   fireEvent.change(talk.querySelector("input[name=msg]")!, { target: { value: text } });
 }
+
+describe("the first-run tour in the layout", () => {
+  const tourCard = () => screen.queryByTestId("walkthrough-card");
+
+  it("waits while the first-run wizard covers a signed-in page", async () => {
+    signIn();
+    renderRouter({ entries: ["/talk"], pages });
+    await screen.findByRole("dialog", { name: "Welcome to Quvo" });
+    expect(tourCard()).toBeNull();
+  });
+
+  it("shows over the talk screen once onboarding is done, and is not drawn over other pages", async () => {
+    signIn();
+    localStorage.setItem("quvo_onboarding_done", "1");
+    const { router } = renderRouter({ entries: ["/talk"], pages });
+    await waitFor(() => expect(tourCard()).not.toBeNull());
+    await act(() => router.navigate("/account"));
+    await screen.findByText("account page");
+    expect(tourCard()).toBeNull();
+    await act(() => router.navigate("/talk"));
+    expect(tourCard()?.textContent).toContain("This is Quvo");
+  });
+});

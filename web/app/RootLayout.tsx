@@ -9,7 +9,7 @@ import { talkPath } from "./appPaths";
 import { HeaderBar } from "./header";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
-import { OnboardingGate } from "./OnboardingGate";
+import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
 import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
@@ -18,16 +18,13 @@ import { useNativeHome } from "./useNativeHome";
 import { useSignInGuard } from "./useSignInGuard";
 import { useVoiceState, VoiceStateProvider } from "./VoiceStateContext";
 
-// Only the first-run walkthrough waits for the wizard, and it is not part of this build yet.
-const kOnboardingActive = false;
-
 /** Inside the provider, so the talk screen writes the voice state the header reads. */
-function TalkScreenPlace({ isVisible, isAdmin }: { isVisible: boolean; isAdmin: boolean }) {
+function TalkScreenPlace({ isVisible, isAdmin, isOnboarding }: { isVisible: boolean; isAdmin: boolean; isOnboarding: boolean }) {
   const { setVoiceState, registerControl } = useVoiceState();
   return (
     <TalkScreen
       isVisible={isVisible}
-      onboardingActive={kOnboardingActive}
+      onboardingActive={isOnboarding}
       initialIsAdmin={isAdmin}
       setVoiceState={setVoiceState}
       registerControl={registerControl}
@@ -48,17 +45,18 @@ export function RootLayout() {
   useAtRestKey(isSignedIn);
   useMemorySync(isSignedIn);
   const isTalkPath = pathname === talkPath;
+  const onboarding = useOnboardingShown(isSignedIn, pathname);
 
   return (
     <VoiceStateProvider>
       <LandingTracker track={track} />
       <NavigateListener />
       <ShortcutOverlay />
-      <OnboardingGate isSignedIn={isSignedIn} pathname={pathname} />
+      <OnboardingGate {...onboarding} />
       <HeaderBar initialIsAdmin={isAdmin} />
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
           survive every visit to another page. */}
-      <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} />
+      <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} isOnboarding={onboarding.isShown} />
       {!isTalkPath && mayShowPage ? (
         <Suspense fallback={<div className="min-h-screen bg-black" />}>
           <Outlet />

@@ -23,6 +23,7 @@ describe("the translation tables", () => {
       "explore.conversations",
       "downloads.appStore",
       "downloads.googlePlay",
+      "help.brand",
       "insights.month.conversations",
       "insights.month.documents",
       "nav.logoAlt",

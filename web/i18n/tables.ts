@@ -30,6 +30,7 @@ import { faq } from "./namespaces/faq";
 import { features } from "./namespaces/features";
 import { health } from "./namespaces/health";
 import { home } from "./namespaces/home";
+import { help } from "./namespaces/help";
 import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
@@ -50,6 +51,7 @@ import { skillWheel } from "./namespaces/skillWheel";
 import { support } from "./namespaces/support";
 import { talk } from "./namespaces/talk";
 import { toolsPage } from "./namespaces/toolsPage";
+import { walkthrough } from "./namespaces/walkthrough";
 import { wellbeing } from "./namespaces/wellbeing";
 import { cashWallet } from "./namespaces/cashWallet";
 import { qrScanner } from "./namespaces/qrScanner";
@@ -106,6 +108,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   nav,
   dropdown,
   keyboardShortcuts,
+  walkthrough,
+  help,
 };
 
 function tableOf(locale: Locale): Table {

@@ -4,6 +4,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
+import { kWalkthroughSeenKey } from "../guide";
 import { jwt } from "../api/testServer";
 import { closeTalkHarness, kHeardText, settle, silenceTalkLogs, talkHarness, type TalkHarness, type TalkHarnessOptions } from "../test/talkHarness";
 import { reply, type ReceivedRequest } from "../test/fakeServer";
@@ -18,6 +19,8 @@ let h: TalkHarness;
 async function setUp(options: TalkHarnessOptions = {}) {
   silenceTalkLogs();
   h = await talkHarness({ ...options, deps: { inferenceMode: () => localStorage.getItem(kInferenceModeKey) ?? "claude", ...options.deps } });
+  // The first-run tour covers the form and the starters; these tests meet a returning user.
+  localStorage.setItem(kWalkthroughSeenKey, "1");
 }
 
 afterEach(() => {

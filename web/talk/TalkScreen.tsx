@@ -1,8 +1,9 @@
 // The product's home: a black screen the orb fills, with a few faint controls at the bottom. Mounted
 // once for the page's life; hidden, it draws nothing (the orb's frame loop pauses with it) but keeps its
 // session, listeners and timers.
-import { useEffect, useState } from "react";
+import { Suspense, useEffect, useState } from "react";
 import { useHasAuthToken } from "../api";
+import { FirstRunWalkthrough, HelpPanel } from "../guide";
 import { ParticleOrb } from "../orb";
 import { deviceTraits } from "../platform";
 import { AttachmentChip } from "./AttachmentChip";
@@ -24,6 +25,7 @@ import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
 import { useMeeting } from "./useMeeting";
 import { useOnline } from "./useOnline";
+import { useTalkGuides } from "./useTalkGuides";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
 export interface TalkScreenProps {
@@ -39,7 +41,7 @@ export interface TalkScreenProps {
   deps?: () => TalkSessionDeps;
 }
 
-export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: makeDeps }: TalkScreenProps) {
+export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registerControl, deps: makeDeps }: TalkScreenProps) {
   const [deps] = useState(() => (makeDeps ?? browserSessionDeps)());
   const { session, snapshot } = useTalkSession({ setVoiceState, registerControl, deps: () => deps });
   useEffect(() => startTalkScreen(deps.timers), [deps]);
@@ -51,6 +53,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
   const meeting = useMeeting(session, deps.timers);
+  const guides = useTalkGuides(onboardingActive);
   const { orb, micScreen } = snapshot;
   const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
@@ -69,6 +72,13 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
         shapeLoading={orb.shapeLoading}
       />
       {micScreen ? null : <div data-testid="talk-tap" className="absolute inset-0" onClick={() => session?.tap()} />}
+      {/* Both sit over the header too, so they draw into the document's body: only while the screen shows. */}
+      {isVisible && guides.isTourShown ? <FirstRunWalkthrough onDone={guides.finishTour} /> : null}
+      {isVisible && guides.isHelpOpen ? (
+        <Suspense fallback={null}>
+          <HelpPanel onClose={guides.closeHelp} onReplayWalkthrough={guides.replayTour} />
+        </Suspense>
+      ) : null}
       <TalkBanners
         pushToTalk={snapshot.pushToTalk}
         isOffline={!isOnline}
@@ -94,8 +104,8 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             onRemove={() => session?.clearAttachments()}
           />
           <MeetingChip meeting={meeting} />
-          {snapshot.sessionActive ? null : <StarterPrompts session={session} />}
-          <TalkForm session={session} snapshot={snapshot} />
+          {snapshot.sessionActive || guides.isTourShown ? null : <StarterPrompts session={session} />}
+          {guides.isTourShown ? null : <TalkForm session={session} snapshot={snapshot} />}
           <TalkToolbar
             isVoiceSession={isVoiceSession}
             isMuted={snapshot.muted}
@@ -109,6 +119,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
             onAttachFile={attachments.attachFile}
             onFeedback={feedback.open}
             onInferenceMode={() => setMenuOpen((open) => !open)}
+            onHelp={guides.openHelp}
           />
         </div>
       )}

@@ -1,7 +1,7 @@
 // The toolbar under the text form, faint until hovered. Each button's title is its text.
 import type { ReactNode } from "react";
 import { useTranslator } from "../i18n";
-import { CameraIcon, FeedbackIcon, MeetingIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
+import { CameraIcon, FeedbackIcon, HelpIcon, MeetingIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "./TalkIcons";
 
 export interface TalkToolbarProps {
   isVoiceSession: boolean;
@@ -17,6 +17,7 @@ export interface TalkToolbarProps {
   onAttachFile: () => void;
   onFeedback: () => void;
   onInferenceMode: () => void;
+  onHelp: () => void;
 }
 
 function ToolButton({ title, onClick, className = "", children }: { title: string; onClick: () => void; className?: string; children: ReactNode }) {
@@ -75,6 +76,9 @@ export function TalkToolbar(props: TalkToolbarProps) {
       </ToolButton>
       <ToolButton title={t("switchInferenceMode")} onClick={props.onInferenceMode}>
         <ModelIcon />
+      </ToolButton>
+      <ToolButton title={t("help")} onClick={props.onHelp}>
+        <HelpIcon />
       </ToolButton>
     </div>
   );

@@ -6,6 +6,7 @@ import { MemoryRouter } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../test/talkHarness";
 import { reply, type ReceivedRequest } from "../test/fakeServer";
+import { kWalkthroughSeenKey } from "../guide";
 import { kFinalTranscriptWaitMs } from "./meetingCapture";
 import { TalkScreen } from "./TalkScreen";
 
@@ -30,6 +31,8 @@ async function setUp(override: (request: ReceivedRequest) => Response | undefine
   silenceTalkLogs();
   savedDocuments = 0;
   h = await talkHarness({ signedIn: true, answer: (request) => override(request) ?? meetingRoutes(request) });
+  // The first-run tour covers the form; these tests meet a returning user.
+  localStorage.setItem(kWalkthroughSeenKey, "1");
   h.bridge.handle("start_meeting_capture", () => null);
   h.bridge.handle("stop_meeting_capture", () => null);
   h.bridge.handle("open_screen_recording_settings", () => null);

@@ -127,4 +127,24 @@ describe("the talk session on the talk screen", () => {
     });
     expect(session().getSnapshot().muted).toBe(true);
   });
+
+  it("leaves alone a key that a sheet took before the session heard it, though the sheet is gone by then", async () => {
+    const { session } = mounted();
+    await waitFor(() => expect(session()).toBeDefined());
+    await act(() => session().startVoiceSession());
+    // The tour's last Space closes the tour: in a real key press its sheet can be gone when the
+    // session's listener runs, and only the cancelled default still tells whose key it was.
+    const sheetTakes = (event: KeyboardEvent) => event.preventDefault();
+    window.addEventListener("keydown", sheetTakes, { capture: true });
+    act(() => {
+      press("keydown", " ");
+      press("keydown", "m");
+    });
+    expect(session().getSnapshot()).toMatchObject({ muted: false, pushToTalk: { recording: false } });
+    window.removeEventListener("keydown", sheetTakes, { capture: true });
+    act(() => {
+      press("keydown", "m");
+    });
+    expect(session().getSnapshot().muted).toBe(true);
+  });
 });

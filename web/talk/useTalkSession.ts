@@ -51,8 +51,10 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     const stopToggle = talkEvents.onToggle(() => bestEffort(made.toggle(), "useTalkSession: toggle"));
     const stopClipboard = talkEvents.onClipboard((text) => bestEffort(made.clipboard(text), "useTalkSession: clipboard"));
     const onKey = (event: KeyboardEvent) => {
-      // A Space released under a sheet still ends the hold that began before the sheet opened.
-      const isActive = made.getSnapshot().sessionActive && (event.type === "keyup" || !isModalSheetOpen());
+      // A Space released under a sheet still ends the hold that began before the sheet opened. A key
+      // a sheet already took (the tour's last Space closes it) is the sheet's, even once it has gone.
+      const isSheetKey = event.type === "keydown" && (event.defaultPrevented || isModalSheetOpen());
+      const isActive = made.getSnapshot().sessionActive && !isSheetKey;
       if (isTalkKey(event, isActive)) event.preventDefault();
       const action = talkKeyAction(event, isActive);
       if (action) act(made, action);

@@ -1,10 +1,11 @@
 // The keyboard-shortcut sheet over every page, and the keys it lists: "?" shows or hides it, Escape
 // closes it, and the command key (or Control) with a listed letter goes to that page.
-import { useEffect, useRef, useState, type KeyboardEvent as ReactKeyboardEvent } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
+import { SheetCloseButton, useDialogFocus } from "../../guide";
 import { useTranslator } from "../../i18n";
 import { isApplePlatform } from "../../platform";
-import { isTypingTarget, keyLabel, shortcutPath, shortcuts, wrappedFocus } from "./shortcuts";
+import { isTypingTarget, keyLabel, shortcutPath, shortcuts } from "./shortcuts";
 
 export function ShortcutOverlay() {
   const t = useTranslator("keyboardShortcuts");
@@ -12,8 +13,6 @@ export function ShortcutOverlay() {
   const [isOpen, setOpen] = useState(false);
   const dialog = useRef<HTMLDivElement>(null);
   const closeButton = useRef<HTMLButtonElement>(null);
-  // Where the focus was when the sheet opened, so closing it hands the focus back.
-  const focusBefore = useRef<Element | null>(null);
   const navigateRef = useRef(navigate);
   navigateRef.current = navigate;
 
@@ -36,27 +35,10 @@ export function ShortcutOverlay() {
     return () => document.removeEventListener("keydown", onKey);
   }, []);
 
-  useEffect(() => {
-    if (isOpen) {
-      focusBefore.current = document.activeElement;
-      closeButton.current?.focus();
-      return;
-    }
-    const before = focusBefore.current;
-    focusBefore.current = null;
-    if (before instanceof HTMLElement && before.isConnected) before.focus();
-  }, [isOpen]);
+  const trapTab = useDialogFocus(isOpen, dialog, closeButton);
 
   if (!isOpen) return null;
 
-  const trapTab = (event: ReactKeyboardEvent) => {
-    if (event.key !== "Tab" || !dialog.current) return;
-    const next = wrappedFocus(dialog.current, document.activeElement, event.shiftKey);
-    if (next) {
-      event.preventDefault();
-      next.focus();
-    }
-  };
   const isApple = isApplePlatform();
 
   return (
@@ -72,17 +54,7 @@ export function ShortcutOverlay() {
       >
         <div className="mb-5 flex items-center justify-between">
           <h2 className="text-[11px] font-medium uppercase tracking-[0.2em] text-white/60">{t("title")}</h2>
-          <button
-            ref={closeButton}
-            type="button"
-            aria-label={t("close")}
-            onClick={() => setOpen(false)}
-            className="rounded-full p-1 text-white/50 transition-colors hover:text-white"
-          >
-            <svg viewBox="0 0 12 12" className="h-3 w-3" aria-hidden="true">
-              <path d="M2 2l8 8M10 2l-8 8" stroke="currentColor" strokeWidth="1.5" />
-            </svg>
-          </button>
+          <SheetCloseButton ref={closeButton} label={t("close")} onClick={() => setOpen(false)} />
         </div>
         <ul className="flex flex-col gap-3">
           {shortcuts.map((shortcut) => (

@@ -37,17 +37,3 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
   return target.tagName === "INPUT" || target.tagName === "TEXTAREA" || target.isContentEditable;
 }
-
-const kFocusable = 'button, a[href], input, select, textarea, [tabindex]:not([tabindex="-1"])';
-
-/** The next element Tab should reach inside `container`, wrapping at either end; null lets the
- * browser move the focus itself. */
-export function wrappedFocus(container: HTMLElement, active: Element | null, backwards: boolean): HTMLElement | null {
-  const focusable = [...container.querySelectorAll<HTMLElement>(kFocusable)].filter((element) => element.tabIndex !== -1);
-  if (focusable.length === 0) return null;
-  const first = focusable[0]!;
-  const last = focusable[focusable.length - 1]!;
-  if (backwards && (active === first || !container.contains(active))) return last;
-  if (!backwards && (active === last || !container.contains(active))) return first;
-  return null;
-}

@@ -1,6 +1,6 @@
 // The focus trap's choice of the next element at either end of a sheet.
 import { describe, expect, it } from "vitest";
-import { wrappedFocus } from "./shortcuts";
+import { wrappedFocus } from "./dialogFocus";
 
 function sheet(): HTMLElement {
   const container = document.createElement("div");
