@@ -25,6 +25,7 @@ import { health } from "./namespaces/health";
 import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
+import { localModels } from "./namespaces/localModels";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
 import { nav } from "./namespaces/nav";
@@ -68,6 +69,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   nav,
   dropdown,
   keyboardShortcuts,
+  localModels,
 };
 
 function tableOf(locale: Locale): Table {

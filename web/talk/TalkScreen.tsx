@@ -20,6 +20,7 @@ import { TalkToolbar } from "./TalkToolbar";
 import { TextPanel } from "./TextPanel";
 import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
+import { useLocalModels } from "./useLocalModels";
 import { useOnline } from "./useOnline";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
@@ -47,6 +48,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
   const [isMenuOpen, setMenuOpen] = useState(false);
   const feedback = useFeedbackDialog(session, deps);
   const attachments = useAttachments(session);
+  const localModels = useLocalModels();
   const { orb, micScreen } = snapshot;
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
 
@@ -79,7 +81,9 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
         />
       ) : null}
       {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
-      {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} onClose={() => setMenuOpen(false)} /> : null}
+      {isMenuOpen ? (
+        <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} />
+      ) : null}
       {micScreen ? null : (
         <div className="pointer-events-none absolute inset-x-0 bottom-0 flex flex-col items-center gap-3 px-4 pb-5 [&>*]:pointer-events-auto">
           <AttachmentChip
