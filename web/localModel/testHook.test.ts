@@ -2,6 +2,7 @@
 // library in for the published one.
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
+import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
 import { chatLocal } from "./chatLocal";
 import { isModelCached, getLocalEngine } from "./localEngine";
 import { hasWebGPU } from "./localLibrary";
@@ -23,18 +24,12 @@ beforeAll(() => import("./fakeLocalLibrary"));
 
 afterEach(() => {
   vi.useRealTimers();
-  delete window.__QUVO_TEST__;
-  delete window.__QUVO_IPC__;
+  endLaunch();
 });
 
 describe("the on-device model's test hook", () => {
-  it.each([
-    ["in the native shell launched for tests", { testPages: "1" }, true],
-    ["in the native shell launched normally", {}, false],
-    ["in a browser", undefined, false],
-  ])("is present only %s", (_case, settings, present) => {
-    if (settings) installFakeBridge(settings);
-    installLocalModelTestHook();
+  it.each(hookLaunches)("is present only %s", (_case, settings, present) => {
+    launchWith(settings, installLocalModelTestHook);
     expect("localModel" in (window.__QUVO_TEST__ ?? {})).toBe(present);
   });
 
