@@ -3,23 +3,28 @@
 // that succeeds shows its progress and then "Ready", and the next reply comes from the device with no
 // talk request at the stand-in. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { localModelCatalog } from "../../web/localModel/localModelCatalog";
+import { skipFirstRun } from "./appSignIn";
 import { openTalkScreen, shootApp, startTalkApp, type TalkApp } from "./talkInApp";
 
 const kModel = localModelCatalog[0]!.id;
 const kReply = "This reply came from the on-device test model.";
 
-/** Marks the on-device model's button for a real click. */
-const markModel = `
-  document.querySelectorAll("[data-e2e]").forEach((element) => element.removeAttribute("data-e2e"));
-  const found = document.querySelector("[data-testid=local-models] li button");
-  if (found) found.setAttribute("data-e2e", "model");
+/** Presses the first control the selector finds, as a tap would; false when there is none yet. */
+const press = `
+  const found = document.querySelector(arguments[0]);
+  if (found) found.click();
   return Boolean(found);`;
 
 describe("the on-device model in the app", () => {
   let talk: TalkApp;
   const app = () => talk.app;
-  const shoot = (name: string) => shootApp(app(), name);
+  /** Waits a moment first: the driver's picture trails the page's last change by a frame or two. */
+  const shoot = async (name: string) => {
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    return shootApp(app(), name);
+  };
   const run = <T>(script: string, ...args: unknown[]) => app().execute<T>(script, ...args);
   const modelState = () => run<string>('return document.querySelector("[data-testid=local-model-state]")?.textContent ?? ""');
   const sectionText = () => run<string>('return document.querySelector("[data-testid=local-models]")?.textContent ?? ""');
@@ -29,10 +34,9 @@ describe("the on-device model in the app", () => {
   const useFakeEngine = (failDownload: boolean) =>
     run("window.__QUVO_TEST__.localModel.useFakeEngine({ failDownload: arguments[0] }); return true", failDownload);
 
-  const chooseModel = async () => {
-    await app().waitFor(() => run<boolean>(markModel), "the on-device model's button");
-    await app().click("[data-e2e=model]");
-  };
+  // The toolbar sits at the window's bottom edge, where the driver's own click reports itself intercepted.
+  const click = (selector: string) => app().waitFor(() => run<boolean>(press, selector), selector);
+  const chooseModel = () => click("[data-testid=local-models] li button");
   /** Waits for the download to show a fraction between none and all, and shoots it. */
   const seeDownloading = async (shot: string) => {
     const shown = await app().waitFor(async () => {
@@ -47,9 +51,11 @@ describe("the on-device model in the app", () => {
   };
 
   beforeAll(async () => {
-    talk = await startTalkApp();
-    await app().waitFor(() => run<boolean>("return Boolean(window.__QUVO_TEST__?.localModel)"), "the on-device model's test hook");
+    talk = await startTalkApp(() => kMockCaptureEnv);
     await app().setWindowSize(1280, 800);
+    // Signed out: the on-device model needs no account.
+    await skipFirstRun(app());
+    await app().waitFor(() => run<boolean>("return Boolean(window.__QUVO_TEST__?.localModel)"), "the on-device model's test hook");
     await openTalkScreen(app());
   }, 120_000);
 
@@ -58,16 +64,16 @@ describe("the on-device model in the app", () => {
   });
 
   it("offers no on-device model without WebGPU", async () => {
-    await app().click('[title="Switch inference mode"]');
+    await click('[title="Switch inference mode"]');
     await app().waitFor(isMenuOpen, "the inference-mode menu");
     expect(await run<boolean>('return Boolean(document.querySelector("[data-testid=local-models]"))')).toBe(false);
-    await app().click('[title="Switch inference mode"]');
+    await click('[title="Switch inference mode"]');
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close");
   });
 
   it("shows a failed download's progress and then its error, and keeps the mode", async () => {
     await useFakeEngine(true);
-    await app().click('[title="Switch inference mode"]');
+    await click('[title="Switch inference mode"]');
     await app().waitFor(async () => (await sectionText()).includes("On-device · offline"), "the on-device section");
     expect(await sectionText()).toContain("Llama 3.2 · 1B ★");
     expect(await modelState()).toBe("0.9 GB");
@@ -93,16 +99,16 @@ describe("the on-device model in the app", () => {
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close after the download", 30_000);
     expect(await storedMode()).toBe(`local:${kModel}`);
 
-    await app().click('[title="Switch inference mode"]');
+    await click('[title="Switch inference mode"]');
     await app().waitFor(async () => (await modelState()) === "Ready", "Ready");
     await shoot("local-model-ready-1280x800");
-    await app().click('[title="Switch inference mode"]');
+    await click('[title="Switch inference mode"]');
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close");
   });
 
   it("answers a typed message on the device, with no talk request at the stand-in", async () => {
     const before = talkRequests().length;
-    await app().click('[title="Show text"]');
+    await click('[title="Show text"]');
     await app().type("input[name=msg]", "Who is answering?\uE007");
     const reply = () => run<string>('return document.querySelector("[data-testid=talk-reply]")?.textContent ?? ""');
     await app().waitFor(async () => (await reply()).includes(kReply), "the on-device reply", 60_000);
