@@ -81,9 +81,7 @@ export function TalkScreen({ isVisible, setVoiceState, registerControl, deps: ma
         />
       ) : null}
       {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
-      {isMenuOpen ? (
-        <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} />
-      ) : null}
+      {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} /> : null}
       {micScreen ? null : (
         <div className="pointer-events-none absolute inset-x-0 bottom-0 flex flex-col items-center gap-3 px-4 pb-5 [&>*]:pointer-events-auto">
           <AttachmentChip
