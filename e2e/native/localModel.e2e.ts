@@ -1,5 +1,6 @@
-// The on-device model in the real app, driven by the test launch's fake library (this web view has no
-// WebGPU and the model's hosts are out of reach): a download that fails says so and keeps the mode, one
+// The on-device model in the real app: the published library's chunk arrives from the executable, and,
+// driven by the test launch's fake library (this web view has no WebGPU and the model's hosts are out of
+// reach), a download that fails says so and keeps the mode, one
 // that succeeds shows its progress and then "Ready", and the next reply comes from the device with no
 // talk request at the stand-in. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -69,6 +70,14 @@ describe("the on-device model in the app", () => {
     expect(await run<boolean>('return Boolean(document.querySelector("[data-testid=local-models]"))')).toBe(false);
     await click('[title="Switch inference mode"]');
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close");
+  });
+
+  it("carries the published library as a chunk of its own that knows the catalogue's model", async () => {
+    const ids = await app().executeAsync<string[] | { error: string }>(
+      `const done = arguments[0];
+       window.__QUVO_TEST__.localModel.publishedCatalogueIds().then(done, (error) => done({ error: String(error) }));`,
+    );
+    expect(ids).toEqual([kModel]);
   });
 
   it("shows a failed download's progress and then its error, and keeps the mode", async () => {

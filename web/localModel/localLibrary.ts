@@ -42,7 +42,7 @@ export interface LocalLibrary {
 
 export type LocalLibrarySource = () => Promise<LocalLibrary>;
 
-const publishedLibrary: LocalLibrarySource = () => import("@mlc-ai/web-llm");
+export const publishedLibrary: LocalLibrarySource = () => import("@mlc-ai/web-llm");
 
 let source: LocalLibrarySource = publishedLibrary;
 let isGpuStandIn = false;
