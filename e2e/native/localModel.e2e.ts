@@ -1,8 +1,8 @@
 // The on-device model in the real app: the published library's chunk arrives from the executable, and,
 // driven by the test launch's fake library (this web view has no WebGPU and the model's hosts are out of
-// reach), a download that fails says so and keeps the mode, one
-// that succeeds shows its progress and then "Ready", and the next reply comes from the device with no
-// talk request at the stand-in. Screenshots go to QUVO_E2E_SHOTS when it is set.
+// reach), a download that fails says so and keeps the mode, one that succeeds shows its progress and
+// then "Ready", and the next reply comes from the device with no talk request at the stand-in.
+// Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { localModelCatalog } from "../../web/localModel/localModelCatalog";
