@@ -25,6 +25,9 @@ export default defineConfig({
             { name: "router", test: /node_modules[\\/]react-router[\\/]/, priority: 2 },
             // The QR decoder only loads when a scanner first reads a frame, so it stays out of "vendor".
             { name: "jsqr", test: /node_modules[\\/]jsqr[\\/]/, priority: 2 },
+            // The on-device model's library (and its logger) is several megabytes the page fetches only
+            // when an on-device model is wanted; in the shared group it would load with the first route.
+            { name: "web-llm", test: /node_modules[\\/](@mlc-ai[\\/]web-llm|loglevel)[\\/]/, priority: 3 },
             { name: "vendor", test: /node_modules[\\/]/, priority: 1 },
           ],
         },

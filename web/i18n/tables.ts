@@ -35,6 +35,7 @@ import { insights } from "./namespaces/insights";
 import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
 import { legal } from "./namespaces/legal";
+import { localModels } from "./namespaces/localModels";
 import { memory } from "./namespaces/memory";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
@@ -110,6 +111,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   keyboardShortcuts,
   walkthrough,
   help,
+  localModels,
 };
 
 function tableOf(locale: Locale): Table {

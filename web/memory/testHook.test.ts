@@ -1,22 +1,13 @@
 // The stores' test hook, installed only in a native shell launched for tests.
 import { afterEach, describe, expect, it } from "vitest";
-import { installFakeBridge } from "../test/fakeBridge";
+import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
 import { installMemoryTestHook } from "./testHook";
 
-afterEach(() => {
-  delete window.__QUVO_TEST__;
-  delete window.__QUVO_IPC__;
-});
+afterEach(endLaunch);
 
 describe("the stores' test hook", () => {
-  it.each([
-    ["in the native shell launched for tests", { testPages: "1" }, true],
-    ["in the native shell launched normally", {}, false],
-    ["in the native shell with another value", { testPages: "0" }, false],
-    ["in a browser", undefined, false],
-  ])("is present only %s", (_case, settings, present) => {
-    if (settings) installFakeBridge(settings);
-    installMemoryTestHook();
+  it.each(hookLaunches)("is present only %s", (_case, settings, present) => {
+    launchWith(settings, installMemoryTestHook);
     expect(window.__QUVO_TEST__?.memory !== undefined).toBe(present);
   });
 });

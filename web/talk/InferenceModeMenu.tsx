@@ -1,18 +1,22 @@
 // The inference-mode menu: the server models, Gemini alone open while signed out, the current one
-// highlighted. A click outside closes it.
+// highlighted, then the on-device models where the browser can run them. A click outside closes it.
 import { track } from "../analytics";
 import { useTranslator } from "../i18n";
+import { hasWebGPU } from "../localModel";
 import { setInferenceMode } from "./inferenceMode";
+import { LocalModelSection } from "./LocalModelSection";
 import { isModeOpen, modelSelection, serverModes } from "./serverModes";
 import { CloseButton, TalkOverlay } from "./TalkOverlay";
+import type { LocalModels } from "./useLocalModels";
 
 export interface InferenceModeMenuProps {
   currentMode: string;
   isSignedIn: boolean;
+  localModels: LocalModels;
   onClose: () => void;
 }
 
-export function InferenceModeMenu({ currentMode, isSignedIn, onClose }: InferenceModeMenuProps) {
+export function InferenceModeMenu({ currentMode, isSignedIn, localModels, onClose }: InferenceModeMenuProps) {
   const t = useTranslator("talk");
   const choose = (mode: string) => {
     onClose();
@@ -50,6 +54,7 @@ export function InferenceModeMenu({ currentMode, isSignedIn, onClose }: Inferenc
           );
         })}
       </ul>
+      {hasWebGPU() ? <LocalModelSection currentMode={currentMode} models={localModels} onClose={onClose} /> : null}
     </TalkOverlay>
   );
 }

@@ -24,6 +24,7 @@ import { TextPanel } from "./TextPanel";
 import { useAttachments } from "./useAttachments";
 import { useFeedbackDialog } from "./useFeedbackDialog";
 import { useMeeting } from "./useMeeting";
+import { useLocalModels } from "./useLocalModels";
 import { useOnline } from "./useOnline";
 import { useTalkGuides } from "./useTalkGuides";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
@@ -54,6 +55,7 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
   const attachments = useAttachments(session);
   const meeting = useMeeting(session, deps.timers);
   const guides = useTalkGuides(onboardingActive);
+  const localModels = useLocalModels();
   const { orb, micScreen } = snapshot;
   const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
@@ -95,7 +97,7 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
         />
       ) : null}
       {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
-      {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} onClose={() => setMenuOpen(false)} /> : null}
+      {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} /> : null}
       {micScreen ? null : (
         <div className="pointer-events-none absolute inset-x-0 bottom-0 flex flex-col items-center gap-3 px-4 pb-5 [&>*]:pointer-events-auto">
           <AttachmentChip

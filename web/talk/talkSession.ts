@@ -4,6 +4,7 @@
 // continuation (a recorder's stop, a transcription, the push-to-talk queue) reads it again and drops its
 // result when the state has moved on. Page thread.
 import { getSessionId, track } from "../analytics";
+import { chatLocal } from "../localModel";
 import { localStore } from "../memory";
 import { isNativeHost, microphone, speech, talkEvents } from "../native";
 import { AudioEngine } from "./audioEngine";
@@ -91,6 +92,7 @@ export function browserSessionDeps(): TalkSessionDeps {
     createEngine: () => new AudioEngine(),
     createRecorder: (stream) => createRecorder(stream),
     inferenceMode: currentInferenceMode,
+    chatLocal,
   };
 }
 
