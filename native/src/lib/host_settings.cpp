@@ -14,6 +14,7 @@ nlohmann::json host_settings() {
   };
   put("apiBase", "QUVO_API_BASE");
   put("apiBase2", "QUVO_API_BASE_2");
+  put("modelHub", "QUVO_MODEL_HUB");
   put("testPages", "QUVO_TEST_PAGES");
   return settings;
 }

@@ -9,8 +9,8 @@ namespace quvo::app {
 // Our own pages' scheme; never "quvo", which is the deep-link scheme.
 inline constexpr std::string_view kAssetScheme = "quvo-app";
 
-// {"apiBase": $QUVO_API_BASE, "apiBase2": $QUVO_API_BASE_2, "testPages": $QUVO_TEST_PAGES}, each
-// only when set.
+// {"apiBase": $QUVO_API_BASE, "apiBase2": $QUVO_API_BASE_2, "modelHub": $QUVO_MODEL_HUB,
+//  "testPages": $QUVO_TEST_PAGES}, each only when set.
 nlohmann::json host_settings();
 
 }  // namespace quvo::app
