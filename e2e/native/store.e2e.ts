@@ -8,6 +8,7 @@ import { kHubModelDimension } from "../../standins/server/hub/routes";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { jwt } from "../../web/test/fakeServer";
+import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
@@ -40,7 +41,7 @@ function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcom
   );
 }
 
-// The embeddings worker fetches its model from the stand-in's model hub, never the public one.
+// The app's servers and the model hub its embeddings worker fetches from are the stand-in's.
 let standin: StandinServer;
 beforeAll(async () => {
   standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
@@ -49,7 +50,15 @@ afterAll(() => standin.close());
 
 // One launch of the app on `home`, ended whatever `drive` does.
 async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
-  const app = await AppSession.start({ home, env: { QUVO_TEST_PAGES: "1", QUVO_MODEL_HUB: `${standin.url}/hub` } });
+  const app = await AppSession.start({
+    home,
+    env: {
+      QUVO_TEST_PAGES: "1",
+      QUVO_API_BASE: standin.url,
+      QUVO_API_BASE_2: `${standin.url}/second`,
+      QUVO_MODEL_HUB: `${standin.url}/hub`,
+    },
+  });
   try {
     const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
     await app.waitFor(hooked, "the store's test hook");
@@ -106,20 +115,23 @@ describe("the local store in the app", () => {
 
   it("runs the embeddings worker on the model from the hub, and keeps a turn's embedding sealed", async () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-embed-"));
-    const token = jwt({ sub: "e2e-user", exp: 4_102_444_800 });
     try {
-      const outcome = await withApp(home, (app) =>
-        inPage<{ probe: string; vector: number[] }>(
+      // Signed in, as a person who talks is: a signed-out page forgets the at-rest key when its layout
+      // mounts, which on a busy machine can come after this test derived it.
+      const outcome = await withApp(home, async (app) => {
+        const tokens = await signInAtStandin(standin, "+15550100042");
+        await storeSignIn(app, tokens);
+        return inPage<{ probe: string; vector: number[] }>(
           app,
-          token,
+          tokens.access,
           `async (memory) => {
              const probe = await memory.probeEmbeddingsWorker();
              const vector = await memory.embedText("what did I tell you about the garden last time");
              await memory.embedTurn("e2e-turn-1", "the ferns need water", "I will remind you");
              return { probe, vector };
            }`,
-        ),
-      );
+        );
+      });
       if ("error" in outcome) throw new Error(outcome.error);
       const { probe, vector } = outcome.value;
       expect(probe).toBe("ready");
