@@ -3,8 +3,12 @@ import Database from "better-sqlite3";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { describe, expect, it } from "vitest";
-import { jwt } from "../../web/api/testServer";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { kHubModelDimension } from "../../standins/server/hub/routes";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { jwt } from "../../web/test/fakeServer";
+import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
@@ -37,9 +41,24 @@ function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcom
   );
 }
 
+// The app's servers and the model hub its embeddings worker fetches from are the stand-in's.
+let standin: StandinServer;
+beforeAll(async () => {
+  standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+});
+afterAll(() => standin.close());
+
 // One launch of the app on `home`, ended whatever `drive` does.
 async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
-  const app = await AppSession.start({ home, env: { QUVO_TEST_PAGES: "1" } });
+  const app = await AppSession.start({
+    home,
+    env: {
+      QUVO_TEST_PAGES: "1",
+      QUVO_API_BASE: standin.url,
+      QUVO_API_BASE_2: `${standin.url}/second`,
+      QUVO_MODEL_HUB: `${standin.url}/hub`,
+    },
+  });
   try {
     const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
     await app.waitFor(hooked, "the store's test hook");
@@ -94,27 +113,30 @@ describe("the local store in the app", () => {
     }
   });
 
-  it("runs the embeddings worker, and keeps a turn's embedding, sealed, whether or not the model loads", async () => {
+  it("runs the embeddings worker on the model from the hub, and keeps a turn's embedding sealed", async () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-embed-"));
-    const token = jwt({ sub: "e2e-user", exp: 4_102_444_800 });
     try {
-      const outcome = await withApp(home, (app) =>
-        inPage<{ probe: string; vector: number[] }>(
+      // Signed in, as a person who talks is: a signed-out page forgets the at-rest key when its layout
+      // mounts, which on a busy machine can come after this test derived it.
+      const outcome = await withApp(home, async (app) => {
+        const tokens = await signInAtStandin(standin, "+15550100042");
+        await storeSignIn(app, tokens);
+        return inPage<{ probe: string; vector: number[] }>(
           app,
-          token,
+          tokens.access,
           `async (memory) => {
              const probe = await memory.probeEmbeddingsWorker();
              const vector = await memory.embedText("what did I tell you about the garden last time");
              await memory.embedTurn("e2e-turn-1", "the ferns need water", "I will remind you");
              return { probe, vector };
            }`,
-        ),
-      );
+        );
+      });
       if ("error" in outcome) throw new Error(outcome.error);
       const { probe, vector } = outcome.value;
-      // The model hub may be out of reach: then the worker says so and every vector is empty.
-      expect(probe).toMatch(/^(ready|error: .+)$/);
-      expect(vector.length === 0 || Math.abs(Math.hypot(...vector) - 1) < 1e-4).toBe(true);
+      expect(probe).toBe("ready");
+      expect(vector).toHaveLength(kHubModelDimension);
+      expect(Math.hypot(...vector)).toBeCloseTo(1, 4);
 
       const db = new Database(path.join(home, "data", appIdentifier(), "quvo.db"), { fileMustExist: true });
       const row = db.prepare("SELECT text, vector FROM embeddings WHERE id = ?").get("e2e-turn-1") as
@@ -122,7 +144,9 @@ describe("the local store in the app", () => {
         | undefined;
       db.close();
       expect(row?.text).toMatch(/^enc1:/);
-      expect((JSON.parse(row!.vector) as number[]).length).toBe(probe === "ready" ? 384 : 0);
+      const kept = JSON.parse(row!.vector) as number[];
+      expect(kept).toHaveLength(kHubModelDimension);
+      expect(kept).not.toEqual(vector);
     } finally {
       rmSync(home, { recursive: true, force: true });
     }

@@ -36,9 +36,14 @@ async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number
   throw new Error(`timed out waiting for ${what}${lastError ? `: ${String(lastError)}` : ""}`);
 }
 
-/** The app's environment in tests: its own home, and an update feed on loopback that answers nothing. */
+/** The app's environment in tests: its own home, and an update feed and model hub on loopback that answer nothing. */
 export function appEnvironment(home: string): Record<string, string> {
-  return { HOME: home, XDG_DATA_HOME: path.join(home, "data"), QUVO_UPDATE_FEED: "http://127.0.0.1:9/latest.json" };
+  return {
+    HOME: home,
+    XDG_DATA_HOME: path.join(home, "data"),
+    QUVO_UPDATE_FEED: "http://127.0.0.1:9/latest.json",
+    QUVO_MODEL_HUB: "http://127.0.0.1:9/hub",
+  };
 }
 
 /** Ends the driver and waits until the app and its web processes are gone, killing what lingers. */

@@ -11,6 +11,7 @@ import { playFault } from "./faults/playFault";
 import { faultRoutes } from "./faults/routes";
 import { corsHeaders, isAllowedOrigin, preflightHeaders } from "./http/cors";
 import { HttpError } from "./http/httpError";
+import { hubRoutes } from "./hub/routes";
 import { json, type Reply } from "./http/replies";
 import { loggableBody, redactedPath, RequestLog } from "./http/requestLog";
 import { Router, under } from "./http/router";
@@ -124,6 +125,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...walletRoutes(services),
     ...ledgerRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
+    ...under("/hub", hubRoutes()),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),
     ...under(kAdminPrefix, walletSdkFiles(services)),

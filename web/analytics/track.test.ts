@@ -1,7 +1,6 @@
 // Usage events go out unawaited, renew a token about to expire, and are lost quietly or not sent at all.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, jwt, reply } from "../test/fakeServer";
 import { getSessionId, resetSessionIdForTests } from "./sessionId";
 import { track } from "./track";
 

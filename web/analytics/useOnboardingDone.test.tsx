@@ -1,10 +1,9 @@
 // The onboarding flag in a browser and in the desktop app: from storage, the account's record or the store.
 import { cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred, type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { localStore } from "../memory";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
 import { nativeBackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
 import { useOnboardingDone } from "./useOnboardingDone";
 

@@ -1,7 +1,7 @@
 // The server client: routing to either backend, bearer tokens, one shared refresh after a 401, JSON errors.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { ApiError } from "./apiError";
-import { deferred, json, jwt, testBases, testClient, type SentRequest } from "./testServer";
+import { deferred, type FakeRequest, jwt, reply, testBases, testClient } from "../test/fakeServer";
 import { getAccessToken, getPelnoToken, getRefreshToken, storeTokens } from "./tokens";
 
 const refreshUrl = `${testBases.main}/auth/refresh`;
@@ -14,9 +14,9 @@ beforeEach(() => {
   vi.spyOn(console, "info").mockImplementation(() => undefined);
 });
 
-const renewed = () => json({ access_token: "new-access", refresh_token: "new-refresh" });
-const acceptsOnly = (token: string) => (request: SentRequest) =>
-  request.authorization === `Bearer ${token}` ? json({ ok: true }) : new Response("expired", { status: 401 });
+const renewed = () => reply({ access_token: "new-access", refresh_token: "new-refresh" });
+const acceptsOnly = (token: string) => (request: FakeRequest) =>
+  request.authorization === `Bearer ${token}` ? reply({ ok: true }) : new Response("expired", { status: 401 });
 
 describe("routing", () => {
   it.each([
@@ -35,17 +35,17 @@ describe("routing", () => {
     ["/api/users/me?fields=name,city", `${testBases.second}/users/me?fields=name,city`],
     ["/api/public/stats?country=DE", `${testBases.second}/public/stats?country=DE`],
   ])("%s is sent to %s", async (path, url) => {
-    const { client, sent } = testClient(() => json({}));
+    const { client, sent } = testClient(() => reply({}));
     await client.apiFetch(path);
     expect(sent.map((request) => request.url)).toEqual([url]);
   });
 
   it("rawFetch rewrites the path and adds nothing", async () => {
     storeTokens("access", "refresh");
-    const { client, sent } = testClient(() => json({}));
+    const { client, sent } = testClient(() => reply({}));
     await client.rawFetch("/api/events", { method: "POST", body: "{}" });
-    expect(sent).toEqual([
-      { url: `${testBases.main}/events`, method: "POST", authorization: null, contentType: null, body: {} },
+    expect(sent.map(({ url, method, headers, body }) => ({ url, method, headers: [...headers], body }))).toEqual([
+      { url: `${testBases.main}/events`, method: "POST", headers: [], body: {} },
     ]);
   });
 });
@@ -57,14 +57,14 @@ describe("bearer tokens", () => {
   ])("with %s, the second backend and the main server get theirs", async (_case, pelno, second, main) => {
     storeTokens("access", "refresh");
     if (pelno !== null) localStorage.setItem("pelno_token", pelno);
-    const { client, sent } = testClient(() => json({}));
+    const { client, sent } = testClient(() => reply({}));
     await client.apiFetch("/api/users/me");
     await client.apiFetch("/api/user/me");
     expect(sent.map((request) => request.authorization)).toEqual([second, main]);
   });
 
   it("sends no authorization when signed out", async () => {
-    const { client, sent } = testClient(() => json({}));
+    const { client, sent } = testClient(() => reply({}));
     await client.apiFetch("/api/user/me", { headers: { "X-Extra": "1" } });
     await client.apiFetch("/api/users/me");
     expect(sent.map((request) => request.authorization)).toEqual([null, null]);
@@ -127,7 +127,7 @@ describe("401 recovery", () => {
     ["no refresh token is stored", null, () => renewed(), 0],
     ["the refresh fails on the network", "old-refresh", () => Promise.reject(new TypeError("offline")), 1],
     ["the refresh answer is unreadable", "old-refresh", () => new Response("<html>", { status: 200 }), 1],
-    ["the refresh answer lacks a token", "old-refresh", () => json({ access_token: "x" }), 1],
+    ["the refresh answer lacks a token", "old-refresh", () => reply({ access_token: "x" }), 1],
   ])("returns the first 401 and keeps the tokens when %s", async (_case, refreshToken, answer, expected) => {
     localStorage.setItem("quvo_token", "old-access");
     if (refreshToken !== null) localStorage.setItem("quvo_refresh_token", refreshToken);
@@ -225,7 +225,7 @@ describe("ensureFreshToken", () => {
 
   it("renews a token without exp on every call", async () => {
     const { client, refreshes } = testClient(
-      () => json({ access_token: jwt({ sub: "user" }), refresh_token: "next" }),
+      () => reply({ access_token: jwt({ sub: "user" }), refresh_token: "next" }),
       () => nowMs,
     );
     storeTokens(jwt({ sub: "user" }), "first");
@@ -278,7 +278,7 @@ describe("JSON helpers", () => {
   });
 
   it("posts JSON under the caller's headers", async () => {
-    const { client, sent } = testClient(() => json({ id: 7 }));
+    const { client, sent } = testClient(() => reply({ id: 7 }));
     expect(await client.apiPost("/api/documents", { title: "A" }, { headers: { "X-Trace": "1" } })).toEqual({ id: 7 });
     await client.apiPost("/api/documents/import", { raw: "a,b" }, { headers: { "Content-Type": "text/csv" } });
     await client.apiPost("/api/ping");
@@ -290,8 +290,8 @@ describe("JSON helpers", () => {
   });
 
   it("patches and deletes", async () => {
-    const answers = [json({ done: true }), new Response(null, { status: 204 }), json({ removed: 2 })];
-    const { client, sent } = testClient(() => answers.shift() ?? json({}));
+    const answers = [reply({ done: true }), new Response(null, { status: 204 }), reply({ removed: 2 })];
+    const { client, sent } = testClient(() => answers.shift() ?? reply({}));
     expect(await client.apiPatch("/api/user/me", { name: "Ana" })).toEqual({ done: true });
     expect(await client.apiDelete("/api/documents/1")).toBeUndefined();
     expect(await client.apiDelete("/api/documents", { ids: [1, 2] })).toEqual({ removed: 2 });

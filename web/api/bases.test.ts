@@ -7,10 +7,15 @@ describe("configureApiBases", () => {
   it("replaces the given bases, keeps the others and sends the page's requests there", async () => {
     const built = apiBases();
     expect(built.main).toMatch(/^https:\/\/[^/]+$/);
+    expect(built.modelHub).toMatch(/^https:\/\/[^/]+$/);
     configureApiBases({ main: "http://127.0.0.1:8787/", second: "" });
-    expect(apiBases()).toEqual({ main: "http://127.0.0.1:8787", second: built.second });
-    configureApiBases({ second: " http://127.0.0.1:8787/second " });
-    expect(apiBases()).toEqual({ main: "http://127.0.0.1:8787", second: "http://127.0.0.1:8787/second" });
+    expect(apiBases()).toEqual({ main: "http://127.0.0.1:8787", second: built.second, modelHub: built.modelHub });
+    configureApiBases({ second: " http://127.0.0.1:8787/second ", modelHub: "http://127.0.0.1:8787/hub/" });
+    expect(apiBases()).toEqual({
+      main: "http://127.0.0.1:8787",
+      second: "http://127.0.0.1:8787/second",
+      modelHub: "http://127.0.0.1:8787/hub",
+    });
 
     const fetch = vi.fn(async (_url: string) => new Response("{}"));
     vi.stubGlobal("fetch", fetch);

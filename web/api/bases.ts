@@ -1,12 +1,18 @@
-// The base addresses of the main server and the second backend, and the host of Plaid's hosted Link
-// page: build settings, which start-up may replace with the addresses the native shell hands the page.
+// The base addresses of the main server, the second backend and the public model hub the embeddings
+// worker loads its sentence model from, and the host of Plaid's hosted Link page: build settings, which
+// start-up may replace with the addresses the native shell hands the page.
 
 export interface ApiBases {
   main: string;
   second: string;
+  modelHub: string;
 }
 
-const production: ApiBases = { main: "https://api.quvo.app", second: "https://civic.quvo.app" };
+const production: ApiBases = {
+  main: "https://api.quvo.app",
+  second: "https://civic.quvo.app",
+  modelHub: "https://huggingface.co",
+};
 
 // Paths are appended with their leading "/", so a base never ends in one.
 function baseFrom(value: unknown): string | null {
@@ -16,11 +22,16 @@ function baseFrom(value: unknown): string | null {
 let bases: ApiBases = {
   main: baseFrom(import.meta.env.VITE_QUVO_API_BASE) ?? production.main,
   second: baseFrom(import.meta.env.VITE_QUVO_API_BASE_2) ?? production.second,
+  modelHub: baseFrom(import.meta.env.VITE_QUVO_MODEL_HUB) ?? production.modelHub,
 };
 
 /** Replaces the bases that are given and not empty; the others keep their build-time value. */
-export function configureApiBases(next: { main?: string | null; second?: string | null }): void {
-  bases = { main: baseFrom(next.main) ?? bases.main, second: baseFrom(next.second) ?? bases.second };
+export function configureApiBases(next: { [Base in keyof ApiBases]?: string | null }): void {
+  bases = {
+    main: baseFrom(next.main) ?? bases.main,
+    second: baseFrom(next.second) ?? bases.second,
+    modelHub: baseFrom(next.modelHub) ?? bases.modelHub,
+  };
 }
 
 export function apiBases(): ApiBases {

@@ -1,6 +1,6 @@
 // Which access tokens must be renewed before use, read from their claims, whatever their encoding.
 import { describe, expect, it } from "vitest";
-import { jwt } from "./testServer";
+import { jwt } from "../test/fakeServer";
 import { tokenExpiresSoon } from "./tokenExpiry";
 
 const nowMs = 1_000_500;

@@ -22,7 +22,7 @@ function blockContextMenu(event: Event): void {
 
 export function startUp(container: HTMLElement): Root {
   const settings = hostSettings();
-  configureApiBases({ main: settings.apiBase, second: settings.apiBase2 });
+  configureApiBases({ main: settings.apiBase, second: settings.apiBase2, modelHub: settings.modelHub });
   configurePlaidHost(settings.plaidHost);
   applyDocumentLocale(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);

@@ -1,7 +1,7 @@
 // Sealed values: the format another implementation opens, keys across sign-ins, tampering, slow derivations.
 import fc from "fast-check";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { jwt } from "../test/fakeServer";
 import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";
 import { base64ToBytes, bytesToBase64 } from "./base64";
 import { deviceSecretKey } from "./keyMaterial";

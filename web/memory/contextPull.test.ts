@@ -1,8 +1,7 @@
 // Merging other devices' context into ours: profile, addendum, entities, weights, embeddings; shared pulls.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred, type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
 import { pullMemoryContext } from "./contextPull";
 import { scheduleContextPush } from "./contextPush";
 import { getDeviceId } from "./deviceIdentity";

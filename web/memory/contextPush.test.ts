@@ -1,8 +1,7 @@
 // The context push: a burst of changes as one push, every kind as an entry, unreadable texts never sent.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { type FakeServer, installFakeServer, jwt } from "../test/fakeServer";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, type FakeServer } from "../test/fakeServer";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import type { ContextEntry } from "./contextEntries";
 import { pushMemoryContext, scheduleContextPush } from "./contextPush";

@@ -1,6 +1,6 @@
 // Document sync on both stores: pushes move documents to the server's ids, pulls only add what is new.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { json, jwt } from "../api/testServer";
+import { jwt, reply } from "../test/fakeServer";
 import { backEnds, type BackEnd } from "../test/memoryBackEnds";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { ConversationClient } from "./conversationClient";
@@ -59,7 +59,7 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       const created = clock.now();
       const localId = await documents.saveDocument({ title: "Plan", content: "# Steps" });
       clock.advance(1000);
-      const server = fakeServer({ "POST /api/documents": json({ id: "srv-1" }) });
+      const server = fakeServer({ "POST /api/documents": reply({ id: "srv-1" }) });
       await client(server).pushDocuments(token);
       expect(server.sent).toEqual([
         {
@@ -77,8 +77,8 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
     });
 
     it.each([
-      ["no id", () => json({})],
-      ["the same id", () => json({ id: "doc-local" })],
+      ["no id", () => reply({})],
+      ["the same id", () => reply({ id: "doc-local" })],
       ["an unreadable answer", () => new Response("<html>", { status: 201 })],
     ])("marks the document synced under its own id when the answer has %s", async (_case, answer) => {
       const { documents } = backEnd;
@@ -95,7 +95,7 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
         await documents.saveDocument({ id, title: id, content: id });
         clock.advance();
       }
-      const answers = { refused: json({ error: "no" }, 500), taken: json({ id: "taken" }) };
+      const answers = { refused: reply({ error: "no" }, 500), taken: reply({ id: "taken" }) };
       const server = fakeServer({});
       const failing = new ConversationClient({
         documents,
@@ -118,7 +118,7 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       await documents.saveDocument({ id: "sealed-away", title: "Private", content: "only for user-1" });
       clearCipherKey();
       await documents.saveDocument({ id: "plain", title: "Open", content: "anyone" });
-      const server = fakeServer({ "POST /api/documents": json({ id: "plain" }) });
+      const server = fakeServer({ "POST /api/documents": reply({ id: "plain" }) });
       await client(server).pushDocuments(token);
       expect(server.sent.map((request) => request.body)).toEqual([
         { title: "Open", doc_type: "document", content: "anyone" },
@@ -132,10 +132,10 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       const { documents } = backEnd;
       await documents.saveDocument({ id: "srv-1", title: "Mine", content: "local text" });
       const server = fakeServer({
-        "GET /api/documents": json([{ id: "srv-1" }, { id: "srv-2" }, { id: 7 }]),
-        "GET /api/documents/srv-1": json({ id: "srv-1", title: "Changed", doc_type: "memo", content: "server text" }),
-        "GET /api/documents/srv-2": json({ id: "srv-2", title: null, doc_type: null, content: null }),
-        "GET /api/documents/7": json({ id: 7, title: "Numbered", doc_type: "memo", content: "n" }),
+        "GET /api/documents": reply([{ id: "srv-1" }, { id: "srv-2" }, { id: 7 }]),
+        "GET /api/documents/srv-1": reply({ id: "srv-1", title: "Changed", doc_type: "memo", content: "server text" }),
+        "GET /api/documents/srv-2": reply({ id: "srv-2", title: null, doc_type: null, content: null }),
+        "GET /api/documents/7": reply({ id: 7, title: "Numbered", doc_type: "memo", content: "n" }),
       });
       await client(server).pullDocuments(token);
       expect(server.sent.map((request) => request.path)).toEqual([
@@ -152,8 +152,8 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
 
     it("asks for a document by its id encoded, so the id cannot reach another path", async () => {
       const server = fakeServer({
-        "GET /api/documents": json([{ id: "../admin/stats?x=1" }]),
-        "GET /api/documents/..%2Fadmin%2Fstats%3Fx%3D1": json({ title: "odd", content: "c" }),
+        "GET /api/documents": reply([{ id: "../admin/stats?x=1" }]),
+        "GET /api/documents/..%2Fadmin%2Fstats%3Fx%3D1": reply({ title: "odd", content: "c" }),
       });
       await client(server).pullDocuments(token);
       expect((await backEnd.documents.getDocument("../admin/stats?x=1"))?.title).toBe("odd");
@@ -161,22 +161,22 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
 
     it("skips only the documents that fail", async () => {
       const server = fakeServer({
-        "GET /api/documents": json([{ id: "gone" }, { id: "broken" }, { id: "fine" }, { title: "no id" }]),
+        "GET /api/documents": reply([{ id: "gone" }, { id: "broken" }, { id: "fine" }, { title: "no id" }]),
         "GET /api/documents/broken": new Response("not json"),
-        "GET /api/documents/fine": json({ id: "fine", title: "Fine", doc_type: "memo", content: "ok" }),
+        "GET /api/documents/fine": reply({ id: "fine", title: "Fine", doc_type: "memo", content: "ok" }),
       });
       await client(server).pullDocuments(token);
       expect((await backEnd.documents.listDocuments()).map((d) => d.id)).toEqual(["fine"]);
     });
 
     it.each([
-      ["a refused list", json([{ id: "x" }], 500)],
-      ["an answer that is not a list", json({ documents: [{ id: "x" }] })],
+      ["a refused list", reply([{ id: "x" }], 500)],
+      ["an answer that is not a list", reply({ documents: [{ id: "x" }] })],
       ["an unreadable answer", new Response("<html>")],
     ])("changes nothing on %s", async (_case, answer) => {
       const server = fakeServer({
         "GET /api/documents": answer,
-        "GET /api/documents/x": json({ title: "x", content: "" }),
+        "GET /api/documents/x": reply({ title: "x", content: "" }),
       });
       await client(server).pullDocuments(token);
       expect(server.sent).toHaveLength(1);
@@ -187,9 +187,9 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
   it("syncs by pulling first, then pushing what is unsynced", async () => {
     await backEnd.documents.saveDocument({ id: "doc-local", title: "Local", content: "l" });
     const server = fakeServer({
-      "GET /api/documents": json([{ id: "srv-1" }]),
-      "GET /api/documents/srv-1": json({ id: "srv-1", title: "Remote", doc_type: "memo", content: "r" }),
-      "POST /api/documents": json({ id: "srv-2" }),
+      "GET /api/documents": reply([{ id: "srv-1" }]),
+      "GET /api/documents/srv-1": reply({ id: "srv-1", title: "Remote", doc_type: "memo", content: "r" }),
+      "POST /api/documents": reply({ id: "srv-2" }),
     });
     await client(server).syncDocuments(token);
     expect(server.sent.map((request) => `${request.method} ${request.path}`)).toEqual([

@@ -1,8 +1,7 @@
 // Conversation sync: turns pulled page by page after a cursor, ours skipped; new turns pushed in batches.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { type FakeRequest, type FakeServer, installFakeServer, jwt, reply } from "../test/fakeServer";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer, type ReceivedRequest } from "../test/fakeServer";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { pullConversations, pushConversations } from "./conversationSync";
 import { localStore } from "./localStore";
@@ -168,6 +167,6 @@ describe("the conversation push", () => {
     server.answer(() => Promise.reject(new TypeError("offline")));
     await pushConversations("token-1");
     expect(await localStore.getMeta("last_sync_push_cursor")).toBe("");
-    expect(server.received.map((r: ReceivedRequest) => r.headers.get("authorization"))).toEqual(["Bearer token-1"]);
+    expect(server.received.map((r: FakeRequest) => r.headers.get("authorization"))).toEqual(["Bearer token-1"]);
   });
 });

@@ -1,7 +1,7 @@
 // The documents store on SQLite and IndexedDB: sealed saves, listings, moving to the server's id, opening.
 import Database from "better-sqlite3";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { jwt } from "../api/testServer";
+import { jwt } from "../test/fakeServer";
 import { backEnds, nativeBackEnd, type BackEnd } from "../test/memoryBackEnds";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { documentsSchema } from "./schema";

@@ -1,5 +1,6 @@
 // The embeddings worker: made once, fed only after it is ready, empty vectors where it fails or cannot exist.
 import { describe, expect, it, vi } from "vitest";
+import { apiBases } from "../api";
 import type { PageMessage, WorkerMessage } from "../workers";
 import { createEmbeddingsClient, type EmbeddingsPort } from "./embeddingsClient";
 
@@ -41,7 +42,7 @@ describe("the embeddings client", () => {
     const first = client.embedText("one");
     const second = client.embedText("two");
     expect(createWorker).toHaveBeenCalledTimes(1);
-    expect(worker.posted).toEqual([{ type: "load" }]);
+    expect(worker.posted).toEqual([{ type: "load", modelHub: apiBases().modelHub }]);
 
     worker.say({ type: "progress", loaded: 1, total: 2, file: "onnx/model_quantized.onnx" });
     expect(worker.embedRequests()).toEqual([]);

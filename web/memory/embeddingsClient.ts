@@ -1,5 +1,6 @@
 // Sentence vectors from the embeddings worker: one worker for the page's lifetime, requests matched to
 // answers by number, so several may be outstanding. Page thread.
+import { apiBases } from "../api";
 import type { PageMessage, WorkerMessage } from "../workers";
 
 /** Unit length; empty when there is no embedding. */
@@ -77,7 +78,7 @@ export function createEmbeddingsClient({
     worker.addEventListener("message", (event) => onMessage(event.data));
     worker.addEventListener("error", breakDown);
     worker.addEventListener("messageerror", breakDown);
-    worker.postMessage({ type: "load" });
+    worker.postMessage({ type: "load", modelHub: apiBases().modelHub });
   };
 
   return {

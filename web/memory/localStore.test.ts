@@ -1,7 +1,7 @@
 // The local store on SQLite and IndexedDB: metadata, sealed turns, embeddings, the graph, a failing database.
 import Database from "better-sqlite3";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { jwt } from "../test/fakeServer";
 import { installFakeBridge } from "../test/fakeBridge";
 import { backEnds, nativeBackEnd, type BackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
 import { installSqlTransport } from "../test/sqlTransport";

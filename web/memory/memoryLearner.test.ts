@@ -1,7 +1,7 @@
 // Learning from an exchange: the server's graph stored, deletions first, nothing sent while signed out.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { localStore } from "./localStore";
 import { extractMemory } from "./memoryLearner";
 

@@ -1,6 +1,6 @@
 // Recall: the gate, cosine similarity, the best readable matches above the threshold, and its time limit.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { jwt } from "../test/fakeServer";
 import { browserBackEnd, type BackEnd } from "../test/memoryBackEnds";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { cosineSimilarity } from "./cosineSimilarity";

@@ -1,8 +1,7 @@
 // Every tenth turn counted, the newest twenty readable turns sent, and the persona addendum stored.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { jwt } from "../api/testServer";
+import { type FakeServer, installFakeServer, jwt, reply } from "../test/fakeServer";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { localStore } from "./localStore";
 import { getPersonaAddendum } from "./personaAddendum";

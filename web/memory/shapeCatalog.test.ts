@@ -1,7 +1,7 @@
 // The shape catalogue fetched with the bearer, cached for an hour, and read past broken stored values.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { localStore } from "./localStore";
 import { readShapeCatalog, refreshShapeCatalog } from "./shapeCatalog";
 

@@ -1,5 +1,6 @@
 // Lets the end-to-end tests drive the real stores inside the app. Present only in the native shell
 // when the shell says this launch is a test one (QUVO_TEST_PAGES), never in a browser.
+import { apiBases } from "../api";
 import { hostSettings, isNativeHost } from "../native";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { pullMemoryContext } from "./contextPull";
@@ -27,7 +28,7 @@ function probeEmbeddingsWorker(): Promise<string> {
     });
     worker.addEventListener("error", () => settle("broken"));
     worker.addEventListener("messageerror", () => settle("broken"));
-    worker.postMessage({ type: "load" });
+    worker.postMessage({ type: "load", modelHub: apiBases().modelHub });
   });
 }
 

@@ -1,7 +1,7 @@
 // The layout's at-rest key: values sealed while signed in, the key forgotten at sign-out.
 import { cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { jwt } from "../api/testServer";
+import { jwt } from "../test/fakeServer";
 import { clearCipherKey, openText, sealText } from "./atRestCipher";
 import { useAtRestKey } from "./useAtRestKey";
 

@@ -2,7 +2,7 @@
 import { cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { localStore } from "./localStore";
 import { useMemorySync } from "./useMemorySync";
 

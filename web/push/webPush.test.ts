@@ -1,6 +1,6 @@
 // Web push: the server key, subscribing and unsubscribing, registering at start, replies while hidden.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { applicationServerKey, base64UrlBytes } from "./applicationServerKey";
 import { notifyReplyWhileHidden, pushSupported, registerPushAtStart, subscribePush, unsubscribePush } from "./webPush";
 

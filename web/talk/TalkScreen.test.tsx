@@ -5,9 +5,8 @@ import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
 import { kWalkthroughSeenKey } from "../guide";
-import { jwt } from "../api/testServer";
+import { type FakeRequest, jwt, reply } from "../test/fakeServer";
 import { closeTalkHarness, kHeardText, settle, silenceTalkLogs, talkHarness, type TalkHarness, type TalkHarnessOptions } from "../test/talkHarness";
-import { reply, type ReceivedRequest } from "../test/fakeServer";
 import { FakeRecorder } from "../test/fakeMicrophone";
 import { kInferenceModeKey } from "./inferenceMode";
 import { kVoiceConstraints } from "./microphoneStream";
@@ -45,12 +44,12 @@ function type(text: string, { shift = false } = {}) {
   fireEvent.keyDown(input(), { key: "Enter", shiftKey: shift });
 }
 
-function events(name: string): ReceivedRequest[] {
+function events(name: string): FakeRequest[] {
   return h.server.received.filter((request) => request.path === "/events" && (request.body as { name?: string }).name === name);
 }
 
 /** A reply that starts and never ends: the session stays "speaking". */
-function endlessReply(request: ReceivedRequest): Response | undefined {
+function endlessReply(request: FakeRequest): Response | undefined {
   if (request.path !== "/talk" && request.path !== "/talk-free") return undefined;
   const body = new ReadableStream<Uint8Array>({
     start(controller) {

@@ -1,8 +1,7 @@
 // One turn: what its request carries, how it fails, what follows it, and the on-device model.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred, reply } from "../test/fakeServer";
 import { localStore, openText } from "../memory";
-import { reply } from "../test/fakeServer";
 import {
   closeTalkHarness,
   desktopAnswers,

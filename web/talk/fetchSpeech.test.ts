@@ -1,7 +1,7 @@
 // A piece of speech's audio, signed in or out: nothing on any failure, a time limit, the turn's signal.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
-import { testBases, testClient } from "../api/testServer";
+import { testBases, testClient } from "../test/fakeServer";
 import { fetchSpeech } from "./fetchSpeech";
 
 beforeEach(() => {
@@ -23,7 +23,7 @@ describe("fetchSpeech", () => {
     const { client, sent } = testClient(audio);
     const bytes = await fetchSpeech("Hello there.", "de-AT", { apiFetch: client.apiFetch });
     expect(Array.from(new Uint8Array(bytes ?? new ArrayBuffer(0)))).toEqual([1, 2, 3]);
-    expect(sent).toEqual([
+    expect(sent).toMatchObject([
       {
         url,
         method: "POST",

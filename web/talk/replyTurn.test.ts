@@ -1,6 +1,6 @@
 // A turn's reply: the orb's shapes, emotions and charts, and each event's text, actions and profile facts.
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred } from "../test/fakeServer";
 import { DataVizLayout } from "../orb";
 import { emotionColors } from "./emotionColors";
 import { initialOrbState, type OrbState } from "./orbState";

@@ -1,6 +1,6 @@
 // A generated shape's points, from the catalogue or made for its name, and null when nothing gives any.
 import { beforeEach, describe, expect, it } from "vitest";
-import { json, testBases, testClient } from "../api/testServer";
+import { reply, testBases, testClient } from "../test/fakeServer";
 import { fetchShapePositions } from "./shapeFetch";
 
 beforeEach(() => localStorage.clear());
@@ -17,10 +17,10 @@ describe("fetchShapePositions", () => {
   ])("%s", async (_case, catalog, answers: { catalog?: unknown }, positions, asked) => {
     const { client, sent } = testClient((request) => {
       if (request.url === catalogUrl("rocket")) {
-        if (answers.catalog === null) return json({ error: "not found" }, 404);
-        return json(answers.catalog === "bad" ? { name: "rocket", positions: [1, "x"] } : { positions: answers.catalog });
+        if (answers.catalog === null) return reply({ error: "not found" }, 404);
+        return reply(answers.catalog === "bad" ? { name: "rocket", positions: [1, "x"] } : { positions: answers.catalog });
       }
-      return json({ name: "rocket", positions: [4, 5, 6] });
+      return reply({ name: "rocket", positions: [4, 5, 6] });
     });
     expect(await fetchShapePositions("rocket", catalog, client.apiFetch)).toEqual(positions);
     expect(sent.map((request) => (request.url.includes("/catalog") ? "catalog" : "generate"))).toEqual(asked);

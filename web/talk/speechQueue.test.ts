@@ -1,6 +1,6 @@
 // One turn's speech, in order, by the system voice or the server's: failed pieces skipped, the signal obeyed.
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred } from "../test/fakeServer";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import type { AudioEngine } from "./audioEngine";
 import type { PlaybackOptions } from "./playback";

@@ -1,7 +1,7 @@
 // A turn's route and inference mode, and sending it: the signed-out fallback and the 30 s header limit.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
-import { json, testBases, testClient } from "../api/testServer";
+import { reply, testBases, testClient } from "../test/fakeServer";
 import { manualClock } from "../test/manualClock";
 import { sendTalkRequest, talkRoute } from "./talkEndpoint";
 import { requestParts } from "../test/talkRequestParts";
@@ -103,7 +103,7 @@ describe("sending a talk request", () => {
   });
 
   it("answers the response once it has come", async () => {
-    const { client } = testClient(() => json({}));
+    const { client } = testClient(() => reply({}));
     const clock = manualClock();
     const answer = await sendTalkRequest(request, talkRoute("claude", false), {
       abort: new AbortController(),

@@ -2,8 +2,7 @@
 // page is shown and every five minutes.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { clearTokens, storeTokens } from "../api";
-import { jwt } from "../api/testServer";
-import { installFakeServer, reply, type FakeServer } from "../test/fakeServer";
+import { type FakeServer, installFakeServer, jwt, reply } from "../test/fakeServer";
 import { manualClock, settle, type ManualClock } from "../test/manualClock";
 import { kContextSyncMs, startTalkScreen } from "./talkScreenStart";
 

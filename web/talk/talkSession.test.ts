@@ -1,9 +1,8 @@
 // The talk session: opening the microphone, the detector's turns, pause and interrupt, toggle, push-to-talk.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred } from "../api/testServer";
+import { deferred, reply } from "../test/fakeServer";
 import { localStore } from "../memory";
 import { FakeRecorder } from "../test/fakeMicrophone";
-import { reply } from "../test/fakeServer";
 import {
   closeTalkHarness,
   desktopAnswers,

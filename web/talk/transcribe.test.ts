@@ -1,7 +1,7 @@
 // Transcribing an utterance signed in or out, across a refused or renewed token, signing out for good.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../api";
-import { json, testBases, testClient, type SentRequest } from "../api/testServer";
+import { type FakeRequest, reply, testBases, testClient } from "../test/fakeServer";
 import { transcribe } from "./transcribe";
 import type { TranscribeRequest } from "./transcribeRequest";
 
@@ -23,13 +23,13 @@ beforeEach(() => {
 const text = async (answer: Response) => ((await answer.json()) as { text?: string }).text;
 
 describe("transcribe", () => {
-  it.each<[string, () => void, (request: SentRequest) => Response, string[], string | undefined, boolean]>([
-    ["signed out", () => {}, () => json({ text: "hello" }), [signedOut], "hello", false],
-    ["signed in", () => storeTokens("good", "r"), () => json({ text: "hi" }), [signedIn], "hi", true],
+  it.each<[string, () => void, (request: FakeRequest) => Response, string[], string | undefined, boolean]>([
+    ["signed out", () => {}, () => reply({ text: "hello" }), [signedOut], "hello", false],
+    ["signed in", () => storeTokens("good", "r"), () => reply({ text: "hi" }), [signedIn], "hi", true],
     [
       "a token the server rejects, with no refresh token",
       () => localStorage.setItem("quvo_token", "stale"),
-      (sent) => (sent.url === signedOut ? json({ text: "free" }) : new Response("no", { status: 401 })),
+      (sent) => (sent.url === signedOut ? reply({ text: "free" }) : new Response("no", { status: 401 })),
       [signedIn, signedOut],
       "free",
       false,
@@ -37,7 +37,7 @@ describe("transcribe", () => {
     [
       "a token whose refresh is refused",
       () => storeTokens("stale", "old-refresh"),
-      (sent) => (sent.url === signedOut ? json({ text: "free" }) : new Response("no", { status: 401 })),
+      (sent) => (sent.url === signedOut ? reply({ text: "free" }) : new Response("no", { status: 401 })),
       [signedIn, refresh, signedOut],
       "free",
       false,
@@ -47,9 +47,9 @@ describe("transcribe", () => {
       () => storeTokens("stale", "refresh"),
       (sent) =>
         sent.url === refresh
-          ? json({ access_token: "fresh", refresh_token: "r2" })
+          ? reply({ access_token: "fresh", refresh_token: "r2" })
           : sent.authorization === "Bearer fresh"
-            ? json({ text: "renewed" })
+            ? reply({ text: "renewed" })
             : new Response("no", { status: 401 }),
       [signedIn, refresh, signedIn],
       "renewed",
@@ -77,7 +77,7 @@ describe("transcribe", () => {
     localStorage.setItem("pelno_token", "p");
     const storage = vi.fn();
     window.addEventListener("storage", storage);
-    const { client } = testClient((sent) => (sent.url === signedOut ? json({ text: "" }) : new Response("", { status: 401 })));
+    const { client } = testClient((sent) => (sent.url === signedOut ? reply({ text: "" }) : new Response("", { status: 401 })));
     await transcribe(request, client.apiFetch);
     window.removeEventListener("storage", storage);
     expect(["quvo_token", "quvo_refresh_token", "pelno_token"].map((key) => localStorage.getItem(key))).toEqual([null, null, null]);
@@ -86,7 +86,7 @@ describe("transcribe", () => {
 
   it("sends the body and its type unchanged, also on the retry", async () => {
     localStorage.setItem("quvo_token", "stale");
-    const { client, sent } = testClient((each) => (each.url === signedOut ? json({}) : new Response("", { status: 401 })));
+    const { client, sent } = testClient((each) => (each.url === signedOut ? reply({}) : new Response("", { status: 401 })));
     await transcribe(request, client.apiFetch);
     expect(sent.map((each) => [each.method, each.contentType, each.body])).toEqual([
       ["POST", "audio/webm;codecs=opus", request.body],

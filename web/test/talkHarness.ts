@@ -4,12 +4,11 @@
 import { vi, type Mock } from "vitest";
 import { resetSessionIdForTests } from "../analytics/sessionId";
 import { storeTokens } from "../api";
-import { jwt } from "../api/testServer";
+import { type Answer, type FakeRequest, type FakeServer, installFakeServer, jwt, reply } from "./fakeServer";
 import { clearCipherKey, deriveCipherKey, localStore } from "../memory";
 import { AudioEngine } from "../talk/audioEngine";
 import { TalkSession, type TalkSessionDeps } from "../talk/talkSession";
 import type { FakeBridge } from "./fakeBridge";
-import { installFakeServer, reply, type Answer, type FakeServer, type ReceivedRequest } from "./fakeServer";
 import { manualClock, settle, type ManualClock } from "./manualClock";
 import { FakeAudioContext, FakeRecorder, FakeStream, type FakeAnalyser } from "./fakeMicrophone";
 import { nativeBackEnd, type NativeBackEnd } from "./memoryBackEnds";
@@ -33,7 +32,7 @@ export interface TalkHarnessOptions {
   mode?: string;
   signedIn?: boolean;
   /** Answers first; undefined lets the usual routes answer. */
-  answer?: (request: ReceivedRequest) => Response | Promise<Response> | undefined;
+  answer?: (request: FakeRequest) => Response | Promise<Response> | undefined;
   deps?: Partial<TalkSessionDeps>;
 }
 
@@ -49,7 +48,7 @@ export interface TalkHarness {
   getUserMedia: Mock;
   /** The analyser the session reads now. */
   analyser(): FakeAnalyser;
-  talkRequests(): ReceivedRequest[];
+  talkRequests(): FakeRequest[];
   /** Payloads the page emitted under this event name, in order. */
   emitted(event: string): unknown[];
   commands(name: string): Record<string, unknown>[];

@@ -1,5 +1,5 @@
 // The embeddings web worker: the sentence model on ONNX Runtime's WebAssembly back end, fetched from
-// the public model hub on first use and kept in the browser's cache.
+// the model hub the page names on first use and kept in the browser's cache.
 import { env } from "@huggingface/transformers";
 import runtimeWasm from "onnxruntime-web/ort-wasm-simd-threaded.asyncify.wasm?url";
 import type { PageMessage } from "./embeddingsMessages";
@@ -11,5 +11,11 @@ env.useBrowserCache = true;
 if (env.backends.onnx.wasm) env.backends.onnx.wasm.wasmPaths = { wasm: runtimeWasm };
 
 const scope = self as unknown as DedicatedWorkerGlobalScope;
-const worker = createEmbeddingsWorker({ device: "wasm", post: (message) => scope.postMessage(message) });
+const worker = createEmbeddingsWorker({
+  device: "wasm",
+  post: (message) => scope.postMessage(message),
+  pointAtModelHub: (base) => {
+    env.remoteHost = `${base}/`;
+  },
+});
 scope.addEventListener("message", (event: MessageEvent<PageMessage>) => void worker.handle(event.data));

@@ -1,6 +1,7 @@
 // The messages between the page and the embeddings worker (structured-clone objects; `type` selects).
 
-export type PageMessage = { type: "load" } | { type: "embed"; id: number; text: string };
+/** "load" names the model hub's base address, which the worker fetches the model from. */
+export type PageMessage = { type: "load"; modelHub: string } | { type: "embed"; id: number; text: string };
 
 export type WorkerMessage =
   | { type: "ready" }

@@ -9,13 +9,15 @@ export interface EmbeddingsWorkerOptions {
   /** "wasm" in the page; the library's Node build, which the tests run, has no WebAssembly device. */
   device: DeviceType;
   post: (message: WorkerMessage) => void;
+  /** Points the library at the model hub the page names; left out where the model comes from a folder. */
+  pointAtModelHub?: (base: string) => void;
 }
 
 function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
-export function createEmbeddingsWorker({ device, post }: EmbeddingsWorkerOptions) {
+export function createEmbeddingsWorker({ device, post, pointAtModelHub }: EmbeddingsWorkerOptions) {
   let built: Promise<FeatureExtractionPipeline> | null = null;
   // A model that failed to load fails every later attempt at once with the same message.
   let loadError: string | null = null;
@@ -50,6 +52,8 @@ export function createEmbeddingsWorker({ device, post }: EmbeddingsWorkerOptions
   return {
     handle(message: PageMessage): Promise<void> {
       if (message.type === "embed") return embed(message.id, message.text);
+      // The page's first message is "load": the hub is set before the model is first asked for.
+      pointAtModelHub?.(message.modelHub);
       return extractor().then(
         () => post({ type: "ready" }),
         () => post({ type: "error", message: loadError ?? "" }),

@@ -1,6 +1,8 @@
 // Binding menu items and standard items to an accelerator group on the window, replacing the last.
 #include "shell/gtk/app_menu.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <functional>
 #include <optional>
 
@@ -93,29 +95,27 @@ core::Result<void> set_app_menu(const core::AppHandle& app, core::WindowPort& wi
   if (!main_window) return core::fail("the application menu needs a window of this shell");
   auto widgets = main_window->widgets();
 
-  GtkAccelGroup* group = gtk_accel_group_new();
+  Owned<GtkAccelGroup> group(gtk_accel_group_new());
   for (const auto& submenu : bar) {
     for (const auto& entry : submenu.entries) {
       core::Result<void> bound;
       if (const auto* item = std::get_if<MenuItem>(&entry); item && !item->accelerator.empty()) {
-        bound = bind_accelerator(group, item->accelerator,
+        bound = bind_accelerator(group.get(), item->accelerator,
                                  [app, id = item->id] { app.menu_event(id); });
       } else if (const auto* standard = std::get_if<StandardItem>(&entry)) {
         if (auto binding = standard_binding(*standard, app, window, widgets))
-          bound = bind_accelerator(group, binding->shortcut, std::move(binding->action));
+          bound = bind_accelerator(group.get(), binding->shortcut, std::move(binding->action));
       }
-      if (!bound) {
-        g_object_unref(group);
-        return bound;
-      }
+      if (!bound) return bound;
     }
   }
 
   auto* earlier =
       static_cast<GtkAccelGroup*>(g_object_get_data(G_OBJECT(widgets.window), kAccelGroupKey));
   if (earlier) gtk_window_remove_accel_group(widgets.window, earlier);
-  gtk_window_add_accel_group(widgets.window, group);
-  g_object_set_data_full(G_OBJECT(widgets.window), kAccelGroupKey, group, g_object_unref);
+  gtk_window_add_accel_group(widgets.window, group.get());
+  // The window keeps our reference: it lets go of it when a later menu replaces this one.
+  g_object_set_data_full(G_OBJECT(widgets.window), kAccelGroupKey, group.release(), g_object_unref);
   return {};
 }
 

@@ -2,6 +2,8 @@
 // type as a header for fetch().
 #include "shell/gtk/asset_scheme.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <libsoup/soup.h>
 
 #include <cstdio>
@@ -29,29 +31,25 @@ struct Request {
 void respond(WebKitURISchemeRequest* request, const std::string& path, Lookup& asset) {
   if (!asset) {
     std::fprintf(stderr, "[assets] %s: %s\n", path.c_str(), asset.error().c_str());
-    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, asset.error().c_str());
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    OwnedError error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, asset.error().c_str()));
+    webkit_uri_scheme_request_finish_error(request, const_cast<GError*>(error.get()));
     return;
   }
   // The response keeps the bytes alive; GLib frees them when WebKit is done.
   auto body = std::make_unique<std::string>(std::move(asset->body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(), free_string, body.get());
+  OwnedBytes bytes(g_bytes_new_with_free_func(body->data(), body->size(), free_string, body.get()));
   body.release();
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(
+      stream.get(), static_cast<gint64>(g_bytes_get_size(bytes.get()))));
   std::string media_type(asset->media_type);
-  webkit_uri_scheme_response_set_content_type(response, media_type.c_str());
+  webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
   // Also as a header, so that the page's fetch() sees the type it was served with.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", media_type.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 // On a worker thread: decompressing the largest module takes a third of a second, which on the main
@@ -64,21 +62,21 @@ void look_up(GTask* task, gpointer, gpointer data, GCancellable*) {
 
 // Back on the main thread, where WebKit takes the answer.
 void finish(GObject*, GAsyncResult* result, gpointer data) {
-  auto* request = WEBKIT_URI_SCHEME_REQUEST(data);
+  // The reference `answer` took for the task.
+  Owned<WebKitURISchemeRequest> request(WEBKIT_URI_SCHEME_REQUEST(data));
   const auto* asked = static_cast<const Request*>(g_task_get_task_data(G_TASK(result)));
   std::unique_ptr<Lookup> asset(
       static_cast<Lookup*>(g_task_propagate_pointer(G_TASK(result), nullptr)));
-  respond(request, asked->path, *asset);
-  g_object_unref(request);
+  respond(request.get(), asked->path, *asset);
 }
 
 void answer(WebKitURISchemeRequest* request, gpointer data) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   auto* asked = new Request{static_cast<const core::AssetTable*>(data), path ? path : "/"};
-  GTask* task = g_task_new(nullptr, nullptr, finish, g_object_ref(request));
-  g_task_set_task_data(task, asked, [](gpointer done) { delete static_cast<Request*>(done); });
-  g_task_run_in_thread(task, look_up);
-  g_object_unref(task);
+  Owned<GTask> task(g_task_new(nullptr, nullptr, finish, g_object_ref(request)));
+  g_task_set_task_data(task.get(), asked,
+                       [](gpointer done) { delete static_cast<Request*>(done); });
+  g_task_run_in_thread(task.get(), look_up);
 }
 
 }  // namespace

@@ -38,30 +38,25 @@ std::string bridge_source(const std::string& secret, const nlohmann::json& setti
 
 // Read as bytes, so that a NUL inside cannot cut the text short: a name must match whole.
 std::string string_property(JSCValue* object, const char* name) {
-  JSCValue* value = jsc_value_object_get_property(object, name);
+  Owned<JSCValue> value(jsc_value_object_get_property(object, name));
   std::string out;
-  if (value && jsc_value_is_string(value)) {
-    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+  if (value && jsc_value_is_string(value.get())) {
+    OwnedBytes bytes(jsc_value_to_string_as_bytes(value.get()));
     gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
     if (data) out.assign(data, size);
-    g_bytes_unref(bytes);
   }
-  if (value) g_object_unref(value);
   return out;
 }
 
 // Holds the page's pending reply until its answer arrives on the main thread.
 struct PendingReply {
   WebKitScriptMessageReply* reply;
-  JSCContext* context;
+  Owned<JSCContext> context;
 
   PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
       : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
-  ~PendingReply() {
-    webkit_script_message_reply_unref(reply);
-    g_object_unref(context);
-  }
+  ~PendingReply() { webkit_script_message_reply_unref(reply); }
   PendingReply(const PendingReply&) = delete;
   PendingReply& operator=(const PendingReply&) = delete;
 
@@ -72,18 +67,17 @@ struct PendingReply {
         answer = "{\"kind\":\"value\",\"value\":" + text + "}";
         break;
       case core::Reply::Kind::Bytes: {
-        gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size());
-        answer = std::string("{\"kind\":\"bytes\",\"bytes\":\"") + encoded + "\"}";
-        g_free(encoded);
+        OwnedChars encoded(
+            g_base64_encode(reinterpret_cast<const guchar*>(text.data()), text.size()));
+        answer = std::string("{\"kind\":\"bytes\",\"bytes\":\"") + encoded.get() + "\"}";
         break;
       }
       case core::Reply::Kind::Error:
         answer = "{\"kind\":\"error\",\"error\":" + core::to_json_text(nlohmann::json(text)) + "}";
         break;
     }
-    JSCValue* value = jsc_value_new_string(context, answer.c_str());
-    webkit_script_message_reply_return_value(reply, value);
-    g_object_unref(value);
+    Owned<JSCValue> value(jsc_value_new_string(context.get(), answer.c_str()));
+    webkit_script_message_reply_return_value(reply, value.get());
   }
 };
 
@@ -107,10 +101,7 @@ std::string make_launch_secret() {
 
 Bridge::Bridge(WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
                const nlohmann::json& settings)
-    : view_(view),
-      content_(content),
-      origin_(std::move(origin)),
-      secret_(make_launch_secret()) {
+    : view_(view), content_(content), origin_(std::move(origin)), secret_(make_launch_secret()) {
   std::string source = bridge_source(secret_, settings);
   WebKitUserScript* script =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -128,10 +119,7 @@ Bridge::Bridge(WebKitWebView* view, WebKitUserContentManager* content, std::stri
 Bridge::~Bridge() {
   if (handler_id_) g_signal_handler_disconnect(content_, handler_id_);
   if (load_handler_id_) g_signal_handler_disconnect(view_, load_handler_id_);
-  for (const Held& held : held_) {
-    g_object_unref(held.message);
-    webkit_script_message_reply_unref(held.reply);
-  }
+  for (const Held& held : held_) webkit_script_message_reply_unref(held.reply);
 }
 
 void Bridge::attach(core::App& app) {
@@ -140,8 +128,7 @@ void Bridge::attach(core::App& app) {
   std::vector<Held> held = std::move(held_);
   held_.clear();
   for (const Held& call : held) {
-    handle(call.message, call.reply, call.arrived_us);
-    g_object_unref(call.message);
+    handle(call.message.get(), call.reply, call.arrived_us);
     webkit_script_message_reply_unref(call.reply);
   }
 }
@@ -168,8 +155,8 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
 
 void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 arrived_us) {
   if (!app_) {
-    held_.push_back(
-        {JSC_VALUE(g_object_ref(message)), webkit_script_message_reply_ref(reply), arrived_us});
+    held_.push_back({Owned<JSCValue>(JSC_VALUE(g_object_ref(message))),
+                     webkit_script_message_reply_ref(reply), arrived_us});
     return;
   }
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/core/webview_port.hpp"
+#include "shell/gtk/glib_ownership.hpp"
 
 namespace quvo::shell::core {
 class App;
@@ -46,7 +47,7 @@ class Bridge : public core::WebViewPort {
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
 
   struct Held {
-    JSCValue* message;
+    Owned<JSCValue> message;
     WebKitScriptMessageReply* reply;
     gint64 arrived_us;
   };

@@ -1,6 +1,8 @@
 // Forcing the X11 backend before start-up, and running until the application's exit code is set.
 #include "shell/gtk/event_loop.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <gtk/gtk.h>
 
 #include <memory>
@@ -22,10 +24,9 @@ void free_ready(gpointer data) {
 // Replies are written to the session bus by a worker thread; the tray's Quit is itself a call whose
 // answer is still queued when the loop ends, and leaving without a flush drops it.
 void flush_session_bus() {
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus == nullptr) return;
-  g_dbus_connection_flush_sync(bus, nullptr, nullptr);
-  g_object_unref(bus);
+  Owned<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  if (!bus) return;
+  g_dbus_connection_flush_sync(bus.get(), nullptr, nullptr);
 }
 
 }  // namespace

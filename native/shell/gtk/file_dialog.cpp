@@ -1,6 +1,8 @@
 // The open dialog over GtkFileChooserNative, so a desktop portal is used where there is one.
 #include "shell/gtk/file_dialog.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <gtk/gtk.h>
 
 #include <cctype>
@@ -10,7 +12,7 @@ namespace quvo::shell::gtk {
 namespace {
 
 struct PendingDialog {
-  GtkFileChooserNative* chooser = nullptr;
+  Owned<GtkFileChooserNative> chooser;
   PickedFiles done;
 };
 
@@ -33,14 +35,14 @@ void on_response(GtkNativeDialog*, gint response, gpointer data) {
   std::vector<std::filesystem::path> files;
   if (response == GTK_RESPONSE_ACCEPT) {
     // Only files with a local path can be read later; others (remote locations) are left out.
-    GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(pending->chooser));
+    GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(pending->chooser.get()));
     for (GSList* item = names; item; item = item->next) {
-      files.emplace_back(static_cast<char*>(item->data));
-      g_free(item->data);
+      OwnedChars name(static_cast<gchar*>(item->data));
+      files.emplace_back(name.get());
     }
     g_slist_free(names);
   }
-  g_object_unref(pending->chooser);
+  pending->chooser.reset();
   pending->done(std::move(files));
 }
 
@@ -65,10 +67,10 @@ std::string extension_pattern(const std::string& extension) {
 void show_open_dialog(const OpenDialogRequest& request, PickedFiles done) {
   auto pending = std::make_unique<PendingDialog>();
   pending->done = std::move(done);
-  pending->chooser = gtk_file_chooser_native_new(
+  pending->chooser.reset(gtk_file_chooser_native_new(
       request.title.empty() ? nullptr : request.title.c_str(), application_window(),
-      GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
-  auto* chooser = GTK_FILE_CHOOSER(pending->chooser);
+      GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr));
+  auto* chooser = GTK_FILE_CHOOSER(pending->chooser.get());
   gtk_file_chooser_set_select_multiple(chooser, request.multiple);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   for (const auto& filter : request.filters) {
@@ -78,7 +80,7 @@ void show_open_dialog(const OpenDialogRequest& request, PickedFiles done) {
       gtk_file_filter_add_pattern(made, extension_pattern(extension).c_str());
     gtk_file_chooser_add_filter(chooser, made);  // the chooser takes the floating reference
   }
-  auto* dialog = GTK_NATIVE_DIALOG(pending->chooser);
+  auto* dialog = GTK_NATIVE_DIALOG(pending->chooser.get());
   gtk_native_dialog_set_modal(dialog, TRUE);
   // The response handler owns the pending dialog from here on.
   g_signal_connect(dialog, "response", G_CALLBACK(on_response), pending.release());

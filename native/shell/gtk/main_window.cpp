@@ -13,6 +13,7 @@
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/bridge.hpp"
 #include "shell/gtk/download_path.hpp"
+#include "shell/gtk/glib_ownership.hpp"
 #include "shell/gtk/launch_uri.hpp"
 #include "shell/gtk/main_window_widgets.hpp"
 
@@ -25,8 +26,8 @@ struct MainWindow::Native {
   bool focus = true;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
-  WebKitWebContext* context = nullptr;
-  WebKitUserContentManager* content = nullptr;
+  Owned<WebKitWebContext> context;
+  Owned<WebKitUserContentManager> content;
   std::unique_ptr<Bridge> bridge;
   std::string origin;
   std::filesystem::path downloads;
@@ -39,8 +40,8 @@ struct MainWindow::Native {
   ~Native() {
     bridge.reset();
     if (window) gtk_widget_destroy(window);
-    if (content) g_object_unref(content);
-    if (context) g_object_unref(context);
+    content.reset();
+    context.reset();
   }
 };
 
@@ -113,11 +114,8 @@ gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* req
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto* native = static_cast<Native*>(data);
   std::filesystem::path target = download_path(native->downloads, suggested ? suggested : "");
-  gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
-  if (uri) {
-    webkit_download_set_destination(download, uri);
-    g_free(uri);
-  }
+  OwnedChars uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
+  if (uri) webkit_download_set_destination(download, uri.get());
   return TRUE;
 }
 
@@ -172,16 +170,16 @@ void apply_window_spec(GtkWindow* window, const WindowSpec& spec) {
   std::snprintf(css, sizeof css, "window { background-color: rgba(%u,%u,%u,%.3f); }",
                 spec.background_rgba[0], spec.background_rgba[1], spec.background_rgba[2],
                 spec.background_rgba[3] / 255.0);
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+  Owned<GtkCssProvider> provider(gtk_css_provider_new());
+  gtk_css_provider_load_from_data(provider.get(), css, -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)),
-                                 GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER(provider.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
 }
 
-WebKitSettings* make_settings(const WebViewSpec& spec) {
-  WebKitSettings* settings = webkit_settings_new();
+Owned<WebKitSettings> make_settings(const WebViewSpec& spec) {
+  Owned<WebKitSettings> owned(webkit_settings_new());
+  WebKitSettings* settings = owned.get();
   webkit_settings_set_enable_media_stream(settings, TRUE);
   webkit_settings_set_enable_mediasource(settings, TRUE);
   webkit_settings_set_enable_webaudio(settings, TRUE);
@@ -193,7 +191,7 @@ WebKitSettings* make_settings(const WebViewSpec& spec) {
   webkit_settings_set_enable_mock_capture_devices(settings, spec.mock_capture_devices);
   if (g_getenv("QUVO_WEBVIEW_CONSOLE"))
     webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
-  return settings;
+  return owned;
 }
 
 }  // namespace
@@ -212,32 +210,32 @@ core::Result<std::unique_ptr<MainWindow>> MainWindow::open(const WindowSpec& win
 
   std::string data_dir = (webview.data_dir / "webview").string();
   std::string cache_dir = (webview.data_dir / "webview-cache").string();
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
-  native->context = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
-  register_asset_scheme(native->context, webview.scheme, *webview.assets);
-  g_signal_connect(native->context, "download-started", G_CALLBACK(on_download_started),
+  Owned<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
+      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
+  native->context.reset(webkit_web_context_new_with_website_data_manager(data.get()));
+  data.reset();
+  register_asset_scheme(native->context.get(), webview.scheme, *webview.assets);
+  g_signal_connect(native->context.get(), "download-started", G_CALLBACK(on_download_started),
                    native.get());
   if (webview.automation) {
-    webkit_web_context_set_automation_allowed(native->context, TRUE);
-    g_signal_connect(native->context, "automation-started", G_CALLBACK(on_automation_started),
+    webkit_web_context_set_automation_allowed(native->context.get(), TRUE);
+    g_signal_connect(native->context.get(), "automation-started", G_CALLBACK(on_automation_started),
                      native.get());
   }
 
-  native->content = webkit_user_content_manager_new();
-  WebKitSettings* settings = make_settings(webview);
-  native->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", native->context,
-                                              "user-content-manager", native->content, "settings",
-                                              settings, "is-controlled-by-automation",
-                                              webview.automation ? TRUE : FALSE, nullptr));
-  g_object_unref(settings);
+  native->content.reset(webkit_user_content_manager_new());
+  Owned<WebKitSettings> settings = make_settings(webview);
+  native->view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", native->context.get(),
+                   "user-content-manager", native->content.get(), "settings", settings.get(),
+                   "is-controlled-by-automation", webview.automation ? TRUE : FALSE, nullptr));
+  settings.reset();
   GdkRGBA background{window.background_rgba[0] / 255.0, window.background_rgba[1] / 255.0,
                      window.background_rgba[2] / 255.0, window.background_rgba[3] / 255.0};
   webkit_web_view_set_background_color(native->view, &background);
 
   native->bridge =
-      std::make_unique<Bridge>(native->view, native->content, native->origin, page_settings);
+      std::make_unique<Bridge>(native->view, native->content.get(), native->origin, page_settings);
   g_signal_connect(native->view, "decide-policy", G_CALLBACK(on_decide_policy), native.get());
   g_signal_connect(native->view, "permission-request", G_CALLBACK(on_permission_request),
                    native.get());
@@ -326,12 +324,10 @@ core::Result<void> MainWindow::start_dragging() {
 
 void set_default_window_icon(std::span<const unsigned char> rgba, int size) {
   if (rgba.size() != static_cast<size_t>(size) * static_cast<size_t>(size) * 4) return;
-  GBytes* bytes = g_bytes_new(rgba.data(), rgba.size());
-  GdkPixbuf* pixbuf =
-      gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4);
-  gtk_window_set_default_icon(pixbuf);
-  g_object_unref(pixbuf);
-  g_bytes_unref(bytes);
+  OwnedBytes bytes(g_bytes_new(rgba.data(), rgba.size()));
+  Owned<GdkPixbuf> pixbuf(
+      gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4));
+  gtk_window_set_default_icon(pixbuf.get());
 }
 
 }  // namespace quvo::shell::gtk

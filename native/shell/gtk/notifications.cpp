@@ -1,6 +1,8 @@
 // Showing notifications through libnotify, escaping the body only for servers that read markup.
 #include "shell/gtk/notifications.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <libnotify/notify.h>
 
 namespace quvo::shell::gtk {
@@ -22,17 +24,13 @@ class Libnotify : public DesktopNotifications {
   }
 
   core::Result<void> show(const std::string& title, const std::string& body) override {
-    gchar* text = server_reads_body_markup() ? g_markup_escape_text(body.c_str(), -1)
-                                             : g_strdup(body.c_str());
-    NotifyNotification* notification = notify_notification_new(title.c_str(), text, nullptr);
-    g_free(text);
-    GError* error = nullptr;
-    gboolean shown = notify_notification_show(notification, &error);
-    g_object_unref(notification);
-    if (shown) return {};
-    std::string message = error ? error->message : "unknown error";
-    g_clear_error(&error);
-    return core::fail("cannot show the notification: " + message);
+    OwnedChars text(server_reads_body_markup() ? g_markup_escape_text(body.c_str(), -1)
+                                               : g_strdup(body.c_str()));
+    Owned<NotifyNotification> notification(
+        notify_notification_new(title.c_str(), text.get(), nullptr));
+    OwnedError error;
+    if (notify_notification_show(notification.get(), error.out())) return {};
+    return core::fail("cannot show the notification: " + error.text());
   }
 };
 

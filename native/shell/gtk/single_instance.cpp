@@ -1,6 +1,8 @@
 // Holding the bus name on a thread of its own; a later process calls Launch on it, same user only.
 #include "shell/gtk/single_instance.hpp"
 
+#include "shell/gtk/glib_ownership.hpp"
+
 #include <gio/gio.h>
 #include <unistd.h>
 
@@ -35,12 +37,6 @@ constexpr int kCallTimeoutMs = 10000;
 constexpr const char* kLaunchMethod = "Launch";
 constexpr int kClaimAttempts = 3;
 
-std::string take_error(GError* error) {
-  std::string text = error ? error->message : "unknown error";
-  g_clear_error(&error);
-  return text;
-}
-
 std::string introspection(const std::string& interface) {
   return "<node><interface name='" + interface + "'><method name='" + kLaunchMethod +
          "'><arg type='as' name='args' direction='in'/><arg type='s' name='cwd' direction='in'/>"
@@ -50,27 +46,21 @@ std::string introspection(const std::string& interface) {
 // The session bus admits only our user by default; the check keeps that true under any policy.
 bool is_our_user(GDBusConnection* connection, const gchar* sender) {
   if (!sender) return false;
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  OwnedError error;
+  OwnedVariant reply(g_dbus_connection_call_sync(
       connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
       "GetConnectionUnixUser", g_variant_new("(s)", sender), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
-  if (!reply) {
-    g_clear_error(&error);
-    return false;
-  }
+      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, error.out()));
+  if (!reply) return false;
   guint32 uid = 0;
-  g_variant_get(reply, "(u)", &uid);
-  g_variant_unref(reply);
+  g_variant_get(reply.get(), "(u)", &uid);
   return uid == getuid();
 }
 
 // D-Bus strings must be UTF-8; argv and folder names need not be.
 std::string valid_utf8(const std::string& text) {
-  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  std::string out(valid);
-  g_free(valid);
-  return out;
+  OwnedChars valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return valid.get();
 }
 
 core::Result<void> hand_over(GDBusConnection* connection, const BusNames& names,
@@ -80,33 +70,27 @@ core::Result<void> hand_over(GDBusConnection* connection, const BusNames& names,
   std::vector<const gchar*> strv;
   for (const auto& arg : args) strv.push_back(arg.c_str());
   std::string cwd = valid_utf8(launch.cwd);
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  OwnedError error;
+  OwnedVariant reply(g_dbus_connection_call_sync(
       connection, names.bus.c_str(), names.path.c_str(), names.interface.c_str(), kLaunchMethod,
       g_variant_new("(@ass)", g_variant_new_strv(strv.data(), static_cast<gssize>(strv.size())),
                     cwd.c_str()),
-      nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, &error);
-  if (!reply)
-    return core::fail("the running instance did not take the launch: " + take_error(error));
-  g_variant_unref(reply);
+      nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, error.out()));
+  if (!reply) return core::fail("the running instance did not take the launch: " + error.text());
   return {};
 }
 
 // Asked after a failed hand-over, when the bus has let go of a holder that left: no owner means the
 // name is free to take.
 bool has_owner(GDBusConnection* connection, const BusNames& names) {
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  OwnedError error;
+  OwnedVariant reply(g_dbus_connection_call_sync(
       connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
       "NameHasOwner", g_variant_new("(s)", names.bus.c_str()), G_VARIANT_TYPE("(b)"),
-      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
-  if (!reply) {
-    g_clear_error(&error);
-    return true;
-  }
+      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, error.out()));
+  if (!reply) return true;
   gboolean owned = TRUE;
-  g_variant_get(reply, "(b)", &owned);
-  g_variant_unref(reply);
+  g_variant_get(reply.get(), "(b)", &owned);
   return owned;
 }
 
@@ -120,7 +104,7 @@ gboolean quit_loop(gpointer loop) {
 struct SingleInstance::Native {
   GMainContext* context = g_main_context_new();
   GMainLoop* loop = nullptr;
-  GDBusConnection* connection = nullptr;
+  Owned<GDBusConnection> connection;
   GDBusNodeInfo* node = nullptr;
   guint registration = 0;
   OnLaunch on_launch;
@@ -135,11 +119,9 @@ struct SingleInstance::Native {
       g_source_unref(source);
       thread.join();
     }
-    if (registration) g_dbus_connection_unregister_object(connection, registration);
-    if (connection) {
-      g_dbus_connection_close_sync(connection, nullptr, nullptr);
-      g_object_unref(connection);
-    }
+    if (registration) g_dbus_connection_unregister_object(connection.get(), registration);
+    if (connection) g_dbus_connection_close_sync(connection.get(), nullptr, nullptr);
+    connection.reset();
     if (node) g_dbus_node_info_unref(node);
     if (loop) g_main_loop_unref(loop);
     g_main_context_unref(context);
@@ -182,27 +164,27 @@ const GDBusInterfaceVTable kVtable = {on_method_call, nullptr, nullptr, {}};
 }  // namespace
 
 core::Result<guint32> SingleInstance::Native::request(const gchar* address, const BusNames& names) {
-  GError* error = nullptr;
-  connection = g_dbus_connection_new_for_address_sync(
+  OwnedError error;
+  connection.reset(g_dbus_connection_new_for_address_sync(
       address,
       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
-  if (!connection) return core::fail("cannot connect to the session bus: " + take_error(error));
-  node = g_dbus_node_info_new_for_xml(introspection(names.interface).c_str(), &error);
-  if (!node) return core::fail(take_error(error));
+      nullptr, nullptr, error.out()));
+  if (!connection) return core::fail("cannot connect to the session bus: " + error.text());
+  node = g_dbus_node_info_new_for_xml(introspection(names.interface).c_str(), error.out());
+  if (!node) return core::fail(error.text());
   // Offered before the name is taken, so a launch that races our start finds the method.
-  registration = g_dbus_connection_register_object(
-      connection, names.path.c_str(), node->interfaces[0], &kVtable, this, nullptr, &error);
-  if (!registration) return core::fail(take_error(error));
-  GVariant* reply = g_dbus_connection_call_sync(
-      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+  registration =
+      g_dbus_connection_register_object(connection.get(), names.path.c_str(), node->interfaces[0],
+                                        &kVtable, this, nullptr, error.out());
+  if (!registration) return core::fail(error.text());
+  OwnedVariant reply(g_dbus_connection_call_sync(
+      connection.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
       "RequestName", g_variant_new("(su)", names.bus.c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
-  if (!reply) return core::fail("cannot ask for " + names.bus + ": " + take_error(error));
+      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, error.out()));
+  if (!reply) return core::fail("cannot ask for " + names.bus + ": " + error.text());
   guint32 answer = 0;
-  g_variant_get(reply, "(u)", &answer);
-  g_variant_unref(reply);
+  g_variant_get(reply.get(), "(u)", &answer);
   return answer;
 }
 
@@ -214,10 +196,9 @@ core::Result<InstanceClaim> SingleInstance::claim(const std::string& app_id, con
                                                   OnLaunch on_launch) {
   auto names = bus_names(app_id);
   if (!names) return names.failure();
-  GError* error = nullptr;
-  gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!address) return core::fail("no session bus: " + take_error(error));
-  std::unique_ptr<gchar, decltype(&g_free)> address_owner(address, g_free);
+  OwnedError error;
+  OwnedChars address(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  if (!address) return core::fail("no session bus: " + error.text());
 
   // A holder that is just quitting can still own the name when we ask and be gone before it
   // answers the hand-over; the name is then free, and asking again takes it.
@@ -226,7 +207,7 @@ core::Result<InstanceClaim> SingleInstance::claim(const std::string& app_id, con
     native->on_launch = on_launch;
     // Launch calls are dispatched to the context that is the thread's default at registration.
     g_main_context_push_thread_default(native->context);
-    auto answer = native->request(address, *names);
+    auto answer = native->request(address.get(), *names);
     g_main_context_pop_thread_default(native->context);
     if (!answer) return answer.failure();
 
@@ -240,10 +221,10 @@ core::Result<InstanceClaim> SingleInstance::claim(const std::string& app_id, con
       return InstanceClaim{std::unique_ptr<SingleInstance>(new SingleInstance(std::move(native))),
                            {}};
     }
-    g_dbus_connection_unregister_object(native->connection, native->registration);
+    g_dbus_connection_unregister_object(native->connection.get(), native->registration);
     native->registration = 0;
-    auto handover = hand_over(native->connection, *names, launch);
-    if (handover || attempt == kClaimAttempts || has_owner(native->connection, *names))
+    auto handover = hand_over(native->connection.get(), *names, launch);
+    if (handover || attempt == kClaimAttempts || has_owner(native->connection.get(), *names))
       return InstanceClaim{nullptr, std::move(handover)};
   }
 }

@@ -1,4 +1,5 @@
-// The server addresses, the Plaid host and the wallet SDK's module from QUVO_ environment variables; unset or empty ones are left out.
+// The server and model hub addresses, the Plaid host and the wallet SDK's module from QUVO_ environment variables;
+// unset or empty ones are left out.
 #include "src/lib/host_settings.hpp"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ nlohmann::json host_settings() {
   put("apiBase", "QUVO_API_BASE");
   put("apiBase2", "QUVO_API_BASE_2");
   put("plaidHost", "QUVO_PLAID_HOST");
+  put("modelHub", "QUVO_MODEL_HUB");
   put("testPages", "QUVO_TEST_PAGES");
   put("walletSdkUrl", "QUVO_WALLET_SDK_URL");
   return settings;

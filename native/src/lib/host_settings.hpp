@@ -9,8 +9,9 @@ namespace quvo::app {
 // Our own pages' scheme; never "quvo", which is the deep-link scheme.
 inline constexpr std::string_view kAssetScheme = "quvo-app";
 
-// {"apiBase": $QUVO_API_BASE, "apiBase2": $QUVO_API_BASE_2, "plaidHost": $QUVO_PLAID_HOST,
-// "testPages": $QUVO_TEST_PAGES, "walletSdkUrl": $QUVO_WALLET_SDK_URL}, each only when set.
+// {"apiBase": $QUVO_API_BASE, "apiBase2": $QUVO_API_BASE_2, "modelHub": $QUVO_MODEL_HUB,
+// "plaidHost": $QUVO_PLAID_HOST, "testPages": $QUVO_TEST_PAGES, "walletSdkUrl": $QUVO_WALLET_SDK_URL},
+// each only when set.
 nlohmann::json host_settings();
 
 }  // namespace quvo::app

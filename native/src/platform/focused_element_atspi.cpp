@@ -16,11 +16,15 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/gtk/glib_ownership.hpp"
 #include "shell/runtime/deadline.hpp"
 
 namespace quvo::platform {
 namespace {
 
+using shell::gtk::Owned;
+using shell::gtk::OwnedError;
+using shell::gtk::OwnedVariant;
 using shell::runtime::Deadline;
 using namespace std::chrono_literals;
 
@@ -34,15 +38,8 @@ constexpr std::uint32_t kStateFocused = 12;
 constexpr std::int32_t kMatchAll = 1;
 constexpr std::uint32_t kSortCanonical = 1;
 
-struct Unref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-using Bus = std::unique_ptr<GDBusConnection, Unref>;
-
-struct VariantUnref {
-  void operator()(GVariant* value) const { g_variant_unref(value); }
-};
-using Variant = std::unique_ptr<GVariant, VariantUnref>;
+using Bus = Owned<GDBusConnection>;
+using Variant = OwnedVariant;
 
 struct Node {
   std::string bus_name;
@@ -57,26 +54,23 @@ int milliseconds_left(const Deadline& deadline) {
 Variant call(GDBusConnection* bus, const Node& node, const char* interface, const char* method,
              GVariant* parameters, const char* reply_type, const Deadline& deadline) {
   if (deadline.is_expired()) {
-    if (parameters) g_variant_unref(g_variant_ref_sink(parameters));
+    // The call would have sunk the floating parameters; unasked, they are ours to drop.
+    if (parameters) Variant dropped(g_variant_ref_sink(parameters));
     return nullptr;
   }
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
+  OwnedError error;
+  return Variant(g_dbus_connection_call_sync(
       bus, node.bus_name.c_str(), node.path.c_str(), interface, method, parameters,
       G_VARIANT_TYPE(reply_type), G_DBUS_CALL_FLAGS_NO_AUTO_START, milliseconds_left(deadline),
-      nullptr, &error);
-  if (error) g_error_free(error);
-  return Variant(reply);
+      nullptr, error.out()));
 }
 
 Bus connect_to(const std::string& address) {
-  GError* error = nullptr;
+  OwnedError error;
   auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-  GDBusConnection* bus =
-      g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, &error);
-  if (error) g_error_free(error);
-  return Bus(bus);
+  return Bus(g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr,
+                                                    error.out()));
 }
 
 // The session bus's address as the environment gives it; never autolaunches a bus.
@@ -97,16 +91,15 @@ std::string accessibility_bus_address(const Deadline& deadline) {
   if (session_address.empty()) return {};
   Bus session = connect_to(session_address);
   if (!session) return {};
-  GError* error = nullptr;
+  OwnedError error;
   // Auto-start allowed here: asking for the address is what starts the accessibility bus.
-  GVariant* reply = g_dbus_connection_call_sync(
-      session.get(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
-      G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, milliseconds_left(deadline), nullptr, &error);
-  if (error) g_error_free(error);
+  Variant reply(g_dbus_connection_call_sync(session.get(), "org.a11y.Bus", "/org/a11y/bus",
+                                            "org.a11y.Bus", "GetAddress", nullptr,
+                                            G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+                                            milliseconds_left(deadline), nullptr, error.out()));
   if (!reply) return {};
-  Variant owned(reply);
   const gchar* address = nullptr;
-  g_variant_get(reply, "(&s)", &address);
+  g_variant_get(reply.get(), "(&s)", &address);
   return address ? address : "";
 }
 

@@ -1,29 +1,20 @@
-// The application's dispatcher and services on its real context, without windows: calls go
-// through the shell's router as the page's would.
+// The application's dispatcher and services on its real context and grants, without windows:
+// calls go through the shell's router as the page's would.
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
 
-#include "shell/core/app.hpp"
 #include "src/lib/meeting_capture_state.hpp"
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/routed_call.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::app {
 
-class AppHarness {
+class AppHarness : public tests::WindowlessApp {
  public:
-  AppHarness();
+  explicit AppHarness(
+      std::shared_ptr<MeetingCaptureState> capture_state = std::make_shared<MeetingCaptureState>());
 
-  tests::Answer call(std::string command, nlohmann::json args = nlohmann::json::object()) {
-    return tests::routed_call(*app, std::move(command), std::move(args));
-  }
-
-  tests::FakeMainContext main;
-  std::shared_ptr<MeetingCaptureState> capture_state = std::make_shared<MeetingCaptureState>();
-  std::unique_ptr<shell::core::App> app;
+  std::shared_ptr<MeetingCaptureState> capture_state;
 };
 
 }  // namespace quvo::app

@@ -31,7 +31,7 @@ class Dispatcher : public testing::Test {
   std::pair<bool, std::vector<tests::Answer>> invoke_now(std::string name, json args = {}) {
     tests::RecordedReply recorded;
     core::Invoke call{std::move(name), std::move(args), tests::kMainPage, recorded.reply()};
-    core::AppHandle handle(*harness.app);
+    core::AppHandle handle(harness.app());
     const bool taken = handle_invoke(call, handle);
     return {taken, recorded.answers()};
   }
@@ -155,7 +155,7 @@ TEST_F(Dispatcher, RowsAnswerFromTheSeamsHandedIn) {
 
   tests::RecordedReply recorded;
   core::Invoke capture{"capture_screen", json::object(), tests::kMainPage, recorded.reply()};
-  core::AppHandle handle(*harness.app);
+  core::AppHandle handle(harness.app());
   ASSERT_TRUE(handle_invoke(capture, handle));
   auto answer = recorded.wait();
   ASSERT_TRUE(answer);

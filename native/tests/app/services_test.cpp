@@ -13,7 +13,7 @@ namespace {
 TEST(Services, DevicePluginsComeBetweenStorageAndDeepLinksInTheirOrder) {
   AppHarness harness;
   std::vector<std::string> names;
-  for (const auto& plugin : harness.app->plugins()) names.push_back(plugin.name);
+  for (const auto& plugin : harness.app().plugins()) names.push_back(plugin.name);
 
   const std::vector<std::string> expected = {"sql",           "healthkit", "contacts", "messages",
                                              "audio-capture", "passkeys",  "deep-link"};
@@ -26,7 +26,7 @@ TEST(Services, DevicePluginsComeBetweenStorageAndDeepLinksInTheirOrder) {
 TEST(Services, AreRegisteredInStartUpOrderEachOnce) {
   AppHarness harness;
   std::vector<std::string> names;
-  for (const auto& plugin : harness.app->plugins()) names.push_back(plugin.name);
+  for (const auto& plugin : harness.app().plugins()) names.push_back(plugin.name);
 
   // The shell's own core services (events, window dragging, resource handles) follow the table.
   const std::vector<std::string> expected = {"single-instance", "log",
@@ -43,7 +43,7 @@ TEST(Services, AreRegisteredInStartUpOrderEachOnce) {
 
 TEST(Services, DevicePluginsStartWithoutFailing) {
   AppHarness harness;
-  auto started = harness.app->setup_plugins();
+  auto started = harness.app().setup_plugins();
   EXPECT_TRUE(started.ok()) << started.error();
 }
 

@@ -1,59 +1,14 @@
 // The screenshot of a real X server's screen: a server of the size under test is started for it.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <X11/Xlib.h>
 
-#include <csignal>
-#include <string>
-
-#include "shell/runtime/child.hpp"
 #include "src/lib/screenshot.hpp"
 #include "tests/connectors/decoded_screenshot.hpp"
+#include "tests/fakes/private_desktop.hpp"
 
 namespace quvo::app {
 namespace {
-
-// An Xvfb with one screen of the given size, named by DISPLAY while it lives. It keeps its state
-// when a client leaves, so what one connection paints another can capture.
-class VirtualScreen {
- public:
-  VirtualScreen(int width, int height) {
-    int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0) return;
-    auto started = shell::runtime::Child::start(
-        {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-         std::to_string(width) + "x" + std::to_string(height) + "x24"},
-        {}, {-1, pipe_ends[1], -1});
-    ::close(pipe_ends[1]);
-    if (started) server_.emplace(std::move(*started));
-    std::string number;
-    char c = 0;
-    while (::read(pipe_ends[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-    ::close(pipe_ends[0]);
-    if (number.empty()) return;
-    const char* previous = std::getenv("DISPLAY");
-    previous_ = previous ? previous : "";
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
-    is_ready_ = true;
-  }
-  ~VirtualScreen() {
-    if (is_ready_) ::setenv("DISPLAY", previous_.c_str(), 1);
-    if (server_) {
-      (void)server_->kill(SIGTERM);
-      (void)server_->wait();
-    }
-  }
-
-  bool is_ready() const { return is_ready_; }
-
- private:
-  std::optional<shell::runtime::Child> server_;
-  std::string previous_;
-  bool is_ready_ = false;
-};
 
 // Fills the root window of the screen DISPLAY names with one colour.
 void paint_root(unsigned long rgb) {
@@ -76,8 +31,10 @@ struct ScreenCase {
 class ScreenshotOfX11 : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenshotOfX11, AnswersThePngOfTheScreenAtMostMaxWidthWide) {
-  VirtualScreen screen(GetParam().width, GetParam().height);
-  ASSERT_TRUE(screen.is_ready()) << "Xvfb did not start";
+  // A screen of the size under test, named by DISPLAY while it lives.
+  auto screen = tests::PrivateDesktop::start(
+      {.has_bus = false, .width = GetParam().width, .height = GetParam().height});
+  ASSERT_TRUE(screen) << screen.error();
   paint_root(0x3366CC);
   auto displays = platform::make_display_capture();
   auto listed = displays->active_displays();

@@ -1,5 +1,5 @@
 // An application with a fake main window, a queued main context and recorders for what the
-// desktop handlers emit, show and end, for the handler tests of this area.
+// desktop handlers emit, show and end, for the handler tests of this area and its window tests.
 #pragma once
 
 #include <memory>
@@ -13,8 +13,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/gtk/notifications.hpp"
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/fake_window.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::tests {
 
@@ -37,28 +36,13 @@ class RecordingNotifications : public shell::gtk::DesktopNotifications {
   std::vector<Shown> shown;
 };
 
-class DesktopApp {
+// The windowless application with what the desktop handlers reach: notifications that are
+// recorded, and the page events they emit collected in order.
+class DesktopApp : public WindowlessApp {
  public:
   // `with_window` false: the application has no main window.
   explicit DesktopApp(bool with_window = true, shell::core::Builder builder = {})
-      : notifications_(std::make_shared<RecordingNotifications>()) {
-    builder.manage(std::shared_ptr<shell::gtk::DesktopNotifications>(notifications_));
-    app_ = std::make_unique<shell::core::App>(
-        std::move(builder), nullptr,
-        [](std::string_view, const shell::core::Caller&) { return true; }, main);
-    if (with_window) app_->attach_window("main", &window);
-    app_->set_exit([this](int code) { exit_codes.push_back(code); });
-    for (const char* event : {"quvo://toggle", "quvo://navigate", "quvo://clipboard"})
-      handle().listen(event, [this, event](const nlohmann::json& payload) {
-        emitted.push_back({event, payload});
-      });
-  }
-
-  shell::core::AppHandle handle() { return shell::core::AppHandle(*app_); }
-  shell::core::App& app() { return *app_; }
-
-  // Runs what the handlers queued on the main thread, emissions included.
-  void settle() { main.run_pending(); }
+      : DesktopApp(std::make_shared<RecordingNotifications>(), with_window, std::move(builder)) {}
 
   const std::vector<RecordingNotifications::Shown>& notifications() const {
     return notifications_->shown;
@@ -70,14 +54,27 @@ class DesktopApp {
     return window.was_touched() || !emitted.empty() || !exit_codes.empty();
   }
 
-  FakeMainContext main;
-  FakeWindow window;
   std::vector<Emission> emitted;
-  std::vector<int> exit_codes;
 
  private:
+  DesktopApp(std::shared_ptr<RecordingNotifications> notifications, bool with_window,
+             shell::core::Builder builder)
+      : WindowlessApp(managing(notifications, std::move(builder)),
+                      {.has_main_window = with_window}),
+        notifications_(std::move(notifications)) {
+    for (const char* event : {"quvo://toggle", "quvo://navigate", "quvo://clipboard"})
+      handle().listen(event, [this, event](const nlohmann::json& payload) {
+        emitted.push_back({event, payload});
+      });
+  }
+
+  static shell::core::Builder managing(const std::shared_ptr<RecordingNotifications>& notifications,
+                                       shell::core::Builder builder) {
+    builder.manage(std::shared_ptr<shell::gtk::DesktopNotifications>(notifications));
+    return builder;
+  }
+
   std::shared_ptr<RecordingNotifications> notifications_;
-  std::unique_ptr<shell::core::App> app_;
 };
 
 }  // namespace quvo::tests

@@ -1,8 +1,8 @@
 // Calls go out asynchronously and the main loop turns until they answer, so our objects can reply.
 #include "tests/desktop_window/bus_client.hpp"
 
-#include "tests/bus/session_connection.hpp"
 #include "tests/desktop_window/main_loop.hpp"
+#include "tests/fakes/session_connection.hpp"
 
 namespace quvo::tests {
 namespace {

@@ -2,7 +2,7 @@
 # own, started for each run), run a stand-in notification server, open a window on a small page and
 # start the real program.
 target_sources(${area}_tests PRIVATE ${area_dir}/main_loop.cpp ${area_dir}/bus_client.cpp
-  ${area_dir}/foreign_grab.cpp ${area_dir}/minimize.cpp ${area_dir}/private_desktop.cpp
+  ${area_dir}/foreign_grab.cpp ${area_dir}/minimize.cpp ${area_dir}/desktop_environment.cpp
   ${area_dir}/fixture_page.cpp)
 target_link_libraries(${area}_tests PRIVATE PkgConfig::WEBKIT PkgConfig::X11)
 

@@ -1,2 +1,2 @@
-# The plugins' tests share one harness that registers all five.
-target_sources(${area}_tests PRIVATE ${area_dir}/plugin_harness.cpp)
+# The plugins' tests register all five on one windowless application.
+target_sources(${area}_tests PRIVATE ${area_dir}/all_device_plugins.cpp)

@@ -12,8 +12,9 @@
 #include "mobile-plugins/shared/src/lib/device_plugin.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
-#include "tests/device_plugins/plugin_harness.hpp"
+#include "tests/device_plugins/all_device_plugins.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::device_plugins {
 namespace {
@@ -43,7 +44,7 @@ class DevicePluginCall : public testing::TestWithParam<CallCase> {
  protected:
   DevicePluginCall() { tools.add_recording_tool("open"); }
   tests::FakeToolFolder tools;
-  PluginHarness harness;
+  tests::WindowlessApp harness{all_device_plugins()};
 };
 
 class DesktopAnswer : public DevicePluginCall {};
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DeclinedName : public testing::TestWithParam<const char*> {
  protected:
-  PluginHarness harness;
+  tests::WindowlessApp harness{all_device_plugins()};
 };
 
 TEST_P(DeclinedName, AnswersNotFound) {
@@ -207,12 +208,12 @@ TEST(DevicePlugins, ANameThatCannotBeRoutedIsNotAPlugin) {
 TEST(DevicePlugins, CallsInQuickSuccessionAllAnswer) {
   tests::FakeToolFolder tools;
   tools.add_recording_tool("open");
-  PluginHarness harness;
+  tests::WindowlessApp harness{all_device_plugins()};
   std::vector<tests::RecordedReply> replies(2);
   for (int i = 0; i < 2; ++i) {
-    harness.app->route(core::Invoke{"plugin:messages|open_message_compose",
-                                    json{{"to", std::to_string(i)}}, tests::kMainPage,
-                                    replies[i].reply()});
+    harness.app().route(core::Invoke{"plugin:messages|open_message_compose",
+                                     json{{"to", std::to_string(i)}}, tests::kMainPage,
+                                     replies[i].reply()});
   }
   for (auto& reply : replies) EXPECT_EQ(reply.wait().value_or(tests::Answer{}).text, "null");
   EXPECT_EQ(tools.calls("open", 2), (std::vector<std::vector<std::string>>{{"sms:0"}, {"sms:1"}}));

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/device_plugins/plugin_harness.hpp"
+#include "tests/device_plugins/all_device_plugins.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::device_plugins::messages {
 namespace {
@@ -46,7 +47,7 @@ class OpenMessageCompose : public testing::TestWithParam<ComposeCase> {
  protected:
   OpenMessageCompose() { tools.add_recording_tool("open"); }
   tests::FakeToolFolder tools;
-  PluginHarness harness;
+  tests::WindowlessApp harness{all_device_plugins()};
 };
 
 TEST_P(OpenMessageCompose, StartsOpenWithTheLinkAsItsOnlyArgument) {
@@ -80,7 +81,7 @@ TEST(OpenMessageComposeFailure, AnOpenThatCannotStartAnswersTheSystemText) {
   tests::FakeToolFolder tools;  // holds no `open`
   const std::string saved_path = std::getenv("PATH");
   ::setenv("PATH", tools.path().c_str(), 1);
-  PluginHarness harness;
+  tests::WindowlessApp harness{all_device_plugins()};
   auto answer = harness.call("plugin:messages|open_message_compose", {{"to", "1"}});
   ::setenv("PATH", saved_path.c_str(), 1);
   EXPECT_TRUE(answer.is_error());

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "tests/lifecycle/service_app.hpp"
+#include "tests/lifecycle/lifecycle_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"scheme_alone", {"quvo", "quvo:"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-json current(tests::ServiceApp& app) {
+json current(tests::WindowlessApp& app) {
   auto answer = app.call("plugin:deep-link|get_current");
   EXPECT_FALSE(answer.is_error()) << answer.text;
   return json::parse(answer.text);
@@ -47,8 +47,10 @@ json current(tests::ServiceApp& app) {
 
 TEST(DeepLinkCurrent, HandsTheLaunchLinksOutOncePerProcess) {
   auto launches = std::make_shared<SecondLaunches>();
-  tests::ServiceApp app({make_deep_link_plugin(
-      launches, {"--automation", "quvo://auth/callback?token=abc", "quvo://b"})});
+  tests::WindowlessApp app(
+      {make_deep_link_plugin(launches,
+                             {"--automation", "quvo://auth/callback?token=abc", "quvo://b"})},
+      tests::lifecycle_setup());
   ASSERT_TRUE(app.app().setup_plugins());
   EXPECT_EQ(current(app), json({"quvo://auth/callback?token=abc", "quvo://b"}));
   // A reloaded page asks again: the sign-in link is not replayed.
@@ -56,14 +58,15 @@ TEST(DeepLinkCurrent, HandsTheLaunchLinksOutOncePerProcess) {
 }
 
 TEST(DeepLinkCurrent, IsNullWhenTheProcessStartedWithoutALink) {
-  tests::ServiceApp app({make_deep_link_plugin(std::make_shared<SecondLaunches>(), {"--x"})});
+  tests::WindowlessApp app({make_deep_link_plugin(std::make_shared<SecondLaunches>(), {"--x"})},
+                           tests::lifecycle_setup());
   ASSERT_TRUE(app.app().setup_plugins());
   EXPECT_EQ(current(app), json());
 }
 
 TEST(DeepLinkLaterLaunch, EmitsItsLinksAsOneListAndIgnoresAPlainLaunch) {
   auto launches = std::make_shared<SecondLaunches>();
-  tests::ServiceApp app({make_deep_link_plugin(launches, {})});
+  tests::WindowlessApp app({make_deep_link_plugin(launches, {})}, tests::lifecycle_setup());
   ASSERT_TRUE(app.app().setup_plugins());
   std::vector<json> payloads;
   app.handle().listen("deep-link://new-url",

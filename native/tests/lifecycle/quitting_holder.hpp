@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "shell/gtk/single_instance.hpp"
-#include "tests/bus/session_connection.hpp"
+#include "tests/fakes/session_connection.hpp"
 
 namespace quvo::tests {
 

@@ -10,9 +10,9 @@
 
 #include "shell/core/process_arguments.hpp"
 #include "shell/services/single_instance.hpp"
-#include "tests/lifecycle/private_bus.hpp"
+#include "tests/fakes/private_desktop.hpp"
+#include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/quitting_holder.hpp"
-#include "tests/lifecycle/service_app.hpp"
 
 namespace quvo::shell::gtk {
 namespace {
@@ -42,9 +42,11 @@ class HeardLaunches {
 class SingleInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!bus_.is_running()) GTEST_FAIL() << "dbus-daemon could not start a private bus";
+    auto started = tests::PrivateDesktop::start({.has_display = false});
+    ASSERT_TRUE(started) << started.error();
+    bus_ = std::move(*started);
   }
-  tests::PrivateBus bus_;
+  std::unique_ptr<tests::PrivateDesktop> bus_;
   const std::string app_id_ = "test.quvo.lifecycle-" + std::to_string(::getpid());
 };
 
@@ -132,20 +134,23 @@ namespace {
 // The guard as a plugin: the running instance passes a handed-over launch to its listeners and
 // to the application's callback on the main thread; a later instance exits.
 TEST(SingleInstancePlugin, ALaterInstanceHandsOverAndExitsWhileTheRunningOneHearsIt) {
-  tests::PrivateBus bus;
-  ASSERT_TRUE(bus.is_running());
+  auto bus = tests::PrivateDesktop::start({.has_display = false});
+  ASSERT_TRUE(bus) << bus.error();
   std::vector<std::string> order;
   auto launches = std::make_shared<SecondLaunches>();
   launches->listen([&order](core::AppHandle&, const Launch& launch) {
     order.push_back("listener:" + std::to_string(launch.args.size()));
   });
-  tests::ServiceApp running({make_single_instance_plugin(
-      launches, [&order](core::AppHandle&, const Launch&) { order.push_back("callback"); })});
+  tests::WindowlessApp running(
+      {make_single_instance_plugin(
+          launches, [&order](core::AppHandle&, const Launch&) { order.push_back("callback"); })},
+      tests::lifecycle_setup());
   ASSERT_TRUE(running.app().setup_plugins());
   EXPECT_TRUE(running.exit_codes.empty());
 
-  tests::ServiceApp later({make_single_instance_plugin(std::make_shared<SecondLaunches>(),
-                                                       [](core::AppHandle&, const Launch&) {})});
+  tests::WindowlessApp later({make_single_instance_plugin(std::make_shared<SecondLaunches>(),
+                                                          [](core::AppHandle&, const Launch&) {})},
+                             tests::lifecycle_setup());
   ASSERT_TRUE(later.app().setup_plugins());
   EXPECT_EQ(later.exit_codes, std::vector<int>{0});
 

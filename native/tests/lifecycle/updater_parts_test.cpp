@@ -8,8 +8,8 @@
 #include "shell/services/updater_http.hpp"
 #include "shell/services/updater_signature.hpp"
 #include "shell/services/updater_version.hpp"
+#include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
-#include "tests/lifecycle/service_app.hpp"
 
 namespace quvo::shell::services {
 namespace {

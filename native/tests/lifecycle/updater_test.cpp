@@ -15,8 +15,8 @@
 #include "shell/services/updater_signature.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
+#include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
-#include "tests/lifecycle/service_app.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -283,9 +283,11 @@ class UpdaterPluginTest : public UpdaterTest {
     UpdaterTest::SetUp();
     auto made = settings();
     resources_ = std::make_shared<ResourceTable>();
-    app_ = std::make_unique<tests::ServiceApp>(std::vector<core::Plugin>{
-        make_updater_plugin(resources_, [made](const core::AppHandle&) { return made; }),
-        make_resources_plugin(resources_)});
+    app_ = std::make_unique<tests::WindowlessApp>(
+        std::vector<core::Plugin>{
+            make_updater_plugin(resources_, [made](const core::AppHandle&) { return made; }),
+            make_resources_plugin(resources_)},
+        tests::lifecycle_setup());
     ASSERT_TRUE(app_->app().setup_plugins());
   }
   void TearDown() override {
@@ -299,7 +301,7 @@ class UpdaterPluginTest : public UpdaterTest {
   }
 
   std::shared_ptr<ResourceTable> resources_;
-  std::unique_ptr<tests::ServiceApp> app_;
+  std::unique_ptr<tests::WindowlessApp> app_;
 };
 
 TEST_F(UpdaterPluginTest, CheckAnswersTheUpdateWithItsResourceIdAndSendsTheHeaders) {
@@ -387,7 +389,7 @@ TEST_F(UpdaterPluginTest, RefusesUnknownResourcesAndMalformedChannels) {
 }
 
 TEST(UpdaterSettingsTest, TakeTheFeedFromTheEnvironmentAndInstallOverTheRunningProgram) {
-  tests::ServiceApp app({});
+  tests::WindowlessApp app(std::vector<core::Plugin>{}, tests::lifecycle_setup());
   auto configured = updater_settings(app.handle());
   ASSERT_TRUE(configured) << configured.error();
   EXPECT_EQ(configured->endpoints, app.handle()

@@ -10,8 +10,8 @@
 
 #include "shell/core/app_handle.hpp"
 #include "src/lib/vault_setup.hpp"
+#include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
-#include "tests/lifecycle/service_app.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -25,7 +25,8 @@ class VaultTest : public testing::Test {
     char pattern[] = "/tmp/quvo-vault-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    app_ = std::make_unique<tests::ServiceApp>(std::vector<core::Plugin>{}, folder_);
+    app_ = std::make_unique<tests::WindowlessApp>(std::vector<core::Plugin>{},
+                                                  tests::lifecycle_setup(folder_));
     auto handle = app_->handle();
     ASSERT_TRUE(app::register_vault(handle));
   }
@@ -43,7 +44,7 @@ class VaultTest : public testing::Test {
   }
 
   fs::path folder_;
-  std::unique_ptr<tests::ServiceApp> app_;
+  std::unique_ptr<tests::WindowlessApp> app_;
 };
 
 TEST_F(VaultTest, RegisteringMakesNoFileAndTheSaltIsMadeOnFirstOpen) {

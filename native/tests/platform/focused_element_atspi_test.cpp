@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "shell/runtime/child.hpp"
-#include "tests/platform/private_desktop.hpp"
+#include "tests/fakes/private_desktop.hpp"
 
 namespace quvo::platform {
 namespace {
@@ -42,7 +42,7 @@ const std::string kEntryText = "Dear Sam, caf\xC3\xA9 at 3 \xE2\x9C\x93";
 class FocusedElementAtspi : public testing::Test {
  protected:
   void SetUp() override {
-    auto started = tests::PrivateDesktop::start();
+    auto started = tests::PrivateDesktop::start({.width = 640, .height = 480});
     ASSERT_TRUE(started) << started.error();
     desktop_ = std::move(*started);
   }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/platform/private_desktop.hpp"
+#include "tests/fakes/private_desktop.hpp"
 
 namespace quvo::platform {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class FrontmostAppX11 : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto started = tests::PrivateDesktop::start();
+    auto started = tests::PrivateDesktop::start({.width = 640, .height = 480});
     ASSERT_TRUE(started) << started.error();
     desktop_ = std::move(*started).release();
   }

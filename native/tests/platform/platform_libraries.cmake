@@ -1,4 +1,3 @@
 # The stand-ins are checked against a private X display and session bus that the tests start, and
 # the tests play the window manager over XCB themselves.
-target_sources(${area}_tests PRIVATE ${area_dir}/private_desktop.cpp)
 target_link_libraries(${area}_tests PRIVATE PkgConfig::X11)

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/services/fs_scope.hpp"
-#include "tests/services/service_app.hpp"
+#include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -25,12 +25,14 @@ class DialogServiceTest : public testing::Test {
   int shown_ = 0;
   gtk::OpenDialogRequest request_;
   std::shared_ptr<FsScope> scope_ = std::make_shared<FsScope>();
-  tests::ServiceApp app_{{make_dialog_plugin(
-      scope_, [this](const gtk::OpenDialogRequest& request, gtk::PickedFiles done) {
-        ++shown_;
-        request_ = request;
-        done(chosen_);
-      })}};
+  tests::WindowlessApp app_{
+      {make_dialog_plugin(scope_,
+                          [this](const gtk::OpenDialogRequest& request, gtk::PickedFiles done) {
+                            ++shown_;
+                            request_ = request;
+                            done(chosen_);
+                          })},
+      tests::service_setup()};
 };
 
 TEST_F(DialogServiceTest, CancellingAnswersNullAndAddsNothing) {
@@ -66,9 +68,10 @@ class DialogOptions : public testing::TestWithParam<BadOptions> {};
 
 TEST_P(DialogOptions, AreRefusedBeforeAnyDialogShows) {
   int shown = 0;
-  tests::ServiceApp app(
+  tests::WindowlessApp app(
       {make_dialog_plugin(std::make_shared<FsScope>(),
-                          [&shown](const gtk::OpenDialogRequest&, gtk::PickedFiles) { ++shown; })});
+                          [&shown](const gtk::OpenDialogRequest&, gtk::PickedFiles) { ++shown; })},
+      tests::service_setup());
   auto answer = app.call("plugin:dialog|open", {{"options", GetParam().options}});
   EXPECT_TRUE(answer.is_error());
   EXPECT_EQ(answer.text, GetParam().error);

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "tests/services/service_app.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace quvo::shell::gtk {
 namespace {

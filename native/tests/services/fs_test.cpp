@@ -9,7 +9,7 @@
 
 #include "shell/services/dialog.hpp"
 #include "shell/services/fs_scope.hpp"
-#include "tests/services/service_app.hpp"
+#include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -36,7 +36,7 @@ class FsServiceTest : public testing::Test {
   tests::TempDir dir_;
   fs::path picked_ = dir_.path() / "picked.txt";
   std::shared_ptr<FsScope> scope_ = std::make_shared<FsScope>();
-  tests::ServiceApp app_{{make_fs_plugin(scope_)}};
+  tests::WindowlessApp app_{{make_fs_plugin(scope_)}, tests::service_setup()};
 };
 
 TEST_F(FsServiceTest, BothCommandsAnswerAPickedFilesExactBytes) {
@@ -97,7 +97,8 @@ TEST(PickedFiles, BecomeReadableThroughTheOpenDialog) {
     shown = request;
     done({dir.path() / "notes.md"});
   };
-  tests::ServiceApp app({make_fs_plugin(scope), make_dialog_plugin(scope, dialog)});
+  tests::WindowlessApp app({make_fs_plugin(scope), make_dialog_plugin(scope, dialog)},
+                           tests::service_setup());
   const json path = (dir.path() / "notes.md").string();
 
   EXPECT_TRUE(app.call("plugin:fs|read_text_file", {{"path", path}}).is_error());

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/services/service_app.hpp"
+#include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -22,10 +22,11 @@ class OpenUrl : public testing::TestWithParam<UrlCase> {};
 // The scope is the real permission table's: mailto, tel, http and https.
 TEST_P(OpenUrl, OpensOnlyAddressesInTheOpenersScope) {
   std::vector<std::string> launched;
-  tests::ServiceApp app({make_opener_plugin([&launched](const std::string& uri) {
-    launched.push_back(uri);
-    return core::Result<void>();
-  })});
+  tests::WindowlessApp app({make_opener_plugin([&launched](const std::string& uri) {
+                             launched.push_back(uri);
+                             return core::Result<void>();
+                           })},
+                           tests::service_setup());
   auto answer = app.call("plugin:opener|open_url", {{"url", GetParam().url}});
   if (GetParam().is_opened) {
     EXPECT_FALSE(answer.is_error()) << answer.text;
@@ -48,10 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpenUrlWith, RefusesANamedProgramAndPassesLaunchFailuresOn) {
   int launches = 0;
-  tests::ServiceApp app({make_opener_plugin([&launches](const std::string&) -> core::Result<void> {
-    ++launches;
-    return core::fail("no handler for https");
-  })});
+  tests::WindowlessApp app(
+      {make_opener_plugin([&launches](const std::string&) -> core::Result<void> {
+        ++launches;
+        return core::fail("no handler for https");
+      })},
+      tests::service_setup());
   auto with = app.call("plugin:opener|open_url", {{"url", "https://example.com"}, {"with", "sh"}});
   EXPECT_EQ(with.text, "opening with a chosen program is not supported");
   EXPECT_EQ(launches, 0);

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/services/sql.hpp"
-#include "tests/services/service_app.hpp"
+#include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -20,7 +20,7 @@ json contract() {
 class SqlContract : public testing::TestWithParam<json> {};
 
 TEST_P(SqlContract, EachStepAnswersAsWritten) {
-  tests::ServiceApp app({make_sql_plugin()});
+  tests::WindowlessApp app({make_sql_plugin()}, tests::service_setup());
   int index = 0;
   for (const auto& step : GetParam()["steps"]) {
     SCOPED_TRACE("step " + std::to_string(index++) + ": " + step.dump());

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/services/service_app.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace quvo::shell::services {
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/window_port.hpp"
-#include "tests/services/service_app.hpp"
+#include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -34,7 +34,7 @@ class WindowServiceTest : public testing::Test {
  protected:
   WindowServiceTest() { app_.app().attach_window("main", &window_); }
   DraggedWindow window_;
-  tests::ServiceApp app_{{make_window_plugin()}};
+  tests::WindowlessApp app_{{make_window_plugin()}, tests::service_setup()};
 };
 
 TEST_F(WindowServiceTest, DragsTheCallersWindowOrTheOneNamed) {

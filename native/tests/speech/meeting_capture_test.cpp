@@ -14,9 +14,9 @@
 #include "src/lib/dispatcher.hpp"
 #include "src/lib/meeting_capture_state.hpp"
 #include "src/lib/speech_commands.hpp"
-#include "tests/fakes/command_harness.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::app {
 namespace {
@@ -129,7 +129,11 @@ class MeetingCapture : public testing::Test {
   }
 
   std::shared_ptr<MeetingCaptureState> state_ = std::make_shared<MeetingCaptureState>();
-  tests::CommandHarness harness_{[this](shell::core::Builder& builder) { builder.manage(state_); }};
+  tests::WindowlessApp harness_{[this] {
+    shell::core::Builder builder;
+    builder.manage(state_);
+    return builder;
+  }()};
   std::vector<json> transcripts_;
   std::uint32_t listening_ = harness_.handle().listen(
       "meeting_transcript_ready", [this](const json& payload) { transcripts_.push_back(payload); });

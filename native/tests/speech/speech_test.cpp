@@ -15,7 +15,7 @@
 #include "shell/core/args.hpp"
 #include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/speech_commands.hpp"
-#include "tests/fakes/command_harness.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::app {
 namespace {
@@ -111,7 +111,7 @@ class Speech : public testing::Test {
 
   static fs::path* tools_;
   static fs::path* no_tools_;
-  tests::CommandHarness harness_;
+  tests::WindowlessApp harness_;
   std::vector<shell::core::Command> rows_ = speech_command_rows({});
 };
 

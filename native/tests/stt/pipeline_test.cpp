@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "src/audio_capture/macos/audio_capture_file.hpp"
-#include "tests/fakes/command_harness.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
+#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::stt {
 namespace {
@@ -82,7 +82,7 @@ class LoopbackRecognizer {
 
 // What the page would have received.
 struct Events {
-  explicit Events(tests::CommandHarness& harness) {
+  explicit Events(tests::WindowlessApp& harness) {
     auto app = harness.handle();
     app.listen("meeting_segment", [this](const json& payload) { segments.push_back(payload); });
     app.listen("meeting_transcript_ready",
@@ -128,7 +128,7 @@ class Pipeline : public testing::Test {
   }
 
   tests::RecordedLog log_;
-  tests::CommandHarness harness_;
+  tests::WindowlessApp harness_;
   Events events_{harness_};
   std::shared_ptr<std::atomic<bool>> paused_ = std::make_shared<std::atomic<bool>>(false);
   shell::runtime::Channel<AudioChunk> channel_ = shell::runtime::bounded<AudioChunk>(256);

@@ -4,10 +4,9 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { configureApiBases, storeTokens } from "../../api";
-import { jwt } from "../../api/testServer";
+import { type FakeServer, installFakeServer, jwt, reply } from "../../test/fakeServer";
 import { deriveCipherKey, documentsStore } from "../../memory";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
-import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
 import { freshMemory } from "../../test/freshMemory";
 import DocumentPage from "./DocumentPage";
 import { Markdown } from "./Markdown";

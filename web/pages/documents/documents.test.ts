@@ -1,7 +1,7 @@
 // Creating a document (who writes it, under which id), loading one, the list's tabs and ages, meetings.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ApiError } from "../../api";
-import { jwt } from "../../api/testServer";
+import { jwt } from "../../test/fakeServer";
 import { clearCipherKey, deriveCipherKey } from "../../memory";
 import type { DocumentsStore } from "../../memory";
 import { stripReplyTags } from "../../talk";

@@ -5,7 +5,7 @@ import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
 import { localStore } from "../../memory";
-import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { freshMemory } from "../../test/freshMemory";
 import { kDecksKey } from "./deckStore";
 import { kCredentialsKey } from "./exchangeRecords";

@@ -3,7 +3,7 @@
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeStream } from "../../test/fakeMicrophone";
-import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { useSpokenAnswer } from "./useSpokenAnswer";
 
 vi.mock("./spokenAudio", async (original) => ({

@@ -4,7 +4,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
-import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { MissionDetailPage } from "./MissionDetailPage";
 import MissionsPage from "./MissionsPage";
 

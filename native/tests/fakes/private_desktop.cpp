@@ -1,5 +1,5 @@
 // Xvfb and dbus-daemon each announce themselves on a pipe; the environment is restored on exit.
-#include "tests/platform/private_desktop.hpp"
+#include "tests/fakes/private_desktop.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,27 +45,40 @@ runtime::Result<std::pair<runtime::Child, std::string>> start_announcing(
 
 }  // namespace
 
-runtime::Result<std::unique_ptr<PrivateDesktop>> PrivateDesktop::start() {
-  auto x_server = start_announcing(
-      {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-  if (!x_server) return x_server.failure();
-  const std::string display = ":" + x_server->second;
-  // The bus hands DISPLAY to the services it starts (the accessibility bus among them).
-  runtime::SpawnOptions bus_options;
-  bus_options.environment = {{"DISPLAY", display}};
-  auto bus =
-      start_announcing({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, bus_options);
-  if (!bus) {
-    std::optional<runtime::Child> x(std::move(x_server->first));
-    stop(x);
-    return bus.failure();
+runtime::Result<std::unique_ptr<PrivateDesktop>> PrivateDesktop::start(DesktopParts parts) {
+  std::optional<runtime::Child> x_server;
+  std::string display;
+  if (parts.has_display) {
+    // -noreset keeps the screen's state when a client leaves, so what one connection paints
+    // another can capture.
+    auto started = start_announcing(
+        {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+         std::to_string(parts.width) + "x" + std::to_string(parts.height) + "x24"});
+    if (!started) return started.failure();
+    x_server.emplace(std::move(started->first));
+    display = ":" + started->second;
   }
-  return std::make_unique<PrivateDesktop>(std::move(x_server->first), display,
-                                          std::move(bus->first), bus->second);
+  std::optional<runtime::Child> bus;
+  std::string bus_address;
+  if (parts.has_bus) {
+    // The bus hands DISPLAY to the services it starts (the accessibility bus among them).
+    runtime::SpawnOptions bus_options;
+    if (!display.empty()) bus_options.environment = {{"DISPLAY", display}};
+    auto started = start_announcing({"dbus-daemon", "--session", "--nofork", "--print-address=1"},
+                                    bus_options);
+    if (!started) {
+      stop(x_server);
+      return started.failure();
+    }
+    bus.emplace(std::move(started->first));
+    bus_address = started->second;
+  }
+  return std::make_unique<PrivateDesktop>(std::move(x_server), display, std::move(bus),
+                                          bus_address);
 }
 
-PrivateDesktop::PrivateDesktop(runtime::Child x_server, std::string display, runtime::Child bus,
-                               std::string bus_address)
+PrivateDesktop::PrivateDesktop(std::optional<runtime::Child> x_server, std::string display,
+                               std::optional<runtime::Child> bus, std::string bus_address)
     : x_server_(std::move(x_server)),
       display_(std::move(display)),
       bus_(std::move(bus)),
@@ -89,7 +102,10 @@ PrivateDesktop::~PrivateDesktop() {
 }
 
 std::vector<std::pair<std::string, std::string>> PrivateDesktop::environment() const {
-  return {{"DISPLAY", display_}, {"DBUS_SESSION_BUS_ADDRESS", bus_address_}};
+  std::vector<std::pair<std::string, std::string>> variables;
+  if (!display_.empty()) variables.emplace_back("DISPLAY", display_);
+  if (!bus_address_.empty()) variables.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus_address_);
+  return variables;
 }
 
 }  // namespace quvo::tests

@@ -1,10 +1,10 @@
-// Writes a tiny sentence-embedding model in the layout the embeddings library loads from a model
-// folder: config, a word-piece tokenizer and an ONNX graph that looks each token up in a table.
+// A tiny sentence-embedding model in the layout the embeddings library loads from a model folder or
+// the model hub: config, a word-piece tokenizer and an ONNX graph that looks each token up in a table.
 import { mkdir, writeFile } from "node:fs/promises";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { bytesField, float32Bytes, intField, message, textField } from "./protobuf";
 
-export interface TestModel {
+export interface WrittenModel {
   /** The folder that stands for the library's local model path. */
   root: string;
   dimension: number;
@@ -119,22 +119,31 @@ const tokenizerConfig = {
   unk_token: "[UNK]",
 };
 
-/** Writes the model under `root`/`modelId`, the place the library looks for it with local models on. */
-export async function writeTestModel(root: string, modelId: string, size = 8): Promise<TestModel> {
-  const vocabulary = [...specialTokens, ...words];
-  const folder = join(root, modelId);
-  await mkdir(join(folder, "onnx"), { recursive: true });
+const vocabulary = [...specialTokens, ...words];
+
+/** The model's files by their path inside the model folder. */
+export function sentenceModelFiles(size: number): ReadonlyMap<string, Uint8Array> {
   const config = {
     model_type: "bert",
     architectures: ["BertModel"],
     hidden_size: size,
     vocab_size: vocabulary.length,
   };
-  await Promise.all([
-    writeFile(join(folder, "config.json"), JSON.stringify(config)),
-    writeFile(join(folder, "tokenizer.json"), JSON.stringify(tokenizer(vocabulary))),
-    writeFile(join(folder, "tokenizer_config.json"), JSON.stringify(tokenizerConfig)),
-    writeFile(join(folder, "onnx", "model.onnx"), onnxLookupModel(vocabulary.length, size)),
+  const text = (value: unknown) => new TextEncoder().encode(JSON.stringify(value));
+  return new Map([
+    ["config.json", text(config)],
+    ["tokenizer.json", text(tokenizer(vocabulary))],
+    ["tokenizer_config.json", text(tokenizerConfig)],
+    ["onnx/model.onnx", onnxLookupModel(vocabulary.length, size)],
   ]);
+}
+
+/** Writes the model under `root`/`modelId`, the place the library looks for it with local models on. */
+export async function writeSentenceModel(root: string, modelId: string, size = 8): Promise<WrittenModel> {
+  const folder = join(root, modelId);
+  for (const [file, content] of sentenceModelFiles(size)) {
+    await mkdir(dirname(join(folder, file)), { recursive: true });
+    await writeFile(join(folder, file), content);
+  }
   return { root, dimension: size, vocabulary };
 }
