@@ -8,7 +8,7 @@ describe("parseOptions", () => {
     const options = parseOptions(
       ["8787", "--data", "/tmp/s.json", "--fixed-code", "123456", "--token-ttl", "30", "--stt-key", "k",
         "--link-base", "http://localhost:5173/auth/callback", "--stream-delay", "0", "--rp-id", "127.0.0.1",
-        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500"],
+        "--fault", "/talk=keepalive-only", "--fault", "/sync/context=500", "--staff", "+15550100100,ops@example.com"],
       {},
     );
     expect(options).toEqual({
@@ -24,6 +24,7 @@ describe("parseOptions", () => {
         { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
         { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },
       ],
+      staff: ["+15550100100", "ops@example.com"],
     });
   });
 
@@ -31,6 +32,13 @@ describe("parseOptions", () => {
     const env = { QUVO_STANDIN_FIXED_CODE: "4321", QUVO_STANDIN_STT_KEY: "env-key" };
     expect(parseOptions(["0"], env)).toMatchObject({ fixedCode: "4321", sttKey: "env-key" });
     expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
+  });
+
+  it("takes the staff from the environment, and the flag over it", () => {
+    const env = { QUVO_STANDIN_STAFF: "+15550100100, ops@example.com" };
+    expect(parseOptions(["0"], env).staff).toEqual(["+15550100100", "ops@example.com"]);
+    expect(parseOptions(["0", "--staff", "lead@example.com"], env).staff).toEqual(["lead@example.com"]);
+    expect(parseOptions(["0"], {}).staff).toEqual([]);
   });
 
   it("makes a fresh recognizer key per start when none is given", () => {

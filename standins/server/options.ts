@@ -1,6 +1,7 @@
 // The stand-in's command line: a port first, then settings; the fixed sign-in code may also come from the environment.
 import { randomBytes } from "node:crypto";
 import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
+import { parseStaffContacts } from "./staff/staffContacts";
 
 export interface StandinOptions {
   port: number;
@@ -14,6 +15,8 @@ export interface StandinOptions {
   rpId: string;
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
+  /** Phones and e-mails of the maker's staff, who may read the "/admin/" dashboards. */
+  staff: string[];
 }
 
 export const kUsage = `usage: scripts/standin PORT [options]
@@ -26,6 +29,8 @@ export const kUsage = `usage: scripts/standin PORT [options]
   --stream-delay MS     pause between streamed talk events (default 40)
   --rp-id ID            the passkey relying-party id (default localhost)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
+  --staff CONTACTS      comma-separated phones or e-mails of staff, who may read /admin/...
+                        (also QUVO_STANDIN_STAFF)
 ${kFaultUsage}`;
 
 export class UsageError extends Error {}
@@ -41,6 +46,7 @@ export function defaultOptions(): StandinOptions {
     streamDelayMs: 40,
     rpId: "localhost",
     faults: [],
+    staff: [],
   };
 }
 
@@ -64,6 +70,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
   options.port = wholeNumber(portText, "PORT", 0, 65535);
   if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
   if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
+  if (env.QUVO_STANDIN_STAFF) options.staff = parseStaffContacts(env.QUVO_STANDIN_STAFF);
 
   for (let index = 0; index < rest.length; index += 2) {
     const flag = rest[index] ?? "";
@@ -98,6 +105,9 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
         options.faults.push(fault);
         break;
       }
+      case "--staff":
+        options.staff = parseStaffContacts(value);
+        break;
       default:
         throw new UsageError(`unknown option ${flag}`);
     }

@@ -3,6 +3,7 @@ import { createServer, type IncomingMessage, type ServerResponse } from "node:ht
 import type { AddressInfo } from "node:net";
 import { accountRoutes } from "./account/routes";
 import { adminRoutes } from "./admin/routes";
+import { adminApiRoutes } from "./adminApi/routes";
 import { analyticsRoutes } from "./analytics/routes";
 import { authRoutes } from "./auth/routes";
 import { systemClock, type Clock } from "./clock";
@@ -117,6 +118,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...missionRoutes(services),
     ...civicRoutes(services),
     ...visionRoutes(services),
+    ...adminApiRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
     ...under(kAdminPrefix, faultRoutes(services.faults)),

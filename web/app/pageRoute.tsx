@@ -8,16 +8,18 @@ import { PageFallback } from "./PageFallback";
 export interface PageRoute {
   path: string;
   load: () => Promise<{ default: ComponentType }>;
+  /** Pages shown inside this one's outlet; "" is the index child. */
+  children?: readonly PageRoute[];
 }
 
-export function pageRoute({ path, load }: PageRoute): RouteObject {
+export function pageRoute({ path, load, children }: PageRoute): RouteObject {
   const Page = lazy(load);
-  return {
-    path,
-    element: (
-      <PageFallback>
-        <Page />
-      </PageFallback>
-    ),
-  };
+  const element = (
+    <PageFallback>
+      <Page />
+    </PageFallback>
+  );
+  const nested = children?.map(pageRoute);
+  if (path === "") return { index: true, element };
+  return nested ? { path, element, children: nested } : { path, element };
 }

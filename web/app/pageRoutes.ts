@@ -3,6 +3,10 @@
 // needs a signed-in visitor is also covered by protectedPaths.ts.
 import type { PageRoute } from "./pageRoute";
 
+// The administration dashboards share one chunk with their frame, which checks access first.
+const adminPage = (name: Exclude<keyof typeof import("../pages/admin"), "default">) => () =>
+  import("../pages/admin").then((pages) => ({ default: pages[name] }));
+
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
   { path: "brief", load: () => import("../pages/brief") },
@@ -20,4 +24,17 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
   { path: "explore", load: () => import("../pages/explore") },
+  {
+    path: "admin",
+    load: () => import("../pages/admin"),
+    children: [
+      { path: "", load: adminPage("OverviewPage") },
+      { path: "users", load: adminPage("UsersPage") },
+      { path: "sessions", load: adminPage("SessionsPage") },
+      { path: "events", load: adminPage("EventsPage") },
+      { path: "shapes", load: adminPage("ShapesPage") },
+      { path: "models", load: adminPage("ModelsPage") },
+      { path: "ab", load: adminPage("AbPage") },
+    ],
+  },
 ];

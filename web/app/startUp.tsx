@@ -10,6 +10,7 @@ import { signalAppReady } from "./appReady";
 import { App } from "./App";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
+import { claimOncePerProcess } from "./oncePerProcess";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
@@ -38,7 +39,8 @@ export function startUp(container: HTMLElement): Root {
 
   if (isNative) {
     followSignInLinks((path) => settleNavigation(router.navigate(path)));
-    installUpdate().catch(reportDropped("startUp: installUpdate"));
+    // One update check per process: a page reload would otherwise download the same update again.
+    if (claimOncePerProcess("update-check")) installUpdate().catch(reportDropped("startUp: installUpdate"));
   }
   return root;
 }

@@ -15,6 +15,10 @@ import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";
 import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
+import { adminModels } from "./namespaces/adminModels";
+import { adminOverview } from "./namespaces/adminOverview";
+import { adminShapes } from "./namespaces/adminShapes";
+import { adminShared } from "./namespaces/adminShared";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
@@ -47,6 +51,10 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   appError,
   connectCallback,
   admin,
+  adminShared,
+  adminOverview,
+  adminModels,
+  adminShapes,
   talk,
   signin,
   brief,

@@ -162,6 +162,14 @@ export interface CommunitySignupRecord {
   joinedAt: string;
 }
 
+// One streamed talk reply: who asked and which model the page named, for the staff's usage figures.
+export interface TalkReplyRecord {
+  userId: string | null;
+  provider: string | null;
+  model: string | null;
+  repliedAt: string;
+}
+
 export interface StandinState {
   nextId: number;
   users: User[];
@@ -185,6 +193,7 @@ export interface StandinState {
   missionEnrollments: MissionEnrollmentRecord[];
   communitySignups: CommunitySignupRecord[];
   civicReports: CivicReport[];
+  talkReplies: TalkReplyRecord[];
 }
 
 export function emptyState(): StandinState {
@@ -210,6 +219,7 @@ export function emptyState(): StandinState {
     missionEnrollments: [],
     communitySignups: [],
     civicReports: [],
+    talkReplies: [],
   };
 }
 
