@@ -1,6 +1,6 @@
 // The dashboards against a scripted server: what each shows of its answer, its failure and empty
 // states, and shape previews that stay pictures.
-import { cleanup, render, screen, waitFor } from "@testing-library/react";
+import { cleanup, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeServer, reply } from "../../test/fakeServer";
