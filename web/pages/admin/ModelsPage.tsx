@@ -1,15 +1,13 @@
 // "/admin/models": model and tool calls of the last week, from the statistics; reloaded every 30 seconds.
 import { useTranslator } from "../../i18n";
-import { ReloadTimer } from "../shared";
-import { adminStatsPath } from "./adminApi";
-import { readStats, type AdminStats } from "./adminRecords";
-import { AdminHeading, AutoRefreshNote, SectionTitle } from "./AdminHeading";
+import type { AdminStats } from "./adminRecords";
+import { SectionTitle } from "./AdminHeading";
 import { BarRow } from "./BarRow";
-import { EmptyPanel, ErrorPanel, LoadingRows } from "./LoadPanels";
+import { EmptyPanel } from "./LoadPanels";
 import { summariseModels } from "./modelUsage";
 import { StatCard } from "./StatCard";
+import { StatsPage } from "./StatsPage";
 import { ToolUseRows } from "./ToolUseRows";
-import { useAdminData } from "./useAdminData";
 
 const providerColours: Readonly<Record<string, string>> = {
   anthropic: "bg-violet-500",
@@ -64,13 +62,9 @@ function ModelUsage({ stats }: { stats: AdminStats }) {
 
 export function ModelsPage() {
   const t = useTranslator("adminModels");
-  const stats = useAdminData(adminStatsPath, readStats);
   return (
-    <div className="flex flex-col gap-8">
-      <ReloadTimer ms={30_000} />
-      <AdminHeading title={t("title")} />
-      {stats.kind === "loading" ? <LoadingRows /> : stats.kind === "failed" ? <ErrorPanel message={t("failed")} /> : <ModelUsage stats={stats.value} />}
-      <AutoRefreshNote seconds={30} />
-    </div>
+    <StatsPage title={t("title")} failed={t("failed")}>
+      {(stats) => <ModelUsage stats={stats} />}
+    </StatsPage>
   );
 }

@@ -1,19 +1,17 @@
 // "/admin": usage at a glance from the statistics, reloaded every 30 seconds.
+import type { ReactNode } from "react";
 import { useTranslator, type Translator } from "../../i18n";
-import { ReloadTimer } from "../shared";
-import { adminStatsPath } from "./adminApi";
-import { readStats, type AdminStats } from "./adminRecords";
-import { AdminHeading, AutoRefreshNote, SectionTitle } from "./AdminHeading";
+import type { AdminStats } from "./adminRecords";
+import { SectionTitle } from "./AdminHeading";
 import { averageTurns } from "./averageTurns";
 import { BarRow } from "./BarRow";
-import { ErrorPanel, LoadingRows } from "./LoadPanels";
 import { StatCard } from "./StatCard";
+import { StatsPage } from "./StatsPage";
 import { ToolUseRows } from "./ToolUseRows";
-import { useAdminData } from "./useAdminData";
 
 const funnelShades = ["bg-emerald-300", "bg-emerald-400", "bg-emerald-500", "bg-emerald-700"];
 
-function Grid({ children }: { children: React.ReactNode }) {
+function Grid({ children }: { children: ReactNode }) {
   return <div className="grid grid-cols-2 gap-3 md:grid-cols-4">{children}</div>;
 }
 
@@ -91,13 +89,9 @@ function Overview({ stats, t }: { stats: AdminStats; t: Translator }) {
 
 export function OverviewPage() {
   const t = useTranslator("adminOverview");
-  const stats = useAdminData(adminStatsPath, readStats);
   return (
-    <div className="flex flex-col gap-8">
-      <ReloadTimer ms={30_000} />
-      <AdminHeading title={t("title")} />
-      {stats.kind === "loading" ? <LoadingRows /> : stats.kind === "failed" ? <ErrorPanel message={t("failed")} /> : <Overview stats={stats.value} t={t} />}
-      <AutoRefreshNote seconds={30} />
-    </div>
+    <StatsPage title={t("title")} failed={t("failed")}>
+      {(stats) => <Overview stats={stats} t={t} />}
+    </StatsPage>
   );
 }

@@ -4,7 +4,9 @@ import { elapsedSince } from "../shared";
 
 /** "12s ago", "5m ago", "3h ago", "2d ago" (each unit rounded down); `t` is the adminShared translator. */
 export function relativeTime(time: string, nowMs: number, t: Translator): string {
-  const { unit, value } = elapsedSince(Date.parse(time), nowMs);
+  const thenMs = Date.parse(time);
+  if (Number.isNaN(thenMs)) return "-";
+  const { unit, value } = elapsedSince(thenMs, nowMs);
   return t(`ago.${unit}`, { count: value });
 }
 
