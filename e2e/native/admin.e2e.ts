@@ -81,8 +81,12 @@ describe("the administration pages in the app", () => {
       other.access,
       other.refresh,
     );
-    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/admin/users" });
-    expect(answer.ok).toBe(true);
+    // The check runs when the frame mounts: leave the admin pages first, as a person switching accounts would.
+    for (const route of ["/documents", "/admin/users"]) {
+      const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
+      expect(answer.ok).toBe(true);
+      if (route === "/documents") await app.waitFor(async () => new URL(await app.url()).pathname === route, route);
+    }
     await app.waitFor(async () => new URL(await app.url()).pathname === "/talk", "the talk screen");
     expect(await pageText(app)).not.toContain("User ID");
   });
