@@ -8,7 +8,7 @@ import { adminAccessStatus } from "./adminApi";
 
 export type AdminAccess = "checking" | "granted" | "unreachable";
 
-export const accessRetryDelaysMs: readonly number[] = [500, 1000, 2000, 4000];
+const accessRetryDelaysMs: readonly number[] = [500, 1000, 2000, 4000];
 
 function pause(ms: number, signal: AbortSignal): Promise<void> {
   return new Promise((resolve) => {
