@@ -1,4 +1,7 @@
 // The page's start-up inside the real shell: the ready signal and navigation from the native side.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { tracedCalls } from "../bench/callTrace";
 import { AppSession } from "./webDriver";
@@ -14,14 +17,15 @@ describe("page start-up in the app", () => {
 
   const readySignals = () => app.log.filter((line) => line === "[event] page emitted app-ready").length;
 
-  it("says app-ready once per load", async () => {
+  // A dashboard's reload must neither show a window the user hid nor take the focus again.
+  it("says app-ready once per process, not again after a reload", async () => {
     await app.waitFor(async () => readySignals() >= 1, "app-ready");
     await new Promise((r) => setTimeout(r, 1000));
     expect(readySignals()).toBe(1);
-    await app.execute("location.reload(); return true;");
-    await app.waitFor(async () => readySignals() >= 2, "app-ready after a reload");
+    await app.execute("window.__beforeReload = true; location.reload(); return true;");
+    await app.waitFor(() => app.execute<boolean>("return !window.__beforeReload && document.readyState === 'complete'"), "the reloaded page");
     await new Promise((r) => setTimeout(r, 1000));
-    expect(readySignals()).toBe(2);
+    expect(readySignals()).toBe(1);
   });
 
   it("follows quvo://navigate from the native side", async () => {
@@ -43,6 +47,25 @@ describe("page start-up in the app", () => {
     await app.execute("history.back(); return true;");
     await app.waitFor(async () => (await where()) === "/signin?ref=e2e", "the previous route");
   });
+});
+
+describe("app-ready across launches", () => {
+  // What the page remembers of its process must end with it, though the web view keeps its data.
+  it("is said again by a new launch on the same data", async () => {
+    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-relaunch-"));
+    try {
+      for (const launch of ["first", "second"]) {
+        const app = await AppSession.start({ env: { QUVO_TRACE_PAGE_EVENTS: "1" }, home });
+        try {
+          await app.waitFor(async () => app.log.includes("[event] page emitted app-ready"), `app-ready of the ${launch} launch`);
+        } finally {
+          await app.stop();
+        }
+      }
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  }, 180_000);
 });
 
 describe("traced page calls", () => {

@@ -36,7 +36,13 @@ describe("parseOptions", () => {
     expect(parseOptions(["0", "--fixed-code", "999999"], env).fixedCode).toBe("999999");
     expect(parseOptions(["0", "--geo-country", "TT"], env).geoCountry).toBe("TT");
     expect(parseOptions(["0"], {}).geoCountry).toBe("US");
-    expect(parseOptions(["0"], { QUVO_STANDIN_STAFF: "+15550002222" }).staff).toEqual(["+15550002222"]);
+  });
+
+  it("takes the staff from the environment, and the flag over it", () => {
+    const env = { QUVO_STANDIN_STAFF: "+15550100100, ops@example.com" };
+    expect(parseOptions(["0"], env).staff).toEqual(["+15550100100", "ops@example.com"]);
+    expect(parseOptions(["0", "--staff", "lead@example.com"], env).staff).toEqual(["lead@example.com"]);
+    expect(parseOptions(["0"], {}).staff).toEqual([]);
   });
 
   it("makes a fresh recognizer key per start when none is given", () => {

@@ -17,7 +17,7 @@ export interface StandinOptions {
   rpId: string;
   /** The country the network lookup answers for every visitor, as it is written. */
   geoCountry: string;
-  /** Phones and e-mails of the maker's staff, who may use the staff-only ledger calls. */
+  /** Phones and e-mails of the maker's staff, who may read "/admin/…" and use the staff-only ledger calls. */
   staff: string[];
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
@@ -34,7 +34,8 @@ export const kUsage = `usage: scripts/standin PORT [options]
   --rp-id ID            the passkey relying-party id (default localhost)
   --geo-country CODE    the country /geo/ip answers, 2 or 3 letters as given (default US;
                         also QUVO_STANDIN_GEO_COUNTRY)
-  --staff CONTACTS      comma-separated phones or e-mails of staff (also QUVO_STANDIN_STAFF)
+  --staff CONTACTS      comma-separated phones or e-mails of staff, who may read /admin/...
+                        (also QUVO_STANDIN_STAFF)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
 ${kFaultUsage}`;
 

@@ -3,6 +3,7 @@ import { createServer, type IncomingMessage, type ServerResponse } from "node:ht
 import type { AddressInfo } from "node:net";
 import { accountRoutes } from "./account/routes";
 import { adminRoutes } from "./admin/routes";
+import { adminApiRoutes } from "./adminApi/routes";
 import { analyticsRoutes } from "./analytics/routes";
 import { authRoutes } from "./auth/routes";
 import { systemClock, type Clock } from "./clock";
@@ -124,6 +125,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...integrationRoutes(services),
     ...walletRoutes(services),
     ...ledgerRoutes(services),
+    ...adminApiRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under("/hub", hubRoutes()),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),

@@ -8,6 +8,8 @@ import { PageFallback } from "./PageFallback";
 export interface PageRoute {
   path: string;
   load: () => Promise<{ default: ComponentType }>;
+  /** Pages shown inside this one's outlet; "" is the index child. */
+  children?: readonly PageRoute[];
 }
 
 export function lazyPage(load: PageRoute["load"]): ReactElement {
@@ -19,6 +21,9 @@ export function lazyPage(load: PageRoute["load"]): ReactElement {
   );
 }
 
-export function pageRoute({ path, load }: PageRoute): RouteObject {
-  return { path, element: lazyPage(load) };
+export function pageRoute({ path, load, children }: PageRoute): RouteObject {
+  const element = lazyPage(load);
+  const nested = children?.map(pageRoute);
+  if (path === "") return { index: true, element };
+  return nested ? { path, element, children: nested } : { path, element };
 }

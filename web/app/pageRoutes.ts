@@ -3,6 +3,10 @@
 // needs a signed-in visitor is also covered by protectedPaths.ts.
 import type { PageRoute } from "./pageRoute";
 
+// The administration dashboards share one chunk with their frame, which checks access first.
+const adminPage = (name: Exclude<keyof typeof import("../pages/admin"), "default">) => () =>
+  import("../pages/admin").then((pages) => ({ default: pages[name] }));
+
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
   { path: "brief", load: () => import("../pages/brief") },
@@ -31,7 +35,20 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "features/tools", load: () => import("../pages/features").then((page) => ({ default: page.ToolsPage })) },
   { path: "wallet", load: () => import("../pages/wallet") },
   { path: "wallet/early-access", load: () => import("../pages/wallet/EarlyAccessPage") },
-  { path: "admin/wallet", load: () => import("../pages/wallet/AdminWalletPage") },
+  {
+    path: "admin",
+    load: () => import("../pages/admin"),
+    children: [
+      { path: "", load: adminPage("OverviewPage") },
+      { path: "users", load: adminPage("UsersPage") },
+      { path: "sessions", load: adminPage("SessionsPage") },
+      { path: "events", load: adminPage("EventsPage") },
+      { path: "shapes", load: adminPage("ShapesPage") },
+      { path: "models", load: adminPage("ModelsPage") },
+      { path: "ab", load: adminPage("AbPage") },
+      { path: "wallet", load: () => import("../pages/wallet/AdminWalletPage") },
+    ],
+  },
 ];
 
 /** The browser's index: the web site's home page (the desktop app's index is the talk screen). */

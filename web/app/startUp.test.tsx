@@ -97,3 +97,28 @@ describe("start-up in either host", () => {
     expect(await screen.findByText("404")).toBeTruthy();
   });
 });
+
+describe("a reload in the desktop app", () => {
+  it("neither presents the window again nor checks for an update again in the same process", async () => {
+    bridge = installFakeBridge();
+    bridge.handle("plugin:deep-link|get_current", () => null);
+    bridge.handle("plugin:updater|check", () => null);
+    start();
+    await waitFor(() => expect(commandsOf(bridge as FakeBridge)).toContain("plugin:updater|check"));
+    act(() => root?.unmount());
+    document.body.textContent = "";
+    bridge.calls.length = 0;
+
+    // The page's script runs afresh, as after location.reload(); the session storage stays.
+    vi.resetModules();
+    const { startUp: startAgain } = await import("./startUp");
+    const container = document.createElement("div");
+    document.body.append(container);
+    act(() => {
+      root = startAgain(container);
+    });
+    await waitFor(() => expect(commandsOf(bridge as FakeBridge)).toContain("plugin:deep-link|get_current"));
+    expect(bridge.calls).not.toContainEqual({ cmd: "plugin:event|emit", args: { event: "app-ready", payload: null } });
+    expect(commandsOf(bridge)).not.toContain("plugin:updater|check");
+  });
+});

@@ -11,6 +11,7 @@ import { App } from "./App";
 import { followAppLinks } from "./appLinks";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
+import { claimOncePerProcess } from "./oncePerProcess";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
@@ -39,7 +40,8 @@ export function startUp(container: HTMLElement): Root {
 
   if (isNative) {
     followAppLinks((path) => settleNavigation(router.navigate(path)));
-    installUpdate().catch(reportDropped("startUp: installUpdate"));
+    // One update check per process: a page reload would otherwise download the same update again.
+    if (claimOncePerProcess("update-check")) installUpdate().catch(reportDropped("startUp: installUpdate"));
   }
   return root;
 }

@@ -15,6 +15,10 @@ import type { NamespaceTexts } from "./defineNamespace";
 import { baseLanguage, isLocale, locales, type Locale } from "./locale";
 import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
+import { adminModels } from "./namespaces/adminModels";
+import { adminOverview } from "./namespaces/adminOverview";
+import { adminShapes } from "./namespaces/adminShapes";
+import { adminShared } from "./namespaces/adminShared";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
@@ -69,6 +73,10 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   connectCallback,
   connect,
   admin,
+  adminShared,
+  adminOverview,
+  adminModels,
+  adminShapes,
   talk,
   signin,
   brief,

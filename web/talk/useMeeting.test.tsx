@@ -5,7 +5,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import { MemoryRouter } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../test/talkHarness";
-import { reply, type ReceivedRequest } from "../test/fakeServer";
+import { reply, type FakeRequest } from "../test/fakeServer";
 import { kWalkthroughSeenKey } from "../guide";
 import { kFinalTranscriptWaitMs } from "./meetingCapture";
 import { TalkScreen } from "./TalkScreen";
@@ -17,7 +17,7 @@ let h: TalkHarness;
 let savedDocuments = 0;
 
 /** The stand-in's answers unless a test overrides one: a key, notes by rule and numbered documents. */
-function meetingRoutes(request: ReceivedRequest): Response | undefined {
+function meetingRoutes(request: FakeRequest): Response | undefined {
   if (request.path === "/stt-key") return reply({ key: "recognizer-key" });
   if (request.path === "/meeting-notes") {
     const { transcript } = request.body as { transcript: string };
@@ -27,7 +27,7 @@ function meetingRoutes(request: ReceivedRequest): Response | undefined {
   return undefined;
 }
 
-async function setUp(override: (request: ReceivedRequest) => Response | undefined = () => undefined) {
+async function setUp(override: (request: FakeRequest) => Response | undefined = () => undefined) {
   silenceTalkLogs();
   savedDocuments = 0;
   h = await talkHarness({ signedIn: true, answer: (request) => override(request) ?? meetingRoutes(request) });

@@ -3,7 +3,7 @@
 // and disbursements that only staff may mint.
 import { normalizePhone } from "../auth/phoneCodes";
 import { forUser } from "../auth/session";
-import { forStaff } from "../auth/staff";
+import { forStaff } from "../staff/forStaff";
 import { userById, userByPhone } from "../auth/users";
 import type { RequestContext } from "../http/context";
 import { jsonObject, nonBlankField, optionalString, stringField } from "../http/fields";

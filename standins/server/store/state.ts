@@ -225,6 +225,12 @@ export interface LedgerEntry {
   memo: string | null;
   amountMicro: number;
   createdAt: string;
+// One streamed talk reply: who asked and which model the page named, for the staff's usage figures.
+export interface TalkReplyRecord {
+  userId: string | null;
+  provider: string | null;
+  model: string | null;
+  repliedAt: string;
 }
 
 export interface StandinState {
@@ -257,6 +263,7 @@ export interface StandinState {
   walletConnections: WalletConnectionRecord[];
   walletWaitlist: WaitlistEntry[];
   ledgerEntries: LedgerEntry[];
+  talkReplies: TalkReplyRecord[];
 }
 
 export function emptyState(): StandinState {
@@ -289,6 +296,7 @@ export function emptyState(): StandinState {
     walletConnections: [],
     walletWaitlist: [],
     ledgerEntries: [],
+    talkReplies: [],
   };
 }
 

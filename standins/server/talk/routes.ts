@@ -5,10 +5,12 @@ import { jsonObject, objectList, optionalString, stringField } from "../http/fie
 import { badRequest } from "../http/httpError";
 import { eventStream } from "../http/replies";
 import type { Route } from "../http/router";
-import type { Services } from "../services";
+import { isoNow, type Services } from "../services";
+import { appendCapped, type User } from "../store/state";
 import { composeReply, type ReplyEvent, type TalkInput } from "./composeReply";
 
 const kRoles = new Set(["user", "assistant", "system"]);
+const kKeptReplies = 1000;
 
 function talkInput(ctx: RequestContext, signedIn: boolean): TalkInput {
   const body = jsonObject(ctx);
@@ -41,10 +43,13 @@ async function* streamLines(events: ReplyEvent[], delayMs: number): AsyncGenerat
 }
 
 export function talkRoutes(services: Services): Route[] {
-  const reply = (input: TalkInput) =>
-    eventStream(streamLines(composeReply(input), services.options.streamDelayMs));
+  const reply = (input: TalkInput, user: User | null) => {
+    const record = { userId: user?.id ?? null, provider: input.provider, model: input.model, repliedAt: isoNow(services) };
+    appendCapped(services.state.talkReplies, record, kKeptReplies);
+    return eventStream(streamLines(composeReply(input), services.options.streamDelayMs));
+  };
   return [
-    { method: "POST", path: "/talk", handle: forUser(services, (ctx) => reply(talkInput(ctx, true))) },
-    { method: "POST", path: "/talk-free", handle: forAnyone(services, (ctx) => reply(talkInput(ctx, false))) },
+    { method: "POST", path: "/talk", handle: forUser(services, (ctx, user) => reply(talkInput(ctx, true), user)) },
+    { method: "POST", path: "/talk-free", handle: forAnyone(services, (ctx, user) => reply(talkInput(ctx, false), user)) },
   ];
 }

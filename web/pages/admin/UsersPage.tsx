@@ -1,0 +1,36 @@
+// "/admin/users": every registered account, reloaded every 30 seconds.
+import { useLocale, useTranslator } from "../../i18n";
+import { readUsers } from "./adminRecords";
+import { AdminTable } from "./AdminTable";
+import { relativeTime, shortId } from "./adminFormat";
+import { ListPage } from "./ListPage";
+import { useAdminData } from "./useAdminData";
+
+export function UsersPage() {
+  const t = useTranslator("admin");
+  const shared = useTranslator("adminShared");
+  const number = new Intl.NumberFormat(useLocale());
+  const users = useAdminData("/api/admin/users", readUsers);
+  const now = Date.now();
+  return (
+    <ListPage title={t("users.title")} load={users} reloadMs={30_000} empty={t("users.empty")} failed={t("users.failed")}>
+      {(rows) => (
+        <AdminTable
+          columns={["id", "email", "joined", "messages", "sessions", "lastSeen", "devices"].map((key) => t(`users.columns.${key}`))}
+          rows={rows.map((user) => ({
+            key: user.id,
+            cells: [
+              <code className="text-xs text-zinc-400">{shortId(user.id)}</code>,
+              user.email ?? "-",
+              relativeTime(user.createdAt, now, shared),
+              number.format(user.messageCount),
+              number.format(user.sessionCount),
+              user.lastSeen === null ? t("users.never") : relativeTime(user.lastSeen, now, shared),
+              number.format(user.deviceCount),
+            ],
+          }))}
+        />
+      )}
+    </ListPage>
+  );
+}
