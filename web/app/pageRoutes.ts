@@ -17,6 +17,7 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "missions/:id", load: () => import("../pages/missions").then((page) => ({ default: page.MissionDetailPage })) },
   { path: "permits", load: () => import("../pages/permits") },
   { path: "feedback", load: () => import("../pages/feedback") },
+  { path: "c/:country", load: () => import("../pages/country") },
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
   { path: "explore", load: () => import("../pages/explore") },

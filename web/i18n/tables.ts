@@ -19,6 +19,7 @@ import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connectCallback } from "./namespaces/connectCallback";
+import { countryDashboard } from "./namespaces/countryDashboard";
 import { documents } from "./namespaces/documents";
 import { download } from "./namespaces/download";
 import { downloadPage } from "./namespaces/downloadPage";
@@ -34,6 +35,7 @@ import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
 import { learn } from "./namespaces/learn";
 import { legal } from "./namespaces/legal";
 import { memory } from "./namespaces/memory";
+import { missionCard } from "./namespaces/missionCard";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
 import { nav } from "./namespaces/nav";
@@ -73,6 +75,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   missionDetail,
   permits,
   civicFeedback,
+  countryDashboard,
+  missionCard,
   wellbeing,
   see,
   onboarding,

@@ -1,4 +1,4 @@
-// The menu's countries: a region told from a code or a name, its flag, and its name's fallbacks.
+// The featured countries: a region told from a code or a name, its flag, and its name's fallbacks.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { countryName, flagOf, resolveRegion } from "./countries";
 
