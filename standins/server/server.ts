@@ -32,6 +32,7 @@ import { briefRoutes } from "./brief/routes";
 import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
+import { intelRoutes } from "./intel/routes";
 import { civicRoutes } from "./civic/routes";
 import { visionRoutes } from "./vision/routes";
 
@@ -116,6 +117,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...learnRoutes(services),
     ...missionRoutes(services),
     ...civicRoutes(services),
+    ...intelRoutes(services),
     ...visionRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),
