@@ -48,4 +48,14 @@ describe("how a country is shown", () => {
     expect(countryName("TT", "fr")).toBe("Trinidad & Tobago");
     expect(countryName("DE", "fr")).toBe("de");
   });
+
+  // Asked for no fallback, an engine that lacks a name answers nothing rather than the code itself.
+  it("takes the short list's name where the engine has none for the code", () => {
+    const of = vi.fn(() => undefined);
+    vi.spyOn(Intl, "DisplayNames").mockImplementation(function () {
+      return { of } as unknown as Intl.DisplayNames;
+    });
+    expect(countryName("VC", "hi")).toBe("St. Vincent & the Grenadines");
+    expect(of).toHaveBeenCalledWith("VC");
+  });
 });
