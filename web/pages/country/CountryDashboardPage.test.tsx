@@ -8,6 +8,8 @@ import { clearTokens, storeTokens } from "../../api";
 import { locales } from "../../i18n";
 import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
 import CountryDashboardPage from "./CountryDashboardPage";
+import { EconomySection } from "./EconomySection";
+import { GovernmentContact } from "./GovernmentContact";
 
 const indicator = (code: string, unit: string, latest: number | null, extra: object = {}) => ({
   code,
@@ -192,5 +194,35 @@ describe("joining from the dashboard", () => {
     const status = await screen.findByRole("status");
     expect(within(status).getByRole("link").getAttribute("href")).toBe("/");
     expect(status.textContent).not.toContain("Sign in");
+  });
+});
+
+describe("the links that depend on settings", () => {
+  const indicators = [indicator("NE.TRD.GNFS.ZS", "% of GDP", 92.4)];
+  const hrefs = () => screen.queryAllByRole("link").map((link) => [link.textContent, link.getAttribute("href")]);
+
+  it("credits and links the market-intelligence site by its short address when it is set", () => {
+    render(<EconomySection indicators={indicators} name="Jamaica" intelSite="https://www.intel.example.org" />);
+    expect(hrefs()).toEqual([
+      ["Market intelligence by intel.example.org", "https://www.intel.example.org"],
+      ["Explore full trade & market intelligence for Jamaicaintel.example.org ↗", "https://www.intel.example.org"],
+    ]);
+  });
+
+  it("leaves out every link whose setting is empty, and keeps the rest of the section", () => {
+    render(
+      <>
+        <EconomySection indicators={indicators} name="Jamaica" intelSite="" />
+        <GovernmentContact address="" />
+      </>,
+    );
+    expect(hrefs()).toEqual([]);
+    expect(screen.getByText("92.4%")).toBeTruthy();
+    expect(screen.getByText("Are you a government representative?")).toBeTruthy();
+  });
+
+  it("writes to the contact address when it is set", () => {
+    render(<GovernmentContact address="gov@quvo.example" />);
+    expect(hrefs()).toEqual([["Contact Us", "mailto:gov@quvo.example"]]);
   });
 });
