@@ -71,3 +71,15 @@ export function installFakeServer(handler: Answer = () => reply({})): FakeServer
     answer: (next) => void (answer = next),
   };
 }
+
+/** A planned answer per "METHOD path": a response (copied for each request) or a function making one. */
+export type PlannedAnswers = Record<string, Response | (() => Response)>;
+
+/** A fake server that answers as planned, and anything unplanned with 404. */
+export function installPlannedServer(answers: PlannedAnswers): FakeServer {
+  return installFakeServer((request) => {
+    const planned = answers[`${request.method} ${request.path}`];
+    if (planned === undefined) return reply({ error: "not planned" }, 404);
+    return typeof planned === "function" ? planned() : planned.clone();
+  });
+}

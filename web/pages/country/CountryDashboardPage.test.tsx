@@ -6,7 +6,7 @@ import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { clearTokens, storeTokens } from "../../api";
 import { locales } from "../../i18n";
-import { installFakeServer, reply, type FakeServer } from "../../test/fakeServer";
+import { installPlannedServer, reply, type FakeServer, type PlannedAnswers } from "../../test/fakeServer";
 import CountryDashboardPage from "./CountryDashboardPage";
 import { EconomySection } from "./EconomySection";
 import { GovernmentContact } from "./GovernmentContact";
@@ -56,12 +56,8 @@ const jamaica = {
 
 let server: FakeServer;
 
-function serve(answers: Record<string, Response | (() => Response)>) {
-  server = installFakeServer((request) => {
-    const planned = answers[`${request.method} ${request.path}`];
-    if (planned === undefined) return reply({ error: "not planned" }, 404);
-    return typeof planned === "function" ? planned() : planned.clone();
-  });
+function serve(answers: PlannedAnswers) {
+  server = installPlannedServer(answers);
 }
 
 function open(path: string) {
