@@ -56,7 +56,9 @@ export default function CountryDashboardPage() {
         </div>
       </header>
       <EconomySection indicators={data.indicators} name={name} intelSite={siteSettings.intelSiteUrl} />
+      {/* Keyed by country: open cards, joins and messages belong to the country they were made in. */}
       <MissionsSection
+        key={country.alpha3}
         name={name}
         alpha3={country.alpha3}
         programmes={data.programmes}
