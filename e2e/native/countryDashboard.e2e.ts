@@ -4,7 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { pageText, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
+import { clickByText, pageText, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100612";
@@ -55,6 +55,9 @@ describe("the country dashboard in the app", () => {
 
   it("joins a community mission and a government programme at the stand-in", async () => {
     await visit("/c/JM", "Clean up Hellshire Beach");
+    expect(await clickByText(app, "article button span", "Clean up Hellshire Beach")).toBe(true);
+    await waitForText("How to do it", "the opened community card");
+    expect(await pageText(app)).toContain("Meet at the fishing beach car park at 7 am");
     expect(await joinOn("Clean up Hellshire Beach")).toBe(true);
     await app.waitFor(
       () => Promise.resolve(standin.services.state.communitySignups.some((signup) => signup.missionId === "cm-204")),
@@ -71,6 +74,8 @@ describe("the country dashboard in the app", () => {
       "both cards joined",
     );
     await shoot("country-jm-joined", "Missions");
+    await app.execute(`[...document.querySelectorAll("article")].find((a) => a.textContent.includes("How to do it"))?.scrollIntoView()`);
+    await shoot("country-jm-opened");
   }, 60_000);
 
   it("answers Country not found for a code outside the standard", async () => {

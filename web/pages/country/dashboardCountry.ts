@@ -15,6 +15,6 @@ export function dashboardCountry(routeValue: string | undefined, locale: string)
   const alpha2 = (routeValue ?? "").trim().toUpperCase();
   const alpha3 = alpha3ByAlpha2.get(alpha2);
   if (alpha3 === undefined) return null;
-  const name = countryName(alpha2, locale);
-  return { alpha2, alpha3, name, flag: /^[A-Z]{2}$/.test(alpha2) ? flagOf(alpha2) : name.slice(0, 1) };
+  // Every code of the table is two letters, so each has its pair of regional-indicator symbols.
+  return { alpha2, alpha3, name: countryName(alpha2, locale), flag: flagOf(alpha2) };
 }
