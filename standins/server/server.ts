@@ -35,6 +35,7 @@ import { documentWriterRoutes } from "./documentWriter/routes";
 import { healthRoutes } from "./health/routes";
 import { insightsRoutes } from "./insights/routes";
 import { integrationRoutes } from "./integrations/routes";
+import { intelRoutes } from "./intel/routes";
 import { civicRoutes } from "./civic/routes";
 import { visionRoutes } from "./vision/routes";
 import { ledgerRoutes } from "./ledger/routes";
@@ -121,6 +122,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...learnRoutes(services),
     ...missionRoutes(services),
     ...civicRoutes(services),
+    ...intelRoutes(services),
     ...visionRoutes(services),
     ...integrationRoutes(services),
     ...walletRoutes(services),

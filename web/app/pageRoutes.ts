@@ -23,6 +23,7 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "feedback", load: () => import("../pages/feedback") },
   { path: "connect", load: () => import("../pages/connect") },
   { path: "connect/:provider", load: () => import("../pages/connect").then((page) => ({ default: page.ConnectReturnPage })) },
+  { path: "c/:country", load: () => import("../pages/country") },
   { path: "wellbeing", load: () => import("../pages/wellbeing") },
   { path: "see", load: () => import("../pages/see") },
   { path: "explore", load: () => import("../pages/explore") },

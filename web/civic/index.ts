@@ -1,5 +1,5 @@
-// The civic data the feedback page and the country dashboard share: categories, country codes,
-// the region tables and the saved location.
+// The civic data the feedback page, the country dashboard and the menu share: categories, country
+// codes and names, the region tables and the saved location.
 export { civicCategories, civicCategoryById, type CivicCategory } from "./civicCategories";
 export {
   kCivicLocationKey,
@@ -8,5 +8,7 @@ export {
   startingLocation,
   type CivicLocation,
 } from "./civicLocation";
+export { countryName, featuredCountries, flagOf, resolveRegion, type FeaturedCountry } from "./countries";
 export { normalizeCountryCode, reportCountryCode } from "./countryCode";
+export { alpha2ByAlpha3, alpha2Codes, alpha3ByAlpha2 } from "./iso3166";
 export { findCity, findState, loadRegionTables, type Country, type Region, type RegionTables } from "./regions";

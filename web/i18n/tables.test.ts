@@ -36,6 +36,7 @@ describe("the translation tables", () => {
       /^civicFeedback\.(cat_[a-z]+(_[a-z]+)*_(name|desc)|sub_[a-z]+(_[a-z]+)*_[0-4])$/,
       /^permits\.(status|field|opt)_[a-z]+(_[a-z]+)*(_\d)?$/,
       /^permits\.pt(Name|Cat|Desc)_[a-z]+(_[a-z]+)*$/,
+      /^countryDashboard\.civicCat_[a-z]+(_[a-z]+)*$/,
     ];
     expect(checkTables(tables, "en", keptInEnglish, idKeys)).toEqual([]);
   });

@@ -24,6 +24,7 @@ import { brief } from "./namespaces/brief";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
+import { countryDashboard } from "./namespaces/countryDashboard";
 import { documents } from "./namespaces/documents";
 import { download } from "./namespaces/download";
 import { downloadPage } from "./namespaces/downloadPage";
@@ -41,6 +42,7 @@ import { learn } from "./namespaces/learn";
 import { legal } from "./namespaces/legal";
 import { localModels } from "./namespaces/localModels";
 import { memory } from "./namespaces/memory";
+import { missionCard } from "./namespaces/missionCard";
 import { missionDetail } from "./namespaces/missionDetail";
 import { missions } from "./namespaces/missions";
 import { nav } from "./namespaces/nav";
@@ -93,6 +95,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   missionDetail,
   permits,
   civicFeedback,
+  countryDashboard,
+  missionCard,
   wellbeing,
   see,
   wallet,

@@ -111,3 +111,15 @@ export function testClient(answer: Answer, now = () => 1_700_000_000_000) {
   const refreshes = () => sent.filter((request) => request.url === `${testBases.main}/auth/refresh`);
   return { client, sent, refreshes };
 }
+
+/** A planned answer per "METHOD path": a response (copied for each request) or a function making one. */
+export type PlannedAnswers = Record<string, Response | (() => Response)>;
+
+/** A fake server that answers as planned, and anything unplanned with 404. */
+export function installPlannedServer(answers: PlannedAnswers): FakeServer {
+  return installFakeServer((request) => {
+    const planned = answers[`${request.method} ${request.path}`];
+    if (planned === undefined) return reply({ error: "not planned" }, 404);
+    return typeof planned === "function" ? planned() : planned.clone();
+  });
+}

@@ -1,4 +1,5 @@
-// Civic reports are filed for signed-in users only, refused when malformed, and counted per country.
+// Civic reports are filed for signed-in users only, refused when malformed, and counted per country, in
+// the country statistics on top of the seeded counts.
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { send, signedInStandin, startTestStandin } from "../test/harness";
@@ -49,5 +50,32 @@ describe("civic reports", () => {
     } finally {
       await elsewhere.close();
     }
+  });
+});
+
+describe("country statistics", () => {
+  interface Stats {
+    total: number;
+    by_category: { category: string; count: number }[];
+    by_ministry: { ministry_id: string; name: string; count: number }[];
+  }
+  const stats = async (path: string) => (await (await call("GET", path, undefined, null)).json()) as Stats;
+
+  it("adds received reports to the seeded counts, by category and by agency, largest first", async () => {
+    const before = await stats("/civic/stats/JAM");
+    expect(before.total).toBe(before.by_category.reduce((sum, row) => sum + row.count, 0));
+    expect(before.by_ministry.reduce((sum, row) => sum + row.count, 0)).toBe(before.total);
+    await call("POST", "/civic/feedback", { ...report, category: "aging" });
+    const after = await stats("/civic/stats/jam");
+    expect(after.total).toBe(before.total + 1);
+    expect(after.by_category).toContainEqual({ category: "aging", count: 1 });
+    expect(after.by_ministry).toContainEqual(expect.objectContaining({ name: "Ministry of Social Development" }));
+    const counts = after.by_category.map((row) => row.count);
+    expect(counts).toEqual([...counts].sort((a, b) => b - a));
+  });
+
+  it("answers zero for a country without reports and refuses a code that is not three letters", async () => {
+    expect(await stats("/civic/stats/DEU")).toEqual({ total: 0, by_category: [], by_ministry: [] });
+    expect((await call("GET", "/civic/stats/DE", undefined, null)).status).toBe(400);
   });
 });

@@ -1,5 +1,5 @@
 // The civic area: the network's guess of where a visitor is, and the civic reports users file, kept per
-// country for the country dashboard.
+// country for the country dashboard and its statistics.
 import { forAnyone, forUser } from "../auth/session";
 import type { RequestContext } from "../http/context";
 import { jsonObject, nonBlankField, optionalString, stringField } from "../http/fields";
@@ -8,6 +8,7 @@ import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
 import { takeId, type CivicReport, type User } from "../store/state";
+import { countryStats } from "./countryStats";
 
 // The categories the civic server files reports under.
 const kCategoryIds = new Set([
@@ -66,10 +67,17 @@ function countryFigures(ctx: RequestContext, _user: User | null, services: Servi
   return json({ country, total: reports.length, categories });
 }
 
+function statsOfCountry(ctx: RequestContext, _user: User | null, services: Services): Reply {
+  const country = (ctx.params.country ?? "").trim().toUpperCase();
+  if (!/^[A-Z]{3}$/.test(country)) throw badRequest('The country must be a three-letter code');
+  return json(countryStats(country, services.state.civicReports));
+}
+
 export function civicRoutes(services: Services): Route[] {
   return [
     { method: "GET", path: "/geo/ip", handle: forAnyone(services, networkLocation) },
     { method: "POST", path: "/civic/feedback", handle: forUser(services, fileReport) },
     { method: "GET", path: "/civic/feedback", handle: forAnyone(services, countryFigures) },
+    { method: "GET", path: "/civic/stats/:country", handle: forAnyone(services, statsOfCountry) },
   ];
 }

@@ -1,4 +1,5 @@
-// Government programmes and community missions at the stand-in: lists, detail, join and leave.
+// Government programmes and community missions at the stand-in: lists, detail, join and leave, and
+// what a country's dashboard offers.
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { send, signIn, signedInStandin } from "../test/harness";
@@ -42,7 +43,7 @@ describe("missions", () => {
 
     const again = await call("POST", "/missions/gov/101/join");
     expect(again.status).toBe(409);
-    expect(await again.json()).toEqual({ message: "You have already joined this mission." });
+    expect(await again.json()).toEqual({ message: "You have already joined this mission.", error: "You have already joined this mission." });
     expect((await call("DELETE", "/missions/gov/101/join")).status).toBe(200);
     expect((await body<{ mission: Mission }>("GET", "/missions/pelno/detail/101")).mission.currentParticipants).toBe(before);
     expect((await call("DELETE", "/missions/gov/101/join")).status).toBe(404);
@@ -71,5 +72,24 @@ describe("missions", () => {
     expect(await body("GET", "/missions/mine", other.access_token)).toEqual({ missions: [] });
     const { missions } = await body<{ missions: { id: string; my_status: string; signup_count: number }[] }>("GET", "/missions/mine");
     expect(missions).toEqual([expect.objectContaining({ id: "cm-201", my_status: "joined", signup_count: 58 })]);
+  });
+
+  it("offers each featured country its programmes and community missions, signed out too, and joins them", async () => {
+    const programmes = await body<{ missions: { id: string; category: string; difficulty: string; points: number }[] }>("GET", "/missions/gov/JAM", undefined);
+    expect(programmes.missions.length).toBeGreaterThan(1);
+    expect(Object.keys(programmes.missions[0]!).sort()).toEqual(["category", "description", "difficulty", "id", "points", "title"]);
+    const signedOut = await call("GET", "/missions/country/jam", null);
+    expect(signedOut.status).toBe(200);
+    const { missions } = (await signedOut.json()) as { missions: { id: string; steps: string[]; signup_count: number }[] };
+    expect(missions.map((mission) => mission.id)).toEqual(["cm-204", "cm-205"]);
+    expect(missions[0]!.steps.length).toBeGreaterThan(0);
+
+    const joined = programmes.missions[0]!.id;
+    expect((await call("POST", `/missions/gov/${joined}/join`)).status).toBe(201);
+    const mine = await body<{ missions: { missionId: string }[] }>("GET", "/missions/pelno/mine");
+    expect(mine.missions.map((enrolment) => enrolment.missionId)).toContain(joined);
+    expect((await call("POST", `/missions/gov/${joined}/join`, null)).status).toBe(401);
+    expect(await body("GET", "/missions/gov/DEU")).toEqual({ missions: [] });
+    expect(await body("GET", "/missions/country/DEU")).toEqual({ missions: [] });
   });
 });

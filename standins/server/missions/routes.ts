@@ -1,6 +1,6 @@
 // The missions area: the government programmes with their enrolments (list, mine, matches, detail, join
-// and leave), and the user's community missions.
-import { forUser } from "../auth/session";
+// and leave), the user's community missions, and what each featured country's dashboard offers.
+import { forAnyone, forUser } from "../auth/session";
 import type { RequestContext } from "../http/context";
 import { HttpError } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
@@ -8,11 +8,35 @@ import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
 import { takeId, type MissionEnrollmentRecord, type User } from "../store/state";
 import { communityMissions, type CommunityMission } from "./communityMissions";
+import { countryProgrammes } from "./countryProgrammes";
 import { programmes, type Programme } from "./programmes";
 
-// Refusals carry `message`, which the page shows as it stands.
+// Refusals carry their text as `message` (the missions page) and as `error` (the country dashboard),
+// which the pages show as it stands.
 function refusal(status: number, message: string): HttpError {
-  return new HttpError(status, message, { message });
+  return new HttpError(status, message, { message, error: message });
+}
+
+// Every programme a user can join: the Pelno catalogue and the country dashboards' own.
+const joinableProgrammes: readonly Programme[] = [...programmes, ...countryProgrammes];
+
+// The community missions file their country under its two-letter code.
+const kAlpha2Of: Readonly<Record<string, string>> = {
+  USA: "US", JAM: "JM", TTO: "TT", BRB: "BB", GUY: "GY", ATG: "AG", GRD: "GD", LCA: "LC", VCT: "VC",
+};
+
+function countryMissions(ctx: RequestContext, services: Services): Reply {
+  const alpha2 = kAlpha2Of[(ctx.params.country ?? "").toUpperCase()];
+  const missions = communityMissions.filter((mission) => mission.country === alpha2).map((mission) => communityMissionOf(services, mission));
+  return json({ missions });
+}
+
+function countryGovernmentProgrammes(ctx: RequestContext): Reply {
+  const country = (ctx.params.country ?? "").toUpperCase();
+  const missions = countryProgrammes
+    .filter((programme) => programme.country === country)
+    .map(({ id, title, description, category, difficultyLevel, points }) => ({ id, title, description, category, difficulty: difficultyLevel, points }));
+  return json({ missions });
 }
 
 function joinedCount(services: Services, missionId: string): number {
@@ -55,7 +79,7 @@ function missionOf(services: Services, programme: Programme) {
 }
 
 function programmeOf(ctx: RequestContext): Programme {
-  const programme = programmes.find((candidate) => candidate.id === ctx.params.id);
+  const programme = joinableProgrammes.find((candidate) => candidate.id === ctx.params.id);
   if (!programme) throw refusal(404, "Mission not found");
   return programme;
 }
@@ -66,7 +90,7 @@ function enrolmentsOf(services: Services, user: User): MissionEnrollmentRecord[]
 
 function mine(services: Services, user: User): Reply {
   const missions = enrolmentsOf(services, user).map((enrolment) => {
-    const programme = programmes.find((candidate) => candidate.id === enrolment.missionId)!;
+    const programme = joinableProgrammes.find((candidate) => candidate.id === enrolment.missionId)!;
     return {
       id: enrolment.id,
       missionId: enrolment.missionId,
@@ -132,6 +156,8 @@ export function missionRoutes(services: Services): Route[] {
       path: "/missions/pelno/detail/:id",
       handle: forUser(services, (ctx) => json({ mission: missionOf(services, programmeOf(ctx)) })),
     },
+    { method: "GET", path: "/missions/gov/:country", handle: forAnyone(services, (ctx) => countryGovernmentProgrammes(ctx)) },
+    { method: "GET", path: "/missions/country/:country", handle: forAnyone(services, (ctx) => countryMissions(ctx, services)) },
     { method: "POST", path: "/missions/gov/:id/join", handle: forUser(services, join) },
     { method: "DELETE", path: "/missions/gov/:id/join", handle: forUser(services, leave) },
     { method: "GET", path: "/missions/mine", handle: forUser(services, (_ctx, user) => communityMine(services, user)) },

@@ -225,6 +225,8 @@ export interface LedgerEntry {
   memo: string | null;
   amountMicro: number;
   createdAt: string;
+}
+
 // One streamed talk reply: who asked and which model the page named, for the staff's usage figures.
 export interface TalkReplyRecord {
   userId: string | null;

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { Link } from "react-router";
 import { useLocale, useTranslator } from "../../i18n";
-import { countryName, featuredCountries, flagOf } from "./countries";
+import { countryName, featuredCountries, flagOf } from "../../civic";
 
 const kItem = "flex items-center justify-end gap-2 text-white/70 transition-colors hover:text-white";
 

@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
 import { keep, readKept } from "../../storage";
-import { resolveRegion } from "./countries";
+import { resolveRegion } from "../../civic";
 import { reportDropped } from "../../logging";
 
 export const userRegionKey = "quvo_user_region";

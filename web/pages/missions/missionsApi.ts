@@ -1,48 +1,26 @@
 // The missions calls to the maker's server, through the server client. A list that fails, or answers
 // outside 200-299, is an empty list; join and leave succeed only on a 2xx.
-import { apiFetch } from "../../api";
+import { isRecord, serverAnswer } from "../shared";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
-type Answer = Record<string, unknown>;
-
-function isObject(value: unknown): value is Answer {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
-async function answerOf(path: string, init?: RequestInit): Promise<{ ok: boolean; answer: unknown }> {
-  try {
-    const response = await apiFetch(path, init);
-    const text = await response.text();
-    let answer: unknown = null;
-    try {
-      answer = text === "" ? null : (JSON.parse(text) as unknown);
-    } catch {
-      answer = null;
-    }
-    return { ok: response.ok, answer };
-  } catch {
-    return { ok: false, answer: null };
-  }
-}
-
 function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
-  if (!isObject(answer)) return [];
+  if (!isRecord(answer)) return [];
   for (const key of keys) {
     const value = answer[key];
-    if (Array.isArray(value)) return value.filter(isObject) as T[];
+    if (Array.isArray(value)) return value.filter(isRecord) as T[];
   }
   return [];
 }
 
 async function listAt<T>(path: string, keys: readonly string[]): Promise<T[]> {
-  const { ok, answer } = await answerOf(path);
+  const { ok, answer } = await serverAnswer(path);
   return ok ? listIn<T>(answer, keys) : [];
 }
 
 export const fetchGovernmentMissions = () => listAt<Mission>("/missions/pelno/list", ["missions", "data"]);
 export const fetchEnrolments = () => listAt<MissionEnrollment>("/missions/pelno/mine", ["missions", "data"]);
 export const fetchMatches = () =>
-  listAt<MissionMatch>("/missions/pelno/matches", ["matches", "data"]).then((matches) => matches.filter((match) => isObject(match.mission)));
+  listAt<MissionMatch>("/missions/pelno/matches", ["matches", "data"]).then((matches) => matches.filter((match) => isRecord(match.mission)));
 export const fetchCommunityMissions = () => listAt<CommunityMission>("/missions/mine", ["missions"]);
 
 export interface MissionLists {
@@ -64,18 +42,18 @@ export async function fetchMissionLists(): Promise<MissionLists> {
 
 /** The mission, or null when the call failed or the answer holds none. */
 export async function fetchMission(id: string): Promise<Mission | null> {
-  const { ok, answer } = await answerOf(`/missions/pelno/detail/${encodeURIComponent(id)}`);
-  if (!ok || !isObject(answer)) return null;
-  const mission = isObject(answer.mission) ? answer.mission : isObject(answer.data) ? answer.data : answer;
+  const { ok, answer } = await serverAnswer(`/missions/pelno/detail/${encodeURIComponent(id)}`);
+  if (!ok || !isRecord(answer)) return null;
+  const mission = isRecord(answer.mission) ? answer.mission : isRecord(answer.data) ? answer.data : answer;
   return mission.id === undefined || mission.id === null ? null : (mission as unknown as Mission);
 }
 
 export type ChangeOutcome = { ok: true } | { ok: false; message: string | null };
 
 async function changeEnrolment(id: string, method: "POST" | "DELETE"): Promise<ChangeOutcome> {
-  const { ok, answer } = await answerOf(`/missions/gov/${encodeURIComponent(id)}/join`, { method });
+  const { ok, answer } = await serverAnswer(`/missions/gov/${encodeURIComponent(id)}/join`, { method });
   if (ok) return { ok: true };
-  const message = isObject(answer) && typeof answer.message === "string" && answer.message !== "" ? answer.message : null;
+  const message = isRecord(answer) && typeof answer.message === "string" && answer.message !== "" ? answer.message : null;
   return { ok: false, message };
 }
 

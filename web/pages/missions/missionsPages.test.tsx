@@ -4,7 +4,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
-import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
+import { installPlannedServer, reply, type FakeServer, type PlannedAnswers } from "../../test/fakeServer";
 import { MissionDetailPage } from "./MissionDetailPage";
 import MissionsPage from "./MissionsPage";
 
@@ -24,12 +24,8 @@ const mission = (id: number | string, status = "active", extra: object = {}) => 
 
 let server: FakeServer;
 
-function serve(answers: Record<string, Response | (() => Response)>) {
-  server = installFakeServer((request) => {
-    const planned = answers[`${request.method} ${request.path}`];
-    if (planned === undefined) return reply({ error: "not planned" }, 404);
-    return typeof planned === "function" ? planned() : planned.clone();
-  });
+function serve(answers: PlannedAnswers) {
+  server = installPlannedServer(answers);
 }
 
 function open(path: string) {

@@ -8,6 +8,7 @@ export { loadPage } from "./loadPage";
 export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";
 export { useReferralLink } from "./referralLink";
 export { reloadPage } from "./reloadPage";
+export { serverAnswer, type ServerAnswer } from "./serverAnswer";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit } from "./elapsed";

@@ -18,6 +18,10 @@ export interface SiteSettings {
   privacyEmail: string;
   makerName: string;
   makerUrl: string;
+  /** The maker's market-intelligence site, without a trailing "/"; "" when there is none. */
+  intelSiteUrl: string;
+  /** Where government representatives write to; "" when there is none. */
+  governmentContactEmail: string;
 }
 
 const siteUrl = withoutTrailingSlashes(setting(import.meta.env.VITE_QUVO_SITE_URL, "https://quvo.app"));
@@ -31,6 +35,8 @@ export const siteSettings: SiteSettings = {
   privacyEmail: setting(import.meta.env.VITE_QUVO_PRIVACY_EMAIL, "privacy@quvo.app"),
   makerName: setting(import.meta.env.VITE_QUVO_MAKER_NAME, "Quvo"),
   makerUrl: setting(import.meta.env.VITE_QUVO_MAKER_URL, siteUrl),
+  intelSiteUrl: withoutTrailingSlashes(setting(import.meta.env.VITE_QUVO_INTEL_SITE_URL)),
+  governmentContactEmail: setting(import.meta.env.VITE_QUVO_GOVERNMENT_CONTACT_EMAIL),
 };
 
 /** The site's address of a page path ("/faq"); the root is the site's address with its "/". */

@@ -45,3 +45,6 @@ export const alpha2Codes: ReadonlySet<string> = new Set(pairs.map(([alpha2]) => 
 
 /** From each three-letter code to its two-letter one. */
 export const alpha2ByAlpha3: ReadonlyMap<string, string> = new Map(pairs.map(([alpha2, alpha3]) => [alpha3, alpha2]));
+
+/** From each two-letter code to its three-letter one. */
+export const alpha3ByAlpha2: ReadonlyMap<string, string> = new Map(pairs);

@@ -1,4 +1,4 @@
-// The menu's countries: a region told from a code or a name, its flag, and its name's fallbacks.
+// The featured countries: a region told from a code or a name, its flag, and its name's fallbacks.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { countryName, flagOf, resolveRegion } from "./countries";
 
@@ -47,5 +47,15 @@ describe("how a country is shown", () => {
     });
     expect(countryName("TT", "fr")).toBe("Trinidad & Tobago");
     expect(countryName("DE", "fr")).toBe("de");
+  });
+
+  // Asked for no fallback, an engine that lacks a name answers nothing rather than the code itself.
+  it("takes the short list's name where the engine has none for the code", () => {
+    const of = vi.fn(() => undefined);
+    vi.spyOn(Intl, "DisplayNames").mockImplementation(function () {
+      return { of } as unknown as Intl.DisplayNames;
+    });
+    expect(countryName("VC", "hi")).toBe("St. Vincent & the Grenadines");
+    expect(of).toHaveBeenCalledWith("VC");
   });
 });

@@ -1,15 +1,15 @@
-// The menu's countries: the civic pages' short list, the user's region told from a code or a name,
+// The featured countries of the civic pages and the menu, the user's region told from a code or a name,
 // and how a country is shown (its flag, its name in the interface language).
 import { alpha2ByAlpha3, alpha2Codes } from "./iso3166";
 
-export interface Country {
+export interface FeaturedCountry {
   /** The civic page's address part: the two-letter code in lower case. */
   slug: string;
   alpha3: string;
   englishName: string;
 }
 
-export const featuredCountries: readonly Country[] = [
+export const featuredCountries: readonly FeaturedCountry[] = [
   { slug: "us", alpha3: "USA", englishName: "United States" },
   { slug: "jm", alpha3: "JAM", englishName: "Jamaica" },
   { slug: "tt", alpha3: "TTO", englishName: "Trinidad & Tobago" },
