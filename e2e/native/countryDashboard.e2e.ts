@@ -1,10 +1,9 @@
 // The country dashboard in the real app against the stand-in, signed in: Jamaica's indicators with
 // their sparklines, its missions and civic feedback, a community and a government join that reach the
 // stand-in, and the not-found page for a code outside the standard.
-import { mkdirSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, pageText, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
+import { clickByText, pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100612";
@@ -28,15 +27,7 @@ describe("the country dashboard in the app", () => {
       title,
     );
 
-  beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kPhone));
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-  });
+  withSignedInApp(kPhone, (started) => ({ standin, app } = started));
 
   it("shows Jamaica's indicators, sparklines, missions and feedback", async () => {
     await visit("/c/jm", "$19.4B");

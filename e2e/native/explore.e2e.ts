@@ -1,10 +1,9 @@
 // The Explore page in the real app against the stand-in: memory put into the app's own store shows up
 // as nodes on the canvas (found by their colour and hovered there), and the missions tab lists the
 // stand-in's programmes.
-import { mkdirSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, pageText, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
+import { clickByText, pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100150";
@@ -51,15 +50,7 @@ describe("the Explore page in the app", () => {
   const shoot = (name: string) => shootPage(app, shots, name);
   const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
 
-  beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kPhone));
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-  });
+  withSignedInApp(kPhone, (started) => ({ standin, app } = started));
 
   it("maps nothing for a new person, and the memory stored since on the next visit", async () => {
     await visit("/explore", "Nothing mapped yet.");

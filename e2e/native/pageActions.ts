@@ -1,10 +1,11 @@
 // What the page tests do in the real app, as a person would: read the page's text, find controls by
 // what they say, type into fields, reach a route, and take a picture of the window.
-import { writeFileSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn, type SignInOptions } from "./appSignIn";
+import { afterAll, beforeAll } from "vitest";
 import { AppSession } from "./webDriver";
 
 export { reload, skipFirstRun } from "./appSignIn";
@@ -90,4 +91,27 @@ export async function startSignedInApp(
   });
   await storeSignIn(app, tokens, options);
   return { standin, app };
+}
+
+/**
+ * One stand-in and one signed-in app for a whole describe block: started before its tests (with the
+ * screenshot folder made when QUVO_E2E_SHOTS names one), handed to `started`, and ended after them.
+ */
+export function withSignedInApp(
+  phone: string,
+  started: (suite: SignedInApp) => void,
+  env: Record<string, string> = {},
+  options: SignInOptions = {},
+): void {
+  let suite: SignedInApp | undefined;
+  beforeAll(async () => {
+    const shots = process.env.QUVO_E2E_SHOTS;
+    if (shots) mkdirSync(shots, { recursive: true });
+    suite = await startSignedInApp(phone, env, options);
+    started(suite);
+  }, 180_000);
+  afterAll(async () => {
+    await suite?.app.stop();
+    await suite?.standin.close();
+  });
 }

@@ -1,9 +1,7 @@
 // The site's information pages reached by route in the real app: each shows its own texts and links and
 // names itself in the document head.
-import { mkdirSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { StandinServer } from "../../standins/server/server";
-import { pageText, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
+import { describe, expect, it } from "vitest";
+import { pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100244";
@@ -14,20 +12,11 @@ const linksOf = (app: AppSession) =>
   );
 
 describe("the site's information pages in the app", () => {
-  let standin: StandinServer;
   let app: AppSession;
   const shots = process.env.QUVO_E2E_SHOTS;
   const shoot = (name: string) => shootPage(app, shots, name);
 
-  beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kPhone));
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-  });
+  withSignedInApp(kPhone, (started) => ({ app } = started));
 
   it.each([
     ["/download", "Quvo for Desktop", "Download | Quvo", ["Open in browser", "/talk"]],
