@@ -21,6 +21,8 @@ import { adminShapes } from "./namespaces/adminShapes";
 import { adminShared } from "./namespaces/adminShared";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
+import { briefPanel } from "./namespaces/briefPanel";
+import { reviewPanel } from "./namespaces/reviewPanel";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
@@ -79,6 +81,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   adminOverview,
   adminModels,
   adminShapes,
+  briefPanel,
+  reviewPanel,
   talk,
   signin,
   brief,

@@ -1,0 +1,5 @@
+// What other folders may use of the ad studio: the frame (the route component) and its tabs, which
+// the route table places inside it.
+export { default } from "./AdStudioFrame";
+export { BriefTab } from "./BriefTab";
+export { ReviewTab } from "./ReviewTab";
