@@ -58,6 +58,8 @@ export const pageRoutes: readonly PageRoute[] = [
         children: [
           { path: "", load: studioTab("BriefTab") },
           { path: "review", load: studioTab("ReviewTab") },
+          { path: "rankings", load: studioTab("RankingsTab") },
+          { path: "meta", load: studioTab("MetaTab") },
         ],
       },
     ],

@@ -23,6 +23,7 @@ import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
 import { briefPanel } from "./namespaces/briefPanel";
 import { reviewPanel } from "./namespaces/reviewPanel";
+import { rankingsPanel } from "./namespaces/rankingsPanel";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
@@ -83,6 +84,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   adminShapes,
   briefPanel,
   reviewPanel,
+  rankingsPanel,
   talk,
   signin,
   brief,

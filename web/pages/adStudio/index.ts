@@ -3,3 +3,5 @@
 export { default } from "./AdStudioFrame";
 export { BriefTab } from "./BriefTab";
 export { ReviewTab } from "./ReviewTab";
+export { MetaTab } from "./MetaTab";
+export { RankingsTab } from "./RankingsTab";
