@@ -58,6 +58,7 @@ export const pageRoutes: readonly PageRoute[] = [
         children: [
           { path: "", load: studioTab("BriefTab") },
           { path: "review", load: studioTab("ReviewTab") },
+          { path: "publish", load: studioTab("PublishTab") },
           { path: "rankings", load: studioTab("RankingsTab") },
           { path: "meta", load: studioTab("MetaTab") },
         ],

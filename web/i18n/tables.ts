@@ -24,6 +24,7 @@ import { brief } from "./namespaces/brief";
 import { briefPanel } from "./namespaces/briefPanel";
 import { reviewPanel } from "./namespaces/reviewPanel";
 import { rankingsPanel } from "./namespaces/rankingsPanel";
+import { publishPanel } from "./namespaces/publishPanel";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
@@ -84,6 +85,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   adminShapes,
   briefPanel,
   reviewPanel,
+  publishPanel,
   rankingsPanel,
   talk,
   signin,

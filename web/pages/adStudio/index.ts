@@ -5,3 +5,4 @@ export { BriefTab } from "./BriefTab";
 export { ReviewTab } from "./ReviewTab";
 export { MetaTab } from "./MetaTab";
 export { RankingsTab } from "./RankingsTab";
+export { PublishTab } from "./PublishTab";
