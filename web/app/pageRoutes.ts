@@ -59,6 +59,7 @@ export const pageRoutes: readonly PageRoute[] = [
           { path: "", load: studioTab("BriefTab") },
           { path: "review", load: studioTab("ReviewTab") },
           { path: "publish", load: studioTab("PublishTab") },
+          { path: "ads", load: studioTab("AdsTab") },
           { path: "rankings", load: studioTab("RankingsTab") },
           { path: "meta", load: studioTab("MetaTab") },
         ],

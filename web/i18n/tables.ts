@@ -25,6 +25,7 @@ import { briefPanel } from "./namespaces/briefPanel";
 import { reviewPanel } from "./namespaces/reviewPanel";
 import { rankingsPanel } from "./namespaces/rankingsPanel";
 import { publishPanel } from "./namespaces/publishPanel";
+import { adsPanel } from "./namespaces/adsPanel";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
@@ -86,6 +87,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   briefPanel,
   reviewPanel,
   publishPanel,
+  adsPanel,
   rankingsPanel,
   talk,
   signin,

@@ -6,3 +6,4 @@ export { ReviewTab } from "./ReviewTab";
 export { MetaTab } from "./MetaTab";
 export { RankingsTab } from "./RankingsTab";
 export { PublishTab } from "./PublishTab";
+export { AdsTab } from "./AdsTab";
