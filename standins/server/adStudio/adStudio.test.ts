@@ -149,6 +149,20 @@ describe("generating a batch", () => {
     expect((await call("POST", "/ad-studio/generate", brief({ count: 1 }))).status).toBe(202);
   });
 
+  it("renders a sample leaning toward the top-ranked variant's levers where the brief leaves them to the runner", async () => {
+    const [top] = (await read<{ variants: { variantId: string }[] }>("/ad-studio/leaderboard")).variants;
+    const winner = (await variants()).find((variant) => variant.id === top?.variantId);
+    const before = (await variants()).length;
+    const sample = brief({ count: 4, mode: "sample", biasToWinners: true, levers: { cta: { mode: "fix", values: ["none"] } }, voice: undefined });
+    expect((await call("POST", "/ad-studio/generate", sample)).status).toBe(202);
+    live.standin.clock.advance(6_000);
+    const added = (await variants()).slice(before);
+    expect(added).toHaveLength(4);
+    for (const variant of added) {
+      expect(variant.levers).toMatchObject({ angle: winner?.levers.angle, tone: winner?.levers.tone, voice: winner?.levers.voice, cta: "none" });
+    }
+  });
+
   it.each([
     ["a count above 50", { count: 51 }],
     ["a count of 0", { count: 0 }],

@@ -54,8 +54,8 @@ function leaderboard(ctx: RequestContext, studio: AdStudioState, services: Servi
 function generate(ctx: RequestContext, studio: AdStudioState, services: Services): Reply {
   const brief = parseBrief(jsonObject(ctx));
   const now = services.clock.now();
-  const winner = brief.biasToWinners ? leaderboard(ctx, studio, services).variants[0] : undefined;
-  const winnerLevers = studio.variants.find((variant) => variant.id === winner?.variantId)?.levers ?? null;
+  const best = brief.biasToWinners ? performanceOf(studio, now).sort((a, b) => b.score - a.score)[0] : undefined;
+  const winnerLevers = studio.variants.find((variant) => variant.id === best?.variantId)?.levers ?? null;
   const jobId = takeId(services.state, "render");
   const job = startRender(studio, jobId, brief, planVariants(brief, jobId, winnerLevers), new Date(now).toISOString());
   return json({ message: `Queued ${job.total} variants on the render runner.`, jobId: job.id }, 202);
