@@ -1,11 +1,10 @@
 // The studio against a scripted server: what Brief sends and shows, Review's copy issues and decisions,
 // and publishing that never posts twice to a network where the variant is already live.
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { MemoryRouter, Route, Routes } from "react-router";
+import { cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeServer, reply, type FakeRequest } from "../../test/fakeServer";
-import AdStudioFrame from "./AdStudioFrame";
 import { BriefTab } from "./BriefTab";
+import { openStudio } from "./openStudioForTest";
 import { ReviewTab } from "./ReviewTab";
 
 const media = "https://media.test/vertical.mp4";
@@ -40,18 +39,7 @@ function serveStudio(extra: Studio["answer"] = () => undefined) {
   });
 }
 
-function openStudio(path: string) {
-  render(
-    <MemoryRouter initialEntries={[path]}>
-      <Routes>
-        <Route path="/admin/ads" element={<AdStudioFrame />}>
-          <Route index element={<BriefTab />} />
-          <Route path="review" element={<ReviewTab />} />
-        </Route>
-      </Routes>
-    </MemoryRouter>,
-  );
-}
+const openTabs = (path: string) => openStudio(path, { "": <BriefTab />, review: <ReviewTab /> });
 
 afterEach(() => {
   cleanup();
@@ -62,7 +50,7 @@ afterEach(() => {
 describe("the Brief", () => {
   it("turns two hooks and a varied tone into 10 variants and posts that brief", async () => {
     const server = serveStudio((request) => (request.path === "/ad-studio/generate" ? reply({ message: "Queued 10 variants on the render runner." }, 202) : undefined));
-    openStudio("/admin/ads");
+    openTabs("/admin/ads");
     const hook = await screen.findByTestId("lever-hook");
     fireEvent.click(within(hook).getByText("vary"));
     fireEvent.click(within(hook).getByText("joke"));
@@ -88,7 +76,7 @@ describe("the Brief", () => {
     [new Response("runner down", { status: 502 }), "server returned 502: runner down"],
   ])("reports a refused batch (%#)", async (answer, line) => {
     serveStudio((request) => (request.path === "/ad-studio/generate" ? answer : undefined));
-    openStudio("/admin/ads?bias=1");
+    openTabs("/admin/ads?bias=1");
     fireEvent.click(await screen.findByText("Generate 1 variant"));
     expect(await screen.findByText(line)).toBeTruthy();
     expect((screen.getByRole("checkbox") as HTMLInputElement).checked).toBe(true);
@@ -98,7 +86,7 @@ describe("the Brief", () => {
 describe("Review", () => {
   it("lists the copy issues and will not approve a variant that has them", async () => {
     serveStudio();
-    openStudio("/admin/ads/review");
+    openTabs("/admin/ads/review");
     const issues = await screen.findByTestId("copy-issues");
     expect(issues.textContent).toContain('⚠ em/en dash in copy: "Ask it anything – it listens."');
     const dashCard = issues.closest("article") as HTMLElement;
@@ -107,7 +95,7 @@ describe("Review", () => {
 
   it("shows a decision at once and posts it", async () => {
     const server = serveStudio();
-    openStudio("/admin/ads/review");
+    openTabs("/admin/ads/review");
     const card = (await screen.findByText("Kept close", { selector: "h3" })).closest("article") as HTMLElement;
     fireEvent.click(within(card).getByText("Approve"));
     expect(within(card).getByText("Approve").getAttribute("aria-pressed")).toBe("true");
@@ -125,7 +113,7 @@ describe("Review", () => {
       if (platform === "instagram" && instagramFails) return reply({ status: "error", ayrshare: { message: "busy" } }, 400);
       return reply({ status: "success", ayrshare: { postIds: [{ platform, postUrl: `https://posted.test/${platform}` }] } });
     });
-    openStudio("/admin/ads/review");
+    openTabs("/admin/ads/review");
     const card = (await screen.findByText("Kept close", { selector: "h3" })).closest("article") as HTMLElement;
     fireEvent.click(within(card).getByText("Publish"));
     await within(card).findByText("Failed — retry");
@@ -150,7 +138,7 @@ describe("Review", () => {
     const server = installFakeServer((request) =>
       request.path === "/ad-studio/variants" ? reply({ variants: [{ ...variants[0], mp4: { vertical: "file:///tmp/ad.mp4" } }] }) : reply({}),
     );
-    openStudio("/admin/ads/review");
+    openTabs("/admin/ads/review");
     fireEvent.click(await screen.findByRole("button", { name: "Publish" }));
     expect(alert).toHaveBeenCalledWith("This variant has no public video URL yet — re-generate so it uploads to GCS.");
     expect(server.received.some((request) => request.path === "/ad-studio/publish")).toBe(false);

@@ -6,10 +6,9 @@ import { bestEffort } from "../../logging";
 import { useAdStudio, useStudioPart } from "./AdStudioStore";
 import { loadPart } from "./loadRoot";
 import { emptyRankings, liftBarPercent, readLeaderboard, readLeverStats, type Rankings } from "./rankingRecords";
-import { compactNumber } from "./studioFormat";
+import { compactNumber, platformShort } from "./studioFormat";
 
 const leverOrder = ["hookType", "angle", "hookPattern", "tone", "audience", "cta", "lengthSec", "voice", "music", "background", "shape", "animation", "emotion"];
-const platformShort: Record<string, string> = { tiktok: "TT", instagram: "IG", facebook: "FB" };
 
 function loaderFor(refresh: boolean) {
   return async (): Promise<Rankings> => {
@@ -93,7 +92,7 @@ export function RankingsTab() {
                 <p className="text-xs text-zinc-400">
                   {row.perPlatform.map((figures) => (
                     <span key={figures.platform} className="mr-3">
-                      {`${platformShort[figures.platform] ?? figures.platform} ${compactNumber(figures.views)}`}
+                      {`${platformShort(figures.platform)} ${compactNumber(figures.views)}`}
                       {figures.reach === 0 ? <span className="text-amber-300">{` · 0 ${t("reach")}`}</span> : null}
                     </span>
                   ))}

@@ -1,12 +1,11 @@
 // Publish, Ads, Rankings and Paid (Meta) against a scripted server.
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeServer, reply, type FakeRequest } from "../../test/fakeServer";
-import AdStudioFrame from "./AdStudioFrame";
 import { AdsTab } from "./AdsTab";
 import { useAdStudio } from "./AdStudioStore";
 import { MetaTab } from "./MetaTab";
+import { openStudio } from "./openStudioForTest";
 import { PublishTab } from "./PublishTab";
 import { RankingsTab } from "./RankingsTab";
 
@@ -39,17 +38,7 @@ const base = {
   "/jobs": { jobs: [] },
 };
 
-function openTab(path: string, tab: React.ReactElement) {
-  render(
-    <MemoryRouter initialEntries={[`/admin/ads/${path}`]}>
-      <Routes>
-        <Route path="/admin/ads" element={<AdStudioFrame />}>
-          <Route path={path} element={tab} />
-        </Route>
-      </Routes>
-    </MemoryRouter>,
-  );
-}
+const openTab = (path: string, tab: React.ReactElement) => openStudio(`/admin/ads/${path}`, { [path]: tab });
 
 afterEach(() => {
   cleanup();

@@ -7,11 +7,10 @@ import { previewVideo, type AdVariant, type Decision, type VariantStats } from "
 import { useAdStudio } from "./AdStudioStore";
 import { checkAdCopy } from "./copyCheck";
 import { platformsToPost, postToPlatforms } from "./reviewPublish";
-import { compactNumber, isPublicVideoUrl } from "./studioFormat";
+import { compactNumber, platformShort, isPublicVideoUrl } from "./studioFormat";
 
 type PublishState = "idle" | "publishing" | "failed" | "done";
 
-const platformShort: Record<string, string> = { tiktok: "TT", instagram: "IG", facebook: "FB" };
 
 function Figures({ stats }: { stats: VariantStats | undefined }) {
   const t = useTranslator("reviewPanel");
@@ -20,7 +19,7 @@ function Figures({ stats }: { stats: VariantStats | undefined }) {
     <div className="flex flex-col gap-1 text-xs text-zinc-300">
       {stats.organic.map((row) => (
         <p key={row.platform}>
-          <span className="font-medium">{platformShort[row.platform] ?? row.platform}</span>
+          <span className="font-medium">{platformShort(row.platform)}</span>
           {` ${compactNumber(row.views)} ${t("figures.views")} · `}
           <span className={row.reach === 0 ? "text-amber-300" : ""}>{`${compactNumber(row.reach)} ${t("figures.reach")}`}</span>
           {` · ${compactNumber(row.likes)} ${t("figures.likes")}`}

@@ -37,3 +37,10 @@ export function jobProgressPercent(job: JobProgressInput): number {
   const percent = job.status === "done" ? 100 : Math.min(100, Math.round((job.completed / Math.max(job.total, job.completed, 1)) * 100));
   return Math.max(6, percent);
 }
+
+const platformInitials: Readonly<Record<string, string>> = { tiktok: "TT", instagram: "IG", facebook: "FB" };
+
+/** The network's initials in figure rows; an unknown network keeps its name. */
+export function platformShort(platform: string): string {
+  return platformInitials[platform] ?? platform;
+}
