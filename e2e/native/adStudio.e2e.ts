@@ -54,14 +54,17 @@ describe("the ad studio in the app", () => {
     );
     expect(blocked).toBe(true);
     const approvals = (await studio("/approvals")).approvals as Record<string, string>;
-    const chosen = await app.execute<string>(
-      `const [decided] = arguments;
-       const card = [...document.querySelectorAll("[data-testid=variant-card]")].find((c) => !c.querySelector("[data-testid=copy-issues]") && !decided.includes(c.querySelector("h3").textContent));
-       [...card.querySelectorAll("button")].find((b) => b.textContent === "Approve").click();
-       return card.querySelector("h3").textContent;`,
-      [],
-    );
     const variants = (await studio("/variants")).variants as { id: string; title: string }[];
+    const undecided = variants.filter((variant) => approvals[variant.id] === undefined).map((variant) => variant.title);
+    const chosen = await app.execute<string>(
+      `const [undecided] = arguments;
+       const approveOf = (card) => [...card.querySelectorAll("button")].find((b) => b.textContent === "Approve");
+       const card = [...document.querySelectorAll("[data-testid=variant-card]")].find(
+         (c) => !approveOf(c).disabled && undecided.includes(c.querySelector("h3").textContent));
+       approveOf(card).click();
+       return card.querySelector("h3").textContent;`,
+      undecided,
+    );
     const id = variants.find((variant) => variant.title === chosen)?.id ?? "";
     await app.waitFor(async () => (((await studio("/approvals")).approvals as Record<string, string>)[id] === "approved" ? true : undefined), "the approval at the stand-in");
     expect(approvals[id]).not.toBe("approved");
