@@ -23,6 +23,7 @@ describe("parseOptions", () => {
       rpId: "127.0.0.1",
       geoCountry: "jm",
       staff: ["+15550002222", "ops@quvo.app"],
+      metaFigures: null,
       faults: [
         { path: "/talk", fault: "keepalive-only", times: null, everyMs: 5000 },
         { path: "/sync/context", fault: "500", times: null, everyMs: 5000 },

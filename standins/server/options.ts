@@ -3,6 +3,8 @@
 import { randomBytes } from "node:crypto";
 import { normalizeEmail } from "./auth/magicLinks";
 import { normalizePhone } from "./auth/phoneCodes";
+import { readMetaFigures } from "./adStudio/metaSummary";
+import type { JsonObject } from "./http/fields";
 import { kFaultUsage, parseFaultFlag, type FaultSetting } from "./faults/faultSwitches";
 
 export interface StandinOptions {
@@ -19,6 +21,8 @@ export interface StandinOptions {
   geoCountry: string;
   /** Phones and e-mails of the maker's staff, who may read "/admin/…" and use the staff-only ledger calls. */
   staff: string[];
+  /** The paid summary's figures by date preset; without them Meta answers "not configured". */
+  metaFigures: Record<string, JsonObject> | null;
   /** Switched on from the start; tests also set them while the stand-in runs. */
   faults: FaultSetting[];
 }
@@ -36,6 +40,8 @@ export const kUsage = `usage: scripts/standin PORT [options]
                         also QUVO_STANDIN_GEO_COUNTRY)
   --staff CONTACTS      comma-separated phones or e-mails of staff, who may read /admin/...
                         (also QUVO_STANDIN_STAFF)
+  --meta-figures FILE   answer the ad studio's paid (Meta) summary with the figures in FILE (JSON)
+                        instead of "not configured" (also QUVO_STANDIN_META_FIGURES)
   --fault PATH=KIND     answer every request to PATH with a fault (repeatable; KIND below)
 ${kFaultUsage}`;
 
@@ -53,6 +59,7 @@ export function defaultOptions(): StandinOptions {
     rpId: "localhost",
     geoCountry: "US",
     staff: [],
+    metaFigures: null,
     faults: [],
   };
 }
@@ -78,6 +85,12 @@ function staffContacts(text: string): string[] {
     });
 }
 
+function metaFigures(path: string): Record<string, JsonObject> {
+  const figures = readMetaFigures(path);
+  if (typeof figures === "string") throw new UsageError(`--meta-figures: ${figures}`);
+  return figures;
+}
+
 function fixedCode(text: string): string {
   if (!/^\d{4,6}$/.test(text)) throw new UsageError("the fixed code must be 4 to 6 digits");
   return text;
@@ -98,6 +111,7 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
   if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
   if (env.QUVO_STANDIN_GEO_COUNTRY) options.geoCountry = geoCountry(env.QUVO_STANDIN_GEO_COUNTRY);
   if (env.QUVO_STANDIN_STAFF) options.staff = staffContacts(env.QUVO_STANDIN_STAFF);
+  if (env.QUVO_STANDIN_META_FIGURES) options.metaFigures = metaFigures(env.QUVO_STANDIN_META_FIGURES);
 
   for (let index = 0; index < rest.length; index += 2) {
     const flag = rest[index] ?? "";
@@ -131,6 +145,9 @@ export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOpt
         break;
       case "--staff":
         options.staff = staffContacts(value);
+        break;
+      case "--meta-figures":
+        options.metaFigures = metaFigures(value);
         break;
       case "--fault": {
         const fault = parseFaultFlag(value);

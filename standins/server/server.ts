@@ -4,6 +4,7 @@ import type { AddressInfo } from "node:net";
 import { accountRoutes } from "./account/routes";
 import { adminRoutes } from "./admin/routes";
 import { adminApiRoutes } from "./adminApi/routes";
+import { adStudioRoutes } from "./adStudio/routes";
 import { analyticsRoutes } from "./analytics/routes";
 import { authRoutes } from "./auth/routes";
 import { systemClock, type Clock } from "./clock";
@@ -128,6 +129,7 @@ function routesOf(services: Services, requestLog: RequestLog): Router {
     ...walletRoutes(services),
     ...ledgerRoutes(services),
     ...adminApiRoutes(services),
+    ...adStudioRoutes(services),
     ...under("/second", secondBackendRoutes(services)),
     ...under("/hub", hubRoutes()),
     ...under(kAdminPrefix, adminRoutes(services, requestLog)),

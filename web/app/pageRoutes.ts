@@ -7,6 +7,10 @@ import type { PageRoute } from "./pageRoute";
 const adminPage = (name: Exclude<keyof typeof import("../pages/admin"), "default">) => () =>
   import("../pages/admin").then((pages) => ({ default: pages[name] }));
 
+// The ad studio's tabs share one chunk with its frame, which loads the studio data first.
+const studioTab = (name: Exclude<keyof typeof import("../pages/adStudio"), "default">) => () =>
+  import("../pages/adStudio").then((tabs) => ({ default: tabs[name] }));
+
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
   { path: "brief", load: () => import("../pages/brief") },
@@ -48,6 +52,18 @@ export const pageRoutes: readonly PageRoute[] = [
       { path: "models", load: adminPage("ModelsPage") },
       { path: "ab", load: adminPage("AbPage") },
       { path: "wallet", load: () => import("../pages/wallet/AdminWalletPage") },
+      {
+        path: "ads",
+        load: () => import("../pages/adStudio"),
+        children: [
+          { path: "", load: studioTab("BriefTab") },
+          { path: "review", load: studioTab("ReviewTab") },
+          { path: "publish", load: studioTab("PublishTab") },
+          { path: "ads", load: studioTab("AdsTab") },
+          { path: "rankings", load: studioTab("RankingsTab") },
+          { path: "meta", load: studioTab("MetaTab") },
+        ],
+      },
     ],
   },
 ];

@@ -21,6 +21,11 @@ import { adminShapes } from "./namespaces/adminShapes";
 import { adminShared } from "./namespaces/adminShared";
 import { appError } from "./namespaces/appError";
 import { brief } from "./namespaces/brief";
+import { briefPanel } from "./namespaces/briefPanel";
+import { reviewPanel } from "./namespaces/reviewPanel";
+import { rankingsPanel } from "./namespaces/rankingsPanel";
+import { publishPanel } from "./namespaces/publishPanel";
+import { adsPanel } from "./namespaces/adsPanel";
 import { civicFeedback } from "./namespaces/civicFeedback";
 import { connect } from "./namespaces/connect";
 import { connectCallback } from "./namespaces/connectCallback";
@@ -79,6 +84,11 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   adminOverview,
   adminModels,
   adminShapes,
+  briefPanel,
+  reviewPanel,
+  publishPanel,
+  adsPanel,
+  rankingsPanel,
   talk,
   signin,
   brief,
