@@ -144,3 +144,27 @@ describe("Review", () => {
     expect(server.received.some((request) => request.path === "/ad-studio/publish")).toBe(false);
   });
 });
+
+describe("the job banner", () => {
+  it("reloads the studio once more when a job it saw running has ended, so its last variants show", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      let jobPolls = 0;
+      const server = serveStudio((request) => {
+        if (request.path !== "/ad-studio/jobs") return undefined;
+        jobPolls += 1;
+        const status = jobPolls === 1 ? "running" : "done";
+        return reply({ jobs: [{ id: "job-1", status, total: 2, completed: status === "done" ? 2 : 1, message: "", error: "" }] });
+      });
+      openTabs("/admin/ads/review");
+      const variantLoads = () => server.received.filter((request) => request.path === "/ad-studio/variants").length;
+      await waitFor(() => expect(jobPolls).toBe(1));
+      const beforeEnd = variantLoads();
+      await vi.advanceTimersByTimeAsync(3000);
+      await waitFor(() => expect(jobPolls).toBe(2));
+      await waitFor(() => expect(variantLoads()).toBe(beforeEnd + 1));
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+});

@@ -1,5 +1,6 @@
 // The render jobs above the tabs, polled every 3 seconds while the studio is open. While any job runs,
-// every second poll also revalidates the studio data, so new variants appear as they finish.
+// every second poll also revalidates the studio data, so new variants appear as they finish; a job seen
+// running that has ended revalidates once more, so the variants finished after the last reload show too.
 import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
@@ -16,6 +17,7 @@ function useJobs(): GenerationJob[] {
   useEffect(() => {
     let polls = 0;
     let stopped = false;
+    let seenRunning = new Set<string>();
     const poll = async () => {
       let fresh: GenerationJob[];
       try {
@@ -26,7 +28,10 @@ function useJobs(): GenerationJob[] {
       if (stopped) return;
       setJobs(fresh);
       polls += 1;
-      if (polls % 2 === 0 && fresh.some((job) => job.status === "running")) await revalidate();
+      const running = new Set(fresh.filter((job) => job.status === "running").map((job) => job.id));
+      const hasEnded = [...seenRunning].some((id) => !running.has(id));
+      seenRunning = running;
+      if (hasEnded || (polls % 2 === 0 && running.size > 0)) await revalidate();
     };
     bestEffort(poll(), "polling the render jobs");
     const timer = setInterval(() => bestEffort(poll(), "polling the render jobs"), pollMs);
