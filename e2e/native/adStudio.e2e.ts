@@ -1,9 +1,8 @@
 // The ad studio in the real app against the stand-in: a brief becomes a batch that Review shows, copy
 // issues block approval, decisions and the Facebook link reach the stand-in, and every tab loads.
-import { mkdirSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { signInAtStandin } from "./appSignIn";
-import { call, clickByText, fill, pageText, shoot, startSignedInApp, visit } from "./pageActions";
+import { call, clickByText, fill, pageText, shoot, visit, withSignedInApp } from "./pageActions";
 import type { StandinServer } from "../../standins/server/server";
 import type { AppSession } from "./webDriver";
 
@@ -19,16 +18,10 @@ describe("the ad studio in the app", () => {
   const studio = (path: string) => call(`${standin.url}/ad-studio${path}`, "GET", undefined, token);
   const cardCount = () => app.execute<number>(`return document.querySelectorAll("[data-testid=variant-card]").length`);
 
+  withSignedInApp(kStaffPhone, (started) => ({ standin, app } = started));
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kStaffPhone));
     standin.services.options.staff = [kStaffPhone];
     token = (await signInAtStandin(standin, kStaffPhone)).access;
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
   });
 
   it("turns a brief into a batch that Review shows", async () => {

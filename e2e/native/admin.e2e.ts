@@ -1,9 +1,8 @@
 // The administration pages in the real app against the stand-in: a staff member sees every dashboard
 // with the stand-in's rows; a signed-in person who is not staff lands on the talk screen.
-import { mkdirSync } from "node:fs";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { signInAtStandin } from "./appSignIn";
-import { call, pageText, shoot, startSignedInApp, visit } from "./pageActions";
+import { call, pageText, shoot, visit, withSignedInApp } from "./pageActions";
 import type { StandinServer } from "../../standins/server/server";
 import type { AppSession } from "./webDriver";
 
@@ -16,19 +15,13 @@ describe("the administration pages in the app", () => {
   const shots = process.env.QUVO_E2E_SHOTS;
   const failureShot = () => shoot(app, shots, "admin-failure");
 
+  withSignedInApp(kStaffPhone, (started) => ({ standin, app } = started));
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kStaffPhone));
     standin.services.options.staff = [kStaffPhone];
     // Visits the dashboards can list: an anonymous one that clicked the download button, and the
     // staff member's own chat.
     await call(`${standin.url}/events`, "POST", { name: "cta_download_clicked", session_id: "e2e-anon-visit", properties: { placement: "hero" } });
     await call(`${standin.url}/events`, "POST", { name: "chat_started", session_id: "e2e-staff-chat" });
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
   });
 
   it("shows a staff member every dashboard with the stand-in's rows", async () => {
