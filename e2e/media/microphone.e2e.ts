@@ -7,7 +7,9 @@ import { AppSession } from "../native/webDriver";
 import { chromiumFakeMicrophoneFlags, kMockCaptureEnv, speechWav, type SpokenWav } from "./fakeMicrophone";
 import { microphoneProbeExpression, type MicrophoneProbeResult } from "./microphoneProbe";
 
-const kListenMs = 1500;
+// Long enough for any start seen on a loaded machine; a healthy run hears the speech within a second or two.
+const kListenLimitMs = 20_000;
+const kSpeechLevel = 0.05;
 
 describe("the fake microphone in Chromium", () => {
   let wav: SpokenWav;
@@ -28,9 +30,9 @@ describe("the fake microphone in Chromium", () => {
   it("plays espeak-ng's speech into a live track, without asking", async () => {
     const page = await browser.context.newPage();
     await page.goto(`${site.url}/signin`);
-    const result = await page.evaluate<MicrophoneProbeResult>(microphoneProbeExpression(kListenMs));
+    const result = await page.evaluate<MicrophoneProbeResult>(microphoneProbeExpression(kSpeechLevel, kListenLimitMs));
     expect(result).toMatchObject({ readyState: "live", kind: "audio" });
-    expect(result.peak).toBeGreaterThan(0.05);
+    expect(result.peak).toBeGreaterThan(kSpeechLevel);
   });
 });
 
@@ -44,7 +46,7 @@ describe("the mock microphone in the app", () => {
     app = await AppSession.start({ env: { ...kMockCaptureEnv } });
     const result = await app.executeAsync<MicrophoneProbeResult>(
       `const done = arguments[arguments.length - 1];
-       (${microphoneProbeExpression(kListenMs)}).then(done, (e) => done({ error: String(e) }));`,
+       (${microphoneProbeExpression(0, kListenLimitMs)}).then(done, (e) => done({ error: String(e) }));`,
     );
     expect(result).toMatchObject({ readyState: "live", kind: "audio" });
     expect(result.peak).toBeGreaterThan(0);

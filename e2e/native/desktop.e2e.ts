@@ -244,3 +244,61 @@ async function waitForTray(): Promise<string> {
   }
   throw new Error("the tray icon never appeared on the session bus");
 }
+
+// Holds Alt+Space on the display as a desktop's window menu does (with and without Caps and Num Lock),
+// through libX11 as any X client would, until its standard input closes.
+const kHoldAltSpace = String.raw`
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XKeysymToKeycode.restype = ctypes.c_ubyte
+x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+root = x.XDefaultRootWindow(display)
+space = x.XKeysymToKeycode(display, 0x20)
+for mods in (8, 8 | 2, 8 | 16, 8 | 2 | 16):
+    x.XGrabKey(display, space, mods, root, 1, 1, 1)
+x.XSync(display, 0)
+print("held", flush=True)
+sys.stdin.read()
+`;
+
+describe("Alt+Space held by another program", () => {
+  let holder: ChildProcess;
+  let app: AppSession;
+
+  beforeAll(async () => {
+    holder = spawn("python3", ["-c", kHoldAltSpace], { stdio: ["pipe", "pipe", "inherit"] });
+    await new Promise<void>((resolve, reject) => {
+      holder.stdout?.on("data", (chunk: Buffer) => chunk.toString().includes("held") && resolve());
+      holder.on("exit", (code) => reject(new Error(`the key holder ended with ${code}`)));
+    });
+    app = await AppSession.start();
+  }, 90_000);
+
+  afterAll(async () => {
+    await app?.stop();
+    holder?.stdin?.end();
+    holder?.kill();
+  });
+
+  it("starts without the shortcut, says so once, and still listens from the tray", async () => {
+    await app.waitFor(isWindowShown, "the window after app-ready");
+    expect(app.log.filter((line) => line.includes("cannot register the global shortcut Alt+Space"))).toHaveLength(1);
+    expect(app.log.find((line) => line.startsWith("[shortcut]"))).toContain("starting without it");
+    await app.executeAsync(
+      `const done = arguments[0];
+       const ipc = window.__QUVO_IPC__;
+       window.__toggles = 0;
+       ipc.invoke("plugin:event|listen", { event: "quvo://toggle", target: { kind: "Any" },
+         handler: ipc.transformCallback(() => { window.__toggles += 1; }) }).then(() => done(true), (e) => done(String(e)));`,
+    );
+    const owner = await app.waitFor(trayOwner, "the tray icon on the session bus");
+    await clickRow(owner, "Start Listening");
+    await app.waitFor(() => app.execute<boolean>("return window.__toggles === 1"), "the tray's toggle");
+  });
+});

@@ -1,6 +1,8 @@
-// A sound server of a suite's own for the meeting captures: speakers that nobody hears (a null sink,
-// whose monitor the capture records) and a silent microphone, off the session bus.
-import { spawn, type ChildProcess } from "node:child_process";
+// A sound server of a suite's own: speakers that nobody hears (a null sink, whose monitor a meeting
+// capture records) and a microphone, off the session bus. The microphone is silent, or, for the talk
+// loop, a line the test speaks into: a second null sink whose monitor is remapped into an ordinary
+// source, so the app opens it as it would a real microphone.
+import { execFile, spawn, type ChildProcess } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
 
@@ -11,7 +13,22 @@ export function soundServerAddress(folder: string): string {
   return `unix:${socketIn(folder)}`;
 }
 
-export async function startSoundServer(folder: string): Promise<ChildProcess> {
+const kVoiceLine = "voice_line";
+
+const silentMicrophone = ["-L", "module-null-source source_name=meeting_microphone"];
+const spokenMicrophone = [
+  "-L",
+  `module-null-sink sink_name=${kVoiceLine}`,
+  "-L",
+  `module-remap-source master=${kVoiceLine}.monitor source_name=voice_microphone`,
+];
+
+export interface SoundServerOptions {
+  /** The default microphone hears what `speakIntoMicrophone` plays (silent otherwise). */
+  spokenMicrophone?: boolean;
+}
+
+export async function startSoundServer(folder: string, options: SoundServerOptions = {}): Promise<ChildProcess> {
   const socket = socketIn(folder);
   const server = spawn(
     "pulseaudio",
@@ -27,8 +44,7 @@ export async function startSoundServer(folder: string): Promise<ChildProcess> {
       `module-native-protocol-unix socket=${socket}`,
       "-L",
       "module-null-sink sink_name=meeting_speakers",
-      "-L",
-      "module-null-source source_name=meeting_microphone",
+      ...(options.spokenMicrophone ? spokenMicrophone : silentMicrophone),
     ],
     {
       env: {
@@ -46,5 +62,30 @@ export async function startSoundServer(folder: string): Promise<ChildProcess> {
     if (Date.now() > end || server.exitCode !== null) throw new Error("the sound server did not start");
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+  if (options.spokenMicrophone) {
+    await pactl(folder, "set-default-sink", "meeting_speakers");
+    await pactl(folder, "set-default-source", "voice_microphone");
+  }
   return server;
+}
+
+const run = (command: string, args: string[]) =>
+  new Promise<string>((resolve, reject) =>
+    execFile(command, args, (error, stdout) => (error ? reject(error) : resolve(stdout))),
+  );
+
+export function pactl(folder: string, ...args: string[]): Promise<string> {
+  return run("pactl", [`--server=${soundServerAddress(folder)}`, ...args]);
+}
+
+/** Plays a WAV into the spoken microphone's line and resolves when it has been played. */
+export async function speakIntoMicrophone(folder: string, wavPath: string): Promise<void> {
+  await run("paplay", [`--server=${soundServerAddress(folder)}`, `--device=${kVoiceLine}`, wavPath]);
+}
+
+/** The system voice's streams playing now (the `say` tool speaks with espeak-ng); the web view's own
+ * audio output is a stream too, for as long as its audio context runs, so streams are told by program. */
+export async function voiceStreams(folder: string): Promise<number> {
+  const listed = await pactl(folder, "list", "sink-inputs");
+  return listed.split(/^Sink Input #/m).filter((input) => /application\.process\.binary = "espeak-ng"/.test(input)).length;
 }

@@ -13,14 +13,16 @@ function shown(nativeDenied: boolean) {
 }
 
 describe("the microphone screen", () => {
-  it("in the desktop app points to the system's settings and tries the permission again", () => {
+  it("in the desktop app points to the system's settings, tries the permission again or types instead", () => {
     const { handlers, buttons, text } = shown(true);
     expect(text).toContain("Microphone access was denied. Open System Settings to grant Quvo microphone access.");
-    expect(buttons).toEqual(["Open Microphone Settings", "Try again"]);
+    expect(buttons).toEqual(["Open Microphone Settings", "Try again", "Type to Quvo instead"]);
     fireEvent.click(screen.getByText("Open Microphone Settings"));
     fireEvent.click(screen.getByText("Try again"));
+    fireEvent.click(screen.getByText("Type to Quvo instead"));
     expect(handlers.onOpenSettings).toHaveBeenCalledOnce();
     expect(handlers.onTryAgain).toHaveBeenCalledOnce();
+    expect(handlers.onTypeInstead).toHaveBeenCalledOnce();
   });
 
   it("in a browser explains its permission on two lines and offers typing instead", () => {

@@ -1,6 +1,6 @@
 // The microphone screen, shown instead of the talk screen's controls when the microphone cannot be had:
 // the desktop app's refusal with the way to the system's settings, or the browser's with the way to its
-// permission and a typed session instead.
+// permission, and in both a typed session instead, so that a refusal never leaves the person stuck.
 import { useTranslator } from "../i18n";
 
 export interface MicrophoneScreenProps {
@@ -38,11 +38,9 @@ export function MicrophoneScreen({ nativeDenied, onOpenSettings, onTryAgain, onT
         <button type="button" className={button} onClick={onTryAgain}>
           {t("tryAgain")}
         </button>
-        {nativeDenied ? null : (
-          <button type="button" className={button} onClick={onTypeInstead}>
-            {t("typeInsteadCta")}
-          </button>
-        )}
+        <button type="button" className={button} onClick={onTypeInstead}>
+          {t("typeInsteadCta")}
+        </button>
       </div>
     </div>
   );

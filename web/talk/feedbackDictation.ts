@@ -3,7 +3,7 @@
 // handed on. While it runs the talk session records nothing of its own.
 import { rmsLevel, type LevelSource } from "./listeningLoop";
 import type { Timers } from "./timers";
-import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
+import { recordedBytes, type RecordedAudio, type UtteranceRecording, type VoiceRecorder } from "./recording";
 import type { Heard } from "./utteranceText";
 import { reportDropped } from "../logging";
 
@@ -14,15 +14,14 @@ export const kDictationMinimumBytes = 500;
 
 export interface DictationInput {
   analyser: LevelSource & { fftSize: number };
-  stream: MediaStream;
+  recorder: VoiceRecorder;
   context: AudioContext;
 }
 
 export interface DictationDeps {
   input(): Promise<DictationInput | null>;
   setSessionDictating(isDictating: boolean): void;
-  createRecorder: CreateRecorder;
-  transcribe(blob: Blob, type: string, context: AudioContext): Promise<Heard>;
+  transcribe(audio: RecordedAudio, context: AudioContext): Promise<Heard>;
   onWords(text: string): void;
   timers: Timers;
   now: () => number;
@@ -77,19 +76,19 @@ export class FeedbackDictation {
     const now = this.deps.now();
     if (rmsLevel(samples) > kDictationThreshold) {
       this.lastLoudAt = now;
-      this.recording ??= UtteranceRecording.start(this.deps.createRecorder, input.stream, (blob, recording) => {
+      this.recording ??= input.recorder.start((audio, recording) => {
         if (this.recording === recording) this.recording = null;
-        this.heard(blob, recording.type, input.context, run);
+        this.heard(audio, input.context, run);
       });
     } else if (this.recording && now - this.lastLoudAt >= kDictationSilenceMs) {
       this.recording.stop();
     }
   }
 
-  private heard(blob: Blob, type: string, context: AudioContext, run: number): void {
-    if (blob.size < kDictationMinimumBytes) return;
+  private heard(audio: RecordedAudio, context: AudioContext, run: number): void {
+    if (recordedBytes(audio) < kDictationMinimumBytes) return;
     this.deps
-      .transcribe(blob, type, context)
+      .transcribe(audio, context)
       .then((heard) => {
         if (run === this.run && heard.kind === "text" && heard.text !== "") this.deps.onWords(heard.text);
       })

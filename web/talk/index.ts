@@ -1,7 +1,17 @@
 // The talk loop as other folders see it: the talk screen, the session and its hook, the microphone
 // screen, and the speech and reply pieces.
-export { createRecorder, recorderType } from "./recorder";
-export { buildTranscribeRequest, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
+export {
+  createRecorder,
+  mediaVoiceRecorder,
+  openVoiceRecorder,
+  recordedBytes,
+  recorderType,
+  type OpenVoiceRecorder,
+  type RecordedAudio,
+  type UtteranceRecording,
+  type VoiceRecorder,
+} from "./recording";
+export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { transcribe } from "./transcribe";
 export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";
 export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors";

@@ -1,5 +1,5 @@
-// Opening the microphone for a voice session and feeding it to the detector's analyser. The stream goes
-// nowhere else in the graph, so the user never hears themself.
+// Opening the microphone for a voice session and feeding it to the detector's analyser and the recorder.
+// Nothing of it reaches the speakers, so the user never hears themself.
 import { kAnalyserSize } from "./listeningLoop";
 
 export type GetUserMedia = (constraints: MediaStreamConstraints) => Promise<MediaStream>;
@@ -24,11 +24,13 @@ export async function openMicrophone(getUserMedia: GetUserMedia): Promise<MediaS
   }
 }
 
-export function connectAnalyser(context: AudioContext, stream: MediaStream): AnalyserNode {
+/** The stream's source in the context, feeding the detector's analyser (and, later, a recorder). */
+export function connectMicrophone(context: AudioContext, stream: MediaStream): { source: AudioNode; analyser: AnalyserNode } {
   const analyser = context.createAnalyser();
   analyser.fftSize = kAnalyserSize;
-  context.createMediaStreamSource(stream).connect(analyser);
-  return analyser;
+  const source = context.createMediaStreamSource(stream);
+  source.connect(analyser);
+  return { source, analyser };
 }
 
 /** Stops every track, so the system's microphone indicator goes out. */

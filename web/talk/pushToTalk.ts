@@ -3,7 +3,7 @@
 // session listens again. Page thread.
 import { kMinimumUtteranceBytes } from "./voiceActivityDetector";
 import type { Timers } from "./timers";
-import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
+import { recordedBytes, type RecordedAudio, type UtteranceRecording, type VoiceRecorder } from "./recording";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "./voiceState";
 import { reportDropped } from "../logging";
@@ -14,16 +14,18 @@ const kQueueCheckMs = 200;
 export interface PushToTalkHost {
   timers: Timers;
   volume: { current: number };
-  stream(): MediaStream | null;
+  /** The session's recorder: there is one while a microphone is open. */
+  recorder(): VoiceRecorder | null;
   hasAudioContext(): boolean;
-  createRecorder: CreateRecorder;
   /** The voice-state reference, read by every continuation. */
   voiceState(): VoiceState;
   isMuted(): boolean;
   setMuted(muted: boolean): void;
   /** The detector must not record the same words: a recording of its own is stopped and dropped. */
   stopDetectorRecording(): void;
-  transcribe(blob: Blob, type: string): Promise<Heard>;
+  transcribe(audio: RecordedAudio): Promise<Heard>;
+  /** A recording that cannot start is said on screen. */
+  cannotRecord(): void;
   showBadges(badges: { recording: boolean; queued: boolean }): void;
   showTranscript(text: string): void;
   /** "thinking", "message_sent" and `ask`. */
@@ -45,18 +47,20 @@ export class PushToTalk {
 
   /** Space down. Ignored when already held, or without an open microphone and audio context. */
   press(): void {
-    const stream = this.host.stream();
-    if (this.isActive || !stream || !this.host.hasAudioContext()) return;
+    const recorder = this.host.recorder();
+    if (this.isActive || !recorder || !this.host.hasAudioContext()) return;
     this.isActive = true;
     this.savedMuted = this.host.isMuted();
     this.host.setMuted(false);
     this.host.volume.current = kDuckedVolume;
     this.showBadges();
     this.host.stopDetectorRecording();
-    this.recording = UtteranceRecording.start(this.host.createRecorder, stream, (blob, recording) => {
-      this.stopped(blob, recording.type).catch(reportDropped("pushToTalk: stopped"));
+    this.recording = recorder.start((audio) => {
+      this.stopped(audio).catch(reportDropped("pushToTalk: stopped"));
     });
-    if (!this.recording) this.finish();
+    if (this.recording) return;
+    this.finish();
+    this.host.cannotRecord();
   }
 
   /** Space up. */
@@ -87,12 +91,12 @@ export class PushToTalk {
     this.showBadges();
   }
 
-  private async stopped(blob: Blob, type: string): Promise<void> {
+  private async stopped(audio: RecordedAudio): Promise<void> {
     this.finish();
-    if (blob.size < kMinimumUtteranceBytes) return;
+    if (recordedBytes(audio) < kMinimumUtteranceBytes) return;
     let heard: Heard;
     try {
-      heard = await this.host.transcribe(blob, type);
+      heard = await this.host.transcribe(audio);
     } catch (error) {
       console.warn("[ptt] transcribe error:", error);
       return;

@@ -4,4 +4,5 @@ import type { TurnFailureMessage } from "./streamFailure";
 export type TalkError =
   | { key: TurnFailureMessage }
   | { key: "transcribeFailed"; status: number }
-  | { key: "transcriptionUnreachable" };
+  | { key: "transcriptionUnreachable" }
+  | { key: "recordingUnavailable" };

@@ -1,7 +1,7 @@
-// The talk session's keys on the window: Space held for push-to-talk and M for mute, only while a
-// session is active and never while the user types into a field.
+// The talk session's keys on the window: Space held for push-to-talk, M for mute and Escape to interrupt
+// the assistant, only while a session is active and never while the user types into a field.
 
-export type TalkKeyAction = "pushToTalkDown" | "pushToTalkUp" | "toggleMute";
+export type TalkKeyAction = "pushToTalkDown" | "pushToTalkUp" | "toggleMute" | "interrupt";
 
 export interface TalkKey {
   type: string;
@@ -26,8 +26,9 @@ export function talkKeyAction(event: TalkKey, isSessionActive: boolean): TalkKey
     if (event.type === "keyup") return "pushToTalkUp";
     return event.repeat ? null : "pushToTalkDown";
   }
-  if (event.type === "keydown" && (event.key === "m" || event.key === "M")) return "toggleMute";
-  return null;
+  if (event.type !== "keydown") return null;
+  if (event.key === "m" || event.key === "M") return "toggleMute";
+  return event.key === "Escape" ? "interrupt" : null;
 }
 
 /** A modal sheet over the page (the shortcut sheet, the tour, the help panel) takes the keys: a key

@@ -402,6 +402,74 @@ describe("a typed session", () => {
   });
 });
 
+describe("a typed session going on by voice", () => {
+  it.each([
+    ["the pill", () => h.session.togglePause()],
+    ["the shell's toggle", () => h.session.toggle()],
+  ])("after a typed turn, %s opens the microphone and a spoken utterance is a turn", async (_way, goOn) => {
+    h = await talkHarness();
+    h.session.sendTyped("Hello there");
+    await vi.waitFor(() => expect(state()).toBe("idle"));
+    expect(h.getUserMedia).not.toHaveBeenCalled();
+
+    h.context.nextAnalyser.script([...frames(28, kQuiet), kLoud, kLoud, ...frames(40, kQuiet)], kQuiet);
+    await goOn();
+    expect(h.commands("request_mic_permission")).toHaveLength(1);
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", textMode: false, micLive: true });
+    await h.clock.advance(75 * kFrameMs);
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(2));
+    expect(transcriptions()).toHaveLength(1);
+    // Now a voice session: its turn ends listening, not idle.
+    await vi.waitFor(() => expect(state()).toBe("listening"));
+  });
+});
+
+describe("a session that cannot record", () => {
+  it("says so on screen, still measures, and keeps the text form working", async () => {
+    h = await talkHarness({ deps: { openRecorder: async () => null } });
+    h.context.nextAnalyser.script([kLoud, kLoud, ...frames(40, kQuiet)], kQuiet);
+    (h.session as unknown as { detector: { noiseFloor: number } }).detector.noiseFloor = 0.02;
+    await h.session.startVoiceSession();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", error: { key: "recordingUnavailable" } });
+    await h.clock.advance(45 * kFrameMs);
+    expect(transcriptions()).toHaveLength(0);
+    expect(h.session.sendTyped("Typed instead")).toBe(true);
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
+  });
+
+  it("says so when a recording refuses to start, and so does push-to-talk", async () => {
+    const refusing = { kind: "media" as const, start: () => null, close: () => {} };
+    h = await talkHarness({ deps: { openRecorder: async () => refusing } });
+    (h.session as unknown as { detector: { noiseFloor: number } }).detector.noiseFloor = 0.02;
+    h.context.nextAnalyser.script([kLoud], kQuiet);
+    await h.session.startVoiceSession();
+    expect(h.session.getSnapshot().error).toBeNull();
+    await h.clock.advance(kFrameMs);
+    expect(h.session.getSnapshot().error).toEqual({ key: "recordingUnavailable" });
+    h.session.retry();
+    h.session.pushToTalkDown();
+    expect(h.session.getSnapshot()).toMatchObject({ error: { key: "recordingUnavailable" }, pushToTalk: { recording: false } });
+  });
+});
+
+describe("interrupting a turn (Escape)", () => {
+  it("stops a reply being spoken and listens again; outside a turn it changes nothing", async () => {
+    const voice = deferred<null>();
+    await listening([], kQuiet);
+    h.session.interruptTurn();
+    expect(h.commands("stop_speech")).toHaveLength(0);
+    expect(state()).toBe("listening");
+
+    h.bridge.handle("speak_text", () => voice.promise);
+    const turn = h.session.ask("Say something");
+    await vi.waitFor(() => expect(state()).toBe("speaking"));
+    h.session.interruptTurn();
+    await turn;
+    expect(state()).toBe("listening");
+    expect(h.commands("stop_speech")).toHaveLength(1);
+  });
+});
+
 describe("the clipboard", () => {
   it.each([
     ["is kept while its switch is on", true, "copied text"],

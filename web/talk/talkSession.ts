@@ -15,7 +15,7 @@ import { currentInferenceMode } from "./inferenceMode";
 import { ListeningLoop } from "./listeningLoop";
 import {
   browserGetUserMedia,
-  connectAnalyser,
+  connectMicrophone,
   kVoiceConstraints,
   openMicrophone,
   releaseStream,
@@ -23,14 +23,21 @@ import {
 } from "./microphoneStream";
 import { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
 import { PushToTalk } from "./pushToTalk";
-import { createRecorder } from "./recorder";
 import { stripReplyTags } from "./replyTags";
 import { speechLanguageTag } from "./speechMode";
 import { markTalked } from "./talkedMark";
 import type { TalkError } from "./talkErrors";
 import type { FileContext, ImageAttachment } from "./talkRequest";
 import { browserTimers, type Timers } from "./timers";
-import { UtteranceRecording, type CreateRecorder } from "./utteranceRecording";
+import {
+  openVoiceRecorder,
+  recordedBytes,
+  type OpenVoiceRecorder,
+  type RecordedAudio,
+  type RecorderKind,
+  type UtteranceRecording,
+  type VoiceRecorder,
+} from "./recording";
 import { transcribeUtterance, type Heard } from "./utteranceText";
 import { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
 import { classifyVoiceEmotion } from "./voiceEmotion";
@@ -77,7 +84,8 @@ export interface TalkSessionDeps {
   now: () => number;
   getUserMedia: GetUserMedia;
   createEngine: () => AudioEngine;
-  createRecorder: CreateRecorder;
+  /** How this session records; the first choice is kept for the session's later microphones. */
+  openRecorder: OpenVoiceRecorder;
   inferenceMode: () => string;
   chatLocal?: ChatLocal;
   conversation?: Conversation;
@@ -90,7 +98,7 @@ export function browserSessionDeps(): TalkSessionDeps {
     now: () => performance.now(),
     getUserMedia: browserGetUserMedia,
     createEngine: () => new AudioEngine(),
-    createRecorder: (stream) => createRecorder(stream),
+    openRecorder: openVoiceRecorder,
     inferenceMode: currentInferenceMode,
     chatLocal,
   };
@@ -126,6 +134,8 @@ export class TalkSession {
   private context: AudioContext | null = null;
   private stream: MediaStream | null = null;
   private analyser: AnalyserNode | null = null;
+  private recorder: VoiceRecorder | null = null;
+  private recorderKind: RecorderKind | undefined;
   private detectorRecording: UtteranceRecording | null = null;
   private isDisposed = false;
   private isDictating = false;
@@ -151,14 +161,14 @@ export class TalkSession {
     this.pushToTalk = new PushToTalk({
       timers: deps.timers,
       volume: this.volume,
-      stream: () => this.stream,
+      recorder: () => this.recorder,
       hasAudioContext: () => this.context !== null,
-      createRecorder: deps.createRecorder,
       voiceState: () => this.voiceRef,
       isMuted: () => this.snapshot.muted,
       setMuted: (muted) => this.publish({ muted }),
       stopDetectorRecording: () => this.dropDetectorRecording(),
-      transcribe: (blob, type) => this.transcribe(blob, type),
+      transcribe: (audio) => this.transcribe(audio),
+      cannotRecord: () => this.showCannotRecord(),
       showBadges: (pushToTalk) => this.publish({ pushToTalk }),
       showTranscript: (transcript) => this.publish({ transcript }),
       send: (text) => this.send(text),
@@ -193,29 +203,7 @@ export class TalkSession {
     track("page_view", { page: "chat" });
     this.beginSession(false);
     track("chat_started");
-    if (isNativeHost()) {
-      const granted = await microphone.requestMicPermission().catch(() => true);
-      if (!granted) {
-        this.publish({ micScreen: { nativeDenied: true } });
-        return;
-      }
-    }
-    let stream: MediaStream;
-    try {
-      stream = await openMicrophone(this.deps.getUserMedia);
-    } catch (error) {
-      console.error("Fatal audio stream error:", error);
-      this.showMicScreen();
-      return;
-    }
-    if (this.isDisposed) {
-      releaseStream(stream);
-      return;
-    }
-    this.engine ??= this.deps.createEngine();
-    this.context = this.engine.createContext();
-    this.attachStream(stream);
-    this.listen();
+    await this.openVoice();
   }
 
   /** A typed session: no microphone, and each turn ends in "idle". Ignored while a session is active. */
@@ -282,7 +270,8 @@ export class TalkSession {
   /** Acts only while listening or idle, or while paused. */
   async togglePause(): Promise<void> {
     const { userPaused, voiceState } = this.snapshot;
-    if (userPaused) await this.resume();
+    if (this.continuesTypedSession()) await this.continueByVoice();
+    else if (userPaused) await this.resume();
     else if (voiceState === "idle") this.listen();
     else if (voiceState === "listening") this.pause({ releasesMicrophone: true });
   }
@@ -295,6 +284,11 @@ export class TalkSession {
     // A typed session has nothing to listen with: its turns end in "idle", an interrupted one too.
     this.setVoiceState(this.snapshot.textMode ? "idle" : "listening");
     this.startListening();
+  }
+
+  /** Escape: the turn in progress stops; outside a turn there is nothing to interrupt. */
+  interruptTurn(): void {
+    if (this.voiceRef === "thinking" || this.voiceRef === "speaking") this.interrupt();
   }
 
   /** The tap behind the controls. A turn stuck in "thinking" can be interrupted like a spoken one. */
@@ -311,6 +305,7 @@ export class TalkSession {
     await this.conversation.desktop.gather();
     if (this.isDisposed) return;
     if (!this.snapshot.sessionActive) await this.startVoiceSession();
+    else if (this.continuesTypedSession()) await this.continueByVoice();
     else if (this.snapshot.userPaused) await this.resume();
     else if (this.voiceRef === "listening") this.pause({ releasesMicrophone: false });
     else if (this.voiceRef === "idle") this.listen();
@@ -337,8 +332,8 @@ export class TalkSession {
    * The microphone and analyser a dictation listens with: the session's own, or, when it has none
    * (before a session, or paused), a microphone opened now and kept as the session's.
    */
-  async dictationInput(): Promise<{ analyser: AnalyserNode; stream: MediaStream; context: AudioContext } | null> {
-    if (!this.stream || !this.analyser || !this.context) {
+  async dictationInput(): Promise<{ analyser: AnalyserNode; recorder: VoiceRecorder; context: AudioContext } | null> {
+    if (!this.stream || !this.analyser || !this.context || !this.recorder) {
       const stream = await this.deps.getUserMedia(kVoiceConstraints);
       if (this.isDisposed) {
         releaseStream(stream);
@@ -347,10 +342,10 @@ export class TalkSession {
       if (this.stream) releaseStream(this.stream);
       this.engine ??= this.deps.createEngine();
       this.context ??= this.engine.createContext();
-      this.attachStream(stream);
+      await this.attachStream(stream);
     }
-    const { stream, analyser, context } = this;
-    return stream && analyser && context ? { stream, analyser, context } : null;
+    const { analyser, recorder, context } = this;
+    return analyser && recorder && context ? { analyser, recorder, context } : null;
   }
 
   /** While dictation runs the detector records nothing, so dictated words never become a turn too. */
@@ -420,9 +415,7 @@ export class TalkSession {
     this.dropDetectorRecording();
     this.pushToTalk.dispose();
     this.turns.interrupt();
-    if (this.stream) releaseStream(this.stream);
-    this.stream = null;
-    this.analyser = null;
+    this.releaseGraph();
     this.context?.close().catch(reportDropped("talkSession: close"));
     this.listeners.clear();
   }
@@ -455,6 +448,48 @@ export class TalkSession {
     bestEffort(localStore.purgeOldTurns(), "talkSession: purgeOldTurns");
   }
 
+  /**
+   * The microphone, the graph and the detector, for a first start and for a typed session that goes on
+   * by voice. A refusal shows the microphone screen; the voice state stays as it was.
+   */
+  private async openVoice(): Promise<void> {
+    if (isNativeHost()) {
+      const granted = await microphone.requestMicPermission().catch(() => true);
+      if (!granted) {
+        this.publish({ micScreen: { nativeDenied: true } });
+        return;
+      }
+    }
+    let stream: MediaStream;
+    try {
+      stream = await openMicrophone(this.deps.getUserMedia);
+    } catch (error) {
+      console.error("Fatal audio stream error:", error);
+      this.showMicScreen();
+      return;
+    }
+    if (this.isDisposed) {
+      releaseStream(stream);
+      return;
+    }
+    this.engine ??= this.deps.createEngine();
+    this.context = this.engine.createContext();
+    await this.attachStream(stream);
+    if (!this.isDisposed) this.listen();
+  }
+
+  /** A typed session idling: the pill, Alt+Space or a listen item go on by voice. */
+  private continuesTypedSession(): boolean {
+    return this.snapshot.textMode && this.voiceRef === "idle";
+  }
+
+  private async continueByVoice(): Promise<void> {
+    this.unlockAudio();
+    this.publish({ textMode: false, userPaused: false });
+    if (this.stream && this.recorder) this.listen();
+    else await this.openVoice();
+  }
+
   private listen(): void {
     this.setVoiceState("listening");
     this.startListening();
@@ -481,10 +516,31 @@ export class TalkSession {
     this.publish({ micScreen: { nativeDenied: isNativeHost() } });
   }
 
-  private attachStream(stream: MediaStream): void {
+  /** The stream feeds the analyser and the recorder; without either the screen says voice cannot work. */
+  private async attachStream(stream: MediaStream): Promise<void> {
+    this.recorder?.close();
+    this.recorder = null;
     this.stream = stream;
-    this.analyser = this.context ? connectAnalyser(this.context, stream) : null;
+    const graph = this.context ? connectMicrophone(this.context, stream) : null;
+    this.analyser = graph?.analyser ?? null;
     this.publish({ micLive: true });
+    if (!graph || !this.context) {
+      this.showCannotRecord();
+      return;
+    }
+    const recorder = await this.deps.openRecorder({ stream, context: this.context, source: graph.source }, this.recorderKind);
+    // Paused, replaced or unmounted while the recorder was made: it belongs to a stream gone.
+    if (this.stream !== stream || this.isDisposed) {
+      recorder?.close();
+      return;
+    }
+    this.recorder = recorder;
+    this.recorderKind ??= recorder?.kind;
+    if (!recorder) this.showCannotRecord();
+  }
+
+  private showCannotRecord(): void {
+    this.publish({ error: { key: "recordingUnavailable" } });
   }
 
   /** The microphone again after a pause; one still open (the toggle's pause keeps it) is used as it is. */
@@ -502,26 +558,33 @@ export class TalkSession {
       releaseStream(stream);
       return false;
     }
-    this.attachStream(stream);
+    await this.attachStream(stream);
     return true;
   }
 
   private releaseMicrophone(): void {
+    this.releaseGraph();
+    this.publish({ micLive: false });
+  }
+
+  private releaseGraph(): void {
+    this.recorder?.close();
+    this.recorder = null;
     if (this.stream) releaseStream(this.stream);
     this.stream = null;
     this.analyser = null;
-    this.publish({ micLive: false });
   }
 
   private onOnset(now: number): void {
     // Barge-in: the user speaking ends the system voice.
     if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
-    if (this.snapshot.muted || !this.stream || this.detectorRecording?.isRecording) return;
+    if (this.snapshot.muted || !this.recorder || this.detectorRecording?.isRecording) return;
     if (this.pushToTalk.active || this.isDictating) return;
-    this.detectorRecording = UtteranceRecording.start(this.deps.createRecorder, this.stream, (blob, recording) => {
+    this.detectorRecording = this.recorder.start((audio, recording) => {
       if (this.detectorRecording === recording) this.detectorRecording = null;
-      bestEffort(this.utteranceStopped(blob, recording.type, now), "talkSession: utteranceStopped");
+      bestEffort(this.utteranceStopped(audio, now), "talkSession: utteranceStopped");
     });
+    if (!this.detectorRecording) this.showCannotRecord();
   }
 
   private dropDetectorRecording(): void {
@@ -529,12 +592,13 @@ export class TalkSession {
     this.detectorRecording = null;
   }
 
-  private async utteranceStopped(blob: Blob, type: string, onsetAt: number): Promise<void> {
+  private async utteranceStopped(audio: RecordedAudio, onsetAt: number): Promise<void> {
     const stoppedAt = this.deps.now();
-    if (!keepsUtterance({ bytes: blob.size, onsetAt, stoppedAt, isListening: this.voiceRef === "listening" })) return;
+    const bytes = recordedBytes(audio);
+    if (!keepsUtterance({ bytes, onsetAt, stoppedAt, isListening: this.voiceRef === "listening" })) return;
     let heard: Heard;
     try {
-      heard = await this.transcribe(blob, type);
+      heard = await this.transcribe(audio);
     } catch (error) {
       console.warn("[transcribe] error:", error);
       this.publish({ error: { key: "transcriptionUnreachable" } });
@@ -552,9 +616,9 @@ export class TalkSession {
   }
 
   /** With voice emotion: the label goes with the next request and tints the orb. */
-  private transcribe(blob: Blob, type: string): Promise<Heard> {
+  private transcribe(audio: RecordedAudio): Promise<Heard> {
     if (!this.context) return Promise.reject(new Error("no audio context"));
-    return transcribeUtterance(blob, type, this.context, (samples) => {
+    return transcribeUtterance(audio, this.context, (samples) => {
       const label = classifyVoiceEmotion(samples);
       this.conversation.voiceEmotion = label;
       this.updateOrb({ colour: emotionColour(label) });

@@ -16,6 +16,7 @@ function contextDecodingTo(result: AudioBuffer | Error) {
 }
 
 const blob = new Blob([new Uint8Array([1, 2, 3, 4])]);
+const container = (type: string) => ({ kind: "container" as const, blob, type });
 const floatsOf = (body: Blob | ArrayBuffer) => Array.from(new Float32Array(body as ArrayBuffer));
 
 describe("buildTranscribeRequest", () => {
@@ -23,7 +24,7 @@ describe("buildTranscribeRequest", () => {
     "sends %s as the recorded container",
     async (type) => {
       const { context } = contextDecodingTo(audioBuffer([0.5], 48_000));
-      const request = await buildTranscribeRequest(blob, type, context);
+      const request = await buildTranscribeRequest(container(type), context);
       expect(request).toEqual({ method: "POST", headers: { "Content-Type": type }, body: blob });
     },
   );
@@ -31,7 +32,7 @@ describe("buildTranscribeRequest", () => {
   it("hands the container's samples to the callback at the context's rate, beside the request", async () => {
     const { context } = contextDecodingTo(audioBuffer([0.25, -0.25], 48_000));
     const onSamples = vi.fn();
-    await buildTranscribeRequest(blob, "audio/webm", context, onSamples);
+    await buildTranscribeRequest(container("audio/webm"), context, onSamples);
     await vi.waitFor(() => expect(onSamples).toHaveBeenCalledTimes(1));
     expect(Array.from(onSamples.mock.calls[0]?.[0] as Float32Array)).toEqual([0.25, -0.25]);
   });
@@ -39,7 +40,7 @@ describe("buildTranscribeRequest", () => {
   it("still sends a container it cannot decode, without calling back", async () => {
     const { context } = contextDecodingTo(new Error("EncodingError"));
     const onSamples = vi.fn();
-    const request = await buildTranscribeRequest(blob, "audio/ogg", context, onSamples);
+    const request = await buildTranscribeRequest(container("audio/ogg"), context, onSamples);
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(request.body).toBe(blob);
     expect(onSamples).not.toHaveBeenCalled();
@@ -50,7 +51,7 @@ describe("buildTranscribeRequest", () => {
     const { context } = contextDecodingTo(decoded);
     const renderMono = vi.fn<RenderMono>(async () => audioBuffer([0.5, -1, 0.25], 16_000));
     const onSamples = vi.fn();
-    const request = await buildTranscribeRequest(blob, type, context, onSamples, renderMono);
+    const request = await buildTranscribeRequest(container(type), context, onSamples, renderMono);
     expect(renderMono).toHaveBeenCalledWith(decoded, 16_000);
     expect(request.headers).toEqual({ "Content-Type": "application/octet-stream" });
     expect(floatsOf(request.body)).toEqual([0.5, -1, 0.25]);
@@ -59,7 +60,18 @@ describe("buildTranscribeRequest", () => {
 
   it("fails when the raw form cannot be decoded", async () => {
     const { context } = contextDecodingTo(new Error("EncodingError"));
-    await expect(buildTranscribeRequest(blob, "audio/mp4", context)).rejects.toThrow("EncodingError");
+    await expect(buildTranscribeRequest(container("audio/mp4"), context)).rejects.toThrow("EncodingError");
+  });
+
+  it("sends the sample recorder's samples as they are, and hands them to the callback first", async () => {
+    const { context, decodeAudioData } = contextDecodingTo(new Error("never decoded"));
+    const samples = Float32Array.of(0.5, -0.25);
+    const onSamples = vi.fn();
+    const request = await buildTranscribeRequest({ kind: "samples", samples }, context, onSamples);
+    expect(request.headers).toEqual({ "Content-Type": "application/octet-stream" });
+    expect(floatsOf(request.body)).toEqual([0.5, -0.25]);
+    expect(onSamples).toHaveBeenCalledWith(samples);
+    expect(decodeAudioData).not.toHaveBeenCalled();
   });
 
   it("writes little-endian floats", () => {

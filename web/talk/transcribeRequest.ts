@@ -1,6 +1,7 @@
 // The body of one transcription: the recorded container as it is, or 16 kHz mono float samples for
 // containers the server does not take.
 
+import { kRawSampleRate, type RecordedAudio } from "./recording";
 import { reportDropped } from "../logging";
 
 export interface TranscribeRequest {
@@ -13,8 +14,6 @@ export type SamplesCallback = (samples: Float32Array) => void;
 
 /** Renders decoded audio as mono at the given rate; browsers resample and down-mix while rendering. */
 export type RenderMono = (audio: AudioBuffer, sampleRate: number) => Promise<AudioBuffer>;
-
-const kRawSampleRate = 16_000;
 
 function isServerContainer(type: string): boolean {
   return /opus|webm|ogg/i.test(type);
@@ -41,21 +40,30 @@ async function decode(blob: Blob, context: BaseAudioContext): Promise<AudioBuffe
   return context.decodeAudioData(await blob.arrayBuffer());
 }
 
+function rawRequest(samples: Float32Array): TranscribeRequest {
+  return { method: "POST", headers: { "Content-Type": "application/octet-stream" }, body: littleEndianFloats(samples) };
+}
+
 /**
  * In the container form the samples callback gets the decoded audio at the context's own rate, beside
- * the request and only if decoding works; in the raw form a decoding failure fails the call.
+ * the request and only if decoding works; in the raw form a decoding failure fails the call. Samples the
+ * tap recorded are already the raw form's.
  */
 export async function buildTranscribeRequest(
-  blob: Blob,
-  type: string,
+  audio: RecordedAudio,
   context: BaseAudioContext,
   onSamples?: SamplesCallback,
   renderMono: RenderMono = renderMonoOffline,
 ): Promise<TranscribeRequest> {
+  if (audio.kind === "samples") {
+    onSamples?.(audio.samples);
+    return rawRequest(audio.samples);
+  }
+  const { blob, type } = audio;
   if (isServerContainer(type)) {
     if (onSamples) {
       decode(blob, context)
-        .then((audio) => onSamples(audio.getChannelData(0)))
+        .then((decoded) => onSamples(decoded.getChannelData(0)))
         .catch(reportDropped("transcribeRequest: decode"));
     }
     return { method: "POST", headers: { "Content-Type": type }, body: blob };
@@ -63,5 +71,5 @@ export async function buildTranscribeRequest(
   const mono = await renderMono(await decode(blob, context), kRawSampleRate);
   const samples = mono.getChannelData(0);
   onSamples?.(samples);
-  return { method: "POST", headers: { "Content-Type": "application/octet-stream" }, body: littleEndianFloats(samples) };
+  return rawRequest(samples);
 }

@@ -91,8 +91,7 @@ export function useFeedbackDialog(session: TalkSession | null, deps: TalkSession
     const made = new FeedbackDictation({
       input: () => session.dictationInput(),
       setSessionDictating: (isDictating) => session.setDictating(isDictating),
-      createRecorder: deps.createRecorder,
-      transcribe: (blob, type, context) => transcribeUtterance(blob, type, context),
+      transcribe: (audio, context) => transcribeUtterance(audio, context),
       onWords: (words) =>
         setState((current) => ({ ...current, message: current.message === "" ? words : `${current.message} ${words}` })),
       timers,

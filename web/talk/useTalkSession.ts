@@ -31,6 +31,7 @@ export interface TalkSessionBindings {
 function act(session: TalkSession, action: TalkKeyAction): void {
   if (action === "pushToTalkDown") session.pushToTalkDown();
   else if (action === "pushToTalkUp") session.pushToTalkUp();
+  else if (action === "interrupt") session.interruptTurn();
   else session.toggleMute();
 }
 

@@ -1,5 +1,6 @@
 // The words of one recorded utterance, from the server's transcription.
 import { transcribe } from "./transcribe";
+import type { RecordedAudio } from "./recording";
 import { buildTranscribeRequest, type SamplesCallback } from "./transcribeRequest";
 
 export type Heard = { kind: "text"; text: string } | { kind: "refused"; status: number };
@@ -16,11 +17,10 @@ async function textOf(answer: Response): Promise<string> {
 
 /** Rejects when the request cannot be built or sent; an empty text means nothing was understood. */
 export async function transcribeUtterance(
-  blob: Blob,
-  type: string,
+  audio: RecordedAudio,
   context: BaseAudioContext,
   onSamples?: SamplesCallback,
 ): Promise<Heard> {
-  const answer = await transcribe(await buildTranscribeRequest(blob, type, context, onSamples));
+  const answer = await transcribe(await buildTranscribeRequest(audio, context, onSamples));
   return answer.ok ? { kind: "text", text: await textOf(answer) } : { kind: "refused", status: answer.status };
 }

@@ -8,6 +8,7 @@ import { type Answer, type FakeRequest, type FakeServer, installFakeServer, jwt,
 import { clearCipherKey, deriveCipherKey, localStore } from "../memory";
 import { AudioEngine } from "../talk/audioEngine";
 import { TalkSession, type TalkSessionDeps } from "../talk/talkSession";
+import { mediaVoiceRecorder } from "../talk/recording";
 import type { FakeBridge } from "./fakeBridge";
 import { manualClock, settle, type ManualClock } from "./manualClock";
 import { FakeAudioContext, FakeRecorder, FakeStream, type FakeAnalyser } from "./fakeMicrophone";
@@ -122,7 +123,7 @@ export async function talkHarness(options: TalkHarnessOptions = {}): Promise<Tal
     now: clock.now,
     getUserMedia,
     createEngine: () => engine,
-    createRecorder: (recorded) => new FakeRecorder(recorded) as unknown as MediaRecorder,
+    openRecorder: async ({ stream: recorded }) => mediaVoiceRecorder(recorded, (open) => new FakeRecorder(open) as unknown as MediaRecorder),
     inferenceMode: () => options.mode ?? "claude",
     languageTag: "en-US",
     ...options.deps,

@@ -45,7 +45,7 @@ async function transcribeTone() {
   const context = engine.createContext();
   if (!context) throw new Error("no Web Audio in this browser");
   let samples: Float32Array = new Float32Array(0);
-  const request = await buildTranscribeRequest(toneWav(), "audio/wav", context, (heard) => {
+  const request = await buildTranscribeRequest({ kind: "container", blob: toneWav(), type: "audio/wav" }, context, (heard) => {
     samples = heard;
   });
   const answer = await transcribe(request);

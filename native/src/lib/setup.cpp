@@ -1,6 +1,7 @@
-// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, shortcut.
+// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, shortcut (when free).
 #include "src/lib/setup.hpp"
 
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,7 +48,11 @@ shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
   app.listen(std::string(kResponseEvent),
              [app](const nlohmann::json& payload) { on_response(app, payload); });
 
-  return register_toggle_shortcut(app);
+  // Many desktops hold Alt+Space for their window menu. The window, the tray and the menu still start
+  // listening, so a shortcut taken elsewhere is said once and the app goes on without it.
+  if (auto shortcut = register_toggle_shortcut(app); !shortcut)
+    std::fprintf(stderr, "[shortcut] %s; starting without it\n", shortcut.error().c_str());
+  return {};
 }
 
 }  // namespace quvo::app

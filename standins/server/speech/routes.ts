@@ -10,18 +10,39 @@ import { kSilenceLevel, rootMeanSquare } from "./level";
 import { toneWav } from "./toneWav";
 
 const kRawSampleRate = 16_000;
+const kShortestRawSeconds = 0.3;
+const kLongestRawSeconds = 60;
 
-// Raw uploads are mono 32-bit float samples at 16 kHz; they can be measured, so silence
-// transcribes as nothing, as a real recognizer would.
+// The first bytes of each container family the recognizer takes.
+const kContainerMagic: Record<string, Buffer> = {
+  webm: Buffer.from([0x1a, 0x45, 0xdf, 0xa3]),
+  ogg: Buffer.from("OggS", "ascii"),
+};
+
+/**
+ * Raw uploads are mono 32-bit little-endian floats at 16 kHz. Like a recognizer that has to hear
+ * something, this refuses a body that is not whole finite samples, is shorter than 0.3 s or longer than
+ * 60 s, or is silence, so nothing passes on empty audio.
+ */
 function transcriptOfRaw(body: Buffer): string {
-  if (body.length % 4 !== 0) throw badRequest("Raw audio must be 32-bit float samples");
-  const samples = new Float32Array(body.buffer.slice(body.byteOffset, body.byteOffset + body.length));
-  if (rootMeanSquare(samples) < kSilenceLevel) return "";
-  const seconds = (samples.length / kRawSampleRate).toFixed(1);
-  return `This is the local stand-in transcript of ${seconds} seconds of audio.`;
+  if (body.length % 4 !== 0) throw badRequest("Raw audio must be whole 32-bit float samples");
+  const samples = new Float32Array(body.length / 4);
+  for (let index = 0; index < samples.length; index += 1) samples[index] = body.readFloatLE(index * 4);
+  if (!samples.every(Number.isFinite)) throw badRequest("Raw audio holds samples that are not numbers");
+  const seconds = samples.length / kRawSampleRate;
+  if (seconds < kShortestRawSeconds || seconds > kLongestRawSeconds) {
+    throw badRequest(`Raw audio must last ${kShortestRawSeconds} to ${kLongestRawSeconds} seconds at 16 kHz, not ${seconds.toFixed(2)}`);
+  }
+  if (rootMeanSquare(samples) < kSilenceLevel) throw badRequest("The audio is silence");
+  return `This is the local stand-in transcript of ${seconds.toFixed(1)} seconds of audio.`;
 }
 
 function transcriptOfContainer(body: Buffer, type: string): string {
+  const family = type.includes("webm") ? "webm" : "ogg";
+  const magic = kContainerMagic[family]!;
+  if (body.length <= magic.length || !body.subarray(0, magic.length).equals(magic)) {
+    throw badRequest(`The body is not ${family} audio`);
+  }
   const kilobytes = (body.length / 1024).toFixed(1);
   return `This is the local stand-in transcript of ${kilobytes} KB of ${type} audio.`;
 }

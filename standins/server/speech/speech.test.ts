@@ -60,31 +60,48 @@ describe("transcription", () => {
     });
 
   function rawSamples(seconds: number, level: number): Buffer {
-    const samples = new Float32Array(16000 * seconds);
+    const samples = new Float32Array(Math.round(16000 * seconds));
     samples.forEach((_, i) => (samples[i] = level * Math.sin(i / 5)));
     return Buffer.from(samples.buffer);
   }
 
-  it("transcribes a container upload by its size", async () => {
-    const response = await upload("/transcribe", "audio/webm;codecs=opus", Buffer.alloc(2048, 1), live.session.access_token);
-    expect(await response.json()).toEqual({
-      text: "This is the local stand-in transcript of 2.0 KB of audio/webm audio.",
-    });
+  const container = (magic: Buffer, size: number) => Buffer.concat([magic, Buffer.alloc(size - magic.length, 1)]);
+  const webm = (size: number) => container(Buffer.from([0x1a, 0x45, 0xdf, 0xa3]), size);
+  const ogg = (size: number) => container(Buffer.from("OggS"), size);
+
+  it.each([
+    ["audio/webm;codecs=opus", webm(2048), "2.0 KB of audio/webm audio"],
+    ["audio/ogg", ogg(1024), "1.0 KB of audio/ogg audio"],
+  ])("transcribes a %s upload by its size", async (type, body, heard) => {
+    const response = await upload("/transcribe", type, body, live.session.access_token);
+    expect(await response.json()).toEqual({ text: `This is the local stand-in transcript of ${heard}.` });
   });
 
   it.each([
-    ["sound", 0.2, "This is the local stand-in transcript of 2.0 seconds of audio."],
-    ["silence", 0, ""],
-  ])("transcribes raw samples of %s", async (_, level, text) => {
-    const response = await upload("/transcribe-free", "application/octet-stream", rawSamples(2, level));
-    expect(await response.json()).toEqual({ text });
+    [2, "2.0"],
+    [0.3, "0.3"],
+    [60, "60.0"],
+  ])("transcribes %s seconds of raw speech", async (seconds, shown) => {
+    const response = await upload("/transcribe-free", "application/octet-stream", rawSamples(seconds, 0.2));
+    expect(await response.json()).toEqual({ text: `This is the local stand-in transcript of ${shown} seconds of audio.` });
   });
 
+  function bigEndian(samples: Buffer): Buffer {
+    const swapped = Buffer.from(samples);
+    return swapped.swap32();
+  }
+
   it.each([
-    ["/transcribe", "audio/webm", Buffer.alloc(10), false, 401],
+    ["/transcribe", "audio/webm", webm(10), false, 401],
     ["/transcribe-free", "audio/mp4", Buffer.alloc(10), false, 415],
     ["/transcribe-free", "application/octet-stream", Buffer.alloc(6), false, 400],
+    ["/transcribe-free", "application/octet-stream", rawSamples(2, 0), false, 400],
+    ["/transcribe-free", "application/octet-stream", rawSamples(0.25, 0.2), false, 400],
+    ["/transcribe-free", "application/octet-stream", rawSamples(61, 0.2), false, 400],
+    ["/transcribe-free", "application/octet-stream", bigEndian(rawSamples(1, 0.2)), false, 400],
     ["/transcribe-free", "audio/ogg", Buffer.alloc(0), false, 400],
+    ["/transcribe-free", "audio/ogg", Buffer.alloc(2048, 1), false, 400],
+    ["/transcribe-free", "audio/webm", ogg(2048), false, 400],
   ])("refuses %s with %s", async (path, type, body, withToken, status) => {
     const response = await upload(path, type, body, withToken ? live.session.access_token : undefined);
     expect(response.status).toBe(status);

@@ -10,14 +10,13 @@ export const microphoneConstraints: MediaStreamConstraints = {
   audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: kSampleRate },
 };
 
-/** Microphone capture, a media recorder and an audio context are all there. */
+/** Microphone capture and an audio context, with a media recorder or audio worklets to record with. */
 export function canRecordSpeech(): boolean {
   return (
     typeof navigator !== "undefined" &&
     typeof navigator.mediaDevices?.getUserMedia === "function" &&
-    typeof globalThis.MediaRecorder === "function" &&
     typeof globalThis.AudioContext === "function" &&
-    typeof globalThis.OfflineAudioContext === "function"
+    (typeof globalThis.MediaRecorder === "function" || typeof globalThis.AudioWorkletNode === "function")
   );
 }
 

@@ -2,9 +2,10 @@
 // failed cases, the score handed on, and the microphone released on leaving.
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { FakeStream } from "../../test/fakeMicrophone";
+import { FakeAudioContext, FakeStream } from "../../test/fakeMicrophone";
 import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
-import { useSpokenAnswer } from "./useSpokenAnswer";
+import { mediaVoiceRecorder, type VoiceRecorder } from "../../talk";
+import { useSpokenAnswer, type SpokenAnswerDeps } from "./useSpokenAnswer";
 
 vi.mock("./spokenAudio", async (original) => ({
   ...(await original<typeof import("./spokenAudio")>()),
@@ -34,13 +35,19 @@ class FakeRecorder {
 let stream: FakeStream;
 let getUserMedia: ReturnType<typeof vi.fn>;
 let server: FakeServer;
+let deps: SpokenAnswerDeps;
+const mediaRecorder = (recorded: MediaStream) =>
+  mediaVoiceRecorder(recorded, (open) => new FakeRecorder(open as unknown as FakeStream) as unknown as MediaRecorder);
 
 beforeEach(() => {
   localStorage.clear();
   stream = new FakeStream();
   getUserMedia = vi.fn(() => Promise.resolve(stream));
-  vi.stubGlobal("navigator", { ...navigator, mediaDevices: { getUserMedia } });
-  vi.stubGlobal("MediaRecorder", FakeRecorder);
+  deps = {
+    getUserMedia: getUserMedia as SpokenAnswerDeps["getUserMedia"],
+    createContext: () => new FakeAudioContext() as unknown as AudioContext,
+    openRecorder: async ({ stream: recorded }) => mediaRecorder(recorded),
+  };
   FakeRecorder.chunkBytes = 2000;
   server = installFakeServer(() => reply({ text: "Por favor" }));
 });
@@ -50,7 +57,7 @@ afterEach(() => {
 });
 
 async function speak(onScored = vi.fn()) {
-  const hook = renderHook(() => useSpokenAnswer("por favor", onScored));
+  const hook = renderHook(() => useSpokenAnswer("por favor", onScored, deps));
   await act(async () => hook.result.current.toggle());
   expect(hook.result.current.state.phase).toBe("recording");
   await act(async () => hook.result.current.toggle());
@@ -83,7 +90,7 @@ describe("useSpokenAnswer", () => {
 
   it("reports a refused microphone and records nothing", async () => {
     getUserMedia.mockRejectedValueOnce(new DOMException("denied", "NotAllowedError"));
-    const hook = renderHook(() => useSpokenAnswer("hola", vi.fn()));
+    const hook = renderHook(() => useSpokenAnswer("hola", vi.fn(), deps));
     await act(async () => hook.result.current.toggle());
     expect(hook.result.current.state).toEqual({ phase: "problem", problem: "micOff" });
     expect(FakeRecorder.last?.stream).not.toBe(stream);
@@ -91,12 +98,40 @@ describe("useSpokenAnswer", () => {
 
   it("stops a running recording and releases the microphone when the page leaves", async () => {
     const onScored = vi.fn();
-    const hook = renderHook(() => useSpokenAnswer("hola", onScored));
+    const hook = renderHook(() => useSpokenAnswer("hola", onScored, deps));
     await act(async () => hook.result.current.toggle());
     hook.unmount();
     expect(stream.stopped).toBe(true);
     expect(FakeRecorder.last?.state).toBe("inactive");
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(server.received).toHaveLength(0);
+  });
+
+  it("posts the sample recorder's 16 kHz floats as they are", async () => {
+    const samples = new Float32Array(1_600).fill(0.2);
+    const sampleRecorder: VoiceRecorder = {
+      kind: "samples",
+      start: (onRecorded) => {
+        const recording = { isRecording: true, stop: () => onRecorded({ kind: "samples", samples }, recording), drop: () => {} };
+        return recording;
+      },
+      close: vi.fn(),
+    };
+    deps.openRecorder = async () => sampleRecorder;
+    const { hook, onScored } = await speak();
+    await waitFor(() => expect(hook.result.current.state.phase).toBe("scored"));
+    const [request] = server.received;
+    expect(request?.headers.get("content-type")).toBe("application/octet-stream");
+    expect(onScored).toHaveBeenCalledWith("Por favor", expect.objectContaining({ ok: true }));
+    expect(sampleRecorder.close).toHaveBeenCalled();
+    expect(stream.stopped).toBe(true);
+  });
+
+  it("reports a failure when nothing can record here, and lets the microphone go", async () => {
+    deps.openRecorder = async () => null;
+    const hook = renderHook(() => useSpokenAnswer("hola", vi.fn(), deps));
+    await act(async () => hook.result.current.toggle());
+    expect(hook.result.current.state).toEqual({ phase: "problem", problem: "failed" });
+    expect(stream.stopped).toBe(true);
   });
 });

@@ -1,9 +1,19 @@
-// Recording one spoken answer, transcribing it and scoring it against the expected text. Leaving stops a
-// running recording and releases the microphone.
+// Recording one spoken answer, transcribing it and scoring it against the expected text. The recorder
+// is the talk loop's: a media recorder where the engine has a usable one, else samples taken from the
+// audio graph. Leaving stops a running recording and releases the microphone.
 import { useEffect, useRef, useState } from "react";
+import {
+  littleEndianFloats,
+  openVoiceRecorder,
+  recordedBytes,
+  type OpenVoiceRecorder,
+  type RecordedAudio,
+  type UtteranceRecording,
+} from "../../talk";
 import { transcribeSamples } from "./learnApi";
 import { scoreSpokenAnswer, type SpokenScore } from "./scoreSpokenAnswer";
 import { kMinRecordingBytes, microphoneConstraints, renderSamples } from "./spokenAudio";
+import { reportDropped } from "../../logging";
 
 export type SpokenProblem = "tooShort" | "noSpeech" | "failed" | "micOff";
 
@@ -14,23 +24,50 @@ export type SpokenState =
   | { phase: "problem"; problem: SpokenProblem }
   | { phase: "scored"; transcript: string; result: SpokenScore };
 
-export function useSpokenAnswer(expected: string, onScored: (transcript: string, result: SpokenScore) => void) {
+export interface SpokenAnswerDeps {
+  getUserMedia: (constraints: MediaStreamConstraints) => Promise<MediaStream>;
+  createContext: () => AudioContext;
+  openRecorder: OpenVoiceRecorder;
+}
+
+const browserDeps = (): SpokenAnswerDeps => ({
+  getUserMedia: (constraints) => navigator.mediaDevices.getUserMedia(constraints),
+  createContext: () => new AudioContext(),
+  openRecorder: openVoiceRecorder,
+});
+
+/** What the recognizer takes: 16 kHz mono floats, rendered from a container when that is what was recorded. */
+function samplesOf(audio: RecordedAudio): Promise<ArrayBuffer> {
+  return audio.kind === "samples" ? Promise.resolve(littleEndianFloats(audio.samples)) : renderSamples(audio.blob);
+}
+
+interface Microphone {
+  stream: MediaStream;
+  context: AudioContext;
+  close: () => void;
+}
+
+export function useSpokenAnswer(
+  expected: string,
+  onScored: (transcript: string, result: SpokenScore) => void,
+  deps: SpokenAnswerDeps = browserDeps(),
+) {
   const [state, setState] = useState<SpokenState>({ phase: "idle" });
-  const recorder = useRef<MediaRecorder | null>(null);
-  const stream = useRef<MediaStream | null>(null);
+  const recording = useRef<UtteranceRecording | null>(null);
+  const microphone = useRef<Microphone | null>(null);
   const isMounted = useRef(true);
 
   const release = () => {
-    stream.current?.getTracks().forEach((track) => track.stop());
-    stream.current = null;
+    microphone.current?.close();
+    microphone.current = null;
   };
 
   useEffect(() => {
     isMounted.current = true;
     return () => {
       isMounted.current = false;
-      if (recorder.current?.state === "recording") recorder.current.stop();
-      recorder.current = null;
+      recording.current?.drop();
+      recording.current = null;
       release();
     };
   }, []);
@@ -39,13 +76,14 @@ export function useSpokenAnswer(expected: string, onScored: (transcript: string,
     if (isMounted.current) setState(next);
   };
 
-  const score = async (recording: Blob) => {
-    if (recording.size < kMinRecordingBytes) return show({ phase: "problem", problem: "tooShort" });
+  const score = async (audio: RecordedAudio) => {
+    if (recordedBytes(audio) < kMinRecordingBytes) return show({ phase: "problem", problem: "tooShort" });
     show({ phase: "scoring" });
     let transcript: string;
     try {
-      transcript = (await transcribeSamples(await renderSamples(recording))).trim();
-    } catch {
+      transcript = (await transcribeSamples(await samplesOf(audio))).trim();
+    } catch (error) {
+      console.warn("[learn] transcribe error:", error);
       return show({ phase: "problem", problem: "failed" });
     }
     if (transcript === "") return show({ phase: "problem", problem: "noSpeech" });
@@ -54,41 +92,56 @@ export function useSpokenAnswer(expected: string, onScored: (transcript: string,
     if (isMounted.current) onScored(transcript, result);
   };
 
-  const start = async () => {
-    let media: MediaStream;
+  const open = async (): Promise<Microphone | null> => {
+    let stream: MediaStream;
     try {
-      media = await navigator.mediaDevices.getUserMedia(microphoneConstraints);
+      stream = await deps.getUserMedia(microphoneConstraints);
     } catch {
-      return show({ phase: "problem", problem: "micOff" });
+      show({ phase: "problem", problem: "micOff" });
+      return null;
     }
+    const context = deps.createContext();
+    const close = () => {
+      stream.getTracks().forEach((track) => track.stop());
+      context.close().catch(reportDropped("useSpokenAnswer: close"));
+    };
     if (!isMounted.current) {
-      media.getTracks().forEach((track) => track.stop());
+      close();
+      return null;
+    }
+    return { stream, context, close };
+  };
+
+  const start = async () => {
+    const opened = await open();
+    if (!opened) return;
+    microphone.current = opened;
+    const source = opened.context.createMediaStreamSource(opened.stream);
+    const recorder = await deps.openRecorder({ stream: opened.stream, context: opened.context, source });
+    if (!isMounted.current || microphone.current !== opened) {
+      recorder?.close();
       return;
     }
-    stream.current = media;
-    try {
-      const chunks: Blob[] = [];
-      const next = new MediaRecorder(media);
-      next.ondataavailable = (event) => chunks.push(event.data);
-      next.onstop = () => {
-        release();
-        if (isMounted.current) void score(new Blob(chunks, { type: next.mimeType }));
-      };
-      next.start();
-      recorder.current = next;
-      show({ phase: "recording" });
-    } catch {
+    const started = recorder?.start((audio) => {
+      recorder.close();
       release();
-      show({ phase: "problem", problem: "failed" });
+      if (isMounted.current) score(audio).catch(reportDropped("useSpokenAnswer: score"));
+    });
+    if (!started) {
+      recorder?.close();
+      release();
+      return show({ phase: "problem", problem: "failed" });
     }
+    recording.current = started;
+    show({ phase: "recording" });
   };
 
   const toggle = () => {
     if (state.phase === "recording") {
-      recorder.current?.stop();
-      recorder.current = null;
+      recording.current?.stop();
+      recording.current = null;
     } else if (state.phase !== "scoring") {
-      void start();
+      start().catch(reportDropped("useSpokenAnswer: start"));
     }
   };
 

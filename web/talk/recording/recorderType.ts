@@ -2,7 +2,7 @@
 
 const kRecorderTypes = ["audio/webm;codecs=opus", "audio/webm", "audio/ogg;codecs=opus", "audio/ogg"];
 
-interface RecorderClass {
+export interface RecorderClass {
   new (stream: MediaStream, options?: MediaRecorderOptions): MediaRecorder;
   isTypeSupported?: (type: string) => boolean;
 }

@@ -1,6 +1,6 @@
 // The first container the recorder can ask for, and no type at all when the browser records none of them.
 import { describe, expect, it } from "vitest";
-import { createRecorder, recorderType } from "./recorder";
+import { createRecorder, recorderType } from "./recorderType";
 
 function recorderClass(supported: string[] | null) {
   const made: (MediaRecorderOptions | undefined)[] = [];

@@ -1,0 +1,212 @@
+// Spoken turns in the real app, heard through a microphone of the test's own: a sound server whose
+// default source carries what espeak-ng says (no mock capture device). A session started from the pill
+// hears a sentence, sends it once to the stand-in, which accepts it only as speech, and shows and speaks
+// the reply; Space held over a sentence is a turn too; Escape stops the spoken reply; a typed session
+// goes on by voice from the pill; Learn's spoken answer is heard and graded.
+import type { ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { StandinServer } from "../../standins/server/server";
+import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
+import { shootApp } from "./talkInApp";
+import { startSignedInApp, type SignedInApp } from "./pageActions";
+import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
+import type { AppSession } from "./webDriver";
+
+const kSentence = "Please tell me what the weather will be like in Kingston tomorrow morning.";
+const kEscape = "\uE00C";
+
+interface Heard {
+  status: number;
+  contentType: string | null;
+  bodyBytes: number;
+}
+
+/** A sound server, a sentence to say and a signed-in app listening to that server's microphone. */
+function withSpokenMicrophone(phone: string, started: (suite: SignedInApp & { say(): Promise<void>; folder: string }) => void) {
+  let folder = "";
+  let sound: ChildProcess | undefined;
+  let wav: SpokenWav | undefined;
+  let suite: SignedInApp | undefined;
+  beforeAll(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-voice-"));
+    sound = await startSoundServer(folder, { spokenMicrophone: true });
+    wav = await speechWav(kSentence);
+    suite = await startSignedInApp(phone, { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" });
+    const spoken = wav;
+    started({ ...suite, folder, say: () => speakIntoMicrophone(folder, spoken.path) });
+  }, 180_000);
+  afterAll(async () => {
+    await suite?.app.stop();
+    await suite?.standin.close();
+    sound?.kill();
+    wav?.remove();
+    rmSync(folder, { recursive: true, force: true });
+  });
+}
+
+const transcriptions = (standin: StandinServer): Heard[] =>
+  standin.requestLog
+    .list()
+    .filter((request) => request.method === "POST" && /^\/transcribe(-free)?$/.test(request.path))
+    .map(({ status, contentType, bodyBytes }) => ({ status, contentType, bodyBytes }));
+
+const talkRequests = (standin: StandinServer) =>
+  standin.requestLog.list().filter((request) => request.method === "POST" && request.path.startsWith("/talk"));
+
+const voiceState = (app: AppSession) =>
+  app.execute<string>('return document.querySelector("[data-testid=voice-state-dot]")?.dataset.state ?? ""');
+
+async function waitForState(app: AppSession, state: string, timeoutMs = 20_000): Promise<void> {
+  await app.waitFor(async () => (await voiceState(app)) === state, `the voice state "${state}"`, timeoutMs);
+}
+
+async function openTalk(app: AppSession): Promise<void> {
+  await app.navigate(new URL("/talk", await app.url()).href);
+  await app.waitFor(
+    () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
+    "the talk screen",
+  );
+}
+
+/**
+ * Waits past the detector's measuring of the room (after a turn, then its calibration), as a person
+ * pauses before speaking again: words said into the calibration would count as the room's noise.
+ */
+async function listenedToTheRoom(app: AppSession): Promise<void> {
+  await waitForState(app, "listening");
+  await new Promise((resolve) => setTimeout(resolve, 1_500));
+}
+
+/** The transcription the sentence made, once it answered, and the turn it started. */
+async function heardOnce(standin: StandinServer, app: AppSession, before: number): Promise<Heard> {
+  await app.waitFor(async () => transcriptions(standin).length > before, "a transcription request", 30_000);
+  const sent = transcriptions(standin).slice(before);
+  expect(sent).toHaveLength(1);
+  return sent[0]!;
+}
+
+function expectSpeech(heard: Heard): void {
+  // 16 kHz floats: the sentence lasts about four seconds, so well over 0.3 s of samples.
+  expect(heard).toMatchObject({ status: 200, contentType: "application/octet-stream" });
+  expect(heard.bodyBytes).toBeGreaterThan(16_000 * 4 * 2);
+}
+
+/** The reply is spoken: the app's voice plays to the speakers while the state says "speaking". */
+async function repliesAloud(app: AppSession, folder: string): Promise<void> {
+  await waitForState(app, "speaking", 30_000);
+  await app.waitFor(async () => (await voiceStreams(folder)) > 0, "the reply on the speakers", 15_000);
+}
+
+describe("a voice session started from the pill", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let folder: string;
+  let say: () => Promise<void>;
+  withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say } = suite));
+
+  it("hears a spoken sentence, sends it once as speech, and shows and speaks the reply", async () => {
+    await openTalk(app);
+    await app.click("[data-testid=voice-pill]");
+    await listenedToTheRoom(app);
+    const talksBefore = talkRequests(standin).length;
+    await say();
+    const heard = await heardOnce(standin, app, 0);
+    expectSpeech(heard);
+    await repliesAloud(app, folder);
+    const talks = talkRequests(standin).slice(talksBefore);
+    expect(talks).toHaveLength(1);
+    const asked = (talks[0]!.body as { messages: { content: string }[] }).messages.at(-1)!.content;
+    expect(asked).toMatch(/^This is the local stand-in transcript of \d+\.\d seconds of audio\.$/);
+    await app.click('button[aria-label="Show text"]');
+    await app.waitFor(
+      () => app.execute<boolean>('return document.querySelector("[data-testid=talk-reply]")?.textContent.includes("stand-in") ?? false'),
+      "the reply on screen",
+    );
+    await shootApp(app, "voice-reply");
+    await waitForState(app, "listening", 60_000);
+  });
+
+  it("stops the spoken reply on Escape", async () => {
+    await waitForState(app, "listening", 60_000);
+    await listenedToTheRoom(app);
+    const before = transcriptions(standin).length;
+    await say();
+    await heardOnce(standin, app, before);
+    await repliesAloud(app, folder);
+    await app.pressKeys(kEscape);
+    await waitForState(app, "listening", 5_000);
+    await app.waitFor(async () => (await voiceStreams(folder)) === 0, "the voice to stop", 5_000);
+  });
+
+  it("completes a turn while Space is held over the sentence", async () => {
+    await waitForState(app, "listening", 60_000);
+    const before = transcriptions(standin).length;
+    await app.execute("document.activeElement?.blur?.(); return true;");
+    await app.holdKey(" ");
+    await app.waitFor(
+      () => app.execute<boolean>("return [...document.querySelectorAll('[role=status]')].some((e) => e.textContent.includes('recording'))"),
+      "the recording badge",
+    );
+    await say();
+    await app.releaseKeys();
+    const heard = await heardOnce(standin, app, before);
+    expectSpeech(heard);
+    await repliesAloud(app, folder);
+  });
+});
+
+describe("a typed session that goes on by voice", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let folder: string;
+  let say: () => Promise<void>;
+  withSpokenMicrophone("+15550100302", (suite) => ({ standin, app, folder, say } = suite));
+
+  it("after a typed turn, 'Tap to continue' opens the microphone and a spoken sentence is a turn", async () => {
+    await openTalk(app);
+    await app.type('input[name="msg"]', "Hello there\uE007");
+    await app.waitFor(
+      () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Tap to continue"'),
+      "Tap to continue",
+      30_000,
+    );
+    await app.click("[data-testid=voice-pill]");
+    await listenedToTheRoom(app);
+    await say();
+    expectSpeech(await heardOnce(standin, app, 0));
+    await repliesAloud(app, folder);
+  });
+
+  it("hears and grades Learn's spoken answer", async () => {
+    await app.navigate(new URL("/learn", await app.url()).href);
+    const press = (name: string) =>
+      app.waitFor(
+        () =>
+          app.execute<boolean>(
+            `const control = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === arguments[0] && !b.disabled);
+             if (!control) return false; control.click(); return true;`,
+            name,
+          ),
+        `the button "${name}"`,
+        20_000,
+      );
+    await app.waitFor(
+      () => app.execute<boolean>("return [...document.querySelectorAll('button')].some((b) => /^Practice \\d+ due$/.test(b.textContent.trim()))"),
+      "a deck to practise",
+      20_000,
+    );
+    await app.execute("[...document.querySelectorAll('button')].find((b) => /^Practice \\d+ due$/.test(b.textContent.trim())).click(); return true;");
+    await press("Speak it");
+    const before = transcriptions(standin).length;
+    await press("Tap to speak");
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await say();
+    await press("Stop & score");
+    expectSpeech(await heardOnce(standin, app, before));
+    await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes('Heard:')"), "the graded answer", 20_000);
+    await shootApp(app, "voice-learn");
+  });
+});
