@@ -120,3 +120,13 @@ export function signal(pid: number, name: NodeJS.Signals): void {
     // already gone
   }
 }
+
+/** CPU seconds (user and system) the processes have used so far; a process gone counts nothing. */
+export function cpuSeconds(pids: readonly number[]): number {
+  let ticks = 0;
+  for (const pid of pids) {
+    const fields = stat(pid);
+    if (fields) ticks += Number(fields[11]) + Number(fields[12]);
+  }
+  return ticks / ticksPerSecond;
+}

@@ -13,6 +13,7 @@ import {
   type TalkHarness,
 } from "../test/talkHarness";
 import { kVoiceConstraints } from "./microphoneStream";
+import type { VoiceRecorder } from "./recording";
 import { kFrameMs } from "./voiceActivityDetector";
 
 const kLoud = 0.3;
@@ -123,6 +124,35 @@ describe("the detector in a session", () => {
     await h.clock.advance((quietFrames + 1) * kFrameMs);
     await settle();
     expect(transcriptions()).toHaveLength(sent);
+  });
+
+  it.each([
+    ["124 samples (496 bytes)", 124, 0],
+    ["125 samples (500 bytes)", 125, 1],
+  ])("counts the raw form's bytes: %s", async (_case, samples, sent) => {
+    const sampleRecorder: VoiceRecorder = {
+      kind: "samples",
+      start: (onRecorded) => {
+        const recording = {
+          isRecording: true,
+          stop: () => {
+            recording.isRecording = false;
+            onRecorded({ kind: "samples", samples: new Float32Array(samples).fill(0.2) }, recording);
+          },
+          drop: () => {},
+        };
+        return recording;
+      },
+      close: () => {},
+    };
+    h = await talkHarness({ deps: { openRecorder: async () => sampleRecorder } });
+    h.context.nextAnalyser.script([kLoud, ...frames(40, kQuiet)], kQuiet);
+    (h.session as unknown as { detector: { noiseFloor: number } }).detector.noiseFloor = 0.02;
+    await h.session.startVoiceSession();
+    await h.clock.advance(41 * kFrameMs);
+    await settle();
+    expect(transcriptions()).toHaveLength(sent);
+    if (sent) expect(transcriptions()[0]!.headers.get("Content-Type")).toBe("application/octet-stream");
   });
 
   it("keeps measuring while muted, and still ends the system voice, but records nothing", async () => {

@@ -154,7 +154,11 @@ export class TalkSession {
         this.amplitude.current = level;
       },
       onOnset: (now) => this.onOnset(now),
-      onEnd: () => this.detectorRecording?.stop(),
+      onEnd: () => {
+        // The bench times the way from this cut to the request (see transcribe).
+        performance.mark("quvo:utterance-cut");
+        this.detectorRecording?.stop();
+      },
       timers: deps.timers,
       now: deps.now,
     });

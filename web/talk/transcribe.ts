@@ -9,6 +9,7 @@ const kSignedOutPath = "/api/transcribe-free";
 /** The last answer, whatever its status; the caller reads `text` from its JSON. */
 export async function transcribe(request: TranscribeRequest, apiFetch: FetchLike = defaultApiFetch): Promise<Response> {
   const path = getAccessToken() === null ? kSignedOutPath : kSignedInPath;
+  performance.mark("quvo:transcribe-sent");
   const answer = await apiFetch(path, request);
   console.info("[talk] stt", path, answer.status);
   if (answer.status !== 401) return answer;

@@ -1,0 +1,129 @@
+// The voice path in the real app, heard through a sound server of the bench's own whose microphone
+// carries a sentence of about three seconds spoken by espeak-ng: the time from the detector's
+// end-of-speech cut to the transcription request (medians of five), and the app's share of one core
+// with no session, listening, and recording with Space held, on a page where the orb is not drawn.
+// Printed for `make bench`; a figure that cannot be taken says why. Nothing here fails.
+import type { ChildProcess } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { defaultOptions } from "../../standins/server/options";
+import { startStandin, type StandinServer } from "../../standins/server/server";
+import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
+import { signInAtStandin, storeSignIn } from "../native/appSignIn";
+import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/soundServer";
+import { AppSession, appBinary } from "../native/webDriver";
+import { median } from "./figures";
+import { cpuSeconds, descendants, findProcess } from "./processes";
+
+const kRounds = 5;
+const kSentence = "What is on my calendar for tomorrow afternoon?";
+const kCpuWindowMs = 10_000;
+const kEscape = "\uE00C";
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const voiceState = (app: AppSession) =>
+  app.execute<string>('return document.querySelector("[data-testid=voice-state-dot]")?.dataset.state ?? ""');
+
+async function waitForState(app: AppSession, states: string[], timeoutMs: number): Promise<void> {
+  await app.waitFor(async () => states.includes(await voiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
+}
+
+/** Milliseconds from the last cut to the last request sent, once both marks are there. */
+async function cutToRequestMs(app: AppSession): Promise<number> {
+  return app.waitFor(
+    () =>
+      app.execute<number | null>(
+        `const cut = performance.getEntriesByName("quvo:utterance-cut").at(-1);
+         const sent = performance.getEntriesByName("quvo:transcribe-sent").at(-1);
+         return cut && sent && sent.startTime >= cut.startTime ? sent.startTime - cut.startTime : null;`,
+      ),
+    "the transcription request after the cut",
+    30_000,
+  );
+}
+
+/** The app's share of one core over the window, in per cent. */
+async function coreShare(pids: () => number[]): Promise<number> {
+  const before = cpuSeconds(pids());
+  await sleep(kCpuWindowMs);
+  return ((cpuSeconds(pids()) - before) / (kCpuWindowMs / 1000)) * 100;
+}
+
+/** The length of a plain PCM WAV: its data after the 44-byte header, at the header's byte rate. */
+function seconds(wav: SpokenWav): string {
+  const bytes = readFileSync(wav.path);
+  return `${((bytes.length - 44) / bytes.readUInt32LE(28)).toFixed(1)} s`;
+}
+
+const folder = mkdtempSync(path.join(tmpdir(), "quvo-bench-voice-"));
+let sound: ChildProcess | undefined;
+let standin: StandinServer | undefined;
+let app: AppSession | undefined;
+let wav: SpokenWav | undefined;
+try {
+  sound = await startSoundServer(folder, { spokenMicrophone: true });
+  wav = await speechWav(kSentence);
+  standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+  const tokens = await signInAtStandin(standin, "+15550100401");
+  const running = await AppSession.start({
+    env: {
+      QUVO_API_BASE: standin.url,
+      QUVO_API_BASE_2: `${standin.url}/second`,
+      QUVO_TEST_PAGES: "1",
+      PULSE_SERVER: soundServerAddress(folder),
+    },
+  });
+  app = running;
+  await storeSignIn(running, tokens);
+  const appPid = findProcess(appBinary);
+  const tree = () => (appPid === undefined ? [] : descendants(appPid));
+  const spoken = wav;
+  const say = () => speakIntoMicrophone(folder, spoken.path);
+
+  await running.navigate(new URL("/talk", await running.url()).href);
+  await running.waitFor(() => running.execute<boolean>('return Boolean(document.querySelector("[data-testid=voice-pill]"))'), "the pill");
+  // Client-side, so the session lives on while the orb is not drawn.
+  const toProfile = () => running.execute('history.pushState({}, "", "/profile"); dispatchEvent(new PopStateEvent("popstate")); return true;');
+  await toProfile();
+  await sleep(2_000);
+  const noSession = await coreShare(tree);
+
+  await running.click("[data-testid=voice-pill]");
+  await waitForState(running, ["listening"], 15_000);
+  await sleep(2_000);
+  const listening = await coreShare(tree);
+
+  await running.execute("document.activeElement?.blur?.(); return true;");
+  await running.holdKey(" ");
+  await sleep(500);
+  const recording = await coreShare(tree);
+  await running.releaseKeys();
+
+  const cuts: number[] = [];
+  for (let round = 0; round < kRounds; round += 1) {
+    await waitForState(running, ["listening"], 60_000);
+    // Past the room's measuring and the calibration that follow a turn.
+    await sleep(2_000);
+    await say();
+    cuts.push(await cutToRequestMs(running));
+    await waitForState(running, ["thinking", "speaking"], 15_000);
+    await running.pressKeys(kEscape);
+  }
+
+  console.log(`voice path, a spoken sentence of ${seconds(spoken)}, the sample recorder (medians of ${kRounds})`);
+  console.log(`${"end-of-speech cut to transcription request".padEnd(50)}${median(cuts).toFixed(1)} ms (each: ${cuts.map((ms) => ms.toFixed(1)).join(", ")})`);
+  console.log(`share of one core, the app's processes, orb not drawn, over ${kCpuWindowMs / 1000} s:`);
+  console.log(`${"  no voice session".padEnd(50)}${noSession.toFixed(1)} %`);
+  console.log(`${"  listening (recorder waiting)".padEnd(50)}${listening.toFixed(1)} %  (${(listening - noSession).toFixed(1)} over no session)`);
+  console.log(`${"  recording (Space held)".padEnd(50)}${recording.toFixed(1)} %  (the recorder at work: ${(recording - listening).toFixed(1)})`);
+} catch (error) {
+  console.log(`voice path: n/a (${error instanceof Error ? error.message.split("\n")[0] : String(error)})`);
+} finally {
+  await app?.stop();
+  await standin?.close();
+  sound?.kill();
+  wav?.remove();
+  rmSync(folder, { recursive: true, force: true });
+}
