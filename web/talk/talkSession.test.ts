@@ -454,6 +454,18 @@ describe("a typed session going on by voice", () => {
   });
 });
 
+describe("a session whose microphone could not be opened", () => {
+  it("opens it on the pill once it can be had, instead of claiming to listen with nothing", async () => {
+    h = await talkHarness();
+    h.getUserMedia.mockRejectedValueOnce(new Error("busy")).mockRejectedValueOnce(new Error("busy"));
+    await h.session.startVoiceSession();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micScreen: { nativeDenied: true }, micLive: false });
+    await h.session.togglePause();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", micScreen: null, micLive: true });
+    expect(h.getUserMedia).toHaveBeenCalledTimes(3);
+  });
+});
+
 describe("a session that cannot record", () => {
   it("says so on screen, still measures, and keeps the text form working", async () => {
     h = await talkHarness({ deps: { openRecorder: async () => null } });

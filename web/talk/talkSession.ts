@@ -274,7 +274,7 @@ export class TalkSession {
   /** Acts only while listening or idle, or while paused. */
   async togglePause(): Promise<void> {
     const { userPaused, voiceState } = this.snapshot;
-    if (this.continuesTypedSession()) await this.continueByVoice();
+    if (this.continuesWithoutMicrophone()) await this.continueByVoice();
     else if (userPaused) await this.resume();
     else if (voiceState === "idle") this.listen();
     else if (voiceState === "listening") this.pause({ releasesMicrophone: true });
@@ -309,7 +309,7 @@ export class TalkSession {
     await this.conversation.desktop.gather();
     if (this.isDisposed) return;
     if (!this.snapshot.sessionActive) await this.startVoiceSession();
-    else if (this.continuesTypedSession()) await this.continueByVoice();
+    else if (this.continuesWithoutMicrophone()) await this.continueByVoice();
     else if (this.snapshot.userPaused) await this.resume();
     else if (this.voiceRef === "listening") this.pause({ releasesMicrophone: false });
     else if (this.voiceRef === "idle") this.listen();
@@ -482,14 +482,18 @@ export class TalkSession {
     if (!this.isDisposed) this.listen();
   }
 
-  /** A typed session idling: the pill, Alt+Space or a listen item go on by voice. */
-  private continuesTypedSession(): boolean {
-    return this.snapshot.textMode && this.voiceRef === "idle";
+  /**
+   * A session idling with nothing to listen with (a typed one, or one whose microphone could not be
+   * opened): the pill, Alt+Space or a listen item go on by voice, opening the microphone as a first
+   * start does. A pause that let the microphone go resumes instead.
+   */
+  private continuesWithoutMicrophone(): boolean {
+    return this.voiceRef === "idle" && !this.snapshot.userPaused && (this.snapshot.textMode || !this.stream);
   }
 
   private async continueByVoice(): Promise<void> {
     this.unlockAudio();
-    this.publish({ textMode: false, userPaused: false });
+    this.publish({ textMode: false, micScreen: null });
     if (this.stream && this.recorder) this.listen();
     else await this.openVoice();
   }
