@@ -37,6 +37,17 @@ describe("native bridge client", () => {
     expect(bridge.listenerCount("quvo://navigate")).toBe(0);
   });
 
+  it("lets go of the page callback it registered when unsubscribed, as well as the shell's listener", async () => {
+    bridge = installFakeBridge();
+    const before = bridge.callbackCount();
+    const stop = subscribe("quvo://toggle", () => {});
+    await flush();
+    expect(bridge.callbackCount()).toBe(before + 1);
+    stop();
+    await flush();
+    expect(bridge.callbackCount()).toBe(before);
+  });
+
   it("takes only its own deliveries when an earlier page's listener shares its callback number", async () => {
     bridge = installFakeBridge();
     const seen: unknown[] = [];

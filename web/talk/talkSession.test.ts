@@ -63,6 +63,16 @@ describe("starting a voice session", () => {
     expect(h.getUserMedia).toHaveBeenCalledOnce();
   });
 
+  it("counts a permission request that fails (rather than answers false) as granted", async () => {
+    h = await talkHarness();
+    h.bridge.handle("request_mic_permission", () => {
+      throw new Error("the permission service is not there");
+    });
+    await h.session.startVoiceSession();
+    expect(h.getUserMedia).toHaveBeenCalledWith(kVoiceConstraints);
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", micScreen: null, micLive: true });
+  });
+
   it("shows the desktop's microphone screen when the shell refuses, and asks again on Try again", async () => {
     h = await talkHarness();
     h.bridge.handle("request_mic_permission", () => false);

@@ -11,6 +11,8 @@ export interface FakeBridge {
   /** Delivers a native event to every page listener of `event`. */
   fire(event: string, payload: unknown): void;
   listenerCount(event: string): number;
+  /** The page callbacks registered and not yet let go (listeners, channels, one-shot replies). */
+  callbackCount(): number;
   uninstall(): void;
 }
 
@@ -72,6 +74,7 @@ export function installFakeBridge(settings: Record<string, string> = {}): FakeBr
     listenerCount(event) {
       return [...listeners.values()].filter((l) => l.event === event).length;
     },
+    callbackCount: () => callbacks.size,
     uninstall() {
       delete window.__QUVO_IPC__;
     },

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/core/refusals.hpp"
 #include "tests/fakes/recorded_reply.hpp"
 
 namespace quvo::shell::core {
@@ -37,6 +38,20 @@ TEST(Reply, MovedFromHandleDoesNotAnswer) {
   second.resolve(nullptr);
   EXPECT_EQ(recorded.answers().size(), 1u);
   EXPECT_EQ(recorded.answers()[0].text, "null");
+}
+
+TEST(Reply, OverwrittenUnansweredRejectsTheCallItHeld) {
+  tests::RecordedReply held;
+  tests::RecordedReply incoming;
+  Reply reply = held.reply();
+  reply = incoming.reply();
+  ASSERT_EQ(held.answers().size(), 1u);
+  EXPECT_TRUE(held.answers()[0].is_error());
+  EXPECT_EQ(held.answers()[0].text, unanswered_call());
+  EXPECT_TRUE(incoming.answers().empty());
+  reply.resolve(nlohmann::json(1));
+  ASSERT_EQ(incoming.answers().size(), 1u);
+  EXPECT_EQ(incoming.answers()[0].text, "1");
 }
 
 TEST(Reply, InvalidUtf8IsReplacedNotThrown) {
