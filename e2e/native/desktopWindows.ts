@@ -27,3 +27,24 @@ export async function pickInOpenDialog(app: AppSession, mainWindow: string, file
   xdotool("key", "Return");
   return dialog;
 }
+
+/**
+ * Asks for the shell's open dialog from page script, as the page does, picks `file` in it and
+ * answers what the page was given. Only the main window may be showing when it starts.
+ */
+export async function pickFile(app: AppSession, file: string): Promise<unknown> {
+  const [mainWindow] = visibleAppWindows() as [string];
+  await app.execute(
+    `window.__picked = "pending";
+     window.__QUVO_IPC__.invoke("plugin:dialog|open", { options: { multiple: false, filters: [{ name: "Text",
+       extensions: ["txt", "md", "csv", "json", "py", "js", "ts", "html", "css", "xml"] }] } })
+       .then((value) => { window.__picked = value; }, (error) => { window.__picked = "failed: " + error; });
+     return true;`,
+  );
+  const dialog = await pickInOpenDialog(app, mainWindow, file);
+  return app
+    .waitFor(() => app.execute<unknown>("return window.__picked === 'pending' ? null : window.__picked"), "the pick")
+    .finally(() => {
+      if (visibleAppWindows().includes(dialog)) xdotool("key", "--window", dialog, "Escape");
+    });
+}

@@ -5,7 +5,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import contract from "../../manifest/contracts/sql.json";
-import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
+import { residentKiB } from "../bench/processes";
+import { pickFile, visibleAppWindows, xdotool } from "./desktopWindows";
 import { AppSession } from "./webDriver";
 
 interface Step {
@@ -111,6 +112,43 @@ describe("the shell's services in the real app", () => {
     expect(existsSync(outside)).toBe(false);
   });
 
+  // A page query without bound in its answer or its time: each fails with its own text, the shell
+  // stays small, and the database answers the next query.
+  it("answers a 20 MB blob with a clear error and does not grow the shell", async () => {
+    const db = "sqlite:bounded.db";
+    await app.invoke("plugin:sql|load", { db });
+    const shell = app.shellPid();
+    const before = residentKiB(shell);
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT zeroblob(20000000) AS b", values: [] })).toEqual({
+      ok: false,
+      error: "the query's answer is larger than 32 MiB; ask for fewer rows or smaller values",
+    });
+    expect(residentKiB(shell) - before).toBeLessThan(100 * 1024);
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT length(zeroblob(20000000)) AS n", values: [] })).toEqual({
+      ok: true,
+      value: [{ n: 20_000_000 }],
+    });
+  });
+
+  it("stops an endless recursive query at the time limit, and the query behind it answers", async () => {
+    const db = "sqlite:bounded.db";
+    await app.invoke("plugin:sql|load", { db });
+    const endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) AS n FROM c";
+    const outcome = await app.executeAsync<{ endless: unknown; next: unknown; elapsedMs: number }>(
+      `const [db, endless, done] = arguments;
+       const settle = (call) => call.then((value) => ({ ok: true, value }), (error) => ({ ok: false, error }));
+       const started = Date.now();
+       const first = settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query: endless, values: [] }));
+       const next = settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query: "SELECT 42 AS n", values: [] }));
+       Promise.all([first, next]).then(([endless, next]) => done({ endless, next, elapsedMs: Date.now() - started }));`,
+      db,
+      endless,
+    );
+    expect(outcome.endless).toEqual({ ok: false, error: "the statement ran longer than 10 seconds and was stopped" });
+    expect(outcome.next).toEqual({ ok: true, value: [{ n: 42 }] });
+    expect(outcome.elapsedMs).toBeLessThan(25_000);
+  });
+
   // Each case gets a database of its own, as a fresh data directory would give it.
   it.each(cases.map((c, index) => [c.name, c.steps, index] as const))("answers the SQL contract: %s", async (_name, steps, index) => {
     const own = (value: unknown): unknown =>
@@ -133,19 +171,7 @@ describe("the shell's services in the real app", () => {
     const picked = path.join(home.home, "notes.md");
     writeFileSync(picked, "# picked\n");
     writeFileSync(path.join(home.home, "other.md"), "not picked");
-    await app.execute(
-      `window.__picked = "pending";
-       window.__QUVO_IPC__.invoke("plugin:dialog|open", { options: { multiple: false, filters: [{ name: "Text",
-         extensions: ["txt", "md", "csv", "json", "py", "js", "ts", "html", "css", "xml"] }] } })
-         .then((value) => { window.__picked = value; }, (error) => { window.__picked = "failed: " + error; });
-       return true;`,
-    );
-    const dialog = await pickInOpenDialog(app, mainWindow, picked);
-    const answer = await app
-      .waitFor(() => app.execute<string>("return window.__picked === 'pending' ? null : window.__picked"), "the pick")
-      .finally(() => {
-        if (visibleAppWindows().includes(dialog)) xdotool("key", "--window", dialog, "Escape");
-      });
+    const answer = await pickFile(app, picked);
     expect(answer).toBe(picked);
 
     const read = await app.invoke("plugin:fs|read_text_file", { path: picked, options: {} });

@@ -236,6 +236,15 @@ export class AppSession {
     }, timeoutMs, what);
   }
 
+  /** The shell's own process (not its web processes), as the driver started it. */
+  shellPid(): number {
+    const pid = findProcess(appBinary);
+    if (pid === undefined || this.driver.pid === undefined || !descendants(this.driver.pid).includes(pid)) {
+      throw new Error("the app's process is not running under this session");
+    }
+    return pid;
+  }
+
   /**
    * Ends the session and waits until the app's process is gone: a process left running would keep
    * the single-instance name, and the next launch would hand itself over to it and exit.

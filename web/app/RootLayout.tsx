@@ -1,5 +1,6 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
-// the shortcut sheet, the header, the sign-in guard and the chores that follow the signed-in state.
+// the shortcut sheet, the store-reset notice, the header, the sign-in guard and the chores that follow
+// the signed-in state.
 import { Suspense } from "react";
 import { Outlet, useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
@@ -11,6 +12,7 @@ import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
 import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
 import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
+import { StoreResetNotice } from "./StoreResetNotice";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
@@ -52,6 +54,7 @@ export function RootLayout() {
       <LandingTracker track={track} />
       <NavigateListener />
       <ShortcutOverlay />
+      <StoreResetNotice />
       <OnboardingGate {...onboarding} />
       <HeaderBar initialIsAdmin={isAdmin} />
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners

@@ -60,6 +60,7 @@ import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
+import { storeReset } from "./namespaces/storeReset";
 import { support } from "./namespaces/support";
 import { talk } from "./namespaces/talk";
 import { toolsPage } from "./namespaces/toolsPage";
@@ -127,6 +128,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   support,
   legal,
   memory,
+  storeReset,
   toolsPage,
   nav,
   dropdown,

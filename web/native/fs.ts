@@ -9,6 +9,8 @@ function bytesOf(answer: unknown): Uint8Array {
   throw new Error("the shell answered no bytes");
 }
 
-export async function readTextFile(path: string): Promise<Uint8Array> {
-  return bytesOf(await invoke("plugin:fs|read_text_file", { path, options: {} }));
+/** The picked file's bytes; with `maxBytes`, only that many from its start, however large the file. */
+export async function readTextFile(path: string, maxBytes?: number): Promise<Uint8Array> {
+  const options = maxBytes === undefined ? {} : { maxBytes };
+  return bytesOf(await invoke("plugin:fs|read_text_file", { path, options }));
 }

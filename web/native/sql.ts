@@ -24,3 +24,11 @@ export function execute(db: string, query: string, values: SqlValue[] = []): Pro
 export function close(db: string): Promise<boolean> {
   return invoke<boolean>("plugin:sql|close", { db });
 }
+
+/**
+ * The names under which the shell kept damaged files of `db` aside, replacing them with a fresh
+ * database, since this was last asked; each is answered once.
+ */
+export function takeDamaged(db: string): Promise<string[]> {
+  return invoke<string[]>("plugin:sql|take_damaged", { db });
+}

@@ -35,6 +35,25 @@ describe("the file's text", () => {
     expect(fileNameOfPath(path)).toBe(name);
   });
 
+  // The shell answers only the file's start: whatever character its last bytes cut, the kept
+  // characters are whole and the same as in the whole file.
+  it.each([
+    ["one byte", "a"],
+    ["two bytes", "é"],
+    ["three bytes", "€"],
+    ["four bytes", "😀"],
+    ["mixed", "a€😀é"],
+  ])("keeps 8,000 whole characters of a start cut inside a character (%s)", (_label, piece) => {
+    const whole = new TextEncoder().encode(piece.repeat(kFileCharacters * 2));
+    const start = whole.slice(0, kFileCharacters * 4);
+    expect(fileContextOf("cut.txt", decodeFileBytes(start))).toEqual(fileContextOf("cut.txt", decodeFileBytes(whole)));
+  });
+
+  it("keeps 8,000 characters of a start made of bytes that are not UTF-8", () => {
+    const start = new Uint8Array(kFileCharacters * 4).fill(0xff);
+    expect([...fileContextOf("bad.bin", decodeFileBytes(start)).content]).toHaveLength(kFileCharacters);
+  });
+
   it("reads a browser's file the same way", async () => {
     const file = Object.assign(new Blob([new Uint8Array([0x68, 0x69, 0xff])]), { name: "hi.txt" });
     expect(await readBrowserFile(file)).toEqual({ name: "hi.txt", content: "hi\uFFFD" });
@@ -56,7 +75,7 @@ describe("picking in the desktop's dialog", () => {
         filters: [{ name: "Text", extensions: ["txt", "md", "csv", "json", "py", "js", "ts", "html", "css", "xml"] }],
       },
     });
-    expect(read).toEqual({ cmd: "plugin:fs|read_text_file", args: { path: "/home/ana/notes/plan.md", options: {} } });
+    expect(read).toEqual({ cmd: "plugin:fs|read_text_file", args: { path: "/home/ana/notes/plan.md", options: { maxBytes: 32_000 } } });
   });
 
   it("answers nothing and reads nothing when the user cancels", async () => {

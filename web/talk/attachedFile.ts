@@ -5,6 +5,10 @@ import { firstCodePoints } from "./codePoints";
 import type { FileContext } from "./talkRequest";
 
 export const kFileCharacters = 8_000;
+// A character takes at most four bytes of UTF-8, and a byte that is not UTF-8 becomes one replacement
+// character, so this start of a file decodes to at least the characters kept: a character cut at its
+// end falls after them. A huge file is never read whole.
+const kFileBytes = kFileCharacters * 4;
 const kTextExtensions = ["txt", "md", "csv", "json", "py", "js", "ts", "html", "css", "xml"];
 /** What the browser's file input offers. */
 export const kBrowserFileAccept = `${kTextExtensions.map((extension) => `.${extension}`).join(",")},text/*`;
@@ -28,10 +32,10 @@ export async function pickNativeFile(): Promise<FileContext | null> {
   const picked = await dialog.open({ multiple: false, filters: [{ name: "Text", extensions: kTextExtensions }] });
   const path = Array.isArray(picked) ? picked[0] : picked;
   if (!path) return null;
-  return fileContextOf(fileNameOfPath(path), decodeFileBytes(await fs.readTextFile(path)));
+  return fileContextOf(fileNameOfPath(path), decodeFileBytes(await fs.readTextFile(path, kFileBytes)));
 }
 
 /** A file from the browser's input, decoded the same way. */
 export async function readBrowserFile(file: Blob & { name: string }): Promise<FileContext> {
-  return fileContextOf(file.name, decodeFileBytes(new Uint8Array(await file.arrayBuffer())));
+  return fileContextOf(file.name, decodeFileBytes(new Uint8Array(await file.slice(0, kFileBytes).arrayBuffer())));
 }

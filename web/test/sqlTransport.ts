@@ -8,6 +8,8 @@ type Bound = unknown[] | Record<number, unknown>;
 export interface SqlTransport {
   /** The database behind a loaded db string, to look at what the page wrote. */
   database(db: string): Database.Database;
+  /** Plays the service having replaced a damaged file of `db`, kept aside as `name`. */
+  setAside(db: string, name: string): void;
   closeAll(): void;
 }
 
@@ -58,6 +60,7 @@ function plain<T>(value: T): T {
 
 export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inMemory): SqlTransport {
   const databases = new Map<string, Database.Database>();
+  const setAside = new Map<string, string[]>();
 
   const loaded = (db: unknown): Database.Database => {
     const database = databases.get(String(db));
@@ -92,6 +95,12 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
     const result = prepared.run(bound);
     return [result.changes, Number(result.lastInsertRowid)];
   });
+  // Like the service, each name is answered once.
+  bridge.handle("plugin:sql|take_damaged", (args) => {
+    const names = setAside.get(String(args.db)) ?? [];
+    setAside.delete(String(args.db));
+    return names;
+  });
   bridge.handle("plugin:sql|close", (args) => {
     databases.get(String(args.db))?.close();
     databases.delete(String(args.db));
@@ -100,6 +109,9 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
 
   return {
     database: loaded,
+    setAside(db, name) {
+      setAside.set(db, [...(setAside.get(db) ?? []), name]);
+    },
     closeAll() {
       for (const database of databases.values()) database.close();
       databases.clear();

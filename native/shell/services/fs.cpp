@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
@@ -14,6 +17,8 @@
 
 namespace quvo::shell::services {
 namespace {
+
+using nlohmann::json;
 
 class FileDescriptor {
  public:
@@ -33,25 +38,27 @@ core::Failure system_failure(const std::string& path) {
   return core::fail("failed to read " + path + ": " + runtime::system_error_text(errno));
 }
 
-// The whole file, if it is in scope and a regular file. The scope resolved every link, and the
-// resolved path is opened without following one, so a link swapped in after the check is refused;
-// opening without blocking keeps a FIFO from holding the worker.
-core::Result<std::string> read_scoped_file(const FsScope& scope, const std::string& path) {
-  std::error_code error;
-  auto resolved = std::filesystem::canonical(path, error);
-  if (error || !scope.allows(resolved)) return core::fail("forbidden path: " + path);
+// The file's bytes, at most `max_bytes` of them from its start, if it is in scope and a regular
+// file. The scope resolved every link, and the resolved path is opened without following one, so a
+// link swapped in after the check is refused; opening without blocking keeps a FIFO from holding
+// the worker.
+core::Result<std::string> read_scoped_file(const FsScope& scope, const std::string& path,
+                                           std::uint64_t max_bytes) {
+  auto resolved = scope.resolve(path);
+  if (!resolved) return core::fail("forbidden path: " + path);
 
-  FileDescriptor file(::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  FileDescriptor file(::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (file.get() < 0) return system_failure(path);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return system_failure(path);
   if (!S_ISREG(info.st_mode)) return core::fail("not a regular file: " + path);
 
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), max_bytes));
   char buffer[64 * 1024];
-  while (true) {
-    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+  while (bytes.size() < max_bytes) {
+    const auto wanted = std::min<std::uint64_t>(sizeof buffer, max_bytes - bytes.size());
+    ssize_t n = ::read(file.get(), buffer, static_cast<std::size_t>(wanted));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -60,6 +67,19 @@ core::Result<std::string> read_scoped_file(const FsScope& scope, const std::stri
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return bytes;
+}
+
+// `options.maxBytes`, when given, bounds the read to the file's start: a reader that keeps only a
+// beginning need not hold a huge file whole.
+core::Result<std::uint64_t> max_bytes_of(const core::Args& args, const json& options) {
+  if (!options.is_object() || !options.contains("maxBytes") || options["maxBytes"].is_null())
+    return std::numeric_limits<std::uint64_t>::max();
+  const json& limit = options["maxBytes"];
+  const bool is_byte_count =
+      limit.is_number_unsigned() || (limit.is_number_integer() && limit.get<std::int64_t>() >= 0);
+  if (!is_byte_count)
+    return core::fail(args.error("options", core::invalid_type(limit, "a whole number of bytes")));
+  return limit.get<std::uint64_t>();
 }
 
 // Both commands answer the file's bytes; the page decodes text itself. `options` may name no base
@@ -73,10 +93,12 @@ void read_file(const std::shared_ptr<const FsScope>& scope, const core::Call& ca
     return reply.reject(call.args.error("options", core::invalid_type(options, "a map")));
   if (options.is_object() && options.contains("baseDir") && !options["baseDir"].is_null())
     return reply.reject("forbidden path: " + *path);
+  auto max_bytes = max_bytes_of(call.args, options);
+  if (!max_bytes) return reply.reject(max_bytes.error());
 
   auto shared = std::make_shared<core::Reply>(std::move(reply));
-  call.app.spawn_task([scope, path = std::move(*path), shared] {
-    auto bytes = read_scoped_file(*scope, path);
+  call.app.spawn_task([scope, path = std::move(*path), max_bytes = *max_bytes, shared] {
+    auto bytes = read_scoped_file(*scope, path, max_bytes);
     if (bytes)
       shared->resolve_bytes(std::move(*bytes));
     else

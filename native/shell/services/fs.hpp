@@ -1,5 +1,5 @@
 // File reading for the page: "plugin:fs|read_file" and "read_text_file", only of files in the
-// scope the open dialog fills.
+// scope the open dialog fills, whole or up to `options.maxBytes` from their start.
 #pragma once
 
 #include <memory>

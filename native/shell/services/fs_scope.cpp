@@ -13,12 +13,14 @@ void FsScope::allow_file(const std::filesystem::path& file) {
   files_.insert(std::move(resolved));
 }
 
-bool FsScope::allows(const std::filesystem::path& file) const {
+std::optional<std::filesystem::path> FsScope::resolve(const std::filesystem::path& file) const {
+  if (file.native().find('\0') != std::string::npos) return std::nullopt;
   std::error_code error;
-  auto resolved = std::filesystem::canonical(file, error);
-  if (error) return false;
+  auto resolved = std::filesystem::weakly_canonical(file, error);
+  if (error) return std::nullopt;
   std::lock_guard lock(mutex_);
-  return files_.contains(resolved);
+  if (!files_.contains(resolved)) return std::nullopt;
+  return resolved;
 }
 
 }  // namespace quvo::shell::services

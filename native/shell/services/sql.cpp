@@ -66,6 +66,14 @@ core::Result<json> execute(const SqlDatabases& databases, const core::Call& call
   return s->db->execute(s->query, s->values);
 }
 
+// The names of the files set aside for `db` since the last ask, so the page can tell the person
+// once that what was kept there is gone.
+core::Result<json> take_damaged(SqlDatabases& databases, const core::Call& call) {
+  auto address = call.args.string("db");
+  if (!address) return address.failure();
+  return json(databases.take_set_aside(*address));
+}
+
 // Without `db` every loaded database is closed.
 core::Result<json> close(SqlDatabases& databases, const core::Call& call) {
   auto address = call.args.optional_string("db");
@@ -89,7 +97,8 @@ core::Plugin make_sql_plugin() {
           {core::task_command("load", on_databases(load)),
            core::task_command("select", on_databases(select)),
            core::task_command("execute", on_databases(execute)),
-           core::task_command("close", on_databases(close))},
+           core::task_command("close", on_databases(close)),
+           core::task_command("take_damaged", on_databases(take_damaged))},
           {}};
 }
 

@@ -1,5 +1,5 @@
-// SQL storage for the page: "plugin:sql|load", "select", "execute" and "close" over SQLite files in
-// the application's data directory.
+// SQL storage for the page: "plugin:sql|load", "select", "execute", "close" and "take_damaged" over
+// SQLite files in the application's data directory.
 #pragma once
 
 #include "shell/core/plugin.hpp"

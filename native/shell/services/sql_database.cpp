@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,12 @@ using nlohmann::json;
 
 // How long a statement waits for a lock another connection holds before it fails.
 constexpr int kBusyTimeoutMs = 5000;
+// How often, in virtual-machine steps, a running statement looks at its clock.
+constexpr int kProgressSteps = 1000;
+// What a row and a value cost in an answer besides their payload: the JSON value, its key and its
+// slot in the row. A blob's every byte becomes a JSON number of its own.
+constexpr std::size_t kRowCost = 64;
+constexpr std::size_t kValueCost = 64;
 
 class Statement {
  public:
@@ -33,6 +40,10 @@ class Statement {
 
 core::Failure sqlite_error(sqlite3* db) {
   return core::fail(sqlite3_errmsg(db));
+}
+
+bool is_damage(int rc) {
+  return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 core::Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, int index, const json& value) {
@@ -101,6 +112,34 @@ core::Result<void> prepare(sqlite3* db, std::string_view query, const json& valu
   return {};
 }
 
+// Read before the value is built, so a huge one is refused without being made. Only a text or a
+// blob is asked its length: asking a number would convert it.
+std::size_t answer_cost(sqlite3_stmt* stmt, int column, std::size_t name_length) {
+  std::size_t payload = 0;
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_TEXT:
+      payload = static_cast<std::size_t>(sqlite3_column_bytes(stmt, column));
+      break;
+    case SQLITE_BLOB:
+      payload = static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)) * sizeof(json);
+      break;
+    default:
+      break;
+  }
+  return kValueCost + name_length + payload;
+}
+
+std::string size_text(std::size_t bytes) {
+  constexpr std::size_t kMiB = 1u << 20;
+  if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string duration_text(std::chrono::milliseconds time) {
+  if (time.count() % 1000 == 0) return std::to_string(time.count() / 1000) + " seconds";
+  return std::to_string(time.count()) + " ms";
+}
+
 json column_value(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
@@ -124,22 +163,24 @@ json column_value(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
-core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& file) {
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& file,
+                                                             SqlLimits limits) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (error)
     return core::fail("cannot create " + file.parent_path().string() + ": " + error.message());
   // No URI names: the file name is taken as it is.
   return open_connection(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                         file.filename().string());
+                         file.filename().string(), limits);
 }
 
-core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_in_memory() {
-  return open_connection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, "memory");
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_in_memory(SqlLimits limits) {
+  return open_connection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, "memory", limits);
 }
 
-core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(
-    const char* name, int flags, std::string_view shown_name) {
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(const char* name, int flags,
+                                                                        std::string_view shown_name,
+                                                                        SqlLimits limits) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(name, &db, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -154,8 +195,9 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(
   // the authorizer refuses the function whatever its arguments.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
-  auto opened = std::shared_ptr<SqlDatabase>(new SqlDatabase(db));
+  auto opened = std::shared_ptr<SqlDatabase>(new SqlDatabase(db, limits));
   sqlite3_set_authorizer(db, &SqlDatabase::authorize, opened.get());
+  sqlite3_progress_handler(db, kProgressSteps, &SqlDatabase::on_progress, opened.get());
   return opened;
 }
 
@@ -181,11 +223,67 @@ int SqlDatabase::authorize(void* self, int action, const char* detail, const cha
   }
 }
 
+// A non-zero answer interrupts the statement; SQLite then undoes what it changed.
+int SqlDatabase::on_progress(void* self) {
+  auto* db = static_cast<SqlDatabase*>(self);
+  if (!db->deadline_ || std::chrono::steady_clock::now() < *db->deadline_) return 0;
+  db->is_past_deadline_ = true;
+  return 1;
+}
+
+core::Failure SqlDatabase::step_failure() const {
+  if (is_past_deadline_) return core::fail(too_long_statement());
+  return sqlite_error(db_);
+}
+
+std::string SqlDatabase::too_large_answer() const {
+  return "the query's answer is larger than " + size_text(limits_.max_answer_bytes) +
+         "; ask for fewer rows or smaller values";
+}
+
+std::string SqlDatabase::too_long_statement() const {
+  return "the statement ran longer than " + duration_text(limits_.max_statement_time) +
+         " and was stopped";
+}
+
 int SqlDatabase::step(sqlite3_stmt* statement) {
   is_stepping_ = true;
   const int rc = sqlite3_step(statement);
   is_stepping_ = false;
   return rc;
+}
+
+// Damage shows as "not a database" or "malformed", or as quick_check's list of faults; a lock held
+// elsewhere or a failing disk says nothing about the file's content.
+core::Result<std::optional<std::string>> SqlDatabase::damage() {
+  std::lock_guard lock(mutex_);
+  Statement statement;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, statement.out(), nullptr);
+  std::string faults;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = step(statement.get());
+    if (rc != SQLITE_ROW) break;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    const std::string_view line = text ? text : "";
+    if (line == "ok") continue;
+    if (!faults.empty()) faults += "; ";
+    faults += line;
+  }
+  if (rc != SQLITE_DONE) {
+    if (is_damage(rc)) return std::optional<std::string>(sqlite3_errmsg(db_));
+    return sqlite_error(db_);
+  }
+  if (!faults.empty()) return std::optional<std::string>(std::move(faults));
+  return std::optional<std::string>();
+}
+
+SqlDatabase::StatementClock::StatementClock(SqlDatabase& db) : db_(db) {
+  db_.deadline_ = std::chrono::steady_clock::now() + db_.limits_.max_statement_time;
+  db_.is_past_deadline_ = false;
+}
+
+SqlDatabase::StatementClock::~StatementClock() {
+  db_.deadline_.reset();
 }
 
 SqlDatabase::~SqlDatabase() {
@@ -197,16 +295,22 @@ core::Result<json> SqlDatabase::select(std::string_view query, const json& value
   Statement statement;
   if (auto ready = prepare(db_, query, values, statement); !ready) return ready.failure();
 
+  StatementClock clock(*this);
   json rows = json::array();
+  std::size_t answer_bytes = 0;
   const int columns = sqlite3_column_count(statement.get());
   while (true) {
     int rc = step(statement.get());
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) return sqlite_error(db_);
+    if (rc != SQLITE_ROW) return step_failure();
     json row = json::object();
+    answer_bytes += kRowCost;
     for (int c = 0; c < columns; ++c) {
       const char* name = sqlite3_column_name(statement.get(), c);  // null only when out of memory
-      row[name ? name : ""] = column_value(statement.get(), c);
+      const std::string_view key = name ? name : "";
+      answer_bytes += answer_cost(statement.get(), c, key.size());
+      if (answer_bytes > limits_.max_answer_bytes) return core::fail(too_large_answer());
+      row[std::string(key)] = column_value(statement.get(), c);
     }
     rows.push_back(std::move(row));
   }
@@ -221,9 +325,10 @@ core::Result<json> SqlDatabase::execute(std::string_view query, const json& valu
   // sqlite3_changes() still reports the last INSERT, UPDATE or DELETE after other statements, so
   // a statement that changed nothing is told apart by the connection's running total.
   const auto total_before = sqlite3_total_changes64(db_);
+  StatementClock clock(*this);
   int rc = SQLITE_ROW;
   while (rc == SQLITE_ROW) rc = step(statement.get());
-  if (rc != SQLITE_DONE) return sqlite_error(db_);
+  if (rc != SQLITE_DONE) return step_failure();
   const auto affected = sqlite3_total_changes64(db_) == total_before ? 0 : sqlite3_changes64(db_);
   return json::array({affected, sqlite3_last_insert_rowid(db_)});
 }

@@ -1,11 +1,16 @@
 // One open SQLite database shared by every caller that loads it. Any thread: statements run one at
-// a time on the connection, and a database locked by another process is waited for a while.
+// a time on the connection, and a database locked by another process is waited for a while. No
+// statement holds the connection, or grows an answer, without bound.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/core/result.hpp"
@@ -15,12 +20,22 @@ struct sqlite3_stmt;
 
 namespace quvo::shell::services {
 
+struct SqlLimits {
+  // What one answer may hold, counted as it is built: the text and bytes of its values and what
+  // each row and value costs besides. A page's own reads stay far below it.
+  std::size_t max_answer_bytes = 32u << 20;
+  // How long one statement may run, its rows included. Waiting for another connection's lock
+  // counts too, so this is well above that wait.
+  std::chrono::milliseconds max_statement_time{10000};
+};
+
 class SqlDatabase {
  public:
   // Opens the file, creating it (and its folder) when missing.
-  static core::Result<std::shared_ptr<SqlDatabase>> open(const std::filesystem::path& file);
+  static core::Result<std::shared_ptr<SqlDatabase>> open(const std::filesystem::path& file,
+                                                         SqlLimits limits = {});
   // A database without a file, gone when the connection closes.
-  static core::Result<std::shared_ptr<SqlDatabase>> open_in_memory();
+  static core::Result<std::shared_ptr<SqlDatabase>> open_in_memory(SqlLimits limits = {});
   ~SqlDatabase();
   SqlDatabase(const SqlDatabase&) = delete;
   SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -36,17 +51,48 @@ class SqlDatabase {
   core::Result<nlohmann::json> select(std::string_view query, const nlohmann::json& values);
   // [rows affected, last insert id]; statements that change no rows (CREATE, say) affect 0.
   core::Result<nlohmann::json> execute(std::string_view query, const nlohmann::json& values);
+  // Both fail with too_large_answer() or too_long_statement() at their limits, and the database
+  // stays as it was before the statement.
+
+  // What is wrong with the file's content: none for a sound database, the damage found for a file
+  // that is no database or is damaged. Fails, saying nothing of the content, when the file cannot
+  // be read now (busy, a failing disk). Reads the whole file, with no time limit.
+  core::Result<std::optional<std::string>> damage();
+
+  std::string too_large_answer() const;
+  std::string too_long_statement() const;
 
  private:
-  explicit SqlDatabase(sqlite3* db) : db_(db) {}
+  SqlDatabase(sqlite3* db, SqlLimits limits) : db_(db), limits_(limits) {}
   static core::Result<std::shared_ptr<SqlDatabase>> open_connection(const char* name, int flags,
-                                                                    std::string_view shown_name);
+                                                                    std::string_view shown_name,
+                                                                    SqlLimits limits);
   static int authorize(void* self, int action, const char* detail, const char* more,
                        const char* schema, const char* trigger);
+  static int on_progress(void* self);
+
+  // Runs one statement's time limit for as long as it lives.
+  class StatementClock {
+   public:
+    explicit StatementClock(SqlDatabase& db);
+    ~StatementClock();
+    StatementClock(const StatementClock&) = delete;
+    StatementClock& operator=(const StatementClock&) = delete;
+
+   private:
+    SqlDatabase& db_;
+  };
+
   int step(sqlite3_stmt* statement);
+  // The statement's failure: the time limit's text when it was stopped for running too long.
+  core::Failure step_failure() const;
 
   std::mutex mutex_;
   sqlite3* db_;
+  const SqlLimits limits_;
+  // When the running statement is stopped; none while no statement of ours runs.
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
+  bool is_past_deadline_ = false;
   // True only while one of our statements is being stepped: SQL that SQLite prepares itself then
   // (VACUUM's own ATTACH of a private database) is told apart from the page's statements.
   bool is_stepping_ = false;

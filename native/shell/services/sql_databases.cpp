@@ -1,8 +1,13 @@
 // Loaded databases by address, and the one place an address becomes a file.
 #include "shell/services/sql_databases.hpp"
 
+#include <chrono>
+#include <optional>
+#include <system_error>
+
 #include "shell/core/control_character.hpp"
-#include "shell/services/sql_database.hpp"
+#include "shell/services/log.hpp"
+#include "shell/services/set_aside.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -48,10 +53,49 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::load(
   }
   std::lock_guard lock(mutex_);
   if (auto found = open_.find(address); found != open_.end()) return found->second;
-  auto opened = is_in_memory ? SqlDatabase::open_in_memory() : SqlDatabase::open(file);
+  auto opened = is_in_memory ? SqlDatabase::open_in_memory(limits_) : open_sound(address, file);
   if (!opened) return opened.failure();
   open_.emplace(address, *opened);
   return *opened;
+}
+
+// Every later save would fail on a damaged file, so it is replaced rather than kept in use; a file
+// that is only busy now is no reason to.
+core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::open_sound(
+    const std::string& address, const std::filesystem::path& file) {
+  std::optional<std::string> unusable;
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    unusable = "not a file";
+  } else {
+    auto opened = SqlDatabase::open(file, limits_);
+    if (!opened) {
+      unusable = opened.error();
+    } else {
+      auto damage = (*opened)->damage();
+      if (!damage) return damage.failure();
+      if (!*damage) return *opened;
+      unusable = std::move(**damage);
+    }
+  }
+
+  auto kept = set_aside(file, std::chrono::system_clock::now());
+  if (!kept) return kept.failure();
+  log(LogLevel::Warn, "sql",
+      file.filename().string() + " could not be used (" + *unusable + "); kept aside as " + *kept +
+          ", and a fresh database is started");
+  set_aside_[address].push_back(*kept);
+  return SqlDatabase::open(file, limits_);
+}
+
+std::vector<std::string> SqlDatabases::take_set_aside(std::string_view address) {
+  std::lock_guard lock(mutex_);
+  auto found = set_aside_.find(address);
+  if (found == set_aside_.end()) return {};
+  auto names = std::move(found->second);
+  set_aside_.erase(found);
+  return names;
 }
 
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::get(std::string_view address) const {

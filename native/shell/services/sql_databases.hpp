@@ -8,26 +8,38 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/core/result.hpp"
+#include "shell/services/sql_database.hpp"
 
 namespace quvo::shell::services {
 
-class SqlDatabase;
-
 class SqlDatabases {
  public:
-  // Opens the database on first load; later loads share its connection.
+  explicit SqlDatabases(SqlLimits limits = {}) : limits_(limits) {}
+
+  // Opens the database on first load; later loads share its connection. A file that is no database
+  // or fails its integrity check at that first load (a folder in its place too) is set aside, kept,
+  // logged, and a fresh database starts in its place.
   core::Result<std::shared_ptr<SqlDatabase>> load(const std::string& address,
                                                   const std::filesystem::path& data_dir);
+  // The names the address's damaged files were kept under since the last time this was asked, so
+  // whoever asks first learns of each once.
+  std::vector<std::string> take_set_aside(std::string_view address);
   core::Result<std::shared_ptr<SqlDatabase>> get(std::string_view address) const;
   // A statement still running keeps its connection until it ends.
   core::Result<void> close(std::string_view address);
   void close_all();
 
  private:
+  core::Result<std::shared_ptr<SqlDatabase>> open_sound(const std::string& address,
+                                                        const std::filesystem::path& file);
+
+  const SqlLimits limits_;
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<SqlDatabase>, std::less<>> open_;
+  std::map<std::string, std::vector<std::string>, std::less<>> set_aside_;
 };
 
 // The file an address names: "sqlite:" and a plain file name inside the application's data

@@ -21,7 +21,7 @@ bool UpdaterClient::is_newer(const Release& release) const {
 
 core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
                                                                    const HttpHeaders& headers) {
-  auto answer = http_get(endpoint, headers);
+  auto answer = http_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
   if (!answer) return answer.failure();
   if (answer->status == kNoContent) return std::optional<Release>{};
   if (answer->status != 200)

@@ -2,7 +2,8 @@
 // fetched before the release's signature is read and its key and comment hold, no file larger
 // than the cap is taken, nothing is written before the signature holds for the file, only a
 // strictly newer version is offered or installed, and once one update is installed in this process
-// the feed offers nothing more: the new version runs from the next launch. Any thread; calls are
+// the feed offers nothing more: the new version runs from the next launch. A feed larger than its
+// cap is refused as it arrives. Any thread; calls are
 // serialized.
 #pragma once
 
@@ -23,6 +24,8 @@ namespace quvo::shell::services {
 // The largest file a release may have: several times the program's own size, and small enough
 // that a download refused only by its signature cannot exhaust memory on the way.
 inline constexpr std::uint64_t kMaxUpdateBytes = 256ull << 20;
+// A feed is a few hundred bytes of JSON; one far beyond that is no feed, and is not read on.
+inline constexpr std::uint64_t kMaxFeedBytes = 1ull << 20;
 
 struct UpdaterSettings {
   std::vector<std::string> endpoints;  // tried in order until one answers
@@ -31,6 +34,7 @@ struct UpdaterSettings {
   std::filesystem::path target;  // the file an install replaces
   std::string platform = std::string(this_platform());
   std::uint64_t max_download_bytes = kMaxUpdateBytes;
+  std::uint64_t max_feed_bytes = kMaxFeedBytes;
 };
 
 // A release's file whose signature held. Only the client makes one.

@@ -1,13 +1,12 @@
 // The commands answered on the main thread, before the dispatcher returns.
 #include "src/lib/inline_commands.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/core/app_paths.hpp"
 #include "shell/core/application_context.hpp"
+#include "shell/services/fs_scope.hpp"
 #include "src/audio_capture/macos/screen_recording_settings.hpp"
 #include "src/lib/active_window.hpp"
 #include "src/lib/capture_status.hpp"
@@ -48,8 +47,10 @@ std::vector<core::Command> inline_command_rows(InlineSeams seams) {
                            [](const core::Call& call) -> core::Result<json> {
                              auto path = call.args.string("path");
                              if (!path) return path.failure();
-                             auto text = read_text_file(
-                                 *path, core::home_dir().value_or(std::filesystem::path()));
+                             // Without the open dialog's scope nothing was ever picked.
+                             static const shell::services::FsScope kNothingPicked;
+                             auto picked = call.app.state<shell::services::FsScope>();
+                             auto text = read_text_file(*path, picked ? *picked : kNothingPicked);
                              if (!text) return text.failure();
                              return json(std::move(*text));
                            }),

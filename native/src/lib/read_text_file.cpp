@@ -1,4 +1,4 @@
-// Links are resolved and the scope checked first; the type is checked before and after a
+// The picked scope is checked first, links resolved; the type is checked before and after a
 // non-blocking open; at most 4 bytes a character are read.
 #include "src/lib/read_text_file.hpp"
 
@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "shell/runtime/system_error_text.hpp"
+#include "shell/services/fs_scope.hpp"
 #include "src/lib/text_prefix.hpp"
 
 namespace quvo::app {
@@ -59,40 +58,21 @@ core::Result<std::string> read_up_to(int fd, std::size_t limit) {
   return bytes;
 }
 
-bool is_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  auto [folder_end, path_at] =
-      std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  return folder_end == folder.end() && path_at != path.end();
-}
-
-bool is_in_scope(const std::filesystem::path& resolved, const std::filesystem::path& home) {
-  if (home.empty()) return false;
-  for (const char* live : {"/proc", "/sys", "/dev"})
-    if (is_inside(resolved, live)) return false;
-  std::error_code error;
-  auto resolved_home = std::filesystem::canonical(home, error);
-  return !error && is_inside(resolved, resolved_home);
-}
-
 }  // namespace
 
 core::Result<std::string> read_text_file(const std::string& path,
-                                         const std::filesystem::path& home) {
-  // The scope is judged where the links lead, and the resolved path is opened without following
-  // a link, so one swapped in after the check is refused.
-  std::error_code error;
-  const auto resolved = std::filesystem::canonical(path, error);
-  if (error) return core::fail(system_error_text(error.value()));
+                                         const shell::services::FsScope& picked) {
+  const auto resolved = picked.resolve(path);
+  if (!resolved) return core::fail(system_error_text(EACCES));
 
   // Checked before opening, since opening a pipe for reading waits for a writer and opening a
   // device may act on it; checked again on the open file in case the path changed in between.
   struct stat info {};
-  if (::stat(resolved.c_str(), &info) != 0) return core::fail(system_error_text(errno));
+  if (::stat(resolved->c_str(), &info) != 0) return core::fail(system_error_text(errno));
   if (auto refusal = refusal_of(info)) return core::fail(*refusal);
-  if (!is_in_scope(resolved, home)) return core::fail(system_error_text(EACCES));
 
   const int fd =
-      ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+      ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
   if (fd < 0) return core::fail(system_error_text(errno));
   FileDescriptor file(fd);
   if (::fstat(file.get(), &info) != 0) return core::fail(system_error_text(errno));

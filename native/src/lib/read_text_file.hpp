@@ -3,20 +3,23 @@
 // nor a huge file can hold the thread or fill memory.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "shell/core/result.hpp"
 
+namespace quvo::shell::services {
+class FsScope;
+}
+
 namespace quvo::app {
 
-// Only the user's own files are read: those whose path, links resolved, lies inside `home` and
-// outside the system's live folders (/proc, /sys, /dev), which hold the environment, keys and
-// devices. An empty `home` reads nothing.
-// Errors: the system's text for the path ("No such file or directory (os error 2)", "Permission
-// denied (os error 13)" for a file out of scope), "not a regular file", or "stream did not
-// contain valid UTF-8" when the characters answered are not well-formed.
+// Only a file the user picked in the open dialog during this run is read: one whose path, links
+// resolved, is a picked file's. A hard link elsewhere is another path and is not picked.
+// Errors: "Permission denied (os error 13)" for any other path (whether it exists or not, so
+// nothing is learnt about files the user never picked), the system's text for a picked file
+// ("No such file or directory (os error 2)" once it is gone), "not a regular file", or "stream did
+// not contain valid UTF-8" when the characters answered are not well-formed.
 shell::core::Result<std::string> read_text_file(const std::string& path,
-                                                const std::filesystem::path& home);
+                                                const shell::services::FsScope& picked);
 
 }  // namespace quvo::app

@@ -54,8 +54,10 @@ void register_services(shell::core::Builder& builder) {
   builder.plugin(services::make_log_plugin(services::LogLevel::Info));
   builder.plugin(services::make_notification_plugin());
 
-  // The files picked in the open dialog are the only ones the file service reads.
+  // The files picked in the open dialog are the only ones the file service, and the application's
+  // own file reading through the managed scope, read.
   auto picked_files = std::make_shared<services::FsScope>();
+  builder.manage(picked_files);
   builder.plugin(services::make_fs_plugin(picked_files));
   builder.plugin(services::make_dialog_plugin(picked_files, shell::gtk::show_open_dialog));
   builder.plugin(services::make_sql_plugin());

@@ -1,5 +1,5 @@
 // Reading files for the page: the 8000-character cut, bad UTF-8, pipes, devices and huge files, and
-// the scope: the user's home folder, links resolved, never the system's own folders.
+// the scope: only files picked in the open dialog, whatever the spelling, links resolved.
 #include "src/lib/read_text_file.hpp"
 
 #include <fcntl.h>
@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "shell/services/fs_scope.hpp"
 
 namespace quvo::app {
 namespace {
@@ -34,13 +36,27 @@ class TextFiles : public testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
+  // A file the user picked.
   std::string file_with(const std::string& bytes) {
-    auto path = folder_ / ("file" + std::to_string(++count_));
+    auto path = unpicked_file_with(bytes);
+    picked_.allow_file(path);
+    return path;
+  }
+
+  std::string unpicked_file_with(const std::string& bytes, std::string name = "") {
+    if (name.empty()) name = "file" + std::to_string(++count_);
+    auto path = folder_ / name;
+    fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
 
+  shell::core::Result<std::string> read(const std::string& path) {
+    return read_text_file(path, picked_);
+  }
+
   fs::path folder_;
+  shell::services::FsScope picked_;
   int count_ = 0;
 };
 
@@ -57,7 +73,7 @@ void PrintTo(const Content& c, std::ostream* out) {
 class ReadableText : public TextFiles, public testing::WithParamInterface<Content> {};
 
 TEST_P(ReadableText, AnswersTheFirst8000Characters) {
-  auto text = read_text_file(file_with(GetParam().bytes), folder_);
+  auto text = read(file_with(GetParam().bytes));
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, GetParam().answer);
 }
@@ -91,7 +107,7 @@ void PrintTo(const Malformed& c, std::ostream* out) {
 class MalformedText : public TextFiles, public testing::WithParamInterface<Malformed> {};
 
 TEST_P(MalformedText, IsAnError) {
-  auto text = read_text_file(file_with(GetParam().bytes), folder_);
+  auto text = read(file_with(GetParam().bytes));
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "stream did not contain valid UTF-8");
 }
@@ -105,14 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"early_in_a_long_file", "x\x80" + repeated("a", 20000)}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(TextFiles, MissingFileAnswersTheSystemText) {
-  auto text = read_text_file((folder_ / "missing.txt").string(), folder_);
+// A picked file removed since is still the user's: its reader learns that it is gone.
+TEST_F(TextFiles, PickedFileGoneSinceAnswersTheSystemText) {
+  auto path = file_with("soon gone");
+  fs::remove(path);
+  auto text = read(path);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "No such file or directory (os error 2)");
 }
 
 TEST_F(TextFiles, DirectoryIsRefused) {
-  auto text = read_text_file(folder_.string(), folder_);
+  picked_.allow_file(folder_);
+  auto text = read(folder_.string());
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "Is a directory (os error 21)");
 }
@@ -121,13 +141,15 @@ TEST_F(TextFiles, DirectoryIsRefused) {
 TEST_F(TextFiles, PipeIsRefusedWithoutWaitingForAWriter) {
   auto fifo = folder_ / "pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto text = read_text_file(fifo.string(), folder_);
+  picked_.allow_file(fifo);
+  auto text = read(fifo.string());
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "not a regular file");
 }
 
 TEST_F(TextFiles, EndlessDeviceIsRefused) {
-  auto text = read_text_file("/dev/zero", folder_);
+  picked_.allow_file("/dev/zero");
+  auto text = read("/dev/zero");
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "not a regular file");
 }
@@ -140,68 +162,71 @@ TEST_F(TextFiles, HugeFileAnswersItsStartOnly) {
   const bool grown = ::ftruncate(fd, off_t{16} << 30) == 0;
   ::close(fd);
   if (!grown) GTEST_SKIP() << "this file system cannot hold a sparse file that large";
-  auto text = read_text_file(path.string(), folder_);
+  picked_.allow_file(path);
+  auto text = read(path.string());
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, std::string(8000, '\0'));
 }
 
-// Whatever the spelling, the file is judged where its links lead. The home folder itself may be a
-// link (a moved /home), which is resolved the same way.
-struct Outside {
+// What page script tried against the user's other secrets, with one file picked beside them: each
+// is refused with the same text, whether it exists or not.
+struct Unpicked {
   const char* label;
-  std::string path;  // "HOME/" is the test's home folder
+  std::string path;  // "DIR/" is the test's folder, "PICKED" the picked file's path
 };
 
-void PrintTo(const Outside& c, std::ostream* out) {
+void PrintTo(const Unpicked& c, std::ostream* out) {
   *out << c.label;
 }
 
-class OutOfScope : public TextFiles, public testing::WithParamInterface<Outside> {};
+class NotPicked : public TextFiles, public testing::WithParamInterface<Unpicked> {};
 
-TEST_P(OutOfScope, IsRefusedAsAPermissionError) {
-  fs::create_symlink("/etc/passwd", folder_ / "passwd");
-  fs::create_symlink("/proc/self/environ", folder_ / "environ");
-  fs::create_symlink("/proc/self", folder_ / "self");
+TEST_P(NotPicked, IsRefusedAsAPermissionError) {
+  const auto picked = file_with("picked");
+  const auto key = unpicked_file_with("-----BEGIN OPENSSH PRIVATE KEY-----", ".ssh/id_rsa");
+  unpicked_file_with("machine example.com password hunter2", ".netrc");
+  fs::create_hard_link(key, folder_ / "hard-link-to-key");
+  fs::create_symlink(key, folder_ / "link-to-key");
   std::string path = GetParam().path;
-  if (path.starts_with("HOME/")) path = (folder_ / path.substr(5)).string();
-  auto text = read_text_file(path, folder_);
+  if (path.starts_with("DIR/")) path = (folder_ / path.substr(4)).string();
+  if (auto at = path.find("PICKED"); at != std::string::npos) path.replace(at, 6, picked);
+  auto text = read(path);
   ASSERT_FALSE(text.ok()) << *text;
   EXPECT_EQ(text.error(), "Permission denied (os error 13)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scope, OutOfScope,
-                         testing::Values(Outside{"outside_home", "/etc/passwd"},
-                                         Outside{"environment", "/proc/self/environ"},
-                                         Outside{"kernel_setting", "/proc/sys/kernel/hostname"},
-                                         Outside{"device_attribute", "/sys/kernel/address_bits"},
-                                         Outside{"dot_dot_out_of_home", "HOME/../../etc/passwd"},
-                                         Outside{"link_out_of_home", "HOME/passwd"},
-                                         Outside{"link_to_the_environment", "HOME/environ"},
-                                         Outside{"folder_link_into_proc", "HOME/self/environ"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Scope, NotPicked,
+    testing::Values(Unpicked{"private_key", "DIR/.ssh/id_rsa"}, Unpicked{"netrc", "DIR/.netrc"},
+                    Unpicked{"missing_file", "DIR/.aws/credentials"},
+                    Unpicked{"system_file", "/etc/passwd"},
+                    Unpicked{"environment", "/proc/self/environ"},
+                    Unpicked{"hard_link", "DIR/hard-link-to-key"},
+                    Unpicked{"symbolic_link", "DIR/link-to-key"},
+                    Unpicked{"through_the_root_link", "/proc/self/root/DIR/.ssh/id_rsa"},
+                    Unpicked{"dot_dot_from_the_picked_file", "PICKED/../.ssh/id_rsa"},
+                    // The system would read it only up to the NUL.
+                    Unpicked{"nul_after_the_picked_file", std::string("PICKED\0/../.netrc", 17)}),
+    [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(TextFiles, ReadsThroughALinkedHomeFolder) {
-  auto file = file_with("at home");
-  auto linked_home = fs::temp_directory_path() / ("quvo-home-link-" + folder_.filename().string());
-  fs::create_symlink(folder_, linked_home);
-  auto text = read_text_file((linked_home / fs::path(file).filename()).string(), linked_home);
-  fs::remove(linked_home);
+// Another spelling of the picked file is that file.
+class PickedSpelling : public TextFiles, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PickedSpelling, ReadsThePickedFile) {
+  const auto picked = file_with("the picked one");
+  fs::create_symlink(picked, folder_ / "link-to-picked");
+  fs::create_directory(folder_ / "sub");
+  std::string path = GetParam();
+  if (path.starts_with("DIR/")) path = (folder_ / path.substr(4)).string();
+  if (auto at = path.find("PICKED"); at != std::string::npos) path.replace(at, 6, picked);
+  auto text = read(path);
   ASSERT_TRUE(text.ok()) << text.error();
-  EXPECT_EQ(*text, "at home");
+  EXPECT_EQ(*text, "the picked one");
 }
 
-TEST_F(TextFiles, NoHomeFolderReadsNothing) {
-  auto text = read_text_file(file_with("anything"), fs::path());
-  ASSERT_FALSE(text.ok());
-  EXPECT_EQ(text.error(), "Permission denied (os error 13)");
-}
-
-TEST_F(TextFiles, LinkToAFileReadsTheFile) {
-  auto target = file_with("through a link");
-  auto link = folder_ / "link";
-  fs::create_symlink(target, link);
-  EXPECT_EQ(read_text_file(link.string(), folder_).value_or(""), "through a link");
-}
+INSTANTIATE_TEST_SUITE_P(Scope, PickedSpelling,
+                         testing::Values("PICKED", "DIR/link-to-picked", "DIR/sub/../file1",
+                                         "/proc/self/root/PICKED"));
 
 }  // namespace
 }  // namespace quvo::app

@@ -239,6 +239,31 @@ TEST_P(OversizedDownload, IsRefusedAndInstallsNothing) {
 INSTANTIATE_TEST_SUITE_P(Lengths, OversizedDownload, testing::Bool(),
                          [](const auto& info) { return info.param ? "announced" : "unannounced"; });
 
+// A feed far beyond any real one is given up at the cap, as the download is; the next feed is
+// tried.
+class OversizedFeed : public UpdaterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OversizedFeed, IsRefusedAtTheCap) {
+  const std::string huge((kMaxFeedBytes * 3) / 2, ' ');
+  const bool is_announced = GetParam();
+  server_.serve("/huge.json",
+                {200, huge, is_announced ? std::optional<size_t>(huge.size()) : std::nullopt});
+  UpdaterClient client(settings({server_.url("/huge.json")}));
+  auto release = client.check({});
+  ASSERT_FALSE(release);
+  EXPECT_EQ(release.error(), "the download from " + server_.url("/huge.json") + " is larger than " +
+                                 std::to_string(kMaxFeedBytes) + " bytes");
+
+  publish("1.4.0", kNewProgram);
+  UpdaterClient fallback(settings({server_.url("/huge.json"), server_.url("/latest.json")}));
+  auto next = fallback.check({});
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_TRUE(*next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, OversizedFeed, testing::Bool(),
+                         [](const auto& info) { return info.param ? "announced" : "unannounced"; });
+
 TEST_F(UpdaterTest, ATruncatedDownloadLeavesTheProgramIntact) {
   publish("1.4.0", kNewProgram.substr(0, 10), keys_->signature(kNewProgram), kNewProgram.size());
   UpdaterClient client(settings());

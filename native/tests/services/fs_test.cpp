@@ -63,6 +63,67 @@ TEST_F(FsServiceTest, RefusesWhatWasNotPicked) {
   }
 }
 
+// The system would read a path only up to a NUL, here the picked file; the page asked for another.
+TEST_F(FsServiceTest, RefusesAPathHoldingNul) {
+  const std::string path = picked_.string() + std::string("\0/../other.txt", 14);
+  auto answer = read("read_file", path);
+  ASSERT_TRUE(answer.is_error());
+  EXPECT_EQ(answer.text, "forbidden path: " + path);
+}
+
+struct Bounded {
+  const char* label;
+  json max_bytes;
+  std::string answer;
+};
+
+void PrintTo(const Bounded& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class BoundedRead : public FsServiceTest, public testing::WithParamInterface<Bounded> {};
+
+TEST_P(BoundedRead, AnswersAtMostMaxBytesFromTheStart) {
+  auto answer =
+      app_.call("plugin:fs|read_text_file",
+                {{"path", picked_.string()}, {"options", {{"maxBytes", GetParam().max_bytes}}}});
+  EXPECT_EQ(answer.kind, shell::core::Reply::Kind::Bytes) << answer.text;
+  EXPECT_EQ(answer.text, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BoundedRead,
+    testing::Values(Bounded{"start", 4, "line"}, Bounded{"none", 0, ""},
+                    Bounded{"exactly_the_file", 15, std::string("line one\n\0\xff tail", 15)},
+                    Bounded{"more_than_the_file", 1u << 20,
+                            std::string("line one\n\0\xff tail", 15)},
+                    Bounded{"absent", nullptr, std::string("line one\n\0\xff tail", 15)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FsServiceTest, RefusesAMaxBytesThatIsNoByteCount) {
+  for (const json& bad : {json(-1), json("10"), json(1.5)}) {
+    auto answer = app_.call("plugin:fs|read_file",
+                            {{"path", picked_.string()}, {"options", {{"maxBytes", bad}}}});
+    ASSERT_TRUE(answer.is_error()) << bad;
+    EXPECT_TRUE(
+        answer.text.starts_with("invalid args `options` for command `read_file`: invalid type: "))
+        << answer.text;
+    EXPECT_TRUE(answer.text.ends_with("expected a whole number of bytes")) << answer.text;
+  }
+}
+
+// 300 MB that take no disk are read only as far as asked.
+TEST_F(FsServiceTest, HugePickedFileIsReadOnlyAsFarAsAsked) {
+  const auto huge = dir_.path() / "huge.txt";
+  { std::ofstream(huge, std::ios::binary) << "start"; }
+  fs::resize_file(huge, 300u << 20);
+  scope_->allow_file(huge);
+  auto answer = app_.call("plugin:fs|read_text_file",
+                          {{"path", huge.string()}, {"options", {{"maxBytes", 32004}}}});
+  ASSERT_EQ(answer.kind, shell::core::Reply::Kind::Bytes) << answer.text;
+  EXPECT_EQ(answer.text, "start" + std::string(32004 - 5, '\0'));
+}
+
 // A FIFO would block the read and a folder has no bytes; either is refused at once.
 TEST_F(FsServiceTest, RefusesPickedPathsThatAreNotRegularFiles) {
   const auto fifo = dir_.path() / "pipe";

@@ -219,5 +219,101 @@ TEST_F(SqlDatabaseTest, WaitsForALockHeldElsewhere) {
   EXPECT_EQ(select("SELECT COUNT(*) AS n FROM t"), json::parse(R"([{"n": 2}])"));
 }
 
+// A query without end in its rows, its time or its value fails with its own text and leaves the
+// connection ready for the next one.
+constexpr std::string_view kEndlessRows =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c";
+constexpr std::string_view kEndlessCount =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c";
+
+class SqlLimitsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto opened = SqlDatabase::open(dir_.path() / "limits.db",
+                                    SqlLimits{1u << 20, std::chrono::milliseconds(300)});
+    ASSERT_TRUE(opened) << opened.error();
+    db_ = *opened;
+  }
+
+  void expect_usable() {
+    auto rows = db_->select("SELECT 41 + 1 AS n", json::array());
+    ASSERT_TRUE(rows) << rows.error();
+    EXPECT_EQ(*rows, json::parse(R"([{"n": 42}])"));
+  }
+
+  tests::TempDir dir_;
+  std::shared_ptr<SqlDatabase> db_;
+};
+
+constexpr const char* kTooLarge =
+    "the query's answer is larger than 1 MiB; ask for fewer rows or smaller values";
+constexpr const char* kTooLong = "the statement ran longer than 300 ms and was stopped";
+
+struct Unbounded {
+  const char* label;
+  std::string_view query;
+  const char* error;
+};
+
+void PrintTo(const Unbounded& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class UnboundedQuery : public SqlLimitsTest, public testing::WithParamInterface<Unbounded> {};
+
+TEST_P(UnboundedQuery, FailsAtItsLimitAndTheNextQueryAnswers) {
+  auto rows = db_->select(GetParam().query, json::array());
+  ASSERT_FALSE(rows);
+  EXPECT_EQ(rows.error(), GetParam().error);
+  expect_usable();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, UnboundedQuery,
+    testing::Values(
+        // 20 MB of zeros would be an array of 20 million numbers; the blob is never even made.
+        Unbounded{"huge_blob", "SELECT zeroblob(20000000) AS b", kTooLarge},
+        Unbounded{"huge_text", "SELECT printf('%.*c', 2000000, 'x') AS t", kTooLarge},
+        Unbounded{"endless_rows", kEndlessRows, kTooLarge},
+        Unbounded{"endless_count", kEndlessCount, kTooLong}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SqlLimitsTest, AnAnswerJustWithinTheCapIsWhole) {
+  auto rows = db_->select("SELECT zeroblob(60000) AS b", json::array());
+  ASSERT_TRUE(rows) << rows.error();
+  EXPECT_EQ((*rows)[0]["b"].size(), 60000u);
+}
+
+// The time limit covers a write too, and what the stopped statement wrote is undone.
+TEST_F(SqlLimitsTest, AStoppedWriteLeavesNothingWritten) {
+  ASSERT_TRUE(db_->execute("CREATE TABLE t (x INTEGER)", json::array()));
+  auto written = db_->execute(
+      "INSERT INTO t WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+      "SELECT x FROM c",
+      json::array());
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), kTooLong);
+  auto count = db_->select("SELECT COUNT(*) AS n FROM t", json::array());
+  ASSERT_TRUE(count) << count.error();
+  EXPECT_EQ(*count, json::parse(R"([{"n": 0}])"));
+  ASSERT_TRUE(db_->execute("INSERT INTO t VALUES (7)", json::array()));
+  EXPECT_EQ(*db_->select("SELECT x FROM t", json::array()), json::parse(R"([{"x": 7}])"));
+}
+
+// The limit holds the connection only until it strikes: a query waiting its turn then answers.
+TEST_F(SqlLimitsTest, AQueryWaitingBehindAnEndlessOneAnswersAfterIt) {
+  std::thread endless([this] { EXPECT_FALSE(db_->select(kEndlessCount, json::array())); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  expect_usable();
+  endless.join();
+}
+
+TEST_F(SqlLimitsTest, ASoundFileHasNoDamage) {
+  ASSERT_TRUE(db_->execute("CREATE TABLE t (x TEXT)", json::array()));
+  auto damage = db_->damage();
+  ASSERT_TRUE(damage) << damage.error();
+  EXPECT_FALSE(*damage);
+}
+
 }  // namespace
 }  // namespace quvo::shell::services
