@@ -25,6 +25,9 @@ const written: DocumentPanelState = {
   savedId: null,
 };
 
+// The Markdown renderer is a lazy chunk whose first load can outrun the finders' one-second default.
+const kLazyChunk = { timeout: 15_000 };
+
 function panel(document: DocumentPanelState, onClose = vi.fn()) {
   return (
     <MemoryRouter>
@@ -49,7 +52,7 @@ describe("the document panel", { timeout: 30_000 }, () => {
 
   it("renders the Markdown without its raw HTML", async () => {
     const { container } = render(panel(written));
-    await screen.findByRole("heading", { name: "Results" });
+    await screen.findByRole("heading", { name: "Results" }, kLazyChunk);
     expect(container.querySelector("img")).toBeNull();
     expect(container.querySelector("script")).toBeNull();
     expect(container.textContent).not.toContain("onerror");
@@ -58,7 +61,7 @@ describe("the document panel", { timeout: 30_000 }, () => {
 
   it("opens a web link with the shell's opener and never follows a script address", async () => {
     render(panel(written));
-    fireEvent.click(await screen.findByRole("link", { name: "the report" }));
+    fireEvent.click(await screen.findByRole("link", { name: "the report" }, kLazyChunk));
     const open = screen.queryByText("this");
     if (open) fireEvent.click(open);
     expect(bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url").map((call) => call.args)).toEqual([
