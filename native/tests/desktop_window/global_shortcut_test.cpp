@@ -1,5 +1,5 @@
 // Alt+Space through the X server: pressed keys reach the handler, and a combination another
-// client holds cannot be registered, which ends the program's start-up.
+// client holds cannot be registered, which the program's start-up goes on without.
 #include "shell/gtk/global_shortcut.hpp"
 
 #include <gtest/gtest.h>
@@ -44,18 +44,18 @@ TEST_F(GlobalShortcutTest, ACombinationAnotherClientHoldsFailsNamingIt) {
   EXPECT_NE(registered.error().find("Alt+Space"), std::string::npos) << registered.error();
 }
 
-TEST(StartUp, EndsWhenAnotherClientHoldsAltSpace) {
+TEST(StartUp, GoesOnWhenAnotherClientHoldsAltSpace) {
   tests::ForeignGrab grab;
   ASSERT_TRUE(grab.holds());
   auto home = std::filesystem::temp_directory_path() / ("quvo-home-" + std::to_string(::getpid()));
   std::filesystem::create_directories(home);
   runtime::SpawnOptions options;
   options.environment = {{"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}};
-  auto ran = runtime::run({QUVO_APP_BINARY}, options, std::chrono::seconds(60));
+  // Still running at the limit, where it once ended at once with status 101.
+  auto ran = runtime::run({QUVO_APP_BINARY}, options, std::chrono::seconds(5));
   std::filesystem::remove_all(home);
-  ASSERT_TRUE(ran) << ran.error();
-  EXPECT_EQ(ran->status.code, 101) << ran->stderr_text;
-  EXPECT_NE(ran->stderr_text.find("Alt+Space"), std::string::npos) << ran->stderr_text;
+  ASSERT_FALSE(ran) << "the app ended with " << ran->status.code << ": " << ran->stderr_text;
+  EXPECT_NE(ran.error().find("did not finish within"), std::string::npos) << ran.error();
 }
 
 }  // namespace
