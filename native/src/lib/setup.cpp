@@ -1,4 +1,4 @@
-// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, shortcut (when free).
+// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, free shortcut.
 #include "src/lib/setup.hpp"
 
 #include <cstdio>
@@ -48,8 +48,8 @@ shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
   app.listen(std::string(kResponseEvent),
              [app](const nlohmann::json& payload) { on_response(app, payload); });
 
-  // Many desktops hold Alt+Space for their window menu. The window, the tray and the menu still start
-  // listening, so a shortcut taken elsewhere is said once and the app goes on without it.
+  // Many desktops hold Alt+Space for their window menu. The window, the tray and the menu still
+  // start listening, so a shortcut taken elsewhere is said once and the app goes on without it.
   if (auto shortcut = register_toggle_shortcut(app); !shortcut)
     std::fprintf(stderr, "[shortcut] %s; starting without it\n", shortcut.error().c_str());
   return {};
