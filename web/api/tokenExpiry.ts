@@ -1,4 +1,5 @@
 // Whether the access token must be renewed before it is used, read from the token's own claims.
+import { base64UrlToBytes } from "../encoding";
 
 const renewWithinSeconds = 300;
 
@@ -7,8 +8,7 @@ export function tokenClaims(token: string): Record<string, unknown> | null {
   try {
     const payload = token.split(".")[1];
     if (payload === undefined) return null;
-    const base64 = payload.replaceAll("-", "+").replaceAll("_", "/");
-    const claims: unknown = JSON.parse(atob(base64 + "=".repeat((4 - (base64.length % 4)) % 4)));
+    const claims: unknown = JSON.parse(new TextDecoder().decode(base64UrlToBytes(payload)));
     return typeof claims === "object" && claims !== null ? (claims as Record<string, unknown>) : null;
   } catch {
     return null;

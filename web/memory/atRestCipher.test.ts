@@ -3,7 +3,7 @@ import fc from "fast-check";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../test/fakeServer";
 import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";
-import { base64ToBytes, bytesToBase64 } from "./base64";
+import { base64ToBytes, bytesToBase64 } from "../encoding";
 import { deviceSecretKey } from "./keyMaterial";
 
 // Made with OpenSSL (node:crypto): PBKDF2-SHA-256, 200,000 rounds, over "<device secret>:user-42" and

@@ -1,6 +1,6 @@
 // Seals the free texts the store writes (AES-GCM-256, key by PBKDF2-SHA-256) and opens them on reading.
 // Page thread; a derivation may still run while the first reads and writes arrive, and those wait for it.
-import { base64ToBytes, bytesToBase64 } from "./base64";
+import { base64ToBytes, bytesToBase64 } from "../encoding";
 import { deviceRandomBytes } from "./deviceRandom";
 import { sessionKeyMaterial } from "./keyMaterial";
 import { reportDropped } from "../logging";

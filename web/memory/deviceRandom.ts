@@ -1,5 +1,5 @@
 // Random bytes made once per device and kept in localStorage as base64 (the cipher's salt and secret).
-import { base64ToBytes, bytesToBase64 } from "./base64";
+import { base64ToBytes, bytesToBase64 } from "../encoding";
 import { keep, readKept } from "../storage";
 
 /**

@@ -1,6 +1,5 @@
 // What the rest of the front end may use of the local store, the at-rest cipher, the documents, the
 // memory (embeddings, recall, learning) and its sync.
-export { bytesToBase64 } from "./base64";
 export { clearCipherKey, deriveCipherKey, openSealed, openText, sealText, type OpenedText } from "./atRestCipher";
 export { pullMemoryContext } from "./contextPull";
 export { pushMemoryContext, scheduleContextPush } from "./contextPush";

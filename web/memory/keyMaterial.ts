@@ -2,7 +2,7 @@
 // The access token itself would not do: it changes on every refresh, and a key made from an earlier
 // token cannot open what was sealed under it.
 import { tokenClaims } from "../api";
-import { bytesToBase64 } from "./base64";
+import { bytesToBase64 } from "../encoding";
 import { deviceRandomBytes } from "./deviceRandom";
 
 /** Kept beside the salt and, like it, across sign-out. */

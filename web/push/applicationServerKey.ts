@@ -8,10 +8,3 @@ function configuredKey(value: unknown): string | null {
 }
 
 export const applicationServerKey = configuredKey(import.meta.env.VITE_QUVO_PUSH_PUBLIC_KEY) ?? builtInKey;
-
-/** The bytes of a base64url text, its padding restored. */
-export function base64UrlBytes(text: string): Uint8Array<ArrayBuffer> {
-  const base64 = text.replaceAll("-", "+").replaceAll("_", "/");
-  const padded = base64 + "=".repeat((4 - (base64.length % 4)) % 4);
-  return Uint8Array.from(atob(padded), (char) => char.charCodeAt(0));
-}

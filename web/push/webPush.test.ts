@@ -1,7 +1,8 @@
 // Web push: the server key, subscribing and unsubscribing, registering at start, replies while hidden.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
-import { applicationServerKey, base64UrlBytes } from "./applicationServerKey";
+import { base64UrlToBytes } from "../encoding";
+import { applicationServerKey } from "./applicationServerKey";
 import { notifyReplyWhileHidden, pushSupported, registerPushAtStart, subscribePush, unsubscribePush } from "./webPush";
 
 const endpoint = "https://push.example.test/sub/1";
@@ -40,7 +41,7 @@ afterEach(() => {
 describe("the application server key", () => {
   it("is an uncompressed P-256 point in 87 characters of unpadded base64url", () => {
     expect(applicationServerKey).toMatch(/^[A-Za-z0-9_-]{87}$/);
-    const bytes = base64UrlBytes(applicationServerKey);
+    const bytes = base64UrlToBytes(applicationServerKey);
     expect(bytes).toHaveLength(65);
     expect(bytes[0]).toBe(4);
   });
@@ -50,7 +51,7 @@ describe("the application server key", () => {
     ["AQ", [1]],
     ["AQI", [1, 2]],
   ])("decodes %s with the padding restored", (text, bytes) => {
-    expect([...base64UrlBytes(text)]).toEqual(bytes);
+    expect([...base64UrlToBytes(text)]).toEqual(bytes);
   });
 });
 
@@ -59,7 +60,7 @@ describe("subscribing", () => {
     const push = fakePush();
     expect(pushSupported()).toBe(true);
     expect(await subscribePush("token-1")).toBe(true);
-    expect(push.pushManager.subscribe).toHaveBeenCalledWith({ userVisibleOnly: true, applicationServerKey: base64UrlBytes(applicationServerKey) });
+    expect(push.pushManager.subscribe).toHaveBeenCalledWith({ userVisibleOnly: true, applicationServerKey: base64UrlToBytes(applicationServerKey) });
     const [request] = server.received;
     expect(request).toMatchObject({ method: "POST", path: "/push/subscribe", body: { subscription: push.subscription.toJSON() } });
     expect(request!.headers.get("authorization")).toBe("Bearer token-1");

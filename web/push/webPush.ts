@@ -1,7 +1,8 @@
 // Web push: the browser's push subscription registered with the maker's server, which then notifies
 // this browser of replies that arrive while the page is hidden.
 import { apiFetch } from "../api";
-import { applicationServerKey, base64UrlBytes } from "./applicationServerKey";
+import { base64UrlToBytes } from "../encoding";
+import { applicationServerKey } from "./applicationServerKey";
 
 const serviceWorkerPath = "/sw.js";
 
@@ -26,7 +27,7 @@ async function subscribeRegistration(): Promise<PushSubscription> {
   const registration = await navigator.serviceWorker.ready;
   return registration.pushManager.subscribe({
     userVisibleOnly: true,
-    applicationServerKey: base64UrlBytes(applicationServerKey),
+    applicationServerKey: base64UrlToBytes(applicationServerKey),
   });
 }
 

@@ -1,6 +1,6 @@
 // The browser's camera and display capture behind the still capture: a muted video element shows the
 // stream and a canvas draws one frame of it.
-import { bytesToBase64 } from "../memory";
+import { bytesToBase64 } from "../encoding";
 import type { StillCaptureDeps, StillFrame } from "./stillCapture";
 import type { ImageAttachment } from "./talkRequest";
 

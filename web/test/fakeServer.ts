@@ -1,6 +1,7 @@
 // A scripted stand-in for the servers in the page's unit tests: a fake fetch records every request
 // and a handler answers it. It replaces the browser's fetch (`installFakeServer`) or is handed to one
 // API client (`testClient`).
+import { bytesToBase64Url } from "../encoding";
 import { vi } from "vitest";
 import { apiBases, createApiClient } from "../api";
 
@@ -33,7 +34,7 @@ export function reply(value: unknown, status = 200): Response {
 }
 
 export function jwt(claims: object): string {
-  const payload = btoa(JSON.stringify(claims)).replaceAll("+", "-").replaceAll("/", "_").replace(/=+$/, "");
+  const payload = bytesToBase64Url(new TextEncoder().encode(JSON.stringify(claims)));
   return `eyJhbGciOiJIUzI1NiJ9.${payload}.signature`;
 }
 

@@ -1,4 +1,5 @@
 // Deck codes: "QUVOLEARN1:" and the deck's title and questions as Base64url JSON, copied by hand.
+import { base64UrlToBytes as fromBase64Url, bytesToBase64Url as toBase64Url } from "../../encoding";
 import type { LearnDeck } from "./learnTypes";
 import { newId } from "./newId";
 import { sanitizeQuestions } from "./sanitizeQuestion";
@@ -6,18 +7,6 @@ import { freshCard } from "./scheduleReview";
 import { isObject, parsedJson } from "./storedRecords";
 
 const kPrefix = "QUVOLEARN1:";
-
-function toBase64Url(bytes: Uint8Array): string {
-  let binary = "";
-  bytes.forEach((byte) => (binary += String.fromCharCode(byte)));
-  return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
-}
-
-function fromBase64Url(text: string): Uint8Array {
-  let base64 = text.replace(/-/g, "+").replace(/_/g, "/");
-  while (base64.length % 4 !== 0) base64 += "=";
-  return Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-}
 
 export function encodeShareCode(deck: LearnDeck): string {
   const payload = { v: 1, t: deck.title, q: deck.cards.map((card) => card.question) };

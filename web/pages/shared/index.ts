@@ -1,5 +1,4 @@
 // The display pieces that several pages share.
-export { base64UrlToBytes, bytesToBase64Url } from "./base64Url";
 export { primaryButtonClass, quietButtonClass } from "./buttonStyles";
 export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";

@@ -1,6 +1,7 @@
 // The offline-payment simulator: parties with real ECDSA P-256 keys, notes signed by the payer and
 // held by the payee, and reconciliation that settles each payer-and-counter pair once. Transport and
 // secure element are simulated; everything lives in memory and is gone when the simulator closes.
+import { base64ToBytes as bytesOf, bytesToBase64 as base64Of } from "../../encoding";
 
 export interface OfflineNote {
   from: string;
@@ -39,17 +40,6 @@ export interface SimState {
 export const purseLoad = 100;
 export const offlinePayment = 50;
 const signature = { name: "ECDSA", hash: "SHA-256" } as const;
-
-function base64Of(bytes: ArrayBuffer | Uint8Array): string {
-  return btoa(String.fromCharCode(...new Uint8Array(bytes)));
-}
-
-function bytesOf(base64: string): Uint8Array<ArrayBuffer> {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let index = 0; index < text.length; index += 1) bytes[index] = text.charCodeAt(index);
-  return bytes;
-}
 
 export function signedText(note: Pick<OfflineNote, "from" | "to" | "amount" | "counter" | "nonce" | "ts">): string {
   return [note.from, note.to, note.amount, note.counter, note.nonce, note.ts].join("|");
