@@ -2,7 +2,6 @@
 // its consent page opened in the desktop's browser and the "quvo:" link it returns by, then
 // disconnected; a declined consent and a refused code; returns it never asked for refused; a bank
 // linked through Plaid's Link page and its return to the bank route.
-import { spawn } from "node:child_process";
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -11,7 +10,8 @@ import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { pageText, shoot, visit } from "./pageActions";
-import { AppSession, appBinary, appEnvironment } from "./webDriver";
+import { handToApp } from "./handToApp";
+import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100463";
 
@@ -35,16 +35,6 @@ function installRecordingBrowser(home: string): string {
     "[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\nx-scheme-handler/https=e2e-browser.desktop\n",
   );
   return record;
-}
-
-// A link the desktop hands the app reaches the running app through a second launch, as the
-// registered "quvo:" handler does.
-function handToApp(home: string, link: string): Promise<number | null> {
-  return new Promise((resolve, reject) => {
-    const child = spawn(appBinary, [link], { env: { ...process.env, ...appEnvironment(home) }, stdio: "ignore" });
-    child.once("error", reject);
-    child.once("exit", resolve);
-  });
 }
 
 // The address behind one of a stand-in page's buttons, as the browser would follow it.
