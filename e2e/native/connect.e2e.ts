@@ -1,7 +1,7 @@
 // The connections pages in the real app against the stand-in, signed in: GitHub connected through
 // its consent page opened in the desktop's browser and the "quvo:" link it returns by, then
-// disconnected; a declined consent and a refused code; returns it never asked for refused; a bank
-// linked through Plaid's Link page and its return to the bank route.
+// disconnected; a declined consent and a refused code; returns it never asked for refused, also one
+// that starts the closed app; a bank linked through Plaid's Link page and its return to the bank route.
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -52,6 +52,7 @@ describe("the connections pages in the app", () => {
   let opened: string;
   const shots = process.env.QUVO_E2E_SHOTS;
 
+  const appEnv = () => ({ QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" });
   const openedUrls = () => (existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : []);
   const clickInCard = (card: string, control: string) =>
     app.execute<boolean>(
@@ -76,10 +77,7 @@ describe("the connections pages in the app", () => {
     opened = installRecordingBrowser(home);
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     const tokens = await signInAtStandin(standin, kPhone);
-    app = await AppSession.start({
-      home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" },
-    });
+    app = await AppSession.start({ home, env: appEnv() });
     await storeSignIn(app, tokens);
   }, 180_000);
 
@@ -150,6 +148,21 @@ describe("the connections pages in the app", () => {
     expect(await handToApp(home, "QUVO://connect/github?code=attacker-code")).toBe(0);
     await new Promise((resolve) => setTimeout(resolve, 1_500));
     expect(await app.url()).toMatch(/\/connect$/);
+    expect(exchanges()).toBe(before);
+    expect(standin.services.state.integrations).toEqual([]);
+  }, 120_000);
+
+  it("exchanges nothing for a return that starts the closed app", async () => {
+    await app.stop();
+    const exchanges = () => standin.requestLog.list().filter((request) => request.path === "/connect/github" && request.method === "POST").length;
+    const before = exchanges();
+    app = await AppSession.start({ home, env: appEnv(), args: ["quvo://connect/github?code=attacker-at-start&state=guessed"] });
+    await app.waitFor(
+      async () => (await pageText(app)).includes("This return was not started from Quvo, so nothing was connected."),
+      "the refusal of the link the app started with",
+      30_000,
+    );
+    expect(await app.execute<string | null>("return localStorage.getItem('quvo_token')")).not.toBeNull();
     expect(exchanges()).toBe(before);
     expect(standin.services.state.integrations).toEqual([]);
   }, 120_000);
