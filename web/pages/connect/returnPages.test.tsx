@@ -163,13 +163,13 @@ const kUnrequested = "This return was not started from Quvo, so nothing was conn
 describe("a return the page did not ask for", () => {
   const now = Date.now();
   it.each([
-    ["no state", "github", "/connect/github?code=c1", () => undefined],
-    ["a wrong state", "github", "/connect/github?code=c1&state=forged", () => issueReturnState("github")],
-    ["another provider's state", "github", "/connect/github?code=c1&state=S", () => issueReturnState("slack")],
-    ["a state past its ten minutes", "github", "/connect/github?code=c1&state=S", () => issueReturnState("github", now - kReturnStateLifetimeMs)],
-    ["a bank return without a state", "plaid", "/connect/plaid?public_token=p1", () => issueReturnState("plaid")],
-    ["a bank return with a wrong state", "plaid", "/connect/plaid?public_token=p1&state=forged", () => issueReturnState("plaid")],
-  ])("with %s exchanges nothing and says so", async (_case, _route, address, issue) => {
+    ["no state", "/connect/github?code=c1", () => undefined],
+    ["a wrong state", "/connect/github?code=c1&state=forged", () => issueReturnState("github")],
+    ["another provider's state", "/connect/github?code=c1&state=S", () => issueReturnState("slack")],
+    ["a state past its ten minutes", "/connect/github?code=c1&state=S", () => issueReturnState("github", now - kReturnStateLifetimeMs)],
+    ["a bank return without a state", "/connect/plaid?public_token=p1", () => issueReturnState("plaid")],
+    ["a bank return with a wrong state", "/connect/plaid?public_token=p1&state=forged", () => issueReturnState("plaid")],
+  ])("with %s exchanges nothing and says so", async (_case, address, issue) => {
     const issued = issue() ?? "";
     openAt(address.replace("state=S", `state=${issued}`));
     await settle();
