@@ -1,7 +1,7 @@
 // The connections pages in the real app against the stand-in, signed in: GitHub connected through
 // its consent page opened in the desktop's browser and the "quvo:" link it returns by, then
-// disconnected; a declined consent and a refused code; a bank linked through Plaid's Link page and its return to the bank route.
-import { spawn } from "node:child_process";
+// disconnected; a declined consent and a refused code; returns it never asked for refused, also one
+// that starts the closed app; a bank linked through Plaid's Link page and its return to the bank route.
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -10,7 +10,8 @@ import { defaultOptions } from "../../standins/server/options";
 import { startStandin, type StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { pageText, shoot, visit } from "./pageActions";
-import { AppSession, appBinary, appEnvironment } from "./webDriver";
+import { handToApp } from "./handToApp";
+import { AppSession } from "./webDriver";
 
 const kPhone = "+15550100463";
 
@@ -36,16 +37,6 @@ function installRecordingBrowser(home: string): string {
   return record;
 }
 
-// A link the desktop hands the app reaches the running app through a second launch, as the
-// registered "quvo:" handler does.
-function handToApp(home: string, link: string): Promise<number | null> {
-  return new Promise((resolve, reject) => {
-    const child = spawn(appBinary, [link], { env: { ...process.env, ...appEnvironment(home) }, stdio: "ignore" });
-    child.once("error", reject);
-    child.once("exit", resolve);
-  });
-}
-
 // The address behind one of a stand-in page's buttons, as the browser would follow it.
 async function buttonLink(url: string, button: "agree" | "decline"): Promise<string> {
   const page = await (await fetch(url)).text();
@@ -61,6 +52,7 @@ describe("the connections pages in the app", () => {
   let opened: string;
   const shots = process.env.QUVO_E2E_SHOTS;
 
+  const appEnv = () => ({ QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" });
   const openedUrls = () => (existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : []);
   const clickInCard = (card: string, control: string) =>
     app.execute<boolean>(
@@ -85,10 +77,7 @@ describe("the connections pages in the app", () => {
     opened = installRecordingBrowser(home);
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     const tokens = await signInAtStandin(standin, kPhone);
-    app = await AppSession.start({
-      home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" },
-    });
+    app = await AppSession.start({ home, env: appEnv() });
     await storeSignIn(app, tokens);
   }, 180_000);
 
@@ -127,20 +116,65 @@ describe("the connections pages in the app", () => {
   it("shows a declined consent and a refused code without leaving the return page", async () => {
     await visit(app, "/connect/spotify?error=access_denied", "You declined access. Connect Spotify any time from the connections page.");
     await shoot(app, shots, "connect-spotify-declined");
-    await visit(app, "/connect/gmail?code=expired", "The authorization code has expired. Please connect again.");
-    expect(await pageText(app)).toContain("Connection failed");
-    await shoot(app, shots, "connect-gmail-refused");
+    await visit(app, "/connect", "Built in, no connection needed");
+    await app.waitFor(async () => (await cardText("GitHub")).includes("Connect"), "the GitHub card's Connect link");
+    const asked = openedUrls().length;
+    expect(await clickInCard("GitHub", "Connect")).toBe(true);
+    const consent = await app.waitFor(async () => openedUrls().slice(asked).find((url) => url.includes("/integrations/consent/github")), "the consent page");
+    const state = new URL(consent).searchParams.get("state") ?? "";
+    expect(state).toMatch(/^[0-9a-f]{64}$/);
+    await visit(app, `/connect/github?code=expired&state=${state}`, "The authorization code has expired. Please connect again.");
+    await shoot(app, shots, "connect-github-refused");
     expect(standin.services.state.integrations).toEqual([]);
   }, 60_000);
+
+  it("exchanges nothing for a return it never asked for, and says so", async () => {
+    const exchanges = () =>
+      standin.requestLog.list().filter((request) => request.path.startsWith("/connect/") && request.method !== "OPTIONS").length;
+    const before = exchanges();
+    const unrequested = "This return was not started from Quvo, so nothing was connected.";
+    for (const link of [
+      "quvo://connect/github?code=attacker-code",
+      "quvo://connect/github?code=attacker-code&state=forged",
+      "quvo://connect/plaid?public_token=public-sandbox-attacker",
+    ]) {
+      await visit(app, "/connect", "Built in, no connection needed");
+      expect(await handToApp(home, link)).toBe(0);
+      await app.waitFor(async () => (await pageText(app)).includes(unrequested), `the refusal of ${link}`, 20_000);
+    }
+    await shoot(app, shots, "connect-unrequested-return");
+    // The scheme in other letters is no link of the app's: the page stays where it was.
+    await visit(app, "/connect", "Built in, no connection needed");
+    expect(await handToApp(home, "QUVO://connect/github?code=attacker-code")).toBe(0);
+    await new Promise((resolve) => setTimeout(resolve, 1_500));
+    expect(await app.url()).toMatch(/\/connect$/);
+    expect(exchanges()).toBe(before);
+    expect(standin.services.state.integrations).toEqual([]);
+  }, 120_000);
+
+  it("exchanges nothing for a return that starts the closed app", async () => {
+    await app.stop();
+    const exchanges = () => standin.requestLog.list().filter((request) => request.path === "/connect/github" && request.method === "POST").length;
+    const before = exchanges();
+    app = await AppSession.start({ home, env: appEnv(), args: ["quvo://connect/github?code=attacker-at-start&state=guessed"] });
+    await app.waitFor(
+      async () => (await pageText(app)).includes("This return was not started from Quvo, so nothing was connected."),
+      "the refusal of the link the app started with",
+      30_000,
+    );
+    expect(await app.execute<string | null>("return localStorage.getItem('quvo_token')")).not.toBeNull();
+    expect(exchanges()).toBe(before);
+    expect(standin.services.state.integrations).toEqual([]);
+  }, 120_000);
 
   it("links a bank through Plaid's Link page in the desktop's browser and the bank route's return", async () => {
     await visit(app, "/connect/plaid", "Connect your bank account to let Quvo read your transactions and balances.");
     await shoot(app, shots, "connect-plaid-start");
     expect(await app.execute<boolean>(`const b = [...document.querySelectorAll("button")].find((e) => e.textContent === "Connect your bank"); b?.click(); return Boolean(b);`)).toBe(true);
     const link = await app.waitFor(async () => openedUrls().find((url) => url.includes("/link/v2/stable/link.html")), "Plaid's Link page in the desktop's browser");
-    expect(link).toMatch(new RegExp(`^${standin.url}/link/v2/stable/link\\.html\\?token=link-sandbox-[\\w-]+&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid$`));
+    expect(link).toMatch(new RegExp(`^${standin.url}/link/v2/stable/link\\.html\\?token=link-sandbox-[\\w-]+&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid&state=[0-9a-f]{64}$`));
     const back = await buttonLink(link, "agree");
-    expect(back).toMatch(/^quvo:\/\/connect\/plaid\?public_token=public-sandbox-[\w-]+$/);
+    expect(back).toMatch(/^quvo:\/\/connect\/plaid\?public_token=public-sandbox-[\w-]+&state=[0-9a-f]{64}$/);
 
     await visit(app, `/connect/plaid${new URL(back).search}`, "Bank connected.");
     await shoot(app, shots, "connect-plaid-finished");

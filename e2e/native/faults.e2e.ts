@@ -88,6 +88,8 @@ describe("faults of the maker's server, in the app", () => {
       ["stall-after-headers", { error: "somethingWrong", ...afterLimit }],
       ["keepalive-only", { error: "somethingWrong", ...afterLimit }],
       ["cut-mid-line", { error: "noConnection", ...atOnce }],
+      // Every line arrives whole; only the missing end marker says the reply was not.
+      ["cut-between-events", { error: "noConnection", ...atOnce }],
       // Lines that carry no event are skipped: the reply itself arrives whole.
       ["malformed-events", { error: null, ...atOnce }],
     ])("%s: the turn ends as it should in time, and the next turn works", async (fault, expected) => {

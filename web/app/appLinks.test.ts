@@ -11,8 +11,10 @@ const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 describe("a provider's return to the app", () => {
   it.each([
-    ["quvo://connect/github?code=abc&state=s1", "/connect/github?code=abc"],
-    ["quvo://connect/spotify?error=access_denied&state=s2", "/connect/spotify?error=access_denied"],
+    ["quvo://connect/github?code=abc&state=s1", "/connect/github?code=abc&state=s1"],
+    ["quvo://connect/spotify?error=access_denied&state=s2", "/connect/spotify?error=access_denied&state=s2"],
+    ["QUVO://connect/github?code=abc&state=s1", null],
+    ["Quvo://connect/github?code=abc&state=s1", null],
     ["quvo://connect/plaid?public_token=public-1&extra=x", "/connect/plaid?public_token=public-1"],
     ["quvo://connect/github?code=a%2Bb%26c", "/connect/github?code=a%2Bb%26c"],
     ["quvo://connect/github", "/connect/github"],

@@ -1,15 +1,3 @@
-// Opens an outside address: with the user's default application in the desktop app, in this window
-// in a browser or when the shell cannot open it.
-import { isNativeHost, opener } from "../native";
-
-function loadHere(url: string): void {
-  window.location.assign(url);
-}
-
-export function openExternal(url: string): void {
-  if (!isNativeHost()) {
-    loadHere(url);
-    return;
-  }
-  opener.openUrl(url).catch(() => loadHere(url));
-}
+// Opens an outside address for a page: the same rule as every link a reply or a document carries
+// (web, mail and phone addresses only, never in this window), kept in one place.
+export { openReplyLink as openExternal } from "../talk";

@@ -1,6 +1,7 @@
 // Everything the page remembers on the device, over SQLite in the native shell and IndexedDB in a
-// browser; the host is asked on every call.
+// browser; the host is asked on every call, and the signed-in account decides whose records are seen.
 import { isNativeHost } from "../native";
+import { accountScopedStore } from "./accountScopedStore";
 import { createBrowserLocalStore } from "./browserLocalStore";
 import { localStoreMethods, type LocalStore } from "./localStoreShape";
 import { chosenPerCall } from "./perCall";
@@ -9,4 +10,6 @@ import { createSqliteLocalStore } from "./sqliteLocalStore";
 const nativeStore = createSqliteLocalStore();
 const browserStore = createBrowserLocalStore();
 
-export const localStore: LocalStore = chosenPerCall(() => (isNativeHost() ? nativeStore : browserStore), localStoreMethods);
+export const localStore: LocalStore = accountScopedStore(
+  chosenPerCall(() => (isNativeHost() ? nativeStore : browserStore), localStoreMethods),
+);

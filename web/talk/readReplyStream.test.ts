@@ -75,11 +75,11 @@ describe("reading the reply's lines", () => {
   });
 
   it.each([
-    ["a last line without a line break", 'data: {"text":"a"}\ndata: {"text":"b"}', ["a", "b"]],
-    ["an end marker without the space", 'data: {"text":"a"}\ndata:[DONE]\ndata: {"text":"b"}\n', ["a", "b"]],
-    ["a line that only starts like data", 'database: {"text":"x"}\n data: {"text":"y"}\n', []],
-    ["JSON that is not an object", 'data: "text"\ndata: [1]\ndata: null\ndata: {"text":"ok"}\n', ["ok"]],
-    ["members of the wrong type", 'data: {"text":5,"action":"open_url","url":7}\n', [undefined]],
+    ["an end marker without a line break", 'data: {"text":"a"}\ndata: {"text":"b"}\ndata: [DONE]', ["a", "b"]],
+    ["an end marker without the space, then the real one", 'data: {"text":"a"}\ndata:[DONE]\ndata: {"text":"b"}\ndata: [DONE]\n', ["a", "b"]],
+    ["a line that only starts like data", 'database: {"text":"x"}\n data: {"text":"y"}\ndata: [DONE]\n', []],
+    ["JSON that is not an object", 'data: "text"\ndata: [1]\ndata: null\ndata: {"text":"ok"}\ndata: [DONE]\n', ["ok"]],
+    ["members of the wrong type", 'data: {"text":5,"action":"open_url","url":7}\ndata: [DONE]\n', [undefined]],
   ])("%s", async (_case, stream, seen) => {
     const { events, outcome } = await read(streamOf([encode(stream)]).body);
     expect(events.map((event) => event.text)).toEqual(seen);
@@ -138,7 +138,7 @@ describe("the end of a reply", () => {
       push(text);
     }
     await vi.advanceTimersByTimeAsync(25_000);
-    push(null);
+    push("data: [DONE]\n");
     const { outcome, events } = await reading;
     expect(outcome).toEqual({ kind: "ended" });
     expect(events.map((event) => event.text)).toEqual(["a", "b", "c"]);
@@ -206,9 +206,14 @@ describe("the end of a reply", () => {
     expect(events).toEqual([]);
   });
 
-  it("fails the turn as a lost connection when the body ends in the middle of an event line", async () => {
-    const { events, outcome } = await read(streamOf([encode('data: {"text":"a"}\ndata: {"text":"hal')]).body);
-    expect(events.map((event) => event.text)).toEqual(["a"]);
+  it.each([
+    ["in the middle of an event line", 'data: {"text":"a"}\ndata: {"text":"hal', ["a"]],
+    ["between two events", 'data: {"text":"a"}\n\ndata: {"text":"b"}\n\n', ["a", "b"]],
+    ["after an end marker without its space", 'data: {"text":"a"}\ndata:[DONE]\n', ["a"]],
+    ["before any event", "", []],
+  ])("fails the turn as a lost connection when the body ends %s", async (_case, stream, seen) => {
+    const { events, outcome } = await read(streamOf([encode(stream)]).body);
+    expect(events.map((event) => event.text)).toEqual(seen);
     expect(outcome.kind).toBe("failed");
     expect(outcome.kind === "failed" && turnFailureMessage(outcome.error)).toBe("noConnection");
   });

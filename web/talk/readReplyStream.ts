@@ -51,10 +51,10 @@ class Watchdog {
   }
 }
 
-// Some hosts end the body quietly when the connection drops in the middle of it; an event line broken
-// off before its end is that drop, not a reply.
-function isBrokenOff(lastLine: string[]): boolean {
-  return lastLine.some((payload) => payload !== kEndOfReply && parseReplyEvent(payload) === null);
+// Some hosts end the body quietly when the connection drops in the middle of it: a body that ends
+// before the end marker is that drop, not a whole reply, whether it broke off inside a line or between two.
+function lostConnection(): TypeError {
+  return new TypeError("the network connection was lost before the end of the reply");
 }
 
 /**
@@ -101,9 +101,7 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
       const { done, value } = await reader.read();
       if (abort.signal.aborted) break;
       if (done) {
-        const last = lines.end();
-        if (isBrokenOff(last)) throw new TypeError("the network connection was lost in the middle of a reply line");
-        await handle(last);
+        if (!(await handle(lines.end()))) throw lostConnection();
         break;
       }
       if (await handle(lines.push(value))) {

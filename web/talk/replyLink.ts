@@ -1,5 +1,7 @@
-// Opens a link that a reply asks for, outside the page: the shell's opener in the app, a new browsing
-// context without a handle back to us in a browser. Only web, mail and phone addresses are opened.
+// The one rule for every link the page opens from text it did not write (a reply, a document, a
+// server's answer): outside the page, through the shell's opener in the app and a new browsing context
+// without a handle back to us in a browser. Only absolute web, mail and phone addresses are opened, so
+// no link can lead to the app's own routes (a sign-in callback among them).
 import { isNativeHost, opener } from "../native";
 import { reportDropped } from "../logging";
 

@@ -7,6 +7,7 @@ export const kFaultKinds = [
   "stall-before-headers",
   "stall-after-headers",
   "cut-mid-line",
+  "cut-between-events",
   "malformed-events",
   "keepalive-only",
 ] as const;
@@ -21,6 +22,8 @@ export const kFaultUsage = `fault switches, one per path (CORS preflights always
   stall-before-headers  accept the request and never answer
   stall-after-headers   run the handler, send its status and headers, then nothing more
   cut-mid-line          send the answer's first line, then half a line, then drop the connection
+  cut-between-events    send a stream's first event whole, then drop the connection before the next
+                        (a JSON answer is cut like cut-mid-line)
   malformed-events      put lines that carry no event between the events of a stream
                         (a JSON answer is sent cut short, so it does not parse)
   keepalive-only        answer 200 as an event stream and send only ": keepalive" comments

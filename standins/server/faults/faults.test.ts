@@ -116,6 +116,16 @@ describe("broken answers", () => {
     expect(rest).not.toContain("\n");
   });
 
+  it("drops the connection between the first two events of a stream, every line sent whole", async () => {
+    const normal = await readFor(await postTalk(), 2000);
+    await setFault("/talk-free", "cut-between-events");
+    const { text, end } = await readFor(await postTalk(), 2000);
+    expect(end).toBe("broken");
+    expect(text.endsWith("\n\n")).toBe(true);
+    expect(parsedEvents(text)).toEqual(parsedEvents(normal.text).slice(0, 1));
+    expect(text).not.toContain("[DONE]");
+  });
+
   it("cuts a JSON answer short and drops the connection", async () => {
     await setFault("/sync/conversations", "cut-mid-line");
     const answer = await send(live.standin, "GET", "/sync/conversations", undefined, live.session.access_token);

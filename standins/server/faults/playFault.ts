@@ -48,11 +48,19 @@ function pause(ms: number): Promise<void> {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
+async function drop(): Promise<never> {
+  await pause(kDropAfterMs);
+  throw new DroppedConnection();
+}
+
+function isWhole(body: Body): body is string | Buffer | null {
+  return body === null || typeof body === "string" || Buffer.isBuffer(body);
+}
+
 async function* cutShort(body: Body): AsyncGenerator<string | Buffer> {
-  if (body === null || typeof body === "string" || Buffer.isBuffer(body)) {
+  if (isWhole(body)) {
     yield half(body ?? "");
-    await pause(kDropAfterMs);
-    throw new DroppedConnection();
+    return drop();
   }
   const iterator = body[Symbol.asyncIterator]();
   try {
@@ -65,8 +73,21 @@ async function* cutShort(body: Body): AsyncGenerator<string | Buffer> {
       yield first.value;
       yield half(second.value);
     }
-    await pause(kDropAfterMs);
-    throw new DroppedConnection();
+    return await drop();
+  } finally {
+    await iterator.return?.();
+  }
+}
+
+// Every line sent is whole, so only the missing end marker (and the chunked body's missing last
+// chunk) tells the page that the reply was not.
+async function* cutAfterFirstEvent(body: Body): AsyncGenerator<string | Buffer> {
+  if (isWhole(body)) return yield* cutShort(body);
+  const iterator = body[Symbol.asyncIterator]();
+  try {
+    const first = await iterator.next();
+    if (!first.done) yield first.value;
+    return await drop();
   } finally {
     await iterator.return?.();
   }
@@ -127,10 +148,14 @@ export async function playFault(setting: FaultSetting, connection: FaultConnecti
       const reply = await connection.run();
       return { ...reply, body: cutShort(reply.body) };
     }
+    case "cut-between-events": {
+      const reply = await connection.run();
+      return { ...reply, body: cutAfterFirstEvent(reply.body) };
+    }
     case "malformed-events": {
       const reply = await connection.run();
       const { body } = reply;
-      if (body === null || typeof body === "string" || Buffer.isBuffer(body)) return { ...reply, body: half(body ?? "") };
+      if (isWhole(body)) return { ...reply, body: half(body ?? "") };
       return { ...reply, body: withMalformedLines(body) };
     }
   }

@@ -3,11 +3,12 @@
 import { escapeHtml, htmlPage } from "../http/html";
 import type { Reply } from "../http/replies";
 import type { PlayedProvider } from "./providers";
-import { withQuery } from "./returnAddress";
+import { echoedState, withQuery } from "./returnAddress";
 
-export function consentPage(provider: PlayedProvider, returnTo: string, state: string, code: string): Reply {
-  const agree = withQuery(returnTo, { code, state });
-  const decline = withQuery(returnTo, { error: "access_denied", state });
+// The app's `state` goes back exactly as it came (and not at all when none came), as providers do.
+export function consentPage(provider: PlayedProvider, returnTo: string, state: string | null, code: string): Reply {
+  const agree = withQuery(returnTo, { code, ...echoedState(state) });
+  const decline = withQuery(returnTo, { error: "access_denied", ...echoedState(state) });
   const asks = provider.asks.map((ask) => `<li>${escapeHtml(ask)}</li>`).join("");
   return htmlPage(
     `Sign in with ${provider.name}`,

@@ -32,16 +32,25 @@ describe("authorization", () => {
   ])("sends %s back to where it can be reached, with a code or the decline", async (_, origin, returnTo) => {
     const urls = await authorizationUrls(origin);
     expect(Object.keys(urls).sort()).toEqual(["github", "google", "linear", "microsoft", "notion", "slack", "spotify", "todoist"]);
-    const links = await linksOf(await fetch(urls.github ?? ""));
-    expect(links.agree).toMatch(new RegExp(`^${returnTo.replace(/[.?/]/g, "\\$&")}\\?code=code-\\d+&state=consent-\\d+$`));
-    expect(links.decline).toMatch(new RegExp(`^${returnTo.replace(/[.?/]/g, "\\$&")}\\?error=access_denied&state=`));
+    const state = "the app's s+t/ate";
+    const links = await linksOf(await fetch(`${urls.github ?? ""}&state=${encodeURIComponent(state)}`));
+    const start = `^${returnTo.replace(/[.?/]/g, "\\$&")}`;
+    const echoed = new URLSearchParams({ state }).toString().replace(/[+]/g, "\\+");
+    expect(links.agree).toMatch(new RegExp(`${start}\\?code=code-\\d+&${echoed}$`));
+    expect(links.decline).toMatch(new RegExp(`${start}\\?error=access_denied&${echoed}$`));
+  });
+
+  it("sends no state back when the app sent none", async () => {
+    const links = await linksOf(await fetch((await authorizationUrls()).github ?? ""));
+    expect(new URL(links.agree ?? "").searchParams.has("state")).toBe(false);
+    expect(new URL(links.decline ?? "").searchParams.has("state")).toBe(false);
   });
 
   it("refuses a consent page for a request it never made, or for another provider", async () => {
     const urls = await authorizationUrls();
-    const state = new URL(urls.github ?? "").searchParams.get("state") ?? "";
-    expect((await fetch(`${live.standin.base}/integrations/consent/github?state=forged`)).status).toBe(400);
-    expect((await fetch(`${live.standin.base}/integrations/consent/slack?state=${state}`)).status).toBe(400);
+    const request = new URL(urls.github ?? "").searchParams.get("request") ?? "";
+    expect((await fetch(`${live.standin.base}/integrations/consent/github?request=forged`)).status).toBe(400);
+    expect((await fetch(`${live.standin.base}/integrations/consent/slack?request=${request}`)).status).toBe(400);
     live.standin.clock.advance(11 * 60 * 1000);
     expect((await fetch(urls.github ?? "")).status).toBe(400);
   });
@@ -77,16 +86,17 @@ describe("authorization", () => {
 });
 
 describe("the bank link", () => {
-  async function linkPage(redirectUri: string, token?: string): Promise<Response> {
+  async function linkPage(redirectUri: string, token?: string, state?: string): Promise<Response> {
     const linkToken = token ?? ((await (await call("POST", "/connect/plaid")).json()) as { link_token: string }).link_token;
     const query = `token=${encodeURIComponent(linkToken)}&redirect_uri=${encodeURIComponent(redirectUri)}`;
-    return fetch(`${live.standin.base}/link/v2/stable/link.html?${query}`);
+    const given = state === undefined ? "" : `&state=${encodeURIComponent(state)}`;
+    return fetch(`${live.standin.base}/link/v2/stable/link.html?${query}${given}`);
   }
 
-  it("starts, shows Link, returns with a public token and finishes", async () => {
-    const links = await linksOf(await linkPage("quvo://connect/plaid"));
+  it("starts, shows Link, returns with a public token and the app's state, and finishes", async () => {
+    const links = await linksOf(await linkPage("quvo://connect/plaid", undefined, "s-1"));
     const publicToken = new URL(links.agree ?? "").searchParams.get("public_token") ?? "";
-    expect(links.agree).toBe(`quvo://connect/plaid?public_token=${publicToken}`);
+    expect(links.agree).toBe(`quvo://connect/plaid?public_token=${publicToken}&state=s-1`);
     const finished = await call("GET", `/connect/plaid?public_token=${encodeURIComponent(publicToken)}`);
     expect(finished.status).toBe(200);
     expect(await finished.json()).toMatchObject({ connected: true, institution: { name: "Stand-in Community Bank" } });

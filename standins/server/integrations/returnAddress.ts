@@ -24,3 +24,8 @@ export function withQuery(address: string, parameters: Record<string, string>): 
   const query = new URLSearchParams(parameters).toString();
   return `${address}${address.includes("?") ? "&" : "?"}${query}`;
 }
+
+/** The app's `state` as a query parameter to send back unchanged; nothing when the app sent none. */
+export function echoedState(state: string | null): { state?: string } {
+  return state === null ? {} : { state };
+}

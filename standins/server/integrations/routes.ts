@@ -50,24 +50,24 @@ export function integrationRoutes(services: Services): Route[] {
     const origin = header(ctx, "origin");
     const urls: Record<string, string> = {};
     for (const provider of authorizableProviders()) {
-      const state = takeId(services.state, "consent");
-      consents.set(state, {
+      const request = takeId(services.state, "consent");
+      consents.set(request, {
         provider: provider.id,
         returnTo: returnAddressFor(origin, provider.id),
         expiresAt: services.clock.now() + kConsentLifetimeMs,
       });
-      urls[provider.id] = `${base}/integrations/consent/${provider.id}?state=${encodeURIComponent(state)}`;
+      urls[provider.id] = `${base}/integrations/consent/${provider.id}?request=${encodeURIComponent(request)}`;
     }
     return json(urls);
   };
 
   const showConsent = (ctx: RequestContext): Reply => {
-    const consent = consents.get(ctx.query.get("state") ?? "");
+    const consent = consents.get(ctx.query.get("request") ?? "");
     const provider = playedProvider(ctx.params.provider ?? "");
     if (!consent || !provider || consent.provider !== provider.id || consent.expiresAt < services.clock.now()) {
       return unknownConsent();
     }
-    return consentPage(provider, consent.returnTo, ctx.query.get("state") ?? "", takeId(services.state, "code"));
+    return consentPage(provider, consent.returnTo, ctx.query.get("state"), takeId(services.state, "code"));
   };
 
   const status = (ctx: RequestContext, user: User): Reply => {
@@ -102,7 +102,7 @@ export function integrationRoutes(services: Services): Route[] {
     const redirectUri = ctx.query.get("redirect_uri") ?? "";
     if (!linkTokens.has(ctx.query.get("token") ?? "")) return refusedLink("This link token is not valid. Start again from Quvo.");
     if (!isRegisteredBankReturn(redirectUri)) return refusedLink("This redirect URI is not registered for the app.");
-    return plaidLinkPage(redirectUri, `public-sandbox-${takeId(services.state, "plaid")}`);
+    return plaidLinkPage(redirectUri, `public-sandbox-${takeId(services.state, "plaid")}`, ctx.query.get("state"));
   };
 
   const finishBankLink = (ctx: RequestContext, user: User): Reply => {

@@ -5,6 +5,7 @@ import { defineNamespace } from "../defineNamespace";
 export const connectCallback = defineNamespace(
   {
     notSignedIn: "Not signed in. Please sign in and try again.",
+    unrequested: "This return was not started from Quvo, so nothing was connected. Connect again from the connections page.",
     declined: "You declined access. {hint}",
     providerError: "{label} error: {error}",
     noCode: "No authorization code received from {label}.",
@@ -100,6 +101,7 @@ export const connectCallback = defineNamespace(
   {
     ar: {
       notSignedIn: "لم تسجّل الدخول. يُرجى تسجيل الدخول ثم المحاولة مرة أخرى.",
+      unrequested: "لم تبدأ هذه العودة من Quvo، لذلك لم يُربط أي شيء. اربط الحساب من جديد من صفحة الاتصالات.",
       declined: "لقد رفضت منح الإذن. {hint}",
       providerError: "خطأ من {label}: {error}",
       noCode: "لم يصل رمز تفويض من {label}.",
@@ -194,6 +196,7 @@ export const connectCallback = defineNamespace(
     },
     de: {
       notSignedIn: "Nicht angemeldet. Bitte melde dich an und versuche es erneut.",
+      unrequested: "Diese Rückkehr wurde nicht in Quvo gestartet, daher wurde nichts verbunden. Verbinde erneut über die Verbindungsseite.",
       declined: "Du hast den Zugriff abgelehnt. {hint}",
       providerError: "{label}-Fehler: {error}",
       noCode: "Kein Autorisierungscode von {label} erhalten.",
@@ -288,6 +291,7 @@ export const connectCallback = defineNamespace(
     },
     es: {
       notSignedIn: "No has iniciado sesión. Inicia sesión y vuelve a intentarlo.",
+      unrequested: "Este regreso no se inició desde Quvo, así que no se conectó nada. Vuelve a conectar desde la página de conexiones.",
       declined: "Has rechazado el acceso. {hint}",
       providerError: "Error de {label}: {error}",
       noCode: "No se recibió ningún código de autorización de {label}.",
@@ -382,6 +386,7 @@ export const connectCallback = defineNamespace(
     },
     fr: {
       notSignedIn: "Vous n’êtes pas connecté. Veuillez vous connecter et réessayer.",
+      unrequested: "Ce retour n’a pas été lancé depuis Quvo : rien n’a été connecté. Reconnectez-vous depuis la page des connexions.",
       declined: "Vous avez refusé l’accès. {hint}",
       providerError: "Erreur {label} : {error}",
       noCode: "Aucun code d’autorisation reçu de {label}.",
@@ -476,6 +481,7 @@ export const connectCallback = defineNamespace(
     },
     hi: {
       notSignedIn: "आपने साइन इन नहीं किया है। कृपया साइन इन करके फिर से कोशिश करें।",
+      unrequested: "यह वापसी Quvo से शुरू नहीं हुई थी, इसलिए कुछ भी कनेक्ट नहीं किया गया। कनेक्शन पेज से फिर से कनेक्ट करें।",
       declined: "आपने पहुँच की अनुमति नहीं दी। {hint}",
       providerError: "{label} त्रुटि: {error}",
       noCode: "{label} से कोई ऑथराइज़ेशन कोड नहीं मिला।",
@@ -570,6 +576,7 @@ export const connectCallback = defineNamespace(
     },
     it: {
       notSignedIn: "Accesso non effettuato. Accedi e riprova.",
+      unrequested: "Questo ritorno non è stato avviato da Quvo, quindi non è stato collegato nulla. Collega di nuovo dalla pagina dei collegamenti.",
       declined: "Hai negato l’accesso. {hint}",
       providerError: "Errore di {label}: {error}",
       noCode: "Nessun codice di autorizzazione ricevuto da {label}.",
@@ -664,6 +671,7 @@ export const connectCallback = defineNamespace(
     },
     ja: {
       notSignedIn: "サインインしていません。サインインしてからもう一度お試しください。",
+      unrequested: "この戻りは Quvo から開始されたものではないため、何も接続されていません。接続ページからもう一度接続してください。",
       declined: "アクセスを拒否しました。{hint}",
       providerError: "{label} のエラー: {error}",
       noCode: "{label} から認可コードを受け取れませんでした。",
@@ -758,6 +766,7 @@ export const connectCallback = defineNamespace(
     },
     ko: {
       notSignedIn: "로그인되어 있지 않습니다. 로그인한 후 다시 시도해 주세요.",
+      unrequested: "이 복귀는 Quvo에서 시작되지 않았으므로 아무것도 연결되지 않았습니다. 연결 페이지에서 다시 연결해 주세요.",
       declined: "액세스를 거부했습니다. {hint}",
       providerError: "{label} 오류: {error}",
       noCode: "{label}에서 인증 코드를 받지 못했습니다.",
@@ -852,6 +861,7 @@ export const connectCallback = defineNamespace(
     },
     pt: {
       notSignedIn: "Você não está conectado. Entre na sua conta e tente novamente.",
+      unrequested: "Este retorno não foi iniciado pelo Quvo, então nada foi conectado. Conecte novamente pela página de conexões.",
       declined: "Você recusou o acesso. {hint}",
       providerError: "Erro do {label}: {error}",
       noCode: "Nenhum código de autorização recebido do {label}.",
@@ -946,6 +956,7 @@ export const connectCallback = defineNamespace(
     },
     zh: {
       notSignedIn: "尚未登录。请登录后重试。",
+      unrequested: "此次返回并非从 Quvo 发起，因此没有连接任何内容。请从连接页面重新连接。",
       declined: "你拒绝了访问。{hint}",
       providerError: "{label} 错误：{error}",
       noCode: "未从 {label} 收到授权码。",

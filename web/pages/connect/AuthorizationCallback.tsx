@@ -10,6 +10,7 @@ import type { OAuthCallbackConfig } from "./callbackConfigs";
 import { failureMessageOf, providerErrorMessage } from "./callbackMessage";
 import { Connected, ReturnCard, ReturnError, Working } from "./ReturnCard";
 import { ReturnFullPage } from "./ReturnFullPage";
+import { takeReturnState, UnrequestedReturn } from "./returnState";
 import { useOneShot, type Settled } from "./useOneShot";
 import { useRedirectAfterSuccess } from "./useRedirectAfter";
 
@@ -27,8 +28,12 @@ export function AuthorizationCallback({ provider, config }: AuthorizationCallbac
   );
   const gate = useOAuthGate(params, describe);
   const { code, token } = gate;
+  const state = params.get("state");
   const exchange = useOneShot(
-    !gate.blocked && code !== null && token !== null ? () => exchangeCode(provider, code, token) : null,
+    !gate.blocked && code !== null && token !== null
+      ? () =>
+          takeReturnState(provider, state) ? exchangeCode(provider, code, token) : Promise.reject(new UnrequestedReturn(provider))
+      : null,
   );
   const isDone = exchange?.ok === true && exchange.value.taken;
   useRedirectAfterSuccess(isDone, config.redirect);
@@ -55,7 +60,10 @@ function exchangeError(
   provider: string,
 ): string | null {
   if (exchange === null) return null;
-  if (!exchange.ok) return failureMessageOf(exchange.error) ?? t(`${provider}.failure`);
+  if (!exchange.ok) {
+    if (exchange.error instanceof UnrequestedReturn) return t("unrequested");
+    return failureMessageOf(exchange.error) ?? t(`${provider}.failure`);
+  }
   const outcome = exchange.value;
   return outcome.taken ? null : (outcome.error ?? t("requestFailed", { status: outcome.status }));
 }

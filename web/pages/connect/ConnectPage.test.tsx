@@ -106,8 +106,12 @@ describe("the connections page", () => {
     await act(async () => {
       fireEvent.click(within(card("Spotify")).getByRole("link", { name: "Connect" }));
     });
-    expect(bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url")).toEqual([
-      { cmd: "plugin:opener|open_url", args: { url: authorizationUrls.spotify } },
-    ]);
+    fireEvent.click(within(card("Spotify")).getByRole("link", { name: "Connect" }));
+    const opened = bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url").map((call) => new URL((call.args as { url: string }).url));
+    expect(opened.map((url) => `${url.origin}${url.pathname}`)).toEqual(Array(2).fill(authorizationUrls.spotify?.split("?")[0]));
+    const [first, second] = opened.map((url) => url.searchParams.get("state") ?? "");
+    expect(first).toMatch(/^[0-9a-f]{64}$/);
+    expect(second).not.toBe(first);
+    expect(JSON.parse(localStorage.getItem("quvo_return_state_spotify") ?? "{}")).toMatchObject({ state: second });
   });
 });

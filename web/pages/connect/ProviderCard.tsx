@@ -1,12 +1,13 @@
 // One outside account on the connections page: its mark, name, account badge, tagline, permission
 // chips and the one action that fits (disconnect, connect, or not offered yet).
 import type { MouseEvent } from "react";
-import { openExternal } from "../../app";
 import type { Translator } from "../../i18n";
 import { quietButtonClass } from "../shared";
 import { BrandIcon } from "./BrandIcon";
 import type { ConnectionStatus } from "./connectionStatus";
+import { openProviderSite } from "./providerSite";
 import { providerTextKeys, type IntegrationProvider } from "./providers";
+import { issueReturnState, withReturnState } from "./returnState";
 
 export interface ProviderCardProps {
   provider: IntegrationProvider;
@@ -18,13 +19,13 @@ export interface ProviderCardProps {
   t: Translator;
 }
 
-// The desktop app keeps its window on its own pages: the provider's site opens in the desktop's browser.
-function openAuthorization(event: MouseEvent<HTMLAnchorElement>, url: string): void {
+// Each opening carries a fresh state, which the provider's return must bring back to be exchanged.
+function openAuthorization(event: MouseEvent<HTMLAnchorElement>, url: string, provider: string): void {
   event.preventDefault();
-  openExternal(url);
+  openProviderSite(withReturnState(url, issueReturnState(provider)));
 }
 
-function Action({ status, authorizationUrl, isDisconnecting, onDisconnect, t }: ProviderCardProps) {
+function Action({ provider, status, authorizationUrl, isDisconnecting, onDisconnect, t }: ProviderCardProps) {
   if (status.connected) {
     return (
       <button type="button" onClick={onDisconnect} disabled={isDisconnecting} className={quietButtonClass}>
@@ -36,7 +37,7 @@ function Action({ status, authorizationUrl, isDisconnecting, onDisconnect, t }: 
     return (
       <a
         href={authorizationUrl}
-        onClick={(event) => openAuthorization(event, authorizationUrl)}
+        onClick={(event) => openAuthorization(event, authorizationUrl, provider.id)}
         className="rounded-full bg-white px-4 py-2 text-sm font-medium text-black transition-colors hover:bg-zinc-200"
       >
         {t("connect")}

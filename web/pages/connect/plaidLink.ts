@@ -3,8 +3,9 @@
 /** The return route of the bank link in the desktop app, where the desktop's browser opens Link. */
 export const bankLinkAppReturn = "quvo://connect/plaid";
 
-export function plaidLinkUrl(host: string, linkToken: string, redirectUri: string): string {
-  const query = `token=${encodeURIComponent(linkToken)}&redirect_uri=${encodeURIComponent(redirectUri)}`;
+/** `state` comes back with the public token, so that only a link this page opened is finished. */
+export function plaidLinkUrl(host: string, linkToken: string, redirectUri: string, state: string): string {
+  const query = `token=${encodeURIComponent(linkToken)}&redirect_uri=${encodeURIComponent(redirectUri)}&state=${encodeURIComponent(state)}`;
   return `${host}/link/v2/stable/link.html?${query}`;
 }
 

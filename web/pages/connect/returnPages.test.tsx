@@ -8,6 +8,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { clearTokens, storeTokens } from "../../api";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import ConnectReturnPage from "./ConnectReturnPage";
+import { issueReturnState, kReturnStateLifetimeMs } from "./returnState";
 
 const left = vi.hoisted(() => ({ to: [] as string[] }));
 vi.mock("../shared", async (original) => ({
@@ -47,6 +48,7 @@ beforeEach(() => {
 afterEach(() => {
   cleanup();
   clearTokens();
+  localStorage.clear();
   vi.unstubAllGlobals();
   vi.useRealTimers();
   bridge?.uninstall();
@@ -63,6 +65,9 @@ function openAt(address: string) {
 }
 
 const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+
+/** The state the page sent out with its last opening of `route`, as the return query carries it. */
+const requested = (route: string) => `state=${issueReturnState(route)}`;
 
 describe("a provider's return", () => {
   it.each([
@@ -85,7 +90,7 @@ describe("a provider's return", () => {
 
   it("hands the code over once under StrictMode, with the stored token and no renewal, then leaves", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    openAt("/connect/github?code=c%2B1&state=s");
+    openAt(`/connect/github?code=c%2B1&${requested("github")}`);
     expect(screen.getByRole("status").textContent).toBe("Connecting GitHub account...");
     await settle();
     expect(sent).toEqual([{ method: "POST", path: "/connect/github", authorization: "Bearer access-1", body: { code: "c+1" } }]);
@@ -104,7 +109,7 @@ describe("a provider's return", () => {
     ["a failure without a message", () => Promise.reject(new Error("")), "Failed to connect GitHub. Please try again."],
   ])("shows %s and stays", async (_, reply, message) => {
     answer = reply;
-    openAt("/connect/github?code=c1");
+    openAt(`/connect/github?code=c1&${requested("github")}`);
     await settle();
     expect(screen.getByRole("alert").textContent).toBe(message);
     expect(sent.map((request) => request.path)).toEqual(["/connect/github"]);
@@ -121,7 +126,7 @@ describe("a provider's return", () => {
       return new Promise<Response>((_resolve, reject) => signal?.addEventListener("abort", () => reject(signal?.reason)));
     });
     vi.stubGlobal("fetch", hanging);
-    openAt("/connect/todoist?code=t1");
+    openAt(`/connect/todoist?code=t1&${requested("todoist")}`);
     await settle();
     await act(() => vi.advanceTimersByTimeAsync(9_900));
     expect(screen.getByRole("status").textContent).toBe("Connecting Todoist...");
@@ -133,7 +138,7 @@ describe("a provider's return", () => {
 
   it("lays a page provider's failure out on its own page, with the way back to the assistant", async () => {
     answer = () => new Response("", { status: 502 });
-    openAt("/connect/gmail?code=g1");
+    openAt(`/connect/gmail?code=g1&${requested("gmail")}`);
     expect(screen.getByRole("status").textContent).toBe("Connecting your Gmail account...");
     await settle();
     expect(screen.getByRole("heading").textContent).toBe("Connection failed");
@@ -153,6 +158,43 @@ describe("a provider's return", () => {
   });
 });
 
+const kUnrequested = "This return was not started from Quvo, so nothing was connected. Connect again from the connections page.";
+
+describe("a return the page did not ask for", () => {
+  const now = Date.now();
+  it.each([
+    ["no state", "/connect/github?code=c1", () => undefined],
+    ["a wrong state", "/connect/github?code=c1&state=forged", () => issueReturnState("github")],
+    ["another provider's state", "/connect/github?code=c1&state=S", () => issueReturnState("slack")],
+    ["a state past its ten minutes", "/connect/github?code=c1&state=S", () => issueReturnState("github", now - kReturnStateLifetimeMs)],
+    ["a bank return without a state", "/connect/plaid?public_token=p1", () => issueReturnState("plaid")],
+    ["a bank return with a wrong state", "/connect/plaid?public_token=p1&state=forged", () => issueReturnState("plaid")],
+  ])("with %s exchanges nothing and says so", async (_case, address, issue) => {
+    const issued = issue() ?? "";
+    openAt(address.replace("state=S", `state=${issued}`));
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(kUnrequested);
+    expect(screen.getByRole("link", { name: "Back to connections" }).getAttribute("href")).toBe("/connect");
+    expect(sent).toEqual([]);
+  });
+
+  it("keeps the issued state through a forged return, and spends it on the real one", async () => {
+    const state = issueReturnState("notion");
+    openAt("/connect/notion?code=forged&state=not-it");
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(kUnrequested);
+    cleanup();
+    openAt(`/connect/notion?code=n1&state=${state}`);
+    await settle();
+    expect(sent.map((request) => request.body)).toEqual([{ code: "n1" }]);
+    cleanup();
+    openAt(`/connect/notion?code=n2&state=${state}`);
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(kUnrequested);
+    expect(sent).toHaveLength(1);
+  });
+});
+
 describe("the bank link", () => {
   it("starts once, and opens Plaid's Link in this window with the page's own address to come back to", async () => {
     answer = () => Response.json({ link_token: "link-sandbox-1" });
@@ -165,7 +207,9 @@ describe("the bank link", () => {
     expect(screen.getByText("Connect your bank account to let Quvo read your transactions and balances.")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Connect your bank" }));
     expect(assign).toHaveBeenCalledWith(
-      "https://cdn.plaid.com/link/v2/stable/link.html?token=link-sandbox-1&redirect_uri=http%3A%2F%2Flocalhost%3A3000%2Fconnect%2Fplaid",
+      expect.stringMatching(
+        /^https:\/\/cdn\.plaid\.com\/link\/v2\/stable\/link\.html\?token=link-sandbox-1&redirect_uri=http%3A%2F%2Flocalhost%3A3000%2Fconnect%2Fplaid&state=[0-9a-f]{64}$/,
+      ),
     );
   });
 
@@ -175,18 +219,36 @@ describe("the bank link", () => {
     answer = () => Response.json({ link_token: "link-sandbox-2" });
     openAt("/connect/plaid");
     fireEvent.click(await screen.findByRole("button", { name: "Connect your bank" }));
-    expect(bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url")).toEqual([
-      {
-        cmd: "plugin:opener|open_url",
-        args: { url: "https://cdn.plaid.com/link/v2/stable/link.html?token=link-sandbox-2&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid" },
-      },
+    const opened = bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url").map((call) => (call.args as { url: string }).url);
+    expect(opened).toEqual([
+      expect.stringMatching(/^https:\/\/cdn\.plaid\.com\/link\/v2\/stable\/link\.html\?token=link-sandbox-2&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid&state=/),
     ]);
+  });
+
+  it("finishes only the link it opened: the state that came back with it, once", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    bridge = installFakeBridge();
+    bridge.handle("plugin:opener|open_url", () => null);
+    answer = (request) => Response.json(request.method === "POST" ? { link_token: "link-sandbox-3" } : { connected: true });
+    openAt("/connect/plaid");
+    fireEvent.click(await screen.findByRole("button", { name: "Connect your bank" }));
+    const link = new URL((bridge.calls.find((call) => call.cmd === "plugin:opener|open_url")?.args as { url: string }).url);
+    cleanup();
+    const back = `/connect/plaid?public_token=p3&state=${link.searchParams.get("state") ?? ""}`;
+    openAt(back);
+    await settle();
+    expect(screen.getByRole("status").textContent).toContain("Bank connected.");
+    cleanup();
+    openAt(back);
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(kUnrequested);
+    expect(sent.filter((request) => request.method === "GET").map((request) => request.path)).toEqual(["/connect/plaid?public_token=p3"]);
   });
 
   it("hands Plaid's public token over once and goes on to the assistant", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     answer = () => Response.json({ connected: true });
-    openAt("/connect/plaid?public_token=public%20sandbox%2B1");
+    openAt(`/connect/plaid?public_token=public%20sandbox%2B1&${requested("plaid")}`);
     expect(screen.getByRole("status").textContent).toBe("Connecting your bank...");
     await settle();
     expect(sent.map((request) => `${request.method} ${request.path}`)).toEqual(["GET /connect/plaid?public_token=public%20sandbox%2B1"]);
@@ -201,7 +263,7 @@ describe("the bank link", () => {
     ["/connect/plaid?public_token=expired", () => Response.json({ error: "expired" }, { status: 400 }), "Failed to connect your bank. Please try again."],
   ])("%s shows its fixed failure", async (address, reply, message) => {
     answer = reply;
-    openAt(address);
+    openAt(address.includes("?") ? `${address}&${requested("plaid")}` : address);
     await settle();
     expect(screen.getByRole("alert").textContent).toBe(message);
     answer = () => Response.json({});

@@ -69,6 +69,29 @@ describe("Markdown", () => {
   });
 });
 
+describe("a document's links to the app's own routes", () => {
+  it.each([
+    ["a sign-in callback from the root", "/auth/callback?token=attacker"],
+    ["a sign-in callback relative to the page", "auth/callback?token=attacker"],
+    ["a provider's return", "../connect/github?code=c&state=s"],
+  ])("refuses %s in both hosts: no opener, no navigation", async (_case, address) => {
+    const loads = vi.spyOn(window.location, "assign").mockImplementation(() => {});
+    const open = vi.spyOn(window, "open").mockImplementation(() => null);
+    vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    render(<Markdown text={`[Sign in again](${address})`} />);
+    expect(fireEvent.click(screen.getByRole("link", { name: "Sign in again" }))).toBe(false);
+    cleanup();
+    bridge = installFakeBridge();
+    bridge.handle("plugin:opener|open_url", () => null);
+    render(<Markdown text={`[Sign in again](${address})`} />);
+    expect(fireEvent.click(screen.getByRole("link", { name: "Sign in again" }))).toBe(false);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(bridge.calls).toEqual([]);
+    expect(open).not.toHaveBeenCalled();
+    expect(loads).not.toHaveBeenCalled();
+  });
+});
+
 describe("the document page", () => {
   it("asks the server for an id from the address encoded, and says a 404 is not found", async () => {
     openDetail("a/../../users?x=1");

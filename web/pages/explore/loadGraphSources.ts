@@ -22,5 +22,7 @@ export async function loadGraphSources(): Promise<GraphSources> {
     localStore.newestTurns(kTurnsRead),
     getPersonaAddendum(),
   ]);
-  return { profile, entities, relationships, turnCount: turns.length, persona };
+  // Another account's turns on this device are sealed from this one: they are not this person's to count.
+  const turnCount = turns.filter((turn) => turn.unreadable !== true).length;
+  return { profile, entities, relationships, turnCount, persona };
 }

@@ -5,6 +5,7 @@ import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { configureApiBases, storeTokens } from "../../api";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
+import { jwt } from "../../test/fakeServer";
 import { loadPage } from "./loadPage";
 import SignInPage from "./SignInPage";
 
@@ -425,6 +426,76 @@ describe("the sign-in callback", () => {
     expect(screen.getByRole("tab", { name: "Email" }).getAttribute("aria-selected")).toBe("true");
     expect(screen.getByLabelText("Email address")).toBeTruthy();
     expect(localStorage.getItem("quvo_token")).toBeNull();
+  });
+});
+
+describe("a sign-in link for another account than the one signed in here", () => {
+  const signedIn = jwt({ sub: "user-1", exp: 4_102_444_800 });
+  const linkFor = (sub: string) => ({
+    body: { access_token: jwt({ sub, exp: 4_102_444_800 }), refresh_token: `${sub}-refresh`, has_phone: true, has_name: true },
+  });
+  // The account the link is for is asked first (with the link's session), then the one signed in here.
+  const accounts = (link: Answer, current: Answer) => ({ "GET /user/me": [link, current] });
+
+  beforeEach(() => {
+    storeTokens(signedIn, "user-1-refresh");
+    vi.mocked(loadPage).mockClear();
+  });
+
+  async function askedToSwitch(answers: Record<string, Answer | Answer[]>) {
+    const server = serve({ "GET /auth/magic-link/verify": linkFor("user-2"), ...answers });
+    openPage("/auth/callback?token=attacker-token&redirect=/account");
+    expect(await screen.findByText("Switch account?")).toBeTruthy();
+    return server;
+  }
+
+  it("changes nothing until the person answers, and says which accounts are meant", async () => {
+    const server = await askedToSwitch(accounts({ body: { email: "mallory@example.org" } }, { body: { email: "ada@example.org" } }));
+    expect(screen.getByText("mallory@example.org").closest("p")?.textContent).toBe("This sign-in link is for mallory@example.org.");
+    expect(screen.getByText("ada@example.org").closest("p")?.textContent).toBe("You are signed in as ada@example.org.");
+    const [linkAsked, currentAsked] = server.sent.filter((request) => request.path === "/user/me");
+    expect(linkAsked?.authorization).toBe(`Bearer ${linkFor("user-2").body.access_token}`);
+    expect(currentAsked?.authorization).toBe(`Bearer ${signedIn}`);
+    act(() => {
+      window.dispatchEvent(new Event("storage"));
+    });
+    expect(loadPage).not.toHaveBeenCalled();
+    expect(localStorage.getItem("quvo_token")).toBe(signedIn);
+    expect(localStorage.getItem("quvo_refresh_token")).toBe("user-1-refresh");
+    expect(seams.deriveCipherKey).not.toHaveBeenCalled();
+  });
+
+  it("stays signed in as before on \"Stay signed in\"", async () => {
+    await askedToSwitch(accounts({ body: { email: "mallory@example.org" } }, { body: { email: "ada@example.org" } }));
+    fireEvent.click(button("Stay signed in"));
+    expect(loadPage).toHaveBeenCalledWith("/account");
+    expect(localStorage.getItem("quvo_token")).toBe(signedIn);
+    expect(seams.deriveCipherKey).not.toHaveBeenCalled();
+  });
+
+  it("takes the link's session only on \"Switch account\"", async () => {
+    await askedToSwitch(accounts({ body: { phone_number: "+15550100002" } }, { status: 500 }));
+    expect(screen.getByText("+15550100002")).toBeTruthy();
+    expect(screen.queryByText(/You are signed in as/)).toBeNull();
+    fireEvent.click(button("Switch account"));
+    await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/account"));
+    expect(localStorage.getItem("quvo_token")).toBe(linkFor("user-2").body.access_token);
+    expect(localStorage.getItem("quvo_refresh_token")).toBe("user-2-refresh");
+    expect(seams.deriveCipherKey).toHaveBeenCalledWith(linkFor("user-2").body.access_token);
+  });
+
+  it("names no account the server cannot tell", async () => {
+    await askedToSwitch(accounts("network failure", "network failure"));
+    expect(screen.getByText("This sign-in link is for another account.")).toBeTruthy();
+    expect(localStorage.getItem("quvo_token")).toBe(signedIn);
+  });
+
+  it("asks nothing for a link of the account already signed in here", async () => {
+    serve({ "GET /auth/magic-link/verify": linkFor("user-1") });
+    openPage("/auth/callback?token=own-token");
+    await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/talk"));
+    expect(screen.queryByText("Switch account?")).toBeNull();
+    expect(localStorage.getItem("quvo_refresh_token")).toBe("user-1-refresh");
   });
 });
 

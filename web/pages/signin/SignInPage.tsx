@@ -8,6 +8,7 @@ import { PasskeySection } from "./PasskeySection";
 import { PhoneSection } from "./PhoneSection";
 import { SignInHeading } from "./SignInHeading";
 import { showsMethodTabs, showsPasskey, type Method } from "./signInStage";
+import { SwitchAccountSection } from "./SwitchAccountSection";
 import { useSignIn } from "./useSignIn";
 
 const methods: readonly Method[] = ["phone", "email"];
@@ -28,7 +29,9 @@ export default function SignInPage() {
             onChange={(id) => form.chooseMethod(id as Method)}
           />
         ) : null}
-        {stage === "name" ? (
+        {form.accountSwitch !== null ? (
+          <SwitchAccountSection accounts={form.accountSwitch} form={form} t={t} />
+        ) : stage === "name" ? (
           <NameSection form={form} t={t} />
         ) : form.method === "phone" ? (
           <PhoneSection form={form} t={t} />

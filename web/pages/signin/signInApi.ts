@@ -1,6 +1,6 @@
 // The sign-in page's calls to the maker's server, all through the server client, which adds the
 // bearer token when one is stored (so the add-phone step runs as the account just signed in).
-import { apiFetch } from "../../api";
+import { apiFetch, rawFetch } from "../../api";
 import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
 import { ServerRefusal } from "./serverRefusal";
 
@@ -88,4 +88,27 @@ export async function verifyPasskey(assertion: PasskeyAssertion): Promise<TokenP
 
 export async function saveName(firstName: string, lastName: string): Promise<void> {
   await send("PATCH", "/api/auth/name", { first_name: firstName, last_name: lastName });
+}
+
+// The account's own words for itself, as a person would recognise it; null when the server cannot say.
+function accountLabelOf(answer: Answer): string | null {
+  for (const field of ["email", "phone_number"]) {
+    const value = answer[field];
+    if (typeof value === "string" && value.trim() !== "") return value.trim();
+  }
+  return null;
+}
+
+async function accountLabel(response: Response): Promise<string | null> {
+  return response.ok ? accountLabelOf(await answerOf(response)) : null;
+}
+
+/** Who a session not yet kept on this device belongs to: its access token goes with this one call only. */
+export async function accountOfSession(accessToken: string): Promise<string | null> {
+  return accountLabel(await rawFetch("/api/user/me", { headers: { Authorization: `Bearer ${accessToken}` } }));
+}
+
+/** Who is signed in on this device now. */
+export async function currentAccount(): Promise<string | null> {
+  return accountLabel(await apiFetch("/api/user/me"));
 }

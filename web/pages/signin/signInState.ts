@@ -23,6 +23,14 @@ export interface SignInState {
   error: SignInMessage | null;
   /** A link being checked holds the page: its tokens are kept before the follow-up step is known. */
   isCheckingLink: boolean;
+  /** A link for another account than the one signed in here, waiting for the person's say. */
+  switchAccount: AccountSwitch | null;
+}
+
+/** The two accounts a switch would go between; null where the server could not say. */
+export interface AccountSwitch {
+  linkAccount: string | null;
+  currentAccount: string | null;
 }
 
 /** Where a checked link leads: a step of its own here, straight out, or back to the e-mail field. */
@@ -30,7 +38,8 @@ export type LinkOutcome =
   | { kind: "addPhone" }
   | { kind: "askName" }
   | { kind: "signedIn" }
-  | { kind: "refused"; error: SignInMessage };
+  | { kind: "refused"; error: SignInMessage }
+  | { kind: "switchAccount"; accounts: AccountSwitch };
 
 export type SignInAction =
   | { type: "chooseMethod"; method: Method }
@@ -50,9 +59,12 @@ export type SignInAction =
   | { type: "codeSent" }
   | { type: "linkSent" }
   | { type: "linkCheckStarted" }
-  | { type: "linkChecked"; outcome: LinkOutcome };
+  | { type: "linkChecked"; outcome: LinkOutcome }
+  /** The person said yes to the switch: the link's session is being kept. */
+  | { type: "switchConfirmed" };
 
-export function initialSignInState(country: DialCountry): SignInState {
+/** A page opened with a link token is held from its first render: nothing leaves before the check. */
+export function initialSignInState(country: DialCountry, hasLinkToken = false): SignInState {
   return {
     method: "phone",
     phoneStep: "phone",
@@ -66,9 +78,10 @@ export function initialSignInState(country: DialCountry): SignInState {
     askName: false,
     firstName: "",
     lastName: "",
-    isBusy: false,
+    isBusy: hasLinkToken,
     error: null,
-    isCheckingLink: false,
+    isCheckingLink: hasLinkToken,
+    switchAccount: null,
   };
 }
 
@@ -84,6 +97,8 @@ function afterLinkCheck(state: SignInState, outcome: LinkOutcome): SignInState {
       return checked;
     case "refused":
       return { ...checked, error: outcome.error, method: "email", emailState: "input", isBusy: false };
+    case "switchAccount":
+      return { ...checked, switchAccount: outcome.accounts, isBusy: false };
   }
 }
 
@@ -127,5 +142,7 @@ export function signInReducer(state: SignInState, action: SignInAction): SignInS
       return { ...state, error: null, isBusy: true, isCheckingLink: true };
     case "linkChecked":
       return afterLinkCheck(state, action.outcome);
+    case "switchConfirmed":
+      return { ...state, switchAccount: null, isBusy: true, isCheckingLink: true };
   }
 }

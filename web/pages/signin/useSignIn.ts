@@ -2,7 +2,7 @@
 // name steps that a link sign-in may open, and the way out once signed in.
 import { useCallback, useEffect, useReducer, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
-import { keepTokens, storeTokens } from "../../api";
+import { getAccessToken, keepTokens, storeTokens, tokenClaims } from "../../api";
 import { browserLanguageTags, defaultCountry } from "./defaultCountry";
 import { CONSENT_REGIONS, countryOf, type DialCountry } from "./dialCountries";
 import { canSendCode, canVerifyCode, fullPhoneNumber, keepCodeDigits, keepPhoneCharacters } from "./phoneFields";
@@ -10,18 +10,21 @@ import { redirectTarget } from "./redirectTarget";
 import { rememberReferral, storedReferral } from "./referralCode";
 import { serverErrorOf } from "./serverRefusal";
 import {
+  accountOfSession,
+  currentAccount,
   saveName,
   sendMagicLink,
   startPhoneSignIn,
   verifyMagicLink,
   verifyPhoneCode,
   type PhoneStart,
+  type LinkSignIn,
   type PhoneVerification,
 } from "./signInApi";
 import { phoneRefusal, refusal, type SignInMessage } from "./signInMessages";
 import { deriveCipherKey, getDeviceId, getSessionId, setMeta, track } from "./signInSeams";
 import { stageOf, type Method, type SignInStage } from "./signInStage";
-import { initialSignInState, signInReducer, type LinkOutcome } from "./signInState";
+import { initialSignInState, signInReducer, type AccountSwitch, type LinkOutcome } from "./signInState";
 import { useLeavePage } from "./useLeavePage";
 import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
 
@@ -64,6 +67,11 @@ export interface SignIn {
   canSaveName: boolean;
   submitName: () => void;
 
+  /** Set while a link for another account waits for the person's say. */
+  accountSwitch: AccountSwitch | null;
+  switchAccount: () => void;
+  keepAccount: () => void;
+
   passkey: PasskeySignIn;
 }
 
@@ -95,19 +103,47 @@ async function ignoringFailure(step: Promise<void> | undefined): Promise<void> {
   }
 }
 
-// Spends a link token: its tokens are kept whatever the page does next, then the account says
-// where the sign-in goes on.
-async function checkLink(token: string): Promise<LinkOutcome> {
+// A link's session, once it is this device's: its tokens are kept whatever the page does next, then
+// the account says where the sign-in goes on.
+async function keepLinkSession(signIn: LinkSignIn): Promise<LinkOutcome> {
+  keepTokens(signIn.accessToken, signIn.refreshToken);
+  await ignoringFailure(deriveCipherKey?.(signIn.accessToken));
+  if (!signIn.hasPhone) return { kind: "addPhone" };
+  if (signIn.hasName === false) return { kind: "askName" };
+  return { kind: "signedIn" };
+}
+
+function isSameAccount(accessToken: string, other: string): boolean {
+  const subject = tokenClaims(accessToken)?.sub;
+  return typeof subject === "string" && subject === tokenClaims(other)?.sub;
+}
+
+const unknownAccount = () => null;
+
+interface CheckedLink {
+  outcome: LinkOutcome;
+  /** The link's session, held apart until the person agrees to switch to it. */
+  held: LinkSignIn | null;
+}
+
+// Spends a link token. A link that arrives while another account is signed in here (opened from any
+// page or mail) changes nothing by itself: its session is held and the person is asked.
+async function checkLink(token: string): Promise<CheckedLink> {
+  let signIn: LinkSignIn;
   try {
-    const signIn = await verifyMagicLink(token);
-    keepTokens(signIn.accessToken, signIn.refreshToken);
-    await ignoringFailure(deriveCipherKey?.(signIn.accessToken));
-    if (!signIn.hasPhone) return { kind: "addPhone" };
-    if (signIn.hasName === false) return { kind: "askName" };
-    return { kind: "signedIn" };
+    signIn = await verifyMagicLink(token);
   } catch (failure: unknown) {
-    return { kind: "refused", error: refusal(serverErrorOf(failure), "linkInvalid") };
+    return { outcome: { kind: "refused", error: refusal(serverErrorOf(failure), "linkInvalid") }, held: null };
   }
+  const signedInHere = getAccessToken();
+  if (signedInHere === null || isSameAccount(signedInHere, signIn.accessToken)) {
+    return { outcome: await keepLinkSession(signIn), held: null };
+  }
+  const [linkAccount, current] = await Promise.all([
+    accountOfSession(signIn.accessToken).catch(unknownAccount),
+    currentAccount().catch(unknownAccount),
+  ]);
+  return { outcome: { kind: "switchAccount", accounts: { linkAccount, currentAccount: current } }, held: signIn };
 }
 
 export function useSignIn(): SignIn {
@@ -115,12 +151,12 @@ export function useSignIn(): SignIn {
   const linkToken = params.get("token");
   const [redirect] = useState(() => redirectTarget(params.get("redirect"), window.location.href));
   const [state, dispatch] = useReducer(signInReducer, undefined, () =>
-    initialSignInState(defaultCountry(browserLanguageTags())),
+    initialSignInState(defaultCountry(browserLanguageTags()), linkToken !== null && linkToken !== ""),
   );
   const { method, country, number, hasConsented, code, email, addPhone, askName, firstName, lastName } = state;
   const { isBusy, error } = state;
 
-  const leave = useLeavePage(redirect, addPhone || askName || state.isCheckingLink);
+  const leave = useLeavePage(redirect, addPhone || askName || state.isCheckingLink || state.switchAccount !== null);
   const passkey = usePasskeySignIn(leave);
 
   const ref = params.get("ref");
@@ -128,16 +164,18 @@ export function useSignIn(): SignIn {
 
   // Each link token is spent once, also when a development render runs the effect twice: the check
   // under way is kept, and a page that is still shown when it ends takes its outcome.
-  const linkCheck = useRef<{ token: string; outcome: Promise<LinkOutcome> } | null>(null);
+  const linkCheck = useRef<{ token: string; checked: Promise<CheckedLink> } | null>(null);
+  const heldSession = useRef<LinkSignIn | null>(null);
   useEffect(() => {
     if (linkToken === null || linkToken === "") return;
     if (linkCheck.current?.token !== linkToken) {
       dispatch({ type: "linkCheckStarted" });
-      linkCheck.current = { token: linkToken, outcome: checkLink(linkToken) };
+      linkCheck.current = { token: linkToken, checked: checkLink(linkToken) };
     }
     let isShown = true;
-    void linkCheck.current.outcome.then((outcome) => {
+    void linkCheck.current.checked.then(({ outcome, held }) => {
       if (!isShown) return;
+      heldSession.current = held;
       if (outcome.kind === "signedIn") leave();
       dispatch({ type: "linkChecked", outcome });
     });
@@ -200,6 +238,23 @@ export function useSignIn(): SignIn {
       .catch((failure: unknown) => refused(refusal(serverErrorOf(failure), "linkNotSent")));
   };
 
+  const switchAccount = () => {
+    const held = heldSession.current;
+    if (held === null) return;
+    heldSession.current = null;
+    dispatch({ type: "switchConfirmed" });
+    void keepLinkSession(held).then((outcome) => {
+      if (outcome.kind === "signedIn") leave();
+      dispatch({ type: "linkChecked", outcome });
+    });
+  };
+
+  // The link's session is let go unused; this device stays as it was.
+  const keepAccount = () => {
+    heldSession.current = null;
+    leave();
+  };
+
   const submitName = () => {
     if (!maySaveName) return;
     const first = firstName.trim();
@@ -245,6 +300,9 @@ export function useSignIn(): SignIn {
     typeLastName: (typed) => dispatch({ type: "typeLastName", lastName: typed }),
     canSaveName: maySaveName,
     submitName,
+    accountSwitch: state.switchAccount,
+    switchAccount,
+    keepAccount,
     passkey,
   };
 }
