@@ -1,7 +1,6 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
 // the shortcut sheet, the header, the sign-in guard and the chores that follow the signed-in state.
-import { Suspense } from "react";
-import { Outlet, useLocation } from "react-router";
+import { useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
 import { TalkScreen } from "../talk";
@@ -10,6 +9,7 @@ import { HeaderBar } from "./header";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
 import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
+import { PageRegion } from "./PageRegion";
 import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
@@ -57,11 +57,7 @@ export function RootLayout() {
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
           survive every visit to another page. */}
       <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} isOnboarding={onboarding.isShown} />
-      {!isTalkPath && mayShowPage ? (
-        <Suspense fallback={<div className="min-h-screen bg-black" />}>
-          <Outlet />
-        </Suspense>
-      ) : null}
+      {!isTalkPath && mayShowPage ? <PageRegion /> : null}
     </VoiceStateProvider>
   );
 }
