@@ -15,7 +15,7 @@ import { InferenceModeMenu } from "./InferenceModeMenu";
 import { MeetingChip } from "./MeetingChip";
 import { MicrophoneScreen } from "./MicrophoneScreen";
 import { StarterPrompts } from "./StarterPrompts";
-import { TalkBanners } from "./TalkBanners";
+import { PushToTalkBadge, TalkBanners } from "./TalkBanners";
 import { TalkForm } from "./TalkForm";
 import { startTalkScreen } from "./talkScreenStart";
 import { browserSessionDeps, type TalkSessionDeps } from "./talkSession";
@@ -81,13 +81,7 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
           <HelpPanel onClose={guides.closeHelp} onReplayWalkthrough={guides.replayTour} />
         </Suspense>
       ) : null}
-      <TalkBanners
-        pushToTalk={snapshot.pushToTalk}
-        isOffline={!isOnline}
-        error={snapshot.error}
-        canRetry={snapshot.lastAsked !== ""}
-        onRetry={() => session?.retry()}
-      />
+      <PushToTalkBadge recording={snapshot.pushToTalk.recording} queued={snapshot.pushToTalk.queued} />
       {micScreen ? (
         <MicrophoneScreen
           nativeDenied={micScreen.nativeDenied}
@@ -96,6 +90,12 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
           onTypeInstead={() => session?.typeInstead()}
         />
       ) : null}
+      <TalkBanners
+        isOffline={!isOnline}
+        error={snapshot.error}
+        canRetry={snapshot.lastAsked !== ""}
+        onRetry={() => session?.retry()}
+      />
       {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
       {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} /> : null}
       {micScreen ? null : (
