@@ -257,6 +257,15 @@ describe("the app's pages below the header", () => {
     );
   });
 
+  it("scrolls a page with the keyboard once it opens, though the page scrolls in a region of its own", async () => {
+    await app.setWindowSize(1280, 900);
+    await open("/legal/terms");
+    const top = () => app.execute<number>('return document.querySelector("[data-testid=page-region]").scrollTop');
+    expect(await top()).toBe(0);
+    await app.pressKeys("\uE00F");
+    await app.waitFor(async () => (await top()) > 100, "Page Down to scroll the page");
+  });
+
   it("reads the talk screen's error banner below the header and retries by a real click", async () => {
     await app.setWindowSize(800, 600);
     await open("/talk");

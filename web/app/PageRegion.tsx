@@ -11,7 +11,8 @@ export function PageRegion() {
       ref={region}
       onScroll={onScroll}
       data-testid="page-region"
-      className="mt-(--header-height) h-(--page-height) overflow-y-auto"
+      tabIndex={-1}
+      className="mt-(--header-height) h-(--page-height) overflow-y-auto outline-none"
     >
       <Suspense fallback={<div className="min-h-full bg-black" />}>
         <Outlet />

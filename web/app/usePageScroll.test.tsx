@@ -7,7 +7,16 @@ import { PageRegion } from "./PageRegion";
 function renderRegion() {
   const page = (name: string) => <p>{name}</p>;
   const router = createMemoryRouter(
-    [{ path: "/", element: <PageRegion />, children: ["learn", "wellbeing", "brief"].map((path) => ({ path, element: page(path) })) }],
+    [
+      {
+        path: "/",
+        element: <PageRegion />,
+        children: [
+          ...["learn", "wellbeing", "brief"].map((path) => ({ path, element: page(path) })),
+          { path: "search", element: <input aria-label="Search" autoFocus /> },
+        ],
+      },
+    ],
     { initialEntries: ["/learn"] },
   );
   render(<RouterProvider router={router} />);
@@ -50,5 +59,15 @@ describe("the page region's scroll", () => {
     scrollTo(300);
     await act(() => router.navigate("/learn?tab=decks"));
     expect(region.scrollTop).toBe(300);
+  });
+
+  it("takes the focus nothing else holds, so the keys that scroll move the page, and leaves a page's own", async () => {
+    const { router, region } = renderRegion();
+    expect(document.activeElement).toBe(region);
+    (document.activeElement as HTMLElement).blur();
+    await act(() => router.navigate("/wellbeing"));
+    expect(document.activeElement).toBe(region);
+    await act(() => router.navigate("/search"));
+    expect(document.activeElement).toBe(screen.getByRole("textbox", { name: "Search" }));
   });
 });

@@ -1,5 +1,7 @@
 // Where the page region stands after a navigation: a new page opens at its top, going back or forward
-// returns to where that history entry was left, and a change of the query alone leaves it be.
+// returns to where that history entry was left, and a change of the query alone leaves it be. The
+// region also takes the focus that nothing else holds, since the keys that scroll (Page Down, the
+// arrows, Space) move only the scroller that holds the focus, and the document itself no longer scrolls.
 import { useCallback, useLayoutEffect, useRef, type RefObject } from "react";
 import { NavigationType, useLocation, useNavigationType } from "react-router";
 
@@ -16,6 +18,7 @@ export function usePageScroll(): { region: RefObject<HTMLDivElement | null>; onS
     const isNewPage = shownPath.current !== pathname;
     shownPath.current = pathname;
     if (!element) return;
+    if (document.activeElement === null || document.activeElement === document.body) element.focus({ preventScroll: true });
     if (navigationType === NavigationType.Pop) element.scrollTop = offsets.current.get(key) ?? 0;
     else if (isNewPage) element.scrollTop = 0;
   }, [key, pathname, navigationType]);
