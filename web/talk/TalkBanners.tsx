@@ -1,45 +1,44 @@
-// The notices near the top of the talk screen, just below the header: the push-to-talk badge, which the
-// microphone screen covers, and the offline and error banners, which show in front of it.
+// The notices near the top of the talk screen, just below the header: the push-to-talk badge, the
+// offline banner and the error banner with its "Retry". They come after the microphone screen, so the
+// banners show in front of it; the badge, which that screen covers, is not given while it shows.
 import { useTranslator } from "../i18n";
 import type { TalkError } from "./talkErrors";
 
-const kPlace = "pointer-events-none absolute inset-x-0 top-[calc(var(--header-height)+8px)] flex flex-col items-center gap-2 px-4";
-const kPill = "pointer-events-auto flex items-center gap-2 rounded-full bg-black/60 px-4 py-1.5 text-xs";
-
-export function PushToTalkBadge({ recording, queued }: { recording: boolean; queued: boolean }) {
-  const t = useTranslator("talk");
-  if (!recording && !queued) return null;
-  return (
-    <div className={kPlace}>
-      <div className={`${kPill} text-white/80`} role="status">
-        <span className={`h-2 w-2 rounded-full ${recording ? "animate-pulse bg-red-500" : "bg-amber-400"}`} />
-        {t(recording ? "recording" : "queued")}
-      </div>
-    </div>
-  );
-}
-
 export interface TalkBannersProps {
+  /** Null while the microphone screen shows. */
+  pushToTalk: { recording: boolean; queued: boolean } | null;
   isOffline: boolean;
   error: TalkError | null;
   canRetry: boolean;
   onRetry: () => void;
 }
 
-export function TalkBanners({ isOffline, error, canRetry, onRetry }: TalkBannersProps) {
+const pill = "pointer-events-auto flex items-center gap-2 rounded-full bg-black/60 px-4 py-1.5 text-xs";
+
+export function TalkBanners({ pushToTalk, isOffline, error, canRetry, onRetry }: TalkBannersProps) {
   const t = useTranslator("talk");
-  if (!isOffline && !error) return null;
   const errorText = error ? (error.key === "transcribeFailed" ? t(error.key, { status: error.status }) : t(error.key)) : "";
   return (
-    <div className={kPlace}>
+    <div className="pointer-events-none absolute inset-x-0 top-[calc(var(--header-height)+8px)] flex flex-col items-center gap-2 px-4">
+      {pushToTalk?.recording ? (
+        <div className={`${pill} text-white/80`} role="status">
+          <span className="h-2 w-2 animate-pulse rounded-full bg-red-500" />
+          {t("recording")}
+        </div>
+      ) : pushToTalk?.queued ? (
+        <div className={`${pill} text-white/80`} role="status">
+          <span className="h-2 w-2 rounded-full bg-amber-400" />
+          {t("queued")}
+        </div>
+      ) : null}
       {isOffline ? (
-        <div className={`${kPill} text-white/80`} role="status">
+        <div className={`${pill} text-white/80`} role="status">
           <span className="h-2 w-2 rounded-full bg-red-500" />
           {t("noInternet")}
         </div>
       ) : null}
       {error ? (
-        <div className={`${kPill} max-w-xl text-red-200`} role="alert">
+        <div className={`${pill} max-w-xl text-red-200`} role="alert">
           <span>{errorText}</span>
           {canRetry ? (
             <button type="button" onClick={onRetry} className="rounded-full border border-white/20 px-3 py-0.5 text-white/80 hover:bg-white/10">

@@ -15,7 +15,7 @@ import { InferenceModeMenu } from "./InferenceModeMenu";
 import { MeetingChip } from "./MeetingChip";
 import { MicrophoneScreen } from "./MicrophoneScreen";
 import { StarterPrompts } from "./StarterPrompts";
-import { PushToTalkBadge, TalkBanners } from "./TalkBanners";
+import { TalkBanners } from "./TalkBanners";
 import { TalkForm } from "./TalkForm";
 import { startTalkScreen } from "./talkScreenStart";
 import { browserSessionDeps, type TalkSessionDeps } from "./talkSession";
@@ -81,7 +81,6 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
           <HelpPanel onClose={guides.closeHelp} onReplayWalkthrough={guides.replayTour} />
         </Suspense>
       ) : null}
-      <PushToTalkBadge recording={snapshot.pushToTalk.recording} queued={snapshot.pushToTalk.queued} />
       {micScreen ? (
         <MicrophoneScreen
           nativeDenied={micScreen.nativeDenied}
@@ -91,6 +90,7 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
         />
       ) : null}
       <TalkBanners
+        pushToTalk={micScreen ? null : snapshot.pushToTalk}
         isOffline={!isOnline}
         error={snapshot.error}
         canRetry={snapshot.lastAsked !== ""}
