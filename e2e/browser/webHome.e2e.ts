@@ -81,6 +81,33 @@ describe("the web home page in a browser", () => {
     if (shots) await page.screenshot({ path: path.join(shots, "web-home-features.png") });
   });
 
+  it.each([
+    ["/", "Quvo: Your guide through the AI era"],
+    ["/c/JM", "Jamaica — Country Dashboard — Quvo"],
+  ])("heads %s with one title and one of each sharing tag, its own", async (address, title) => {
+    const visit = await browser.context.newPage();
+    await visit.goto(`${site.url}${address}`);
+    await visit.waitForFunction((expected) => document.title === expected, title);
+    const head = await visit.evaluate(() => {
+      const tags: Record<string, string[]> = {};
+      for (const tag of document.head.querySelectorAll("meta")) {
+        const key = tag.getAttribute("property") ?? tag.getAttribute("name");
+        if (key) (tags[key] ??= []).push(tag.getAttribute("content") ?? "");
+      }
+      return { titles: [...document.querySelectorAll("title")].map((element) => element.textContent), tags };
+    });
+    await visit.close();
+    expect(head.titles).toEqual([title]);
+    for (const key of ["description", "og:title", "og:description", "og:image", "twitter:title", "twitter:description"]) {
+      expect(head.tags[key], key).toHaveLength(1);
+    }
+    expect(head.tags["og:title"]?.[0]).not.toBe("Quvo — Your AI Companion");
+    expect(head.tags["twitter:title"]?.[0]).not.toBe("Quvo — Your AI Companion");
+    expect(head.tags.description?.[0]).not.toBe(
+      "An always-listening AI companion that sees and understands your world. Voice-first, with memory that grows over time.",
+    );
+  });
+
   it("records a pillar press and follows it", async () => {
     await page.getByRole("link", { name: /Start learning/ }).click();
     await page.waitForURL((url) => url.pathname === "/learn");

@@ -1,8 +1,10 @@
-// The rendered tree: the head manager's provider around the router, which reports render crashes.
+// The rendered tree: the head manager's provider around the page shell's default head and the router,
+// which reports render crashes.
 import { flushSync } from "react-dom";
-import { HelmetProvider } from "react-helmet-async";
+import { Helmet, HelmetProvider } from "react-helmet-async";
 import { RouterProvider, type DataRouter } from "react-router";
 import { reportRenderCrash } from "./ErrorBoundary";
+import type { ShellHead } from "./shellHead";
 
 // The router comes from "react-router" itself, with React DOM's synchronous flush handed in, so that the
 // whole page shares one copy of the router's contexts.
@@ -10,9 +12,13 @@ function flushNow(update: () => unknown): undefined {
   flushSync(update);
 }
 
-export function App({ router }: { router: DataRouter }) {
+const kNoShellHead: ShellHead = { title: undefined, meta: [] };
+
+export function App({ router, shellHead = kNoShellHead }: { router: DataRouter; shellHead?: ShellHead }) {
   return (
     <HelmetProvider>
+      {/* First of the heads, so that a page's own title and tags win over these. */}
+      <Helmet title={shellHead.title} meta={shellHead.meta} />
       <RouterProvider router={router} flushSync={flushNow} onError={reportRenderCrash} />
     </HelmetProvider>
   );

@@ -7,7 +7,7 @@ import { talkPath } from "./appPaths";
 export function NotFoundPage() {
   const t = useTranslator("notFound");
   return (
-    <main className="flex min-h-screen items-center justify-center bg-black px-6 text-white">
+    <main className="flex min-h-full items-center justify-center bg-black px-6 text-white">
       <Helmet>
         <title>{t("title")}</title>
         <meta name="robots" content="noindex" />

@@ -1,8 +1,7 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
 // the shortcut sheet, the store-reset notice, the header, the sign-in guard and the chores that follow
 // the signed-in state.
-import { Suspense } from "react";
-import { Outlet, useLocation } from "react-router";
+import { useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
 import { TalkScreen } from "../talk";
@@ -11,6 +10,7 @@ import { HeaderBar } from "./header";
 import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
 import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
+import { PageRegion } from "./PageRegion";
 import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { StoreResetNotice } from "./StoreResetNotice";
 import { track } from "./usageEvents";
@@ -60,11 +60,7 @@ export function RootLayout() {
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners
           survive every visit to another page. */}
       <TalkScreenPlace isVisible={isTalkPath} isAdmin={isAdmin} isOnboarding={onboarding.isShown} />
-      {!isTalkPath && mayShowPage ? (
-        <Suspense fallback={<div className="min-h-screen bg-black" />}>
-          <Outlet />
-        </Suspense>
-      ) : null}
+      {!isTalkPath && mayShowPage ? <PageRegion /> : null}
     </VoiceStateProvider>
   );
 }

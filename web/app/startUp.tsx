@@ -14,6 +14,7 @@ import { installUpdate } from "./installUpdate";
 import { claimOncePerProcess } from "./oncePerProcess";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
+import { takeShellHead } from "./shellHead";
 import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
 import { reportDropped } from "../logging";
 
@@ -31,10 +32,11 @@ export function startUp(container: HTMLElement): Root {
   signalAppReady();
 
   const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...testPageRoutes(isTestPagesEnabled())]));
+  const shellHead = takeShellHead(document.head);
   const root = createRoot(container);
   root.render(
     <StrictMode>
-      <App router={router} />
+      <App router={router} shellHead={shellHead} />
     </StrictMode>,
   );
 

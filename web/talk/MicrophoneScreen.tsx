@@ -18,7 +18,7 @@ export function MicrophoneScreen({ nativeDenied, onOpenSettings, onTryAgain, onT
   return (
     <div
       role="alert"
-      className="absolute inset-0 flex flex-col items-center justify-center gap-6 bg-black px-6 text-center"
+      className="absolute inset-0 flex flex-col items-center justify-center gap-6 bg-black px-6 pt-(--header-height) text-center"
     >
       {nativeDenied ? (
         <p className="max-w-md text-base text-white/80">{t("micDeniedNativeShell")}</p>

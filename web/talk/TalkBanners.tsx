@@ -1,10 +1,12 @@
-// The notices near the top of the talk screen: the push-to-talk badge, the offline banner and the error
-// banner with its "Retry".
+// The notices near the top of the talk screen, just below the header: the push-to-talk badge, the
+// offline banner and the error banner with its "Retry". They come after the microphone screen, so the
+// banners show in front of it; the badge, which that screen covers, is not given while it shows.
 import { useTranslator } from "../i18n";
 import type { TalkError } from "./talkErrors";
 
 export interface TalkBannersProps {
-  pushToTalk: { recording: boolean; queued: boolean };
+  /** Null while the microphone screen shows. */
+  pushToTalk: { recording: boolean; queued: boolean } | null;
   isOffline: boolean;
   error: TalkError | null;
   canRetry: boolean;
@@ -17,13 +19,13 @@ export function TalkBanners({ pushToTalk, isOffline, error, canRetry, onRetry }:
   const t = useTranslator("talk");
   const errorText = error ? (error.key === "transcribeFailed" ? t(error.key, { status: error.status }) : t(error.key)) : "";
   return (
-    <div className="pointer-events-none absolute inset-x-0 top-6 flex flex-col items-center gap-2 px-4">
-      {pushToTalk.recording ? (
+    <div className="pointer-events-none absolute inset-x-0 top-[calc(var(--header-height)+8px)] flex flex-col items-center gap-2 px-4">
+      {pushToTalk?.recording ? (
         <div className={`${pill} text-white/80`} role="status">
           <span className="h-2 w-2 animate-pulse rounded-full bg-red-500" />
           {t("recording")}
         </div>
-      ) : pushToTalk.queued ? (
+      ) : pushToTalk?.queued ? (
         <div className={`${pill} text-white/80`} role="status">
           <span className="h-2 w-2 rounded-full bg-amber-400" />
           {t("queued")}

@@ -81,13 +81,6 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
           <HelpPanel onClose={guides.closeHelp} onReplayWalkthrough={guides.replayTour} />
         </Suspense>
       ) : null}
-      <TalkBanners
-        pushToTalk={snapshot.pushToTalk}
-        isOffline={!isOnline}
-        error={snapshot.error}
-        canRetry={snapshot.lastAsked !== ""}
-        onRetry={() => session?.retry()}
-      />
       {micScreen ? (
         <MicrophoneScreen
           nativeDenied={micScreen.nativeDenied}
@@ -96,6 +89,13 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
           onTypeInstead={() => session?.typeInstead()}
         />
       ) : null}
+      <TalkBanners
+        pushToTalk={micScreen ? null : snapshot.pushToTalk}
+        isOffline={!isOnline}
+        error={snapshot.error}
+        canRetry={snapshot.lastAsked !== ""}
+        onRetry={() => session?.retry()}
+      />
       {isTextShown ? <TextPanel said={snapshot.transcript || snapshot.lastAsked} reply={snapshot.reply} /> : null}
       {isMenuOpen ? <InferenceModeMenu currentMode={mode} isSignedIn={isSignedIn} localModels={localModels} onClose={() => setMenuOpen(false)} /> : null}
       {micScreen ? null : (

@@ -218,6 +218,38 @@ describe("the menu", () => {
   });
 });
 
+describe("Escape", () => {
+  it.each([
+    ["signed in", "/talk", true, "menu-dropdown"],
+    ["signed out, on the site's small screens", "/", false, null],
+  ])("closes the menu (%s) and gives the focus back to its button", (_, path, isSignedIn, panel) => {
+    if (isSignedIn) storeTokens("access", "refresh");
+    serveUserMe();
+    renderHeader(path);
+    const button = screen.getByRole("button", { name: "Menu" });
+    fireEvent.click(button);
+    expect(button.getAttribute("aria-expanded")).toBe("true");
+    if (panel) screen.getByTestId(panel);
+    const inside = screen.getAllByRole("link").at(-1)!;
+    inside.focus();
+    fireEvent.keyDown(inside, { key: "Escape" });
+    expect(button.getAttribute("aria-expanded")).toBe("false");
+    expect(document.activeElement).toBe(button);
+    if (panel) expect(screen.queryByTestId(panel)).toBeNull();
+  });
+
+  it("does nothing to a closed menu or the focus elsewhere", () => {
+    storeTokens("access", "refresh");
+    serveUserMe();
+    renderHeader("/talk");
+    const pill = screen.getByTestId("voice-pill");
+    pill.focus();
+    fireEvent.keyDown(pill, { key: "Escape" });
+    expect(document.activeElement).toBe(pill);
+    expect(screen.getByRole("button", { name: "Menu" }).getAttribute("aria-expanded")).toBe("false");
+  });
+});
+
 describe("signed out", () => {
   const linkNames = () => screen.queryAllByRole("link").map((link) => link.textContent);
 

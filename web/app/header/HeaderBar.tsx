@@ -1,6 +1,7 @@
 // The bar across the top of every page: the logo, the voice pill, and the menu or the sign-in link. The
 // desktop window has no title bar, so a press on the bar itself (not on its links or buttons) moves it.
-import { useState, type MouseEvent } from "react";
+// Pages start below the bar, so neither the bar nor its drag region ever lies over anything of theirs.
+import { useCallback, useRef, useState, type MouseEvent } from "react";
 import { Link, useLocation } from "react-router";
 import { useHasAuthToken } from "../../api";
 import { useVoiceState } from "../VoiceStateContext";
@@ -11,6 +12,7 @@ import { featureLinks, isMarketingMode } from "./marketingMode";
 import { MenuDropdown } from "./MenuDropdown";
 import { signOut } from "./signOut";
 import { SignedOutMenu } from "./SignedOutMenu";
+import { useCloseOnEscape } from "./useCloseOnEscape";
 import { VoicePill } from "./VoicePill";
 import { reportDropped } from "../../logging";
 
@@ -37,16 +39,18 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
   const linkBorder = isMarketing ? "border-white/30" : "border-white/10";
   const linkTone = `${linkText} ${linkBorder}`;
   const label = "text-[11px] uppercase tracking-[0.2em] transition-colors";
-  const closeMenu = () => setMenuOpen(false);
+  const closeMenu = useCallback(() => setMenuOpen(false), []);
+  const menuButton = useRef<HTMLButtonElement>(null);
+  useCloseOnEscape(isMenuOpen, closeMenu, menuButton);
 
   return (
-    <header data-testid="header-bar" className="pointer-events-none fixed inset-x-0 top-0 z-[45]">
+    <header data-testid="header-bar" className="pointer-events-none fixed inset-x-0 top-0 z-[45] h-(--header-height)">
       <div className="absolute inset-0 bg-gradient-to-b from-black to-transparent" />
       <div
         data-testid="header-row"
         data-drag-region={isDragRegion ? "" : undefined}
         onMouseDown={isDragRegion ? moveWindow : undefined}
-        className="pointer-events-auto relative box-content flex min-h-[34px] items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
+        className="pointer-events-auto relative box-border flex h-full items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
       >
         <Link to={isSignedIn ? "/talk" : "/"} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
           <img src="/quvo-logo.svg" alt={t("logoAlt")} width={40} className="block w-10" draggable={false} />
@@ -65,6 +69,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
           {isSignedIn ? (
             <div className="relative">
               <button
+                ref={menuButton}
                 type="button"
                 aria-expanded={isMenuOpen}
                 onClick={() => setMenuOpen((open) => !open)}

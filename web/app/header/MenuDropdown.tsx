@@ -1,5 +1,6 @@
 // The signed-in menu under the header's menu button: the user's country, the pages in four groups, the
-// administration for an administrator, and signing out.
+// administration for an administrator, and signing out. It sits on a panel of its own, so that no page
+// text shows between its items; a short window scrolls the panel rather than cutting it off.
 import { Link } from "react-router";
 import { useTranslator } from "../../i18n";
 import { CountryRow } from "./CountryRow";
@@ -28,7 +29,7 @@ export function MenuDropdown({ isAdmin, pathname, showMarketingLinks, onClose, o
   return (
     <nav
       data-testid="menu-dropdown"
-      className="absolute top-full right-0 z-50 mt-2 flex w-max flex-col items-end gap-2.5 bg-gradient-to-r from-transparent to-black pt-3 pr-1 pb-12 pl-10 text-right text-[11px] uppercase tracking-[0.2em] [mask-image:linear-gradient(to_bottom,black_85%,transparent)]"
+      className="absolute top-full right-0 z-50 mt-2 flex max-h-[calc(100dvh-var(--header-height))] w-max flex-col items-end gap-2.5 overflow-y-auto rounded-2xl border border-white/10 bg-black/90 px-5 py-4 text-right text-[11px] uppercase tracking-[0.2em] backdrop-blur-md"
     >
       {showMarketingLinks ? (
         <div className="flex flex-col items-end gap-1.5 sm:hidden">

@@ -1,16 +1,19 @@
 // On the public site's small screens, a signed-out visitor's menu: the feature pages and signing in.
-import { useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { Link } from "react-router";
 import { useTranslator } from "../../i18n";
 import { featureLinks } from "./marketingMode";
+import { useCloseOnEscape } from "./useCloseOnEscape";
 
 export function SignedOutMenu({ className }: { className: string }) {
   const t = useTranslator("nav");
   const [isOpen, setOpen] = useState(false);
-  const close = () => setOpen(false);
+  const close = useCallback(() => setOpen(false), []);
+  const button = useRef<HTMLButtonElement>(null);
+  useCloseOnEscape(isOpen, close, button);
   return (
     <div className="relative sm:hidden">
-      <button type="button" aria-expanded={isOpen} onClick={() => setOpen((open) => !open)} className={`rounded-full border px-4 py-2 ${className}`}>
+      <button ref={button} type="button" aria-expanded={isOpen} onClick={() => setOpen((open) => !open)} className={`rounded-full border px-4 py-2 ${className}`}>
         {t("menu")}
       </button>
       {isOpen ? (

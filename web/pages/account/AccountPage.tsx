@@ -65,7 +65,7 @@ export default function AccountPage() {
   const token = useAccessToken();
   const load = useAccountRecords(token);
   return (
-    <main className="min-h-screen bg-black px-6 py-12 text-white">
+    <main className="min-h-full bg-black px-6 py-12 text-white">
       <div className="mx-auto flex w-full max-w-xl flex-col gap-6">
         <h1 className="text-2xl font-semibold">{t("title")}</h1>
         {load.kind === "loading" ? (

@@ -25,7 +25,7 @@ export default function AdminFrame() {
     );
   }
   return (
-    <main className="min-h-screen bg-black px-6 pt-24 pb-12 text-white">
+    <main className="min-h-full bg-black px-6 pt-12 pb-12 text-white">
       <div className="mx-auto flex w-full max-w-6xl flex-col gap-6">
         <AdminNav />
         <Outlet />

@@ -6,7 +6,7 @@ import type { Translator } from "../../i18n";
 
 export function ReturnCard({ children }: { children: ReactNode }) {
   return (
-    <main className="flex min-h-screen items-center justify-center bg-black px-6 pt-20 text-white">
+    <main className="flex min-h-full items-center justify-center bg-black px-6 py-12 text-white">
       <div className="flex w-full max-w-sm flex-col items-center gap-4 rounded-2xl border border-white/10 bg-zinc-950 px-8 py-10 text-center">
         {children}
       </div>

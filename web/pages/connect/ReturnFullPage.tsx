@@ -15,7 +15,7 @@ export interface ReturnFullPageProps {
 export function ReturnFullPage({ t, loadingText, error }: ReturnFullPageProps) {
   return (
     // The top clears the fixed header that every page shows above its content.
-    <main className="flex min-h-screen flex-col items-center bg-black px-6 pt-28 pb-10 text-white">
+    <main className="flex min-h-full flex-col items-center bg-black px-6 pt-12 pb-10 text-white">
       <Link to="/" className="mb-auto">
         <img src="/quvo-logo.svg" alt={t("logoAlt")} className="h-10" draggable={false} />
       </Link>

@@ -45,6 +45,9 @@ export default function CountryDashboardPage() {
         <meta property="og:title" content={t("ogTitle", { name })} />
         <meta property="og:description" content={description} />
         <meta property="og:image" content={kSharingImage} />
+        {/* Else a card preview would read the site's generic ones from the page shell. */}
+        <meta name="twitter:title" content={t("ogTitle", { name })} />
+        <meta name="twitter:description" content={description} />
       </Helmet>
       <header className="flex items-center gap-4">
         <span aria-hidden="true" className="text-5xl leading-none">

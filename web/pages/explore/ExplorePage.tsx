@@ -24,7 +24,7 @@ export default function ExplorePage() {
   const missions = useExploreMissions(tab === "missions" && isSignedIn);
 
   return (
-    <main className="relative h-screen w-full overflow-hidden bg-black text-white">
+    <main className="relative h-full w-full overflow-hidden bg-black text-white">
       <Helmet>
         <title>{`${t("title")} · Quvo`}</title>
       </Helmet>
@@ -36,7 +36,7 @@ export default function ExplorePage() {
       {tab === "graph" ? (
         <GraphOverlay state={graph} hovered={hovered} t={t} />
       ) : (
-        <div className="absolute inset-0 overflow-y-auto px-6 pt-28 pb-28">
+        <div className="absolute inset-0 overflow-y-auto px-6 pt-12 pb-28">
           <div className="mx-auto w-full max-w-3xl">
             {tab === "skills" ? (
               <SkillsTab t={t} />

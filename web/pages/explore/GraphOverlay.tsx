@@ -27,7 +27,7 @@ function HoverPanel({ node, t }: { node: GraphNode | null; t: Translator }) {
 
 export function GraphOverlay({ state, hovered, t }: { state: MemoryGraph; hovered: GraphNode | null; t: Translator }) {
   return (
-    <div className="pointer-events-none absolute inset-0 flex flex-col justify-between px-6 pt-28 pb-28">
+    <div className="pointer-events-none absolute inset-0 flex flex-col justify-between px-6 pt-12 pb-28">
       <header className="flex flex-col items-center gap-1 text-center">
         <h1 className="text-xs font-medium uppercase tracking-[0.3em] text-zinc-400">{t("title")}</h1>
         <p className="text-lg font-light text-white">{t("tagline")}</p>

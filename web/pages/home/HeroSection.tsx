@@ -16,7 +16,7 @@ export function HeroSection({ t }: { t: Translator }) {
   const { variant, recordClick } = useHeroExperiment();
   const texts = variant === "A" ? "hero.a" : "hero.b";
   return (
-    <section className="relative flex h-screen min-h-[560px] items-center justify-center overflow-hidden bg-black">
+    <section className="relative flex h-(--page-height) min-h-[560px] items-center justify-center overflow-hidden bg-black">
       <div className="pointer-events-none absolute" style={latticeBox} aria-hidden="true">
         <ParticleOrb state="idle" shape="grid" particleCount={kLatticeParticles} className="h-full w-full" />
       </div>

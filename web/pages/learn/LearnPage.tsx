@@ -45,7 +45,7 @@ export default function LearnPage() {
   const sessionDeck = session ? decks?.find((deck) => deck.id === session.deckId) : undefined;
 
   return (
-    <main className="min-h-screen bg-black px-6 py-12 text-white">
+    <main className="min-h-full bg-black px-6 py-12 text-white">
       <div className="mx-auto flex w-full max-w-3xl flex-col gap-6">
         <header className="flex flex-col gap-2">
           <h1 className="text-2xl font-semibold">

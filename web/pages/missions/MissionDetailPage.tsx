@@ -89,7 +89,7 @@ export function MissionDetailPage() {
   const detail = useMissionDetail(id, isSignedIn);
 
   return (
-    <main className="min-h-screen bg-black px-6 py-12 text-white">
+    <main className="min-h-full bg-black px-6 py-12 text-white">
       <div className="mx-auto flex w-full max-w-2xl flex-col gap-6">
         <Link to="/missions" className="text-sm text-zinc-400 hover:text-white">
           ← {t("back")}

@@ -81,7 +81,7 @@ export default function ProfilePage() {
   const ownedSkill = openSkill ? lists?.skills.find((skill) => skill.name.toLowerCase() === openSkill.name.toLowerCase()) : undefined;
 
   return (
-    <main className="min-h-screen bg-black px-6 py-12 text-white">
+    <main className="min-h-full bg-black px-6 py-12 text-white">
       <div className="mx-auto flex w-full max-w-2xl flex-col gap-6">
         <div className="flex items-center gap-3">
           <h1 className="text-xs font-medium uppercase tracking-wider text-zinc-500">{t("title")}</h1>

@@ -11,8 +11,7 @@ export interface PageColumnProps {
 
 export function PageColumn({ title, subtitle, aside, children }: PageColumnProps) {
   return (
-    // The top clears the fixed header that every page shows above its content.
-    <main className="min-h-screen bg-black px-6 pt-28 pb-12 text-white">
+    <main className="min-h-full bg-black px-6 pt-12 pb-12 text-white">
       <div className="mx-auto flex w-full max-w-3xl flex-col gap-8">
         {title !== undefined ? (
           <header className="flex flex-wrap items-end justify-between gap-4">

@@ -11,8 +11,7 @@ export interface SitePageProps {
 
 export function SitePage({ back, children }: SitePageProps) {
   return (
-    // The top clears the fixed header that every page shows above its content.
-    <main className="min-h-screen bg-black px-6 pt-28 pb-20 text-white">
+    <main className="min-h-full bg-black px-6 pt-12 pb-20 text-white">
       <div className="mx-auto flex w-full max-w-3xl flex-col gap-10">
         {back !== undefined ? (
           <Link to="/" className="self-start text-sm text-zinc-400 hover:text-white">

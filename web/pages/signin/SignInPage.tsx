@@ -19,7 +19,7 @@ export default function SignInPage() {
   const { stage } = form;
 
   return (
-    <main className="flex min-h-screen items-center justify-center bg-black px-6 py-16 text-white">
+    <main className="flex min-h-full items-center justify-center bg-black px-6 py-16 text-white">
       <div className="flex w-full max-w-sm flex-col gap-8">
         <SignInHeading stage={stage} phone={form.phone} t={t} />
         {showsMethodTabs(stage) ? (
