@@ -1,45 +1,63 @@
-// The focus of a modal sheet: it moves in when the sheet opens, Tab keeps it inside, and it goes back
-// to where it was when the sheet closes.
-import { useEffect, type KeyboardEvent as ReactKeyboardEvent, type RefObject } from "react";
+// The focus of a modal dialog: Tab and Shift+Tab wrap inside it, and Escape belongs to the dialog on
+// top, so a dialog opened from another closes alone.
+const kFocusable = 'button:not(:disabled), a[href], input:not(:disabled), select:not(:disabled), textarea:not(:disabled), [tabindex]:not([tabindex="-1"])';
 
-const kFocusable = 'button, a[href], input, select, textarea, [tabindex]:not([tabindex="-1"])';
+function focusableIn(container: HTMLElement): HTMLElement[] {
+  return [...container.querySelectorAll<HTMLElement>(kFocusable)].filter((element) => element.tabIndex !== -1);
+}
 
 /** The next element Tab should reach inside `container`, wrapping at either end; null lets the
  * browser move the focus itself. */
 export function wrappedFocus(container: HTMLElement, active: Element | null, backwards: boolean): HTMLElement | null {
-  const focusable = [...container.querySelectorAll<HTMLElement>(kFocusable)].filter((element) => element.tabIndex !== -1);
+  const focusable = focusableIn(container);
   if (focusable.length === 0) return null;
   const first = focusable[0]!;
   const last = focusable[focusable.length - 1]!;
-  if (backwards && (active === first || !container.contains(active))) return last;
-  if (!backwards && (active === last || !container.contains(active))) return first;
+  // The container itself (focused when it opened with nothing to focus first) counts as outside:
+  // Shift+Tab from it would leave the dialog.
+  const isInside = active !== container && container.contains(active);
+  if (backwards && (active === first || !isInside)) return last;
+  if (!backwards && (active === last || !isInside)) return first;
   return null;
 }
 
-/**
- * Moves the focus to `initial` while `isOpen`, and back to the element that had it once the sheet
- * closes or unmounts. Answers the sheet's key handler that keeps Tab inside `dialog`.
- */
-export function useDialogFocus(
-  isOpen: boolean,
-  dialog: RefObject<HTMLElement | null>,
-  initial: RefObject<HTMLElement | null>,
-): (event: ReactKeyboardEvent) => void {
-  useEffect(() => {
-    if (!isOpen) return;
-    const before = document.activeElement;
-    initial.current?.focus();
-    return () => {
-      if (before instanceof HTMLElement && before.isConnected) before.focus();
-    };
-  }, [isOpen, initial]);
+/** Where the focus goes when a dialog opens: an element inside that already has it (a field with
+ * autoFocus), else the first one Tab reaches, else the dialog itself. */
+export function focusInside(container: HTMLElement): void {
+  if (container.contains(document.activeElement)) return;
+  (focusableIn(container)[0] ?? container).focus();
+}
 
-  return (event: ReactKeyboardEvent) => {
-    if (event.key !== "Tab" || !dialog.current) return;
-    const next = wrappedFocus(dialog.current, document.activeElement, event.shiftKey);
-    if (next) {
+// The dialogs open now, the last one on top.
+const openDialogs: HTMLElement[] = [];
+
+/**
+ * Keeps the keyboard in `dialog` while it is the top one: Tab wraps, and Escape calls `onEscape`
+ * before any other key handler of the page sees it. Answers the function that lets go.
+ */
+export function holdKeyboard(dialog: HTMLElement, onEscape: () => void): () => void {
+  openDialogs.push(dialog);
+  const onKey = (event: KeyboardEvent) => {
+    if (openDialogs[openDialogs.length - 1] !== dialog) return;
+    if (event.key === "Escape") {
       event.preventDefault();
-      next.focus();
+      event.stopPropagation();
+      onEscape();
+    } else if (event.key === "Tab") {
+      const next = wrappedFocus(dialog, document.activeElement, event.shiftKey);
+      if (next) {
+        event.preventDefault();
+        next.focus();
+      } else if (focusableIn(dialog).length === 0) {
+        event.preventDefault();
+      }
     }
+  };
+  // The capture phase at the window comes before every other listener, the page's own Escape too.
+  window.addEventListener("keydown", onKey, true);
+  return () => {
+    window.removeEventListener("keydown", onKey, true);
+    const index = openDialogs.lastIndexOf(dialog);
+    if (index >= 0) openDialogs.splice(index, 1);
   };
 }

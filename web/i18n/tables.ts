@@ -67,6 +67,7 @@ import { walkthrough } from "./namespaces/walkthrough";
 import { wellbeing } from "./namespaces/wellbeing";
 import { cashWallet } from "./namespaces/cashWallet";
 import { qrScanner } from "./namespaces/qrScanner";
+import { dialog } from "./namespaces/dialog";
 import { wallet } from "./namespaces/wallet";
 import { walletWaitlist } from "./namespaces/walletWaitlist";
 import { adminWallet } from "./namespaces/adminWallet";
@@ -113,6 +114,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   cashWallet,
   walletWaitlist,
   qrScanner,
+  dialog,
   adminWallet,
   walletExtras,
   walletOfflineSim,

@@ -109,15 +109,16 @@ describe("the Learn page", () => {
 
   it("deletes a deck after confirmation only, and restores the starter decks", async () => {
     await localStore.setMeta(kDecksKey, JSON.stringify([masteredDeck]));
-    const confirm = vi.fn().mockReturnValueOnce(false).mockReturnValueOnce(true);
-    vi.stubGlobal("confirm", confirm);
     await openPage();
     const panel = deckPanel("Capitals I know");
+    const question = () => screen.getByRole("alertdialog", { name: "Delete this deck and its progress?" });
     fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
+    fireEvent.click(within(question()).getByRole("button", { name: "Cancel" }));
+    expect(screen.queryByRole("alertdialog")).toBeNull();
     expect(screen.getAllByRole("article")).toHaveLength(1);
     fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
+    fireEvent.click(within(question()).getByRole("button", { name: "OK" }));
     await screen.findByText("No decks yet");
-    expect(confirm).toHaveBeenCalledWith("Delete this deck and its progress?");
     expect(await storedDecks()).toEqual([]);
     fireEvent.click(screen.getByRole("button", { name: "Restore starter decks" }));
     await waitFor(async () => expect(await storedDecks()).toHaveLength(3));

@@ -1,5 +1,6 @@
 // "Share": the deck's code in a box to copy by hand or to the clipboard.
 import { useEffect, useState } from "react";
+import { ModalDialog } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import type { LearnDeck } from "./learnTypes";
 import { encodeShareCode } from "./shareCode";
@@ -34,10 +35,10 @@ export function ShareControl({ deck }: { deck: LearnDeck }) {
     );
   };
   return (
-    <div
-      role="dialog"
-      aria-label={t("share.heading")}
-      className="absolute right-5 top-16 z-10 flex w-80 flex-col gap-3 rounded-2xl border border-white/15 bg-zinc-900 p-4 shadow-xl"
+    <ModalDialog
+      label={t("share.heading")}
+      onClose={() => setOpen(false)}
+      className="flex w-80 max-w-full flex-col gap-3 rounded-2xl border border-white/15 bg-zinc-900 p-4 shadow-xl"
     >
       <h3 className="text-sm font-medium">{t("share.heading")}</h3>
       <textarea
@@ -56,6 +57,6 @@ export function ShareControl({ deck }: { deck: LearnDeck }) {
           {t("share.close")}
         </button>
       </div>
-    </div>
+    </ModalDialog>
   );
 }
