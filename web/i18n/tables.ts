@@ -68,6 +68,7 @@ import { wellbeing } from "./namespaces/wellbeing";
 import { cashWallet } from "./namespaces/cashWallet";
 import { qrScanner } from "./namespaces/qrScanner";
 import { dialog } from "./namespaces/dialog";
+import { loadFailure } from "./namespaces/loadFailure";
 import { wallet } from "./namespaces/wallet";
 import { walletWaitlist } from "./namespaces/walletWaitlist";
 import { adminWallet } from "./namespaces/adminWallet";
@@ -115,6 +116,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   walletWaitlist,
   qrScanner,
   dialog,
+  loadFailure,
   adminWallet,
   walletExtras,
   walletOfflineSim,

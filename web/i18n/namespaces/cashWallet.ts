@@ -4,6 +4,7 @@ import { defineNamespace } from "../defineNamespace";
 export const cashWallet = defineNamespace(
   {
     loading: "Loading…",
+    loadFailed: "Couldn't reach your wallet.",
     comingTitle: "Cash is coming",
     comingText: "Hold and send USDC-backed digital cash — self-custody, yours to control. We're rolling it out country by country.",
     joinWaitlist: "Join the waitlist",
@@ -45,6 +46,7 @@ export const cashWallet = defineNamespace(
   {
     ar: {
       loading: "جارٍ التحميل…", comingTitle: "النقد قادم",
+      loadFailed: "تعذّر الوصول إلى محفظتك.",
       comingText: "احتفظ بنقد رقمي مدعوم بـ USDC وأرسله — حفظ ذاتي، والتحكم لك. نطرحه بلدًا بعد بلد.",
       joinWaitlist: "انضم إلى قائمة الانتظار", setupTitle: "أعدّ محفظتك النقدية",
       setupText: "اختر رمز PIN لتأمين محفظتك. أنت وحدك من يفتحها — لا يحتفظ Quvo أبدًا بمفاتيحك أو أموالك.",
@@ -60,6 +62,7 @@ export const cashWallet = defineNamespace(
     },
     de: {
       loading: "Wird geladen…", comingTitle: "Bargeld kommt bald",
+      loadFailed: "Deine Wallet ist nicht erreichbar.",
       comingText: "Halte und sende digitales Bargeld mit USDC-Deckung — in eigener Verwahrung, unter deiner Kontrolle. Wir führen es Land für Land ein.",
       joinWaitlist: "Auf die Warteliste", setupTitle: "Richte deine Bargeld-Geldbörse ein",
       setupText: "Wähle eine PIN, um deine Geldbörse zu sichern. Nur du kannst sie entsperren — Quvo verwahrt nie deine Schlüssel oder dein Geld.",
@@ -75,6 +78,7 @@ export const cashWallet = defineNamespace(
     },
     es: {
       loading: "Cargando…", comingTitle: "El efectivo está en camino",
+      loadFailed: "No se pudo acceder a tu billetera.",
       comingText: "Guarda y envía efectivo digital respaldado por USDC — autocustodia, bajo tu control. Lo estamos lanzando país por país.",
       joinWaitlist: "Unirme a la lista de espera", setupTitle: "Configura tu billetera de efectivo",
       setupText: "Elige un PIN para proteger tu billetera. Solo tú puedes desbloquearla — Quvo nunca guarda tus claves ni tus fondos.",
@@ -90,6 +94,7 @@ export const cashWallet = defineNamespace(
     },
     fr: {
       loading: "Chargement…", comingTitle: "L'argent numérique arrive",
+      loadFailed: "Impossible d'accéder à votre portefeuille.",
       comingText: "Gardez et envoyez de l'argent numérique adossé à l'USDC — en auto-conservation, sous votre contrôle. Nous le déployons pays par pays.",
       joinWaitlist: "Rejoindre la liste d'attente", setupTitle: "Configurez votre portefeuille",
       setupText: "Choisissez un code PIN pour protéger votre portefeuille. Vous seul pouvez le déverrouiller — Quvo ne détient jamais vos clés ni vos fonds.",
@@ -105,6 +110,7 @@ export const cashWallet = defineNamespace(
     },
     hi: {
       loading: "लोड हो रहा है…", comingTitle: "नकद जल्द आ रहा है",
+      loadFailed: "आपके वॉलेट तक नहीं पहुँच सके।",
       comingText: "USDC-समर्थित डिजिटल नकद रखें और भेजें — स्व-संरक्षण, नियंत्रण आपके हाथ में। हम इसे देश-दर-देश शुरू कर रहे हैं।",
       joinWaitlist: "प्रतीक्षा सूची में शामिल हों", setupTitle: "अपना नकद वॉलेट सेट करें",
       setupText: "अपने वॉलेट को सुरक्षित करने के लिए एक PIN चुनें। इसे केवल आप खोल सकते हैं — Quvo कभी आपकी कुंजियाँ या आपकी राशि नहीं रखता।",
@@ -120,6 +126,7 @@ export const cashWallet = defineNamespace(
     },
     it: {
       loading: "Caricamento…", comingTitle: "Il contante sta arrivando",
+      loadFailed: "Impossibile raggiungere il tuo portafoglio.",
       comingText: "Conserva e invia contante digitale garantito da USDC — in autocustodia, sotto il tuo controllo. Lo stiamo lanciando paese per paese.",
       joinWaitlist: "Iscriviti alla lista d'attesa", setupTitle: "Configura il tuo portafoglio",
       setupText: "Scegli un PIN per proteggere il portafoglio. Solo tu puoi sbloccarlo — Quvo non custodisce mai le tue chiavi né i tuoi fondi.",
@@ -135,6 +142,7 @@ export const cashWallet = defineNamespace(
     },
     ja: {
       loading: "読み込み中…", comingTitle: "キャッシュはまもなく登場",
+      loadFailed: "ウォレットに接続できませんでした。",
       comingText: "USDC に裏付けられたデジタル現金を保有・送金できます。セルフカストディで、管理するのはあなたです。国ごとに順次提供しています。",
       joinWaitlist: "ウェイトリストに登録", setupTitle: "キャッシュウォレットを設定",
       setupText: "ウォレットを守る PIN を設定してください。ロックを解除できるのはあなただけです。Quvo があなたの鍵や資金を預かることはありません。",
@@ -150,6 +158,7 @@ export const cashWallet = defineNamespace(
     },
     ko: {
       loading: "불러오는 중…", comingTitle: "현금 기능이 곧 제공됩니다",
+      loadFailed: "지갑에 연결하지 못했습니다.",
       comingText: "USDC 기반 디지털 현금을 보관하고 보내세요. 셀프 커스터디로 직접 관리합니다. 국가별로 순차 출시 중입니다.",
       joinWaitlist: "대기 명단 등록", setupTitle: "현금 지갑 설정하기",
       setupText: "지갑을 보호할 PIN을 정하세요. 잠금을 해제할 수 있는 사람은 본인뿐이며, Quvo는 키나 자금을 절대 보관하지 않습니다.",
@@ -165,6 +174,7 @@ export const cashWallet = defineNamespace(
     },
     pt: {
       loading: "Carregando…", comingTitle: "O dinheiro digital está chegando",
+      loadFailed: "Não foi possível acessar sua carteira.",
       comingText: "Guarde e envie dinheiro digital lastreado em USDC — autocustódia, sob seu controle. Estamos lançando país por país.",
       joinWaitlist: "Entrar na lista de espera", setupTitle: "Configure sua carteira de dinheiro",
       setupText: "Escolha um PIN para proteger sua carteira. Só você pode desbloqueá-la — o Quvo nunca guarda suas chaves nem seus fundos.",
@@ -180,6 +190,7 @@ export const cashWallet = defineNamespace(
     },
     zh: {
       loading: "正在加载…", comingTitle: "现金功能即将推出",
+      loadFailed: "无法连接到你的钱包。",
       comingText: "持有和发送以 USDC 为支撑的数字现金——自托管，由你掌控。我们正逐个国家推出。",
       joinWaitlist: "加入候补名单", setupTitle: "设置你的现金钱包",
       setupText: "选择一个 PIN 来保护你的钱包。只有你能解锁——Quvo 从不保管你的密钥或资金。",

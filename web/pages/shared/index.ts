@@ -5,6 +5,8 @@ export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
 export { EmptyState, type EmptyStateAction, type EmptyStateProps } from "./EmptyState";
 export { loadPage } from "./loadPage";
+export { LoadFailure } from "./LoadFailure";
+export { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
 export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";
 export { useReferralLink } from "./referralLink";
 export { reloadPage } from "./reloadPage";
