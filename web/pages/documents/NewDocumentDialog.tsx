@@ -2,6 +2,7 @@
 import { useRef, useState } from "react";
 import { getAccessToken } from "../../api";
 import { ModalDialog } from "../../dialog";
+import { serverErrorText } from "../shared";
 import type { Translator } from "../../i18n";
 import { createDocument, type DocumentCreation, type NewDocument } from "./createDocument";
 import type { DocumentRow } from "./documentRow";
@@ -39,8 +40,7 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
         setTimeout(() => onCreated(row), kCreatedShownMs);
       })
       .catch((error: unknown) => {
-        const message = error instanceof Error && error.message !== "" ? error.message : t("failed");
-        setPhase({ kind: "editing", error: message });
+        setPhase({ kind: "editing", error: serverErrorText(error) ?? t("failed") });
       });
   };
 

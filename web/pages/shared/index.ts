@@ -11,6 +11,7 @@ export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";
 export { useReferralLink } from "./referralLink";
 export { reloadPage } from "./reloadPage";
 export { serverAnswer, type ServerAnswer } from "./serverAnswer";
+export { serverErrorText } from "./serverErrorText";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit } from "./elapsed";

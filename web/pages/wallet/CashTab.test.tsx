@@ -52,3 +52,41 @@ describe("the cash tab's provisioning", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 });
+
+describe("sending from the cash tab", () => {
+  const address = "0x" + "ab12".repeat(10);
+
+  it.each([
+    ["a bad address", "0x1234", "5", "Enter a 0x address with 40 hexadecimal digits."],
+    ["a zero amount", address, "0", "Enter an amount above zero."],
+    ["more than the balance", address, "10.01", "That's more than your balance."],
+  ])("refuses %s in words before the PIN is asked", async (_, to, amount, words) => {
+    const server = installFakeServer((request) =>
+      request.path === "/wallet/circle/provision" ? reply({ enabled: true, address }) : reply({ usdc: 10, transactions: [] }),
+    );
+    openTab();
+    await screen.findByText("$10.00");
+    fireEvent.click(screen.getByRole("button", { name: /Send/ }));
+    fireEvent.change(screen.getByRole("textbox", { name: "Recipient address (0x…)" }), { target: { value: to } });
+    fireEvent.change(screen.getByRole("textbox", { name: "Amount" }), { target: { value: amount } });
+    fireEvent.click(screen.getByRole("button", { name: "Confirm with PIN" }));
+    expect(await screen.findByText(words)).toBeTruthy();
+    expect(server.requests()).not.toContain("POST /wallet/circle/transfer");
+  });
+
+  it("shows a refused transfer by the answer's error alone", async () => {
+    installFakeServer((request) => {
+      if (request.path === "/wallet/circle/provision") return reply({ enabled: true, address });
+      if (request.path === "/wallet/circle/transfer") return reply({ error: "insufficient balance" }, 400);
+      return reply({ usdc: 10, transactions: [] });
+    });
+    openTab();
+    await screen.findByText("$10.00");
+    fireEvent.click(screen.getByRole("button", { name: /Send/ }));
+    fireEvent.change(screen.getByRole("textbox", { name: "Recipient address (0x…)" }), { target: { value: address } });
+    fireEvent.change(screen.getByRole("textbox", { name: "Amount" }), { target: { value: "5" } });
+    fireEvent.click(screen.getByRole("button", { name: "Confirm with PIN" }));
+    expect(await screen.findByText("insufficient balance")).toBeTruthy();
+    expect(screen.queryByText(/400/)).toBeNull();
+  });
+});

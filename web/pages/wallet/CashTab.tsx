@@ -81,7 +81,7 @@ export function CashTab() {
             <NoteLine note={wallet.topUpNote} infoClass="text-zinc-400" />
             <section className="rounded-3xl border border-white/10 p-5">
               {panel === "send" ? (
-                <SendPanel t={t} balance={balance} send={send} />
+                <SendPanel t={t} balance={wallet.summary?.usdc ?? null} send={send} />
               ) : (
                 <ReceivePanel t={t} address={wallet.address} chainLabel={wallet.chain.label} />
               )}

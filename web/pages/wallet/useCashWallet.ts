@@ -8,7 +8,7 @@ import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletAp
 import type { Note } from "./NoteLine";
 import type { WalletProvision, WalletSummary } from "./walletRecords";
 import { loadWalletSdk } from "./walletSdk";
-import { loadLimitSignal } from "../shared";
+import { loadLimitSignal, serverErrorText } from "../shared";
 import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
 
 export const summaryReloadMs = 2500;
@@ -32,9 +32,10 @@ export interface CashWallet {
   addMoney(): void;
 }
 
-/** The error's own message, or the given text when it has none. */
+/** The server's `error` text or the SDK's own message; the given text for anything else (never the
+ * raw "400: {…}" of a refusal, nor the engine's words for a lost connection). */
 export function messageOr(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message !== "" ? error.message : fallback;
+  return serverErrorText(error) ?? fallback;
 }
 
 export interface CashTexts {
