@@ -40,7 +40,9 @@ function Page({ onPageEscape = () => undefined }: { onPageEscape?: () => void })
   );
 }
 
-const tab = (shiftKey = false) => fireEvent.keyDown(document.activeElement ?? document.body, { key: "Tab", shiftKey });
+const tab = (shiftKey = false) => fireEvent.keyDown(document.activeElement ?? document.body, { key: "Tab", code: "Tab", shiftKey });
+// WebKitGTK's Shift+Tab: the key is GTK's ISO_Left_Tab, which the engine leaves unnamed.
+const gtkShiftTab = () => fireEvent.keyDown(document.activeElement ?? document.body, { key: "Unidentified", code: "Tab", shiftKey: true });
 const escape = () => fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
 
 describe("the dialog piece", () => {
@@ -57,6 +59,9 @@ describe("the dialog piece", () => {
     expect(document.activeElement).toBe(within(dialog).getByRole("button", { name: "Done" }));
     tab();
     expect(document.activeElement).toBe(within(dialog).getByRole("textbox", { name: "Name" }));
+    gtkShiftTab();
+    expect(document.activeElement).toBe(within(dialog).getByRole("button", { name: "Done" }));
+    tab();
     // Focus that got out some other way comes back in with the next Tab.
     screen.getByRole("button", { name: "Header" }).focus();
     tab();

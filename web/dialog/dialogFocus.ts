@@ -37,13 +37,14 @@ const openDialogs: HTMLElement[] = [];
  */
 export function holdKeyboard(dialog: HTMLElement, onEscape: () => void): () => void {
   openDialogs.push(dialog);
+  // WebKitGTK names Shift+Tab's key "Unidentified" (GTK's ISO_Left_Tab); its code is still "Tab".
   const onKey = (event: KeyboardEvent) => {
     if (openDialogs[openDialogs.length - 1] !== dialog) return;
     if (event.key === "Escape") {
       event.preventDefault();
       event.stopPropagation();
       onEscape();
-    } else if (event.key === "Tab") {
+    } else if (event.key === "Tab" || event.code === "Tab") {
       const next = wrappedFocus(dialog, document.activeElement, event.shiftKey);
       if (next) {
         event.preventDefault();
