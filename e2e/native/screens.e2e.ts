@@ -47,6 +47,8 @@ interface DialogCase {
   opener: string;
   scope?: string;
   label: string;
+  /** A value kept on the device before the page opens: [metadata key, JSON]. */
+  seed?: readonly [string, string];
 }
 
 const dialogs: DialogCase[] = [
@@ -55,6 +57,14 @@ const dialogs: DialogCase[] = [
   { name: "a new document", route: "/documents", ready: "New Document", opener: "New Document", label: "New Document" },
   { name: "a deck's share code", route: "/learn", ready: "General Knowledge", opener: "Share", scope: 'article[aria-label="General Knowledge"]', label: "Share code" },
   { name: "the QR scanner", route: "/wallet", ready: "Identity", before: "Identity", opener: "+ Scan", label: "QR scanner" },
+  {
+    name: "the question before clearing the journal",
+    route: "/wellbeing",
+    ready: "Clear journal",
+    opener: "Clear journal",
+    label: "Delete all journal entries? This can't be undone.",
+    seed: ["wellbeing_entries", JSON.stringify([{ ts: Date.now() - 60_000, mood: 4, note: "A good walk" }])],
+  },
 ];
 
 describe("dialogs and failures in the app", () => {
@@ -96,7 +106,15 @@ describe("dialogs and failures in the app", () => {
   };
   const isDialogOpen = () => app().execute<boolean>("return Boolean(document.querySelector('[role=dialog], [role=alertdialog]'))");
 
-  it.each(dialogs)("keeps the keyboard in $name and gives the focus back on Escape", async ({ route, ready, before, opener, scope, label }) => {
+  it.each(dialogs)("keeps the keyboard in $name and gives the focus back on Escape", async ({ route, ready, before, opener, scope, label, seed }) => {
+    if (seed) {
+      await app().executeAsync(
+        `const [key, value, done] = arguments;
+         window.__QUVO_TEST__.memory.localStore.setMeta(key, value).then(() => done(true), (error) => done(String(error)));`,
+        seed[0],
+        seed[1],
+      );
+    }
     await visit(app(), route, ready);
     if (before) {
       await mark(before);
@@ -128,6 +146,8 @@ describe("dialogs and failures in the app", () => {
     await app().pressKeys(kEscape);
     await app().waitFor(async () => !(await isDialogOpen()), `"${label}" to close on Escape`);
     expect(await app().execute<boolean>("return document.activeElement?.getAttribute('data-e2e') === 'target'")).toBe(true);
+    // Escape answers a question as Cancel: what it guarded is untouched.
+    if (seed) expect(await pageText(app())).toContain("A good walk");
   });
 
   const faults = (path: string, fault: FaultKind) => standin.services.faults.set({ path, fault, times: null, everyMs: 5000 });
