@@ -20,6 +20,9 @@ export interface ModalDialogProps {
   initialFocus?: RefObject<HTMLElement | null>;
   role?: "dialog" | "alertdialog";
   testId?: string;
+  /** Drawn where it stands, over its positioned parent, instead of over the whole window: a screen
+   * that orders its own layers (the talk screen) keeps its dialogs among them. */
+  isInPlace?: boolean;
 }
 
 const kCentredLayer = "z-50 flex items-center justify-center bg-black/70 p-4";
@@ -34,14 +37,15 @@ export function ModalDialog({
   initialFocus,
   role = "dialog",
   testId,
+  isInPlace = false,
 }: ModalDialogProps) {
   const box = useRef<HTMLDivElement>(null);
   useModalFocus(box, onClose, initialFocus);
 
-  return createPortal(
+  const layer = (
     <div
       data-testid={testId}
-      className={`fixed inset-0 ${layerClassName}`}
+      className={`${isInPlace ? "absolute" : "fixed"} inset-0 ${layerClassName}`}
       onClick={(event) => {
         if (closesOnOutside && event.target === event.currentTarget) onClose();
       }}
@@ -49,7 +53,7 @@ export function ModalDialog({
       <div ref={box} role={role} aria-modal="true" aria-label={label} tabIndex={-1} className={`outline-none ${className}`}>
         {children}
       </div>
-    </div>,
-    document.body,
+    </div>
   );
+  return isInPlace ? layer : createPortal(layer, document.body);
 }

@@ -48,9 +48,8 @@ describe("the document panel", { timeout: 30_000 }, () => {
   });
 
   it("renders the Markdown without its raw HTML", async () => {
-    render(panel(written));
+    const { container } = render(panel(written));
     await screen.findByRole("heading", { name: "Results" });
-    const container = screen.getByRole("dialog", { name: "Quarterly memo" });
     expect(container.querySelector("img")).toBeNull();
     expect(container.querySelector("script")).toBeNull();
     expect(container.textContent).not.toContain("onerror");

@@ -24,7 +24,7 @@ export function DocumentPanel({ document, onClose }: DocumentPanelProps) {
     <TalkOverlay
       label={document.title}
       onOutside={onClose}
-      layerClassName="z-50 flex items-center justify-center bg-black/80 p-6"
+      layerClassName="z-30 flex items-center justify-center bg-black/80 p-6"
       className="flex max-h-[85vh] w-full max-w-3xl flex-col rounded-2xl border border-white/10 bg-neutral-950 shadow-2xl"
     >
       <header className="flex items-center justify-between gap-4 border-b border-white/10 px-6 py-3">

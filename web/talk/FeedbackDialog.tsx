@@ -25,7 +25,7 @@ export function FeedbackDialog({ state, onClose, onSend, onToggleDictation, onTy
     <TalkOverlay
       label={t("feedbackTitle")}
       onOutside={() => onClose("outside")}
-      layerClassName="z-50 flex items-center justify-center bg-black/70 p-6"
+      layerClassName="z-30 flex items-center justify-center bg-black/70 p-6"
       className="w-full max-w-md rounded-2xl border border-white/10 bg-neutral-950 p-5 text-white shadow-2xl"
     >
       <div className="mb-4 flex items-center justify-between">

@@ -27,7 +27,7 @@ export function InferenceModeMenu({ currentMode, isSignedIn, localModels, onClos
     <TalkOverlay
       label={t("inferenceMode")}
       onOutside={onClose}
-      layerClassName="z-50"
+      layerClassName="z-20"
       className="absolute bottom-24 left-1/2 w-72 max-w-[calc(100vw-2rem)] -translate-x-1/2 rounded-2xl border border-white/10 bg-neutral-950/95 p-2 text-sm shadow-xl"
     >
       <div className="flex items-center justify-between px-2 py-1">

@@ -1,5 +1,5 @@
-// What the talk screen's menu, dialog and panel share: the app's modal dialog, which a click outside
-// or Escape closes, and the box's close button.
+// What the talk screen's menu, dialog and panel share: the app's modal dialog, kept among the talk
+// screen's own layers, which a click outside or Escape closes, and the box's close button.
 import type { ReactNode } from "react";
 import { ModalDialog } from "../dialog";
 import { useTranslator } from "../i18n";
@@ -16,7 +16,7 @@ export interface TalkOverlayProps {
 
 export function TalkOverlay({ label, onOutside, layerClassName, className, children }: TalkOverlayProps) {
   return (
-    <ModalDialog label={label} onClose={onOutside} layerClassName={`pointer-events-auto ${layerClassName}`} className={className}>
+    <ModalDialog label={label} onClose={onOutside} isInPlace layerClassName={`pointer-events-auto ${layerClassName}`} className={className}>
       {children}
     </ModalDialog>
   );
