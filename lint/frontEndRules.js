@@ -1,5 +1,5 @@
-// The front end's house rules beyond ESLint's own: folder boundaries, reported best-effort work and
-// storage through its gateway.
+// The front end's house rules beyond ESLint's own: folder boundaries, reported best-effort work,
+// storage through its gateway and questions asked in the page.
 export { folderBoundaries } from "./folderBoundaries.js";
 
 // A promise whose failure nobody waits for goes through bestEffort (web/logging), which reports it.
@@ -11,4 +11,12 @@ export const silentCatch = {
 export const directStorage = {
   selector: "Identifier[name=/^(local|session)Storage$/]",
   message: "Keep values through web/storage.",
+};
+
+// The engine's own boxes name the page's address in their title and ignore the app's look and
+// keyboard rules: questions and notices go through the dialog piece (web/dialog's useConfirm).
+export const systemDialog = {
+  selector:
+    "CallExpression:matches([callee.name=/^(alert|confirm|prompt)$/], [callee.object.name=/^(window|globalThis|self)$/][callee.property.name=/^(alert|confirm|prompt)$/])",
+  message: "Ask in the page with useConfirm from web/dialog, not the engine's alert, confirm or prompt.",
 };

@@ -17,14 +17,12 @@ const shots = process.env.QUVO_E2E_SHOTS ?? "";
 
 // Finds controls by their visible text, optionally inside the deck panel (article) of that name.
 const kPressScript = `
-  const [name, scope, isDeferred] = arguments;
+  const [name, scope] = arguments;
   const root = scope ? document.querySelector('article[aria-label="' + scope + '"]') : document;
   if (!root) return false;
   const control = [...root.querySelectorAll("button, [role=tab], a")].find((b) => b.textContent.trim() === name && !b.disabled);
   if (!control) return false;
-  // A click that opens a confirmation comes after the script returns, or the dialog would block it.
-  if (isDeferred) setTimeout(() => control.click(), 50);
-  else control.click();
+  control.click();
   return true;`;
 
 // A choice card gets its first option picked; any other card a typed guess.
@@ -56,10 +54,10 @@ describe("Learn and Missions in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
 
-  const press = (name: string, scope?: string, isDeferred = false) =>
+  const press = (name: string, scope?: string) =>
     showingPage(
       app.waitFor(
-        () => app.execute<boolean>(kPressScript, name, scope ?? null, isDeferred),
+        () => app.execute<boolean>(kPressScript, name, scope ?? null),
         `the control "${name}"${scope ? ` in ${scope}` : ""}`,
       ),
     );
@@ -194,11 +192,13 @@ describe("Learn and Missions in the app", () => {
     await shoot("learn-library");
     await fill("Paste a deck code…", `  ${code}  `);
     await press("Import deck");
-    await waitForText("imported · 8 cards");
+    // The code import keeps its tab and reports there; the catalog import opens the Decks tab.
+    await waitForText("Imported “General Knowledge” (8 cards).");
+    await shoot("learn-code-imported");
 
-    await press("Library");
     await press("Import", undefined);
     await waitForText("EN → FR · vocabulary · 13 cards");
+    await waitForText("imported · 8 cards");
 
     await press("Library");
     await showingPage(app.waitFor(
@@ -217,6 +217,10 @@ describe("Learn and Missions in the app", () => {
     await shoot("learn-create");
     await fill("e.g. World War II, photosynthesis, Spanish past tense", "Photosynthesis");
     await press("Generate deck");
+    // The generator keeps its tab: the topic is cleared and the deck waits on the Decks tab.
+    await app.waitFor(async () => (await storedDecks()).some((deck) => deck.subtitle === "Photosynthesis"), "the generated deck");
+    expect(await app.execute<string>(`return document.querySelector('[placeholder="e.g. World War II, photosynthesis, Spanish past tense"]').value`)).toBe("");
+    await app.execute("[...document.querySelectorAll('[role=tab]')].find((tab) => tab.textContent.startsWith('Decks'))?.click(); return true;");
     await waitForText("Photosynthesis · 10 cards");
     const ids = (await storedDecks()).map((deck) => deck.subtitle);
     expect(ids).toEqual(expect.arrayContaining(["imported", "EN → FR · vocabulary", "health", "Photosynthesis"]));
@@ -228,10 +232,11 @@ describe("Learn and Missions in the app", () => {
     await waitForText("Published to the community.");
     const listed = (await (await fetch(`${standin.url}/marketplace/decks?q=Photosynthesis`)).json()) as { title: string }[];
     expect(listed.map((deck) => deck.title)).toEqual(["Photosynthesis — practice deck"]);
-    await press("Unpublish", "Photosynthesis — practice deck", true);
-    await app.waitFor(() => app.alertText().catch(() => null), "the confirmation");
-    expect(await app.alertText()).toBe("Remove this deck from the community?");
-    await app.answerAlert(true);
+    await press("Unpublish", "Photosynthesis — practice deck");
+    // Asked in the page, not in the engine's own box.
+    await waitForText("Remove this deck from the community?");
+    await shoot("learn-confirm-unpublish");
+    await press("OK");
     await waitForText("Removed from the community.");
     expect(await (await fetch(`${standin.url}/marketplace/decks?q=Photosynthesis`)).json()).toEqual([]);
   });

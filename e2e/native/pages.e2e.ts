@@ -163,10 +163,10 @@ describe("the brief, health, documents and insights pages in the app", () => {
     await visit("/documents", "New Document");
     const before = standin.requestLog.list().length;
     expect(await clickByText(app, "button", "New Document")).toBe(true);
-    expect(await fill(app, 'form[role="dialog"] input', "Garden plan")).toBe(true);
-    expect(await fill(app, 'form[role="dialog"] textarea', "A spring planting schedule")).toBe(true);
+    expect(await fill(app, '[role="dialog"] form input', "Garden plan")).toBe(true);
+    expect(await fill(app, '[role="dialog"] form textarea', "A spring planting schedule")).toBe(true);
     expect(await clickByText(app, "button", "Generate")).toBe(true);
-    await app.waitFor(async () => !(await app.execute<boolean>(`return Boolean(document.querySelector('form[role="dialog"]'))`)), "the dialog to close");
+    await app.waitFor(async () => !(await app.execute<boolean>(`return Boolean(document.querySelector('[role="dialog"] form'))`)), "the dialog to close");
     expect(await pageText(app)).toContain("Garden plan");
     const writes = standin.requestLog.list().slice(before).filter((r) => r.method === "POST" && ["/generate-document", "/documents"].includes(r.path));
     expect(writes.map((r) => `${r.path} ${r.status}`)).toEqual(["/generate-document 200", "/documents 201"]);

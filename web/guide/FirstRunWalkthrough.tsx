@@ -4,7 +4,7 @@
 import { useEffect, useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useTranslator } from "../i18n";
-import { useDialogFocus } from "./dialogFocus";
+import { useModalFocus } from "../dialog";
 import { SpotlightCutout } from "./SpotlightCutout";
 import { markWalkthroughSeen } from "./walkthroughSeen";
 import { placement, walkthroughSteps } from "./walkthroughSteps";
@@ -35,7 +35,6 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   const [current, setCurrent] = useState(0);
   const card = useRef<HTMLDivElement>(null);
   const titleId = useId();
-  const trapTab = useDialogFocus(true, card, card);
   const step = walkthroughSteps[current]!;
   const isLast = current === walkthroughSteps.length - 1;
 
@@ -46,12 +45,11 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   const advance = () => (isLast ? finish() : setCurrent(current + 1));
   const keys = useRef({ advance, finish });
   keys.current = { advance, finish };
+  useModalFocus(card, finish, card);
 
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") {
-        keys.current.finish();
-      } else if ((event.code === "Enter" || event.code === "Space") && !isOwnButton(card.current, event.target)) {
+      if ((event.code === "Enter" || event.code === "Space") && !isOwnButton(card.current, event.target)) {
         event.preventDefault();
         keys.current.advance();
       }
@@ -69,7 +67,6 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
         aria-modal="true"
         aria-labelledby={titleId}
         tabIndex={-1}
-        onKeyDown={trapTab}
         data-testid="walkthrough-card"
         style={{ ...placement(step.card.across, step.card.down), width: "min(420px, calc(100vw - 32px))" }}
         className="fixed z-50 rounded-2xl border border-white/10 bg-neutral-900/80 p-5 text-white shadow-2xl outline-none backdrop-blur-xl"

@@ -1,10 +1,10 @@
 // The help drawer along the right edge: what Quvo does, her keys, a replay of the tour and the way to
 // support. A chunk of its own, loaded when the talk screen first opens it.
-import { useEffect, useId, useRef } from "react";
+import { useId, useRef } from "react";
 import { createPortal } from "react-dom";
 import { Link } from "react-router";
 import { useTranslator } from "../i18n";
-import { useDialogFocus } from "./dialogFocus";
+import { useModalFocus } from "../dialog";
 import { SheetCloseButton } from "./SheetCloseButton";
 
 export interface HelpPanelProps {
@@ -25,17 +25,7 @@ export default function HelpPanel({ onClose, onReplayWalkthrough }: HelpPanelPro
   const drawer = useRef<HTMLDivElement>(null);
   const closeButton = useRef<HTMLButtonElement>(null);
   const headingId = useId();
-  const trapTab = useDialogFocus(true, drawer, closeButton);
-  const close = useRef(onClose);
-  close.current = onClose;
-
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") close.current();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, []);
+  useModalFocus(drawer, onClose, closeButton);
 
   const replay = () => {
     onClose();
@@ -50,7 +40,6 @@ export default function HelpPanel({ onClose, onReplayWalkthrough }: HelpPanelPro
         role="dialog"
         aria-modal="true"
         aria-labelledby={headingId}
-        onKeyDown={trapTab}
         className="fixed inset-y-0 right-0 z-50 flex w-[320px] max-w-full flex-col border-l border-white/10 bg-neutral-950/85 text-white backdrop-blur-xl"
       >
         <div className="flex items-center justify-between px-6 pb-3" style={{ paddingTop: "calc(env(safe-area-inset-top, 0px) + 20px)" }}>

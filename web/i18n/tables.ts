@@ -68,6 +68,8 @@ import { walkthrough } from "./namespaces/walkthrough";
 import { wellbeing } from "./namespaces/wellbeing";
 import { cashWallet } from "./namespaces/cashWallet";
 import { qrScanner } from "./namespaces/qrScanner";
+import { dialog } from "./namespaces/dialog";
+import { loadFailure } from "./namespaces/loadFailure";
 import { wallet } from "./namespaces/wallet";
 import { walletWaitlist } from "./namespaces/walletWaitlist";
 import { adminWallet } from "./namespaces/adminWallet";
@@ -114,6 +116,8 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   cashWallet,
   walletWaitlist,
   qrScanner,
+  dialog,
+  loadFailure,
   adminWallet,
   walletExtras,
   walletOfflineSim,

@@ -1,6 +1,7 @@
-// What the talk screen's menu, dialog and panel share: a layer over the screen that a click outside
-// the box closes, and the box's close button.
+// What the talk screen's menu, dialog and panel share: the app's modal dialog, kept among the talk
+// screen's own layers, which a click outside or Escape closes, and the box's close button.
 import type { ReactNode } from "react";
+import { ModalDialog } from "../dialog";
 import { useTranslator } from "../i18n";
 import { CloseIcon } from "./TalkIcons";
 
@@ -15,11 +16,9 @@ export interface TalkOverlayProps {
 
 export function TalkOverlay({ label, onOutside, layerClassName, className, children }: TalkOverlayProps) {
   return (
-    <div className={`pointer-events-auto absolute inset-0 ${layerClassName}`} onClick={onOutside}>
-      <div role="dialog" aria-label={label} onClick={(event) => event.stopPropagation()} className={className}>
-        {children}
-      </div>
-    </div>
+    <ModalDialog label={label} onClose={onOutside} isInPlace layerClassName={`pointer-events-auto ${layerClassName}`} className={className}>
+      {children}
+    </ModalDialog>
   );
 }
 

@@ -74,7 +74,12 @@ describe("the ad studio's paths", () => {
   it("serves the clips and post pages without a sign-in, and nothing outside them", async () => {
     const clip = await send(live.standin, "GET", "/ad-studio/media/vertical.mp4");
     expect(clip.headers.get("content-type")).toBe("video/mp4");
-    expect((await clip.arrayBuffer()).byteLength).toBeGreaterThan(1_000);
+    const size = (await clip.arrayBuffer()).byteLength;
+    expect(size).toBeGreaterThan(1_000);
+    const part = await fetch(`${live.standin.base}/ad-studio/media/vertical.mp4`, { headers: { Range: "bytes=0-99" } });
+    expect(part.status).toBe(206);
+    expect(part.headers.get("content-range")).toBe(`bytes 0-99/${size}`);
+    expect((await part.arrayBuffer()).byteLength).toBe(100);
     expect((await send(live.standin, "GET", "/ad-studio/media/..%2Fmedia.ts")).status).toBe(404);
     const page = await send(live.standin, "GET", "/ad-studio/posted/facebook/%3Cscript%3E");
     expect(await page.text()).toContain("&lt;script&gt;");

@@ -3,9 +3,9 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { header, type RequestContext } from "../http/context";
+import { fileBytes } from "../http/byteRange";
 import { escapeHtml, htmlPage } from "../http/html";
 import { notFound } from "../http/httpError";
-import { bytes } from "../http/replies";
 import type { Route } from "../http/router";
 import type { AdFormat, AdPlatform } from "../store/state";
 
@@ -52,7 +52,7 @@ export function publicMediaRoutes(): Route[] {
         const format = (ctx.params.file ?? "").replace(/\.mp4$/, "");
         const clip = isFormat(format) ? clips.get(format) : undefined;
         if (clip === undefined) throw notFound("No such clip");
-        return bytes(clip, "video/mp4", { "Cache-Control": "public, max-age=3600" });
+        return fileBytes(ctx, clip, "video/mp4", { "Cache-Control": "public, max-age=3600" });
       },
     },
     {

@@ -16,7 +16,6 @@ export const admin = defineNamespace(
       wallet: "Wallet",
       models: "Models",
       shapes: "Shapes",
-      missions: "Missions",
       ads: "Ad Studio",
     },
     access: {
@@ -64,7 +63,7 @@ export const admin = defineNamespace(
     ar: {
       refresh: "تحديث",
       refreshing: "جارٍ التحديث...",
-      nav: { label: "الإدارة", overview: "نظرة عامة", sessions: "الجلسات", users: "المستخدمون", events: "الأحداث", ab: "اختبارات A/B", wallet: "المحفظة", models: "النماذج", shapes: "الأشكال", missions: "المهام", ads: "استوديو الإعلانات" },
+      nav: { label: "الإدارة", overview: "نظرة عامة", sessions: "الجلسات", users: "المستخدمون", events: "الأحداث", ab: "اختبارات A/B", wallet: "المحفظة", models: "النماذج", shapes: "الأشكال", ads: "استوديو الإعلانات" },
       access: { verifying: "جارٍ التحقق من الصلاحية…", unreachable: "تعذّر الوصول إلى الخادم للتحقق من صلاحية المسؤول.", retry: "إعادة المحاولة" },
       users: {
         title: "المستخدمون",
@@ -105,7 +104,7 @@ export const admin = defineNamespace(
     de: {
       refresh: "Aktualisieren",
       refreshing: "wird aktualisiert...",
-      nav: { label: "Verwaltung", overview: "Übersicht", sessions: "Sitzungen", users: "Nutzer", events: "Ereignisse", ab: "A/B-Tests", wallet: "Wallet", models: "Modelle", shapes: "Formen", missions: "Missionen", ads: "Werbestudio" },
+      nav: { label: "Verwaltung", overview: "Übersicht", sessions: "Sitzungen", users: "Nutzer", events: "Ereignisse", ab: "A/B-Tests", wallet: "Wallet", models: "Modelle", shapes: "Formen", ads: "Werbestudio" },
       access: { verifying: "Zugriff wird geprüft…", unreachable: "Der Server war nicht erreichbar, um den Admin-Zugriff zu prüfen.", retry: "Erneut versuchen" },
       users: {
         title: "Nutzer",
@@ -146,7 +145,7 @@ export const admin = defineNamespace(
     es: {
       refresh: "Actualizar",
       refreshing: "actualizando...",
-      nav: { label: "Administración", overview: "Resumen", sessions: "Sesiones", users: "Usuarios", events: "Eventos", ab: "Pruebas A/B", wallet: "Billetera", models: "Modelos", shapes: "Formas", missions: "Misiones", ads: "Estudio de anuncios" },
+      nav: { label: "Administración", overview: "Resumen", sessions: "Sesiones", users: "Usuarios", events: "Eventos", ab: "Pruebas A/B", wallet: "Billetera", models: "Modelos", shapes: "Formas", ads: "Estudio de anuncios" },
       access: { verifying: "Verificando el acceso…", unreachable: "No se pudo contactar con el servidor para verificar el acceso de administrador.", retry: "Reintentar" },
       users: {
         title: "Usuarios",
@@ -187,7 +186,7 @@ export const admin = defineNamespace(
     fr: {
       refresh: "Actualiser",
       refreshing: "actualisation...",
-      nav: { label: "Administration", overview: "Vue d'ensemble", sessions: "Sessions", users: "Utilisateurs", events: "Événements", ab: "Tests A/B", wallet: "Portefeuille", models: "Modèles", shapes: "Formes", missions: "Missions", ads: "Studio publicitaire" },
+      nav: { label: "Administration", overview: "Vue d'ensemble", sessions: "Sessions", users: "Utilisateurs", events: "Événements", ab: "Tests A/B", wallet: "Portefeuille", models: "Modèles", shapes: "Formes", ads: "Studio publicitaire" },
       access: { verifying: "Vérification de l'accès…", unreachable: "Impossible de joindre le serveur pour vérifier l'accès administrateur.", retry: "Réessayer" },
       users: {
         title: "Utilisateurs",
@@ -228,7 +227,7 @@ export const admin = defineNamespace(
     hi: {
       refresh: "रीफ़्रेश करें",
       refreshing: "रीफ़्रेश हो रहा है...",
-      nav: { label: "प्रशासन", overview: "सारांश", sessions: "सत्र", users: "उपयोगकर्ता", events: "इवेंट", ab: "A/B परीक्षण", wallet: "वॉलेट", models: "मॉडल", shapes: "आकृतियाँ", missions: "मिशन", ads: "विज्ञापन स्टूडियो" },
+      nav: { label: "प्रशासन", overview: "सारांश", sessions: "सत्र", users: "उपयोगकर्ता", events: "इवेंट", ab: "A/B परीक्षण", wallet: "वॉलेट", models: "मॉडल", shapes: "आकृतियाँ", ads: "विज्ञापन स्टूडियो" },
       access: { verifying: "पहुँच की पुष्टि हो रही है…", unreachable: "एडमिन पहुँच की पुष्टि के लिए सर्वर से संपर्क नहीं हो सका।", retry: "फिर से कोशिश करें" },
       users: {
         title: "उपयोगकर्ता",
@@ -269,7 +268,7 @@ export const admin = defineNamespace(
     it: {
       refresh: "Aggiorna",
       refreshing: "aggiornamento...",
-      nav: { label: "Amministrazione", overview: "Panoramica", sessions: "Sessioni", users: "Utenti", events: "Eventi", ab: "Test A/B", wallet: "Portafoglio", models: "Modelli", shapes: "Forme", missions: "Missioni", ads: "Studio annunci" },
+      nav: { label: "Amministrazione", overview: "Panoramica", sessions: "Sessioni", users: "Utenti", events: "Eventi", ab: "Test A/B", wallet: "Portafoglio", models: "Modelli", shapes: "Forme", ads: "Studio annunci" },
       access: { verifying: "Verifica dell'accesso…", unreachable: "Impossibile raggiungere il server per verificare l'accesso da amministratore.", retry: "Riprova" },
       users: {
         title: "Utenti",
@@ -310,7 +309,7 @@ export const admin = defineNamespace(
     ja: {
       refresh: "更新",
       refreshing: "更新中...",
-      nav: { label: "管理", overview: "概要", sessions: "セッション", users: "ユーザー", events: "イベント", ab: "A/Bテスト", wallet: "ウォレット", models: "モデル", shapes: "シェイプ", missions: "ミッション", ads: "広告スタジオ" },
+      nav: { label: "管理", overview: "概要", sessions: "セッション", users: "ユーザー", events: "イベント", ab: "A/Bテスト", wallet: "ウォレット", models: "モデル", shapes: "シェイプ", ads: "広告スタジオ" },
       access: { verifying: "アクセスを確認しています…", unreachable: "管理者アクセスを確認するためにサーバーに接続できませんでした。", retry: "再試行" },
       users: {
         title: "ユーザー",
@@ -351,7 +350,7 @@ export const admin = defineNamespace(
     ko: {
       refresh: "새로고침",
       refreshing: "새로고침 중...",
-      nav: { label: "관리", overview: "개요", sessions: "세션", users: "사용자", events: "이벤트", ab: "A/B 테스트", wallet: "지갑", models: "모델", shapes: "모양", missions: "미션", ads: "광고 스튜디오" },
+      nav: { label: "관리", overview: "개요", sessions: "세션", users: "사용자", events: "이벤트", ab: "A/B 테스트", wallet: "지갑", models: "모델", shapes: "모양", ads: "광고 스튜디오" },
       access: { verifying: "접근 권한을 확인하는 중…", unreachable: "관리자 권한을 확인하기 위해 서버에 연결할 수 없었습니다.", retry: "다시 시도" },
       users: {
         title: "사용자",
@@ -392,7 +391,7 @@ export const admin = defineNamespace(
     pt: {
       refresh: "Atualizar",
       refreshing: "atualizando...",
-      nav: { label: "Administração", overview: "Visão geral", sessions: "Sessões", users: "Usuários", events: "Eventos", ab: "Testes A/B", wallet: "Carteira", models: "Modelos", shapes: "Formas", missions: "Missões", ads: "Estúdio de anúncios" },
+      nav: { label: "Administração", overview: "Visão geral", sessions: "Sessões", users: "Usuários", events: "Eventos", ab: "Testes A/B", wallet: "Carteira", models: "Modelos", shapes: "Formas", ads: "Estúdio de anúncios" },
       access: { verifying: "Verificando o acesso…", unreachable: "Não foi possível contatar o servidor para verificar o acesso de administrador.", retry: "Tentar de novo" },
       users: {
         title: "Usuários",
@@ -433,7 +432,7 @@ export const admin = defineNamespace(
     zh: {
       refresh: "刷新",
       refreshing: "正在刷新...",
-      nav: { label: "管理", overview: "概览", sessions: "会话", users: "用户", events: "事件", ab: "A/B 测试", wallet: "钱包", models: "模型", shapes: "形状", missions: "任务", ads: "广告工作室" },
+      nav: { label: "管理", overview: "概览", sessions: "会话", users: "用户", events: "事件", ab: "A/B 测试", wallet: "钱包", models: "模型", shapes: "形状", ads: "广告工作室" },
       access: { verifying: "正在验证访问权限…", unreachable: "无法连接服务器以验证管理员权限。", retry: "重试" },
       users: {
         title: "用户",

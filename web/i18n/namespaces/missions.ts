@@ -5,6 +5,7 @@ export const missions = defineNamespace(
   {
     title: "Missions",
     lead: "Government programmes and community missions you can join.",
+    loadFailed: "Couldn't load missions.",
     signIn: "Sign in",
     signInRest: "to browse and join missions.",
     tabs: { all: "All ({count})", mine: "My ({count})", forYou: "For You ({count})" },
@@ -38,6 +39,7 @@ export const missions = defineNamespace(
     ar: {
       title: "المهام",
       lead: "برامج حكومية ومهام مجتمعية يمكنك الانضمام إليها.",
+      loadFailed: "تعذّر تحميل المهام.",
       signIn: "سجّل الدخول",
       signInRest: "لتصفّح المهام والانضمام إليها.",
       tabs: { all: "الكل ({count})", mine: "مهامي ({count})", forYou: "لك ({count})" },
@@ -70,6 +72,7 @@ export const missions = defineNamespace(
     de: {
       title: "Missionen",
       lead: "Staatliche Programme und Gemeinschaftsmissionen, denen du beitreten kannst.",
+      loadFailed: "Missionen konnten nicht geladen werden.",
       signIn: "Melde dich an",
       signInRest: "um Missionen zu entdecken und ihnen beizutreten.",
       tabs: { all: "Alle ({count})", mine: "Meine ({count})", forYou: "Für dich ({count})" },
@@ -102,6 +105,7 @@ export const missions = defineNamespace(
     es: {
       title: "Misiones",
       lead: "Programas del gobierno y misiones comunitarias a las que puedes unirte.",
+      loadFailed: "No se pudieron cargar las misiones.",
       signIn: "Inicia sesión",
       signInRest: "para explorar misiones y unirte a ellas.",
       tabs: { all: "Todas ({count})", mine: "Mías ({count})", forYou: "Para ti ({count})" },
@@ -134,6 +138,7 @@ export const missions = defineNamespace(
     fr: {
       title: "Missions",
       lead: "Des programmes publics et des missions citoyennes que vous pouvez rejoindre.",
+      loadFailed: "Impossible de charger les missions.",
       signIn: "Connectez-vous",
       signInRest: "pour parcourir et rejoindre des missions.",
       tabs: { all: "Toutes ({count})", mine: "Les miennes ({count})", forYou: "Pour vous ({count})" },
@@ -166,6 +171,7 @@ export const missions = defineNamespace(
     hi: {
       title: "मिशन",
       lead: "सरकारी कार्यक्रम और सामुदायिक मिशन, जिनसे आप जुड़ सकते हैं।",
+      loadFailed: "मिशन लोड नहीं हो सके।",
       signIn: "साइन इन करें",
       signInRest: "ताकि आप मिशन देख सकें और उनसे जुड़ सकें।",
       tabs: { all: "सभी ({count})", mine: "मेरे ({count})", forYou: "आपके लिए ({count})" },
@@ -198,6 +204,7 @@ export const missions = defineNamespace(
     it: {
       title: "Missioni",
       lead: "Programmi pubblici e missioni di comunità a cui puoi unirti.",
+      loadFailed: "Impossibile caricare le missioni.",
       signIn: "Accedi",
       signInRest: "per scoprire le missioni e unirti.",
       tabs: { all: "Tutte ({count})", mine: "Mie ({count})", forYou: "Per te ({count})" },
@@ -230,6 +237,7 @@ export const missions = defineNamespace(
     ja: {
       title: "ミッション",
       lead: "参加できる政府プログラムとコミュニティミッションです。",
+      loadFailed: "ミッションを読み込めませんでした。",
       signIn: "サインイン",
       signInRest: "するとミッションを探して参加できます。",
       tabs: { all: "すべて ({count})", mine: "マイ ({count})", forYou: "おすすめ ({count})" },
@@ -262,6 +270,7 @@ export const missions = defineNamespace(
     ko: {
       title: "미션",
       lead: "참여할 수 있는 정부 프로그램과 커뮤니티 미션입니다.",
+      loadFailed: "미션을 불러오지 못했습니다.",
       signIn: "로그인",
       signInRest: "하면 미션을 둘러보고 참여할 수 있습니다.",
       tabs: { all: "전체 ({count})", mine: "내 미션 ({count})", forYou: "추천 ({count})" },
@@ -294,6 +303,7 @@ export const missions = defineNamespace(
     pt: {
       title: "Missões",
       lead: "Programas do governo e missões comunitárias em que você pode entrar.",
+      loadFailed: "Não foi possível carregar as missões.",
       signIn: "Entre",
       signInRest: "para explorar missões e participar delas.",
       tabs: { all: "Todas ({count})", mine: "Minhas ({count})", forYou: "Para você ({count})" },
@@ -326,6 +336,7 @@ export const missions = defineNamespace(
     zh: {
       title: "任务",
       lead: "你可以参加的政府项目和社区任务。",
+      loadFailed: "无法加载任务。",
       signIn: "登录",
       signInRest: "后即可浏览并参加任务。",
       tabs: { all: "全部 ({count})", mine: "我的 ({count})", forYou: "为你推荐 ({count})" },

@@ -9,10 +9,12 @@ export type AccountMessage =
   | { text: string };
 
 // Tested in this order, case-insensitively. "rate" counts only as a word ("429: rate limited"), so a
-// text such as "could not generate a code" is not taken for a rate limit.
+// text such as "could not generate a code" is not taken for a rate limit. Servers write the word in
+// identifiers too ("rate_limited", "RATE_LIMIT_EXCEEDED", "ratelimit"), so "_" separates words here
+// and the run-together "ratelimit" counts as well.
 const codeErrors: readonly (readonly [RegExp, CodeErrorKey])[] = [
   [/invalid phone|phone number/, "invalidPhone"],
-  [/too many|\brate\b/, "tooManyAttempts"],
+  [/too many|(?<![a-z0-9])rate(?![a-z0-9])|(?<![a-z0-9])ratelimit/, "tooManyAttempts"],
   [/expired/, "codeExpired"],
   [/incorrect|invalid code|code/, "incorrectCode"],
 ];

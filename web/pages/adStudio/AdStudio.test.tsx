@@ -105,7 +105,6 @@ describe("Review", () => {
   });
 
   it("retries only the networks that failed, so no network gets the same post twice", async () => {
-    vi.stubGlobal("confirm", vi.fn().mockReturnValue(true));
     let instagramFails = true;
     const server = serveStudio((request) => {
       if (request.path !== "/ad-studio/publish") return undefined;
@@ -116,6 +115,7 @@ describe("Review", () => {
     openTabs("/admin/ads/review");
     const card = (await screen.findByText("Kept close", { selector: "h3" })).closest("article") as HTMLElement;
     fireEvent.click(within(card).getByText("Publish"));
+    fireEvent.click(within(await screen.findByRole("alertdialog")).getByRole("button", { name: "OK" }));
     await within(card).findByText("Failed — retry");
     const posted = () => server.received.filter((request) => request.path === "/ad-studio/publish").map((request) => (request.body as { platforms: string[] }).platforms[0]);
     expect(posted().sort()).toEqual(["facebook", "instagram", "tiktok"]);
@@ -127,20 +127,23 @@ describe("Review", () => {
     });
     instagramFails = false;
     fireEvent.click(within(card).getByText("Failed — retry"));
+    fireEvent.click(within(await screen.findByRole("alertdialog")).getByRole("button", { name: "OK" }));
     await within(card).findByText("Published ✓");
     expect(posted().sort()).toEqual(["facebook", "instagram", "instagram", "tiktok"]);
     expect(server.received.find((request) => request.method === "POST" && request.path === "/ad-studio/approvals")?.body).toEqual({ variantId: "v-clean", decision: "approved" });
   });
 
   it("will not publish a variant without a public video", async () => {
-    const alert = vi.fn();
-    vi.stubGlobal("alert", alert);
     const server = installFakeServer((request) =>
       request.path === "/ad-studio/variants" ? reply({ variants: [{ ...variants[0], mp4: { vertical: "file:///tmp/ad.mp4" } }] }) : reply({}),
     );
     openTabs("/admin/ads/review");
     fireEvent.click(await screen.findByRole("button", { name: "Publish" }));
-    expect(alert).toHaveBeenCalledWith("This variant has no public video URL yet — re-generate so it uploads to GCS.");
+    const notice = await screen.findByRole("alertdialog", { name: "This variant has no public video URL yet — re-generate so it uploads to GCS." });
+    // A notice has nothing to cancel: "OK" alone dismisses it.
+    expect(within(notice).getAllByRole("button").map((button) => button.textContent)).toEqual(["OK"]);
+    fireEvent.click(within(notice).getByRole("button", { name: "OK" }));
+    expect(screen.queryByRole("alertdialog")).toBeNull();
     expect(server.received.some((request) => request.path === "/ad-studio/publish")).toBe(false);
   });
 });

@@ -1,5 +1,6 @@
 // The Ads tab: the ad account, every published post with its Facebook ads, pausing and boosting.
 import { useState } from "react";
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { publishTo, saveSetting, studioSend } from "./adStudioApi";
@@ -26,21 +27,22 @@ const loadBoosts = () => loadPart("/ads/boosts", readBoosts, []);
 
 function PostCard({ post, boosts, accountId }: { post: PublishedPost; boosts: Boost[]; accountId: string }) {
   const t = useTranslator("adsPanel");
+  const confirm = useConfirm();
   const { revalidate } = useAdStudio();
   const [open, setOpen] = useState(false);
   const [status, setStatus] = useState("");
 
   const postToFacebook = async () => {
     if (post.variant === undefined) {
-      window.alert(t("notInManifest"));
+      await confirm.tell(t("notInManifest"));
       return;
     }
     const video = facebookVideo(post.variant);
     if (!isPublicVideoUrl(video)) {
-      window.alert(t("noVideo"));
+      await confirm.tell(t("noVideo"));
       return;
     }
-    if (!window.confirm(t("confirmPostFacebook", { name: post.title }))) return;
+    if (!(await confirm.ask(t("confirmPostFacebook", { name: post.title })))) return;
     setStatus(t("postingFacebook"));
     const result = await publishTo(post.variantId, "facebook", captionFor(post.variant, "facebook"), video).catch(() => null);
     setStatus(result?.ok === true ? "" : t("failed", { msg: String(result?.status ?? "error") }));
@@ -48,13 +50,14 @@ function PostCard({ post, boosts, accountId }: { post: PublishedPost; boosts: Bo
   };
 
   const setAdStatus = async (boost: Boost, next: "active" | "paused") => {
-    if (next === "active" && !window.confirm(t("confirmActivate", { budget: boost.dailyBudget }))) return;
+    if (next === "active" && !(await confirm.ask(t("confirmActivate", { budget: boost.dailyBudget })))) return;
     await studioSend("POST", "/ads/update", { adId: boost.adId, status: next });
     await revalidate();
   };
 
   return (
     <article className="flex flex-col gap-2 rounded-xl border border-white/10 bg-white/5 p-3 text-sm" data-testid="ad-post">
+      {confirm.dialog}
       <header className="flex flex-wrap items-center gap-2">
         <h3 className="font-medium">{post.title}</h3>
         <span className="text-xs text-zinc-500">{post.platforms.join(" · ")}</span>

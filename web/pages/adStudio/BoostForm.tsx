@@ -1,5 +1,6 @@
 // The boost form of a Facebook post: budget, goal, audience, countries, ages and interests.
 import { useEffect, useState } from "react";
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { studioJson, studioSend } from "./adStudioApi";
@@ -48,6 +49,7 @@ function useInterestSearch(search: string): Interest[] {
 
 export function BoostForm({ post, accountId, hasAds, onClose, onCreated }: { post: PublishedPost; accountId: string; hasAds: boolean; onClose: () => void; onCreated: () => Promise<void> }) {
   const t = useTranslator("adsPanel");
+  const confirm = useConfirm();
   const [choice, setChoice] = useState(defaultBoost);
   const [search, setSearch] = useState("");
   const [chosen, setChosen] = useState<Interest[]>([]);
@@ -59,11 +61,11 @@ export function BoostForm({ post, accountId, hasAds, onClose, onCreated }: { pos
 
   const create = async () => {
     if (accountId === "") {
-      window.alert(t("selectAccountFirst"));
+      await confirm.tell(t("selectAccountFirst"));
       return;
     }
     const question = `${hasAds ? `${t("alreadyHasAds")} ` : ""}${choice.active ? t("confirmActiveAd", { budget: choice.budget }) : t("confirmPausedAd")}`;
-    if (!window.confirm(question)) return;
+    if (!(await confirm.ask(question))) return;
     const answer = await studioSend("POST", "/ads/boost", boostBody(post, accountId, { ...choice, interests: chosen.map((interest) => interest.id) }));
     if (answer.ok) {
       setStatus("");
@@ -76,6 +78,7 @@ export function BoostForm({ post, accountId, hasAds, onClose, onCreated }: { pos
 
   return (
     <div className="flex flex-col gap-3 rounded-lg border border-white/10 bg-black/40 p-3 text-sm" data-testid="boost-form">
+      {confirm.dialog}
       <label className="flex items-center gap-2">
         <span className="w-40 text-zinc-400">{t("budget")}</span>
         <input type="number" min={1} value={choice.budget} onChange={(event) => set({ budget: Math.max(1, Number(event.target.value) || 1) })} className="w-24 rounded bg-zinc-900 px-2 py-1" />

@@ -1,6 +1,7 @@
 // One approved variant in Publish: a caption, a status and a post button per network, with
 // refreshing and unpublishing the posts it already has.
 import { useEffect, useState } from "react";
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { forgetPost, postStatusUrls, publishTo, unpublish } from "./adStudioApi";
@@ -26,6 +27,7 @@ function FacebookNote({ caption, link }: { caption: string; link: string }) {
 
 export function PublishCard({ variant, publication, link }: { variant: AdVariant; publication: Publication | undefined; link: string }) {
   const t = useTranslator("publishPanel");
+  const confirm = useConfirm();
   const { revalidate } = useAdStudio();
   const [captions, setCaptions] = useState<Record<Platform, string>>(() => ({
     tiktok: captionFor(variant, "tiktok"),
@@ -36,7 +38,9 @@ export function PublishCard({ variant, publication, link }: { variant: AdVariant
   const [urls, setUrls] = useState<Partial<Record<string, string>>>(() =>
     Object.fromEntries((publication?.postIds ?? []).filter((post) => post.postUrl !== "").map((post) => [post.platform, post.postUrl])),
   );
-  const live = publication?.platforms ?? [];
+  // Posted in this visit: live at once, before the studio's reload says so too. One mark either way.
+  const [posted, setPosted] = useState<Platform[]>([]);
+  const live = [...new Set([...(publication?.platforms ?? []), ...posted])];
   const postIds = postIdsOf(publication);
 
   const refresh = async () => {
@@ -53,18 +57,19 @@ export function PublishCard({ variant, publication, link }: { variant: AdVariant
   const post = async (platform: Platform) => {
     const video = previewVideo(variant);
     if (!isPublicVideoUrl(video)) {
-      window.alert(t("localOnly"));
+      await confirm.tell(t("localOnly"));
       return;
     }
     const isRepost = live.includes(platform);
     const question = !isRepost ? "confirmPost" : platform === "facebook" ? "confirmRepublish" : "confirmRepublishCantDelete";
-    if (!window.confirm(t(question, { platform: t(`platforms.${platform}`) }))) return;
+    if (!(await confirm.ask(t(question, { platform: t(`platforms.${platform}`) })))) return;
     setStatuses((current) => ({ ...current, [platform]: t("posting") }));
     try {
       if (isRepost) await forgetPost(variant.id, platform);
       const result = await publishTo(variant.id, platform, captions[platform], video);
       if (result.postUrl !== "") setUrls((current) => ({ ...current, [platform]: result.postUrl }));
-      setStatuses((current) => ({ ...current, [platform]: result.ok ? t("live") : t("error", { status: result.status }) }));
+      if (result.ok) setPosted((current) => [...current, platform]);
+      setStatuses((current) => ({ ...current, [platform]: result.ok ? undefined : t("error", { status: result.status }) }));
     } catch (error) {
       setStatuses((current) => ({ ...current, [platform]: error instanceof Error ? error.message : String(error) }));
     }
@@ -73,14 +78,15 @@ export function PublishCard({ variant, publication, link }: { variant: AdVariant
 
   const remove = async () => {
     if (postIds.length === 0) return;
-    if (!window.confirm(t("confirmUnpublish", { name: variant.title || variant.id }))) return;
+    if (!(await confirm.ask(t("confirmUnpublish", { name: variant.title || variant.id })))) return;
     const answers = await Promise.all(postIds.map((id) => unpublish(id).catch(() => null)));
     await revalidate();
-    if (!answers.some((answer) => answer?.ok === true)) window.alert(t("unpublishFailed"));
+    if (!answers.some((answer) => answer?.ok === true)) await confirm.tell(t("unpublishFailed"));
   };
 
   return (
     <article className="flex flex-col gap-3 rounded-xl border border-white/10 bg-white/5 p-4" data-testid="publish-card">
+      {confirm.dialog}
       <header className="flex flex-wrap items-center gap-3">
         <h3 className="font-medium">{variant.title || variant.id}</h3>
         <code className="text-xs text-zinc-500">{variant.id}</code>

@@ -54,10 +54,12 @@ describe("Publish", () => {
   });
 
   it("forgets a live post before posting it again", async () => {
-    vi.stubGlobal("confirm", vi.fn().mockReturnValue(true));
     const server = serve({ ...base, "/publishes": { published: { v1: { platforms: ["tiktok"], postIds: [{ platform: "tiktok", id: "t1", ayrshareId: "a1", postUrl: "" }] } } } });
     openTab("publish", <PublishTab />);
     fireEvent.click(within(await screen.findByTestId("publish-tiktok")).getByText("Re-publish"));
+    const question = await screen.findByRole("alertdialog");
+    expect(question.textContent).toContain("TikTok");
+    fireEvent.click(within(question).getByRole("button", { name: "OK" }));
     await waitFor(() => expect(server.requests()).toContain("POST /ad-studio/publish"));
     const actions = server.requests().filter((line) => line.startsWith("POST"));
     expect(actions.slice(0, 2)).toEqual(["POST /ad-studio/forget", "POST /ad-studio/publish"]);
@@ -67,7 +69,6 @@ describe("Publish", () => {
 
 describe("Ads", () => {
   it("boosts a Facebook post with the launch markets and the title cut to 60 characters", async () => {
-    vi.stubGlobal("confirm", vi.fn().mockReturnValue(true));
     const server = serve({
       ...base,
       "/settings": { settings: { ad_account_id: "act_1" } },
@@ -79,6 +80,7 @@ describe("Ads", () => {
     expect(await screen.findByText("❚❚ Paused")).toBeTruthy();
     fireEvent.click(screen.getByText("Boost again…"));
     fireEvent.click(screen.getByText("Create paused ad"));
+    fireEvent.click(within(await screen.findByRole("alertdialog")).getByRole("button", { name: "OK" }));
     await waitFor(() => expect(server.requests()).toContain("POST /ad-studio/ads/boost"));
     expect(server.received.find((request) => request.path === "/ad-studio/ads/boost")?.body).toEqual({
       variantId: "v1",

@@ -1,5 +1,6 @@
 // One variant in Review: preview, copy issues, the decision, figures once published, and publishing.
 import { useState } from "react";
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { deleteVariant, postDecision } from "./adStudioApi";
@@ -35,6 +36,7 @@ function Figures({ stats }: { stats: VariantStats | undefined }) {
 
 export function VariantCard({ variant, stats }: { variant: AdVariant; stats: VariantStats | undefined }) {
   const t = useTranslator("reviewPanel");
+  const confirm = useConfirm();
   const { root, patchRoot, revalidate } = useAdStudio();
   const decision = root.approvals[variant.id];
   const publication = root.published[variant.id];
@@ -57,10 +59,10 @@ export function VariantCard({ variant, stats }: { variant: AdVariant; stats: Var
   };
 
   const remove = async () => {
-    if (!window.confirm(t("confirmDelete", { name }))) return;
+    if (!(await confirm.ask(t("confirmDelete", { name })))) return;
     const answer = await deleteVariant(variant.id).catch(() => null);
     if (answer === null || !answer.ok) {
-      window.alert(t("deleteFailed"));
+      await confirm.tell(t("deleteFailed"));
       return;
     }
     await revalidate();
@@ -68,10 +70,10 @@ export function VariantCard({ variant, stats }: { variant: AdVariant; stats: Var
 
   const publish = async () => {
     if (!isPublicVideoUrl(video)) {
-      window.alert(t("noPublicUrl"));
+      await confirm.tell(t("noPublicUrl"));
       return;
     }
-    if (!window.confirm(t("confirmPublish", { name }))) return;
+    if (!(await confirm.ask(t("confirmPublish", { name })))) return;
     setPublishState("publishing");
     const targets = platformsToPost(live);
     const succeeded = await postToPlatforms(variant, targets, video);
@@ -105,6 +107,7 @@ export function VariantCard({ variant, stats }: { variant: AdVariant; stats: Var
 
   return (
     <article className="flex flex-col gap-2 rounded-xl border border-white/10 bg-white/5 p-3" data-testid="variant-card">
+      {confirm.dialog}
       {video === undefined ? (
         <div className="flex aspect-[9/16] max-h-80 items-center justify-center rounded-lg bg-black text-xs text-zinc-500">{t("noPreview")}</div>
       ) : (

@@ -52,6 +52,8 @@ describe("the admin frame's access check", () => {
     await advance(0);
     expect(screen.getByText("overview page")).toBeTruthy();
     expect(screen.getByRole("link", { name: "Overview" }).getAttribute("aria-current")).toBe("page");
+    // No administration page shows missions, so the navigation offers none.
+    expect(screen.queryByRole("link", { name: "Missions" })).toBeNull();
     expect(server.requests()).toEqual(["GET /admin/stats"]);
   });
 

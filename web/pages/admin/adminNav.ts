@@ -1,5 +1,6 @@
 // The administration navigation, in order: overview is active only on "/admin" itself, every other
-// entry on any path under its address.
+// entry on any path under its address. Only pages that exist are offered: an entry without a page would
+// land on the talk screen.
 
 export const adminNavEntries = [
   { key: "overview", href: "/admin" },
@@ -10,7 +11,6 @@ export const adminNavEntries = [
   { key: "wallet", href: "/admin/wallet" },
   { key: "models", href: "/admin/models" },
   { key: "shapes", href: "/admin/shapes" },
-  { key: "missions", href: "/admin/missions" },
   { key: "ads", href: "/admin/ads" },
 ] as const;
 

@@ -5,9 +5,10 @@ import { useCallback } from "react";
 import { useSearchParams } from "react-router";
 import { useOAuthGate } from "../../api";
 import { useTranslator, type Translator } from "../../i18n";
+import { serverErrorText } from "../shared";
 import { exchangeCode, type ExchangeOutcome } from "./callbackApi";
 import type { OAuthCallbackConfig } from "./callbackConfigs";
-import { failureMessageOf, providerErrorMessage } from "./callbackMessage";
+import { providerErrorMessage } from "./callbackMessage";
 import { Connected, ReturnCard, ReturnError, Working } from "./ReturnCard";
 import { ReturnFullPage } from "./ReturnFullPage";
 import { takeReturnState, UnrequestedReturn } from "./returnState";
@@ -60,9 +61,11 @@ function exchangeError(
   provider: string,
 ): string | null {
   if (exchange === null) return null;
+  // The engine's words for a lost connection or the time limit ("Fetch is aborted") mean nothing to a
+  // person: those read as the provider's failure text.
   if (!exchange.ok) {
     if (exchange.error instanceof UnrequestedReturn) return t("unrequested");
-    return failureMessageOf(exchange.error) ?? t(`${provider}.failure`);
+    return serverErrorText(exchange.error) ?? t(`${provider}.failure`);
   }
   const outcome = exchange.value;
   return outcome.taken ? null : (outcome.error ?? t("requestFailed", { status: outcome.status }));

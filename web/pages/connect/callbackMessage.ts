@@ -19,9 +19,3 @@ export function providerErrorMessage(
   if (providerError !== null) return t("providerError", { label, error: providerError });
   return hasCode ? null : t("noCode", { label });
 }
-
-/** A failed request's own message, or null for a failure that carries none. */
-export function failureMessageOf(error: unknown): string | null {
-  const message = typeof error === "object" && error !== null && "message" in error ? error.message : error;
-  return typeof message === "string" && message.trim() !== "" ? message : null;
-}

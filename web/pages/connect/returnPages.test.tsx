@@ -105,7 +105,8 @@ describe("a provider's return", () => {
     ["a refusal without an error", () => new Response("oops", { status: 500 }), "Request failed (500)"],
     ["a lapsed session, which is not renewed", () => Response.json({ detail: "expired" }, { status: 401 }), "Request failed (401)"],
     ["a refusal with its error", () => Response.json({ error: "The code has expired." }, { status: 400 }), "The code has expired."],
-    ["a network failure", () => Promise.reject(new TypeError("Load failed")), "Load failed"],
+    ["a network failure, in the provider's words, not the engine's", () => Promise.reject(new TypeError("Load failed")), "Failed to connect GitHub. Please try again."],
+    ["an abort without its reason", () => Promise.reject(new DOMException("Fetch is aborted", "AbortError")), "Failed to connect GitHub. Please try again."],
     ["a failure without a message", () => Promise.reject(new Error("")), "Failed to connect GitHub. Please try again."],
   ])("shows %s and stays", async (_, reply, message) => {
     answer = reply;
@@ -117,7 +118,7 @@ describe("a provider's return", () => {
     answer = () => Response.json({});
   });
 
-  it("abandons the code exchange after 10 seconds and says so", async () => {
+  it("abandons the code exchange after 10 seconds and says so in the provider's words", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     let signal: AbortSignal | undefined;
     const hanging = vi.fn((_url: string, init?: RequestInit) => {
@@ -131,7 +132,8 @@ describe("a provider's return", () => {
     await act(() => vi.advanceTimersByTimeAsync(9_900));
     expect(screen.getByRole("status").textContent).toBe("Connecting Todoist...");
     await act(() => vi.advanceTimersByTimeAsync(200));
-    expect(screen.getByRole("alert").textContent).toBe("The request timed out.");
+    // The engine drops the abort's reason ("Fetch is aborted"); the page says it in the provider's words.
+    expect(screen.getByRole("alert").textContent).toBe("Failed to connect Todoist. Please try again.");
     expect(hanging).toHaveBeenCalledTimes(1);
     answer = () => Response.json({});
   });

@@ -141,7 +141,8 @@ describe("the country dashboard", () => {
     expect(screen.getByText("Collect")).toBeTruthy();
     const report = screen.getByRole("link", { name: /Spotted this issue/ });
     expect(report.getAttribute("href")).toBe("/feedback?category=environment&country=JAM");
-    expect(screen.getByRole("link", { name: /See activity/ }).getAttribute("href")).toBe("/m/cm-1");
+    const hrefs = screen.getAllByRole("link").map((link) => link.getAttribute("href") ?? "");
+    expect(hrefs.filter((href) => href.startsWith("/m/"))).toEqual([]);
     fireEvent.click(screen.getByText("Pothole map"));
     expect(screen.queryByText("Collect")).toBeNull();
     expect(screen.getByText("Steps coming soon — join to help shape this mission.")).toBeTruthy();

@@ -1,5 +1,4 @@
 // The dashboard's two mission cards: a government programme and a community mission.
-import { Link } from "react-router";
 import { civicCategoryById } from "../../civic";
 import { useTranslator } from "../../i18n";
 import type { CountryMission, GovernmentProgramme } from "./countryTypes";
@@ -54,6 +53,8 @@ export function ProgrammeCard({ mission, alpha3, isOpen, onToggle, joinState, on
   );
 }
 
+// No page answers a community mission's own address yet, so the open card offers no link to one: it
+// would only land on the talk screen.
 export function CommunityCard({ mission, alpha3, isOpen, onToggle, joinState, onJoin }: CardProps<CountryMission>) {
   const t = useTranslator("missionCard");
   const category = mission.category ? civicCategoryById(mission.category) : undefined;
@@ -86,10 +87,6 @@ export function CommunityCard({ mission, alpha3, isOpen, onToggle, joinState, on
           ) : (
             <p className="text-zinc-400">{t("stepsComingSoon")}</p>
           )}
-          <Link to={`/m/${encodeURIComponent(String(mission.id))}`} className="flex items-center justify-between gap-2 text-zinc-300 hover:text-white">
-            <span>{t("seeActivity")}</span>
-            <span className="shrink-0 text-xs text-sky-300">{t("openMission")}</span>
-          </Link>
         </>
       }
       feedbackPath={feedbackPathFor(mission.category, alpha3)}

@@ -1,6 +1,8 @@
 // The "New Document" dialog: title, kind and an optional prompt; the document is written on "Generate".
-import { useEffect, useRef, useState } from "react";
+import { useRef, useState } from "react";
 import { getAccessToken } from "../../api";
+import { ModalDialog } from "../../dialog";
+import { serverErrorText } from "../shared";
 import type { Translator } from "../../i18n";
 import { createDocument, type DocumentCreation, type NewDocument } from "./createDocument";
 import type { DocumentRow } from "./documentRow";
@@ -25,18 +27,6 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
   const titleField = useRef<HTMLInputElement>(null);
   const busy = phase.kind !== "editing";
 
-  const close = useRef(onClose);
-  close.current = onClose;
-
-  useEffect(() => {
-    titleField.current?.focus();
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") close.current();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, []);
-
   const generate = () => {
     if (busy || input.title.trim() === "") return;
     if (getAccessToken() === null) {
@@ -50,22 +40,20 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
         setTimeout(() => onCreated(row), kCreatedShownMs);
       })
       .catch((error: unknown) => {
-        const message = error instanceof Error && error.message !== "" ? error.message : t("failed");
-        setPhase({ kind: "editing", error: message });
+        setPhase({ kind: "editing", error: serverErrorText(error) ?? t("failed") });
       });
   };
 
   return (
-    <div
-      className="fixed inset-0 z-50 flex items-center justify-center bg-black/70 px-6"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose();
-      }}
+    <ModalDialog
+      label={t("newDocument")}
+      onClose={onClose}
+      initialFocus={titleField}
+      layerClassName="z-50 flex items-center justify-center bg-black/70 px-6"
+      className="w-full max-w-md rounded-2xl border border-white/10 bg-zinc-950 p-6"
     >
       <form
-        role="dialog"
-        aria-label={t("newDocument")}
-        className="flex w-full max-w-md flex-col gap-3 rounded-2xl border border-white/10 bg-zinc-950 p-6"
+        className="flex flex-col gap-3"
         onSubmit={(event) => {
           event.preventDefault();
           generate();
@@ -125,6 +113,6 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
           </button>
         </div>
       </form>
-    </div>
+    </ModalDialog>
   );
 }

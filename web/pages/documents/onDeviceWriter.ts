@@ -1,7 +1,7 @@
-// The on-device document writer: a downloaded model that runs on WebGPU and writes Markdown.
-//
-// This shell's web view (WebKitGTK) has no WebGPU, so no writer is installed here and the server
-// writes every document; a build whose web view can run the model installs one in its place.
+// The on-device document writer: a downloaded model that runs on WebGPU and writes Markdown. Where the
+// web view has no WebGPU (this shell's WebKitGTK among them) or no model is downloaded, the server
+// writes; the model library is only loaded once WebGPU is there.
+import { cachedLocalModels, hasWebGPU, writeDocumentLocal } from "../../localModel";
 
 export interface OnDeviceWriter {
   hasWebGPU(): boolean;
@@ -10,7 +10,11 @@ export interface OnDeviceWriter {
   writeDocumentLocal(modelId: string, topic: string, type: string): Promise<string>;
 }
 
-export const installedOnDeviceWriter: OnDeviceWriter | null = null;
+export const installedOnDeviceWriter: OnDeviceWriter = {
+  hasWebGPU,
+  cachedLocalModels,
+  writeDocumentLocal: (modelId, topic, type) => writeDocumentLocal(modelId, topic, type),
+};
 
 /** The model that should write, or null when the server must. */
 export async function localModelFor(writer: OnDeviceWriter | null): Promise<string | null> {

@@ -20,7 +20,7 @@ export function useExploreMissions(isWanted: boolean): ExploreMissions | null {
     // is the one to keep.
     bestEffort(
       Promise.all([fetchGovernmentMissions(), fetchEnrolments(), fetchMatches()]).then(([missions, enrolments, matches]) =>
-        setLists({ missions, enrolments, matches }),
+        setLists({ missions: missions ?? [], enrolments: enrolments ?? [], matches: matches ?? [] }),
       ),
       "loading the missions of the Explore page",
     );

@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { useLocale, type Translator } from "../../i18n";
 import type { HealthSource } from "../../platform";
-import type { HealthSummary } from "./healthSummary";
+import type { HealthSummaryLoad } from "./loadHealthSummary";
 import { Tile } from "./Tile";
 import { bmiTint, sleepTint } from "./tints";
 
@@ -25,13 +25,13 @@ function fixed(value: number | undefined, digits: number): string | undefined {
 
 export interface AppleHealthSectionsProps {
   source: HealthSource;
-  summary: HealthSummary | null;
+  summary: HealthSummaryLoad;
   t: Translator;
 }
 
 export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsProps) {
   const locale = useLocale();
-  if (source === "appleDeviceBrowser" || source === "none") {
+  if (source === "appleDeviceBrowser" || source === "none" || summary === "unavailable") {
     const text = source === "appleDeviceBrowser" ? t("appleHealth.download") : t("appleHealth.unavailable");
     return (
       <>

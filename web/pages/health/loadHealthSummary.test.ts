@@ -33,8 +33,13 @@ describe("loading the summary", () => {
     expect(JSON.parse(kept.meta.get(kHealthCacheKey)!)).toMatchObject({ activeEnergy: { today: 352 } });
   });
 
+  it("tells a desktop without health data apart from one not asked yet, and caches neither", async () => {
+    const kept = metaStore();
+    expect(await loadHealthSummary(sources({ store: kept, getHealthData: () => Promise.resolve('{"available":false}') }))).toBe("unavailable");
+    expect(kept.setMeta).not.toHaveBeenCalled();
+  });
+
   it.each([
-    ["unavailable", '{"available":false}'],
     ["not authorized", '{"available":true,"authorized":false}'],
     ["not JSON", "HealthKit exploded"],
   ])("neither shows nor caches an answer that is %s", async (_, answer) => {

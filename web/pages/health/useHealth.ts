@@ -7,8 +7,7 @@ import { healthSource } from "../../platform";
 import { parseRecordList, type JsonRecord } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
 import type { ClinicalRecord } from "./clinicalRecords";
-import type { HealthSummary } from "./healthSummary";
-import { loadHealthSummary } from "./loadHealthSummary";
+import { loadHealthSummary, type HealthSummaryLoad } from "./loadHealthSummary";
 import { reportDropped } from "../../logging";
 
 // Loaded once on mounting; a load that fails leaves the first value, as every section here wants.
@@ -39,8 +38,8 @@ const loadSummary = () =>
     now: () => new Date(),
   });
 
-export function useHealthSummary(): HealthSummary | null {
-  return useLoaded<HealthSummary | null>(loadSummary, null)[0];
+export function useHealthSummary(): HealthSummaryLoad {
+  return useLoaded<HealthSummaryLoad>(loadSummary, null)[0];
 }
 
 export interface StoredList {

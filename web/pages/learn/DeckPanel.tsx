@@ -1,5 +1,7 @@
 // One deck on the "Decks" tab: its counters, practice, sharing, deletion, publishing and credential.
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
+import { bestEffort } from "../../logging";
 import { CredentialPanel } from "./CredentialPanel";
 import { isStarterDeck } from "./deckStore";
 import { deckStats } from "./deckStats";
@@ -41,12 +43,14 @@ export function DeckPanel({ deck, learn, onPractise }: DeckPanelProps) {
         : t("decks.nextReview", { when: dueText(t, stats.nextDueAtMs, learn.nowMs) });
   const isOwn = !isStarterDeck(deck);
 
-  const remove = () => {
-    if (window.confirm(t("decks.confirmDelete"))) void learn.removeDeck(deck.id);
+  const confirm = useConfirm();
+  const remove = async () => {
+    if (await confirm.ask(t("decks.confirmDelete"))) await learn.removeDeck(deck.id);
   };
 
   return (
     <article className={`${panel} relative flex flex-col gap-4`} aria-label={deckText(t, deck.id, "title", deck.title)}>
+      {confirm.dialog}
       <div className="flex items-start justify-between gap-3">
         <div className="min-w-0">
           <h2 className="text-lg font-medium">{deckText(t, deck.id, "title", deck.title)}</h2>
@@ -55,7 +59,7 @@ export function DeckPanel({ deck, learn, onPractise }: DeckPanelProps) {
         <div className="flex shrink-0 items-center gap-2">
           <ShareControl deck={deck} />
           {isOwn ? (
-            <button type="button" className={quietButton} onClick={remove}>
+            <button type="button" className={quietButton} onClick={() => bestEffort(remove(), "deleting a deck")}>
               {t("decks.delete")}
             </button>
           ) : null}

@@ -109,15 +109,16 @@ describe("the Learn page", () => {
 
   it("deletes a deck after confirmation only, and restores the starter decks", async () => {
     await localStore.setMeta(kDecksKey, JSON.stringify([masteredDeck]));
-    const confirm = vi.fn().mockReturnValueOnce(false).mockReturnValueOnce(true);
-    vi.stubGlobal("confirm", confirm);
     await openPage();
     const panel = deckPanel("Capitals I know");
+    const question = () => screen.getByRole("alertdialog", { name: "Delete this deck and its progress?" });
     fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
+    fireEvent.click(within(question()).getByRole("button", { name: "Cancel" }));
+    expect(screen.queryByRole("alertdialog")).toBeNull();
     expect(screen.getAllByRole("article")).toHaveLength(1);
     fireEvent.click(within(panel).getByRole("button", { name: "Delete" }));
+    fireEvent.click(within(question()).getByRole("button", { name: "OK" }));
     await screen.findByText("No decks yet");
-    expect(confirm).toHaveBeenCalledWith("Delete this deck and its progress?");
     expect(await storedDecks()).toEqual([]);
     fireEvent.click(screen.getByRole("button", { name: "Restore starter decks" }));
     await waitFor(async () => expect(await storedDecks()).toHaveLength(3));
@@ -161,7 +162,7 @@ describe("decks from outside", () => {
   it.each([
     ["keeps only the questions that pass the check", [{ kind: "short", prompt: "Gas?", answer: "co2" }, { kind: "numeric", prompt: "n?", answer: "" }], "Photosynthesis basics"],
     ["refuses a deck with no valid question", [{ kind: "mcq", prompt: "p", options: ["a"], answer: 0 }], null],
-  ])("generation %s", async (_case, questions, title) => {
+  ])("generation %s, on the Create tab", async (_case, questions, title) => {
     storeTokens("access-1", "refresh-1");
     serve({ "GET /marketplace/decks": reply([]), "POST /learn/generate-deck": generated(questions) });
     await openPage();
@@ -172,6 +173,11 @@ describe("decks from outside", () => {
       await screen.findByText("Couldn't build a deck from that. Try a more specific topic.");
       expect(await storedDecks()).toHaveLength(3);
     } else {
+      // The generator keeps its tab: the topic is cleared and the deck is in the list.
+      await waitFor(async () => expect((await storedDecks()).map((deck) => deck.title)).toContain(title));
+      expect(screen.getByRole("tab", { name: "Create" }).getAttribute("aria-selected")).toBe("true");
+      expect((screen.getByPlaceholderText("e.g. World War II, photosynthesis, Spanish past tense") as HTMLInputElement).value).toBe("");
+      fireEvent.click(screen.getByRole("tab", { name: /^Decks/ }));
       const panel = await screen.findByRole("article", { name: title });
       expect(within(panel).getByText("Photosynthesis · 1 card")).toBeTruthy();
     }
@@ -187,7 +193,7 @@ describe("decks from outside", () => {
     expect(server.requests()).not.toContain("POST /learn/generate-deck");
   });
 
-  it("imports a pasted code and reports a cut one", async () => {
+  it("imports a pasted code on the Library tab with its report, and reports a cut one", async () => {
     await openPage();
     fireEvent.click(screen.getByRole("tab", { name: "Library" }));
     const code = encodeShareCode({ ...masteredDeck, title: "¡hola! の" });
@@ -198,6 +204,10 @@ describe("decks from outside", () => {
     fireEvent.change(box, { target: { value: `  ${code}\n` } });
     expect(screen.queryByText("That code couldn't be read. Check it was copied in full.")).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "Import deck" }));
+    await screen.findByText("Imported “¡hola! の” (1 card).");
+    expect(screen.getByRole("tab", { name: "Library" }).getAttribute("aria-selected")).toBe("true");
+    expect((box as HTMLTextAreaElement).value).toBe("");
+    fireEvent.click(screen.getByRole("tab", { name: /^Decks/ }));
     const panel = await screen.findByRole("article", { name: "¡hola! の" });
     expect(within(panel).getByText("imported · 1 card")).toBeTruthy();
   });

@@ -37,9 +37,14 @@ export default function LearnPage() {
     learn.renewClock();
     setSession(null);
   };
-  const addDeck = async (deck: LearnDeck) => {
+  // A code import and the generator report on their own tab, so they keep it; the other ways in
+  // show the new deck on the Decks tab.
+  const keepDeck = async (deck: LearnDeck) => {
     learn.renewClock();
     await learn.saveDeck(deck);
+  };
+  const addDeck = async (deck: LearnDeck) => {
+    await keepDeck(deck);
     setTab("decks");
   };
   const sessionDeck = session ? decks?.find((deck) => deck.id === session.deckId) : undefined;
@@ -79,9 +84,9 @@ export default function LearnPage() {
             ) : tab === "decks" ? (
               <DecksTab learn={learn} decks={decks} onPractise={practise} onCreate={() => setTab("create")} />
             ) : tab === "library" ? (
-              <LibraryTab learn={learn} decks={decks} onAdd={addDeck} />
+              <LibraryTab learn={learn} decks={decks} onAdd={addDeck} onKeep={keepDeck} />
             ) : (
-              <CreateTab onAdd={addDeck} />
+              <CreateTab onAdd={addDeck} onKeep={keepDeck} />
             )}
           </>
         )}

@@ -1,6 +1,7 @@
 // Publishing a deck to the community library, and taking it back.
 import { useState } from "react";
 import { ApiError, useHasAuthToken } from "../../api";
+import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import type { LearnDeck } from "./learnTypes";
 import { publishDeck, unpublishDeck } from "./learnApi";
@@ -11,6 +12,7 @@ type Message = "signIn" | "done" | "failed" | "removed" | "removeFailed";
 
 export function PublishPanel({ deck, learn }: { deck: LearnDeck; learn: LearnState }) {
   const t = useTranslator("learn");
+  const confirm = useConfirm();
   const isSignedIn = useHasAuthToken();
   const [isBusy, setBusy] = useState(false);
   const [message, setMessage] = useState<Message | null>(null);
@@ -30,7 +32,7 @@ export function PublishPanel({ deck, learn }: { deck: LearnDeck; learn: LearnSta
   };
 
   const unpublish = async (id: string) => {
-    if (!window.confirm(t("publish.confirmUnpublish"))) return;
+    if (!(await confirm.ask(t("publish.confirmUnpublish")))) return;
     setBusy(true);
     try {
       await unpublishDeck(id);
@@ -52,6 +54,7 @@ export function PublishPanel({ deck, learn }: { deck: LearnDeck; learn: LearnSta
   const isError = message === "failed" || message === "removeFailed" || message === "signIn";
   return (
     <div className="flex flex-col gap-2 border-t border-white/5 pt-3">
+      {confirm.dialog}
       <div className="flex items-center justify-between gap-3">
         <span className="text-sm text-zinc-300">{communityId ? t("publish.published") : t("publish.heading")}</span>
         {communityId ? (

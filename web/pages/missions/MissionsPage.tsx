@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { useTranslator } from "../../i18n";
-import { EmptyState, PageTabs } from "../shared";
+import { EmptyState, LoadFailure, PageTabs } from "../shared";
 import { CommunityMissionCard, EnrolmentCard } from "./MissionCards";
 import { MatchGrid, MissionGrid } from "./MissionGrids";
 import { MissionCounter } from "./MissionCounter";
@@ -58,9 +58,9 @@ function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; o
 export default function MissionsPage() {
   const t = useTranslator("missions");
   const isSignedIn = useHasAuthToken();
-  const lists = useMissionLists(isSignedIn);
+  const { load, retry } = useMissionLists(isSignedIn);
   const [tab, setTab] = useState<Tab>("mine");
-  const counts = lists ? missionCounts(lists) : null;
+  const counts = load.kind === "ready" ? missionCounts(load.lists) : null;
 
   return (
     <main className="min-h-full bg-black px-6 py-12 text-white">
@@ -82,7 +82,13 @@ export default function MissionsPage() {
               active={tab}
               onChange={(id) => setTab(id as Tab)}
             />
-            {lists === null ? <Pulse /> : <TabContent tab={tab} lists={lists} onBrowse={() => setTab("all")} />}
+            {load.kind === "loading" ? (
+              <Pulse />
+            ) : load.kind === "failed" ? (
+              <LoadFailure message={t("loadFailed")} onRetry={retry} />
+            ) : (
+              <TabContent tab={tab} lists={load.lists} onBrowse={() => setTab("all")} />
+            )}
           </>
         )}
       </div>

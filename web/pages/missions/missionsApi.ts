@@ -1,6 +1,7 @@
-// The missions calls to the maker's server, through the server client. A list that fails, or answers
-// outside 200-299, is an empty list; join and leave succeed only on a 2xx.
-import { isRecord, serverAnswer } from "../shared";
+// The missions calls to the maker's server, through the server client. A list that fails, answers
+// outside 200-299 or does not answer within the page's time limit fails the lists; join and leave
+// succeed only on a 2xx.
+import { isRecord, loadLimitSignal, serverAnswer } from "../shared";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
 function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
@@ -12,16 +13,17 @@ function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
   return [];
 }
 
-async function listAt<T>(path: string, keys: readonly string[]): Promise<T[]> {
-  const { ok, answer } = await serverAnswer(path);
-  return ok ? listIn<T>(answer, keys) : [];
+/** The list, or null when the call failed. */
+async function listAt<T>(path: string, keys: readonly string[], signal?: AbortSignal): Promise<T[] | null> {
+  const { ok, answer } = await serverAnswer(path, { signal });
+  return ok ? listIn<T>(answer, keys) : null;
 }
 
-export const fetchGovernmentMissions = () => listAt<Mission>("/missions/pelno/list", ["missions", "data"]);
-export const fetchEnrolments = () => listAt<MissionEnrollment>("/missions/pelno/mine", ["missions", "data"]);
-export const fetchMatches = () =>
-  listAt<MissionMatch>("/missions/pelno/matches", ["matches", "data"]).then((matches) => matches.filter((match) => isRecord(match.mission)));
-export const fetchCommunityMissions = () => listAt<CommunityMission>("/missions/mine", ["missions"]);
+export const fetchGovernmentMissions = (signal?: AbortSignal) => listAt<Mission>("/missions/pelno/list", ["missions", "data"], signal);
+export const fetchEnrolments = (signal?: AbortSignal) => listAt<MissionEnrollment>("/missions/pelno/mine", ["missions", "data"], signal);
+export const fetchMatches = (signal?: AbortSignal) =>
+  listAt<MissionMatch>("/missions/pelno/matches", ["matches", "data"], signal).then((matches) => matches?.filter((match) => isRecord(match.mission)) ?? null);
+export const fetchCommunityMissions = (signal?: AbortSignal) => listAt<CommunityMission>("/missions/mine", ["missions"], signal);
 
 export interface MissionLists {
   missions: Mission[];
@@ -30,13 +32,15 @@ export interface MissionLists {
   community: CommunityMission[];
 }
 
-export async function fetchMissionLists(): Promise<MissionLists> {
+/** The four lists, or null when any of them failed: the tabs and their counts need all four. */
+export async function fetchMissionLists(signal: AbortSignal = loadLimitSignal()): Promise<MissionLists | null> {
   const [missions, enrolments, matches, community] = await Promise.all([
-    fetchGovernmentMissions(),
-    fetchEnrolments(),
-    fetchMatches(),
-    fetchCommunityMissions(),
+    fetchGovernmentMissions(signal),
+    fetchEnrolments(signal),
+    fetchMatches(signal),
+    fetchCommunityMissions(signal),
   ]);
+  if (missions === null || enrolments === null || matches === null || community === null) return null;
   return { missions, enrolments, matches, community };
 }
 

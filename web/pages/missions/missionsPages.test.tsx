@@ -4,7 +4,8 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
-import { installPlannedServer, reply, type FakeServer, type PlannedAnswers } from "../../test/fakeServer";
+import { installFakeServer, installPlannedServer, reply, type FakeServer, type PlannedAnswers } from "../../test/fakeServer";
+import { kLoadLimitMs } from "../shared";
 import { MissionDetailPage } from "./MissionDetailPage";
 import MissionsPage from "./MissionsPage";
 
@@ -72,7 +73,7 @@ describe("the missions list", () => {
     ]);
   });
 
-  it("counts a paused enrolment in neither counter yet marks its mission, reads `data`, and empties failed lists", async () => {
+  it("counts a paused enrolment in neither counter yet marks its mission and reads `data`", async () => {
     serve({
       "GET /missions/pelno/list": reply({ data: [mission(7), mission(8)] }),
       "GET /missions/pelno/mine": reply({
@@ -81,10 +82,8 @@ describe("the missions list", () => {
           { id: "e2", missionId: 9, status: "completed", completedAt: "2026-01-02", mission: { title: "Nine", goalName: "Clean water" } },
         ],
       }),
-      "GET /missions/pelno/matches": reply({ error: "down" }, 503),
-      "GET /missions/mine": () => {
-        throw new TypeError("Failed to fetch");
-      },
+      "GET /missions/pelno/matches": reply({ data: [] }),
+      "GET /missions/mine": reply({ missions: [] }),
     });
     open("/missions");
     await screen.findByText("Government programs");
@@ -97,6 +96,38 @@ describe("the missions list", () => {
     const card = (title: string) => screen.getByText(title).closest("a")!;
     expect(card("Programme 7").textContent).toContain("Enrolled");
     expect(card("Programme 8").textContent).not.toContain("Enrolled");
+  });
+
+  it.each<[string, () => Response | Promise<Response>]>([
+    ["answers 503", () => reply({ error: "down" }, 503)],
+    [
+      "cannot be reached",
+      () => {
+        throw new TypeError("Failed to fetch");
+      },
+    ],
+    ["never answers", () => new Promise<Response>(() => undefined)],
+  ])("shows a list that %s as a failure, not as no missions, and loads on Try again once it works", async (_, fault) => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      let isBroken = true;
+      server = installFakeServer((request) => {
+        if (request.path === "/missions/mine" && isBroken) return fault();
+        if (request.path === "/missions/mine") return reply({ missions: [{ id: "c1", title: "Beach clean-up", my_status: "joined" }] });
+        return reply({ data: [] });
+      });
+      open("/missions");
+      await vi.advanceTimersByTimeAsync(kLoadLimitMs);
+      const failure = await screen.findByRole("alert");
+      expect(failure.textContent).toContain("Couldn't load missions.");
+      expect(screen.queryByText("No missions yet")).toBeNull();
+      isBroken = false;
+      fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+      await screen.findByText("Beach clean-up");
+      expect(screen.queryByRole("alert")).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("shows recommendations with their score and first two reasons, and community missions unlinked", async () => {

@@ -27,7 +27,7 @@ export function useMissionDetail(id: string, isSignedIn: boolean): MissionDetail
     setLoad({ kind: "loading" });
     void Promise.all([fetchMission(id), fetchEnrolments()]).then(([mission, enrolments]) => {
       if (!isLive) return;
-      setLoad(mission === null ? { kind: "missing" } : { kind: "ready", mission, isEnrolled: isEnrolledIn(enrolments, id) });
+      setLoad(mission === null ? { kind: "missing" } : { kind: "ready", mission, isEnrolled: isEnrolledIn(enrolments ?? [], id) });
     });
     return () => {
       isLive = false;

@@ -1,22 +1,28 @@
-// The four lists of the missions page, loaded together once signed in and again when the sign-in
-// state changes.
-import { useEffect, useState } from "react";
+// The four lists of the missions page, loaded together once signed in, again when the sign-in state
+// changes, and on "Try again" after a load that failed or ran out of time.
+import { useCallback, useEffect, useState } from "react";
 import { getPelnoToken } from "../../api";
+import { reportDropped } from "../../logging";
 import { fetchMissionLists, type MissionLists } from "./missionsApi";
 
-export function useMissionLists(isSignedIn: boolean): MissionLists | null {
-  const [lists, setLists] = useState<MissionLists | null>(null);
+export type MissionListsLoad = { kind: "loading" } | { kind: "failed" } | { kind: "ready"; lists: MissionLists };
+
+export function useMissionLists(isSignedIn: boolean): { load: MissionListsLoad; retry: () => void } {
+  const [load, setLoad] = useState<MissionListsLoad>({ kind: "loading" });
+  const [attempt, setAttempt] = useState(0);
   useEffect(() => {
     if (!isSignedIn && getPelnoToken() === null) return;
     let isLive = true;
-    setLists(null);
-    // Each list already fails to empty, so this settles with whatever arrived.
-    void fetchMissionLists().then((loaded) => {
-      if (isLive) setLists(loaded);
-    });
+    setLoad({ kind: "loading" });
+    fetchMissionLists()
+      .then((lists) => {
+        if (isLive) setLoad(lists === null ? { kind: "failed" } : { kind: "ready", lists });
+      })
+      .catch(reportDropped("useMissionLists: fetchMissionLists"));
     return () => {
       isLive = false;
     };
-  }, [isSignedIn]);
-  return lists;
+  }, [isSignedIn, attempt]);
+  const retry = useCallback(() => setAttempt((count) => count + 1), []);
+  return { load, retry };
 }

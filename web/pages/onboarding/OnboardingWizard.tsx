@@ -1,6 +1,7 @@
 // The first-run overlay: welcome, name, microphone, location and what the assistant can do.
 import { useEffect, useMemo, useRef, type ReactNode } from "react";
 import { useNavigate } from "react-router";
+import { ModalDialog } from "../../dialog";
 import { useTranslator, type Translator } from "../../i18n";
 import type { NamedPlace } from "./civicLocation";
 import { locationLists as defaultLists, type LocationLists } from "./locationLists";
@@ -186,7 +187,13 @@ export default function OnboardingWizard({ onClose, seams = defaultSeams, lists 
   };
 
   return (
-    <div role="dialog" aria-modal="true" aria-label={t("welcomeTitle")} className="fixed inset-0 z-50 flex flex-col bg-black text-white">
+    <ModalDialog
+      label={t("welcomeTitle")}
+      onClose={skip}
+      closesOnOutside={false}
+      layerClassName="z-50 bg-black"
+      className="flex h-full w-full flex-col text-white"
+    >
       <div className="flex items-center justify-between px-6 py-4">
         {wizard.step > 1 ? (
           <button type="button" onClick={wizard.back} className="text-sm text-zinc-400 hover:text-white">
@@ -211,6 +218,6 @@ export default function OnboardingWizard({ onClose, seams = defaultSeams, lists 
           <span key={step} data-step={step} className={`size-1.5 rounded-full ${step === wizard.step ? "bg-white" : "bg-[#3f3f46]"}`} />
         ))}
       </div>
-    </div>
+    </ModalDialog>
   );
 }

@@ -2,7 +2,7 @@
 // application keeps the dialog open with what was entered.
 import { useState } from "react";
 import type { Translator } from "../../i18n";
-import { Dialog } from "./Dialog";
+import { TitledDialog } from "../../dialog";
 import { fieldClass, primaryButtonClass } from "./formStyles";
 import { canApply, permitTypes, type PermitField, type PermitType } from "./permitTypes";
 import type { ApplyOutcome } from "./usePermits";
@@ -76,7 +76,7 @@ export function ApplyDialog({ apply, onClose, t }: ApplyDialogProps) {
 
   if (type === null) {
     return (
-      <Dialog title={t("selectType")} closeLabel={t("close")} onClose={onClose}>
+      <TitledDialog widthClassName="max-w-lg" title={t("selectType")} closeLabel={t("close")} onClose={onClose}>
         <ul className="flex flex-col gap-2">
           {permitTypes.map((candidate) => (
             <li key={candidate.id}>
@@ -101,12 +101,12 @@ export function ApplyDialog({ apply, onClose, t }: ApplyDialogProps) {
             </li>
           ))}
         </ul>
-      </Dialog>
+      </TitledDialog>
     );
   }
 
   return (
-    <Dialog title={t(`ptName_${type.id}`)} closeLabel={t("close")} onClose={onClose}>
+    <TitledDialog widthClassName="max-w-lg" title={t(`ptName_${type.id}`)} closeLabel={t("close")} onClose={onClose}>
       <button type="button" onClick={() => setType(null)} className="self-start text-xs text-zinc-400 hover:text-white">
         ← {t("backToTypes")}
       </button>
@@ -137,6 +137,6 @@ export function ApplyDialog({ apply, onClose, t }: ApplyDialogProps) {
           {submitting ? t("submitting") : t("submitApplication")}
         </button>
       </form>
-    </Dialog>
+    </TitledDialog>
   );
 }

@@ -5,14 +5,15 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ApiError, clearTokens, storeTokens } from "../../api";
 import type { PermitApplication, PermitCheck } from "./permitApplication";
 import PermitsPage from "./PermitsPage";
+import { kLoadLimitMs } from "../shared";
 
 const server = vi.hoisted(() => ({
-  list: (): Promise<PermitApplication[]> => Promise.resolve([]),
+  list: (_signal?: AbortSignal): Promise<PermitApplication[]> => Promise.resolve([]),
   apply: (_type: string, _values: Record<string, string>): Promise<PermitApplication | null> => Promise.resolve(null),
   check: (_number: string): Promise<PermitCheck> => Promise.reject(new Error("unset")),
 }));
 vi.mock("./permitsApi", () => ({
-  fetchApplications: () => server.list(),
+  fetchApplications: (signal?: AbortSignal) => server.list(signal),
   applyForPermit: (type: string, values: Record<string, string>) => server.apply(type, values),
   checkPermit: (number: string) => server.check(number),
 }));
@@ -35,7 +36,44 @@ afterEach(() => {
   clearTokens();
 });
 
+const application: PermitApplication = {
+  id: "k1",
+  permitNumber: "VT-2026-00001",
+  status: "approved",
+  completenessScore: null,
+  submittedAt: "2026-03-09T10:00:00Z",
+  issuedAt: null,
+  permitTypeId: "vehicle",
+  permitTypeName: "Vehicle / Transport Permit",
+};
+
+// A request that never answers, as fetch does it: only the signal ends it.
+const stalled = (signal?: AbortSignal) =>
+  new Promise<PermitApplication[]>((_resolve, reject) => signal?.addEventListener("abort", () => reject(signal.reason)));
+
 describe("the permits page", () => {
+  it.each([
+    ["fails", () => Promise.reject(new TypeError("Failed to fetch"))],
+    ["never answers", stalled],
+  ])("shows a list that %s as a failure, not as no applications, and loads on Try again", async (_, list) => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      server.list = list;
+      openPage();
+      expect(screen.getByRole("status", { name: "Loading your applications" })).toBeTruthy();
+      await vi.advanceTimersByTimeAsync(kLoadLimitMs);
+      const failure = await screen.findByRole("alert");
+      expect(failure.textContent).toContain("Couldn't load your applications.");
+      expect(screen.queryByRole("status", { name: "Loading your applications" })).toBeNull();
+      expect(screen.queryByText("No permit applications yet")).toBeNull();
+      server.list = () => Promise.resolve([application]);
+      fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+      expect(await screen.findByText("VT-2026-00001")).toBeTruthy();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it("shows an application without a number by the start of its id, with its score and status", async () => {
     server.list = () =>
       Promise.resolve([

@@ -2,7 +2,7 @@
 // permit number.
 import { useState } from "react";
 import { useTranslator } from "../../i18n";
-import { EmptyState, PageColumn, Placeholder, SignInPrompt } from "../shared";
+import { EmptyState, LoadFailure, PageColumn, Placeholder, SignInPrompt } from "../shared";
 import { ApplicationCard } from "./ApplicationCard";
 import { ApplyDialog } from "./ApplyDialog";
 import { usePermits } from "./usePermits";
@@ -12,7 +12,7 @@ const headerButton = "rounded-full border border-white/20 px-4 py-1.5 text-sm te
 
 export default function PermitsPage() {
   const t = useTranslator("permits");
-  const { signedIn, applications, apply } = usePermits();
+  const { signedIn, applications, retry, apply } = usePermits();
   const [dialog, setDialog] = useState<"apply" | "verify" | null>(null);
 
   if (!signedIn) {
@@ -40,6 +40,8 @@ export default function PermitsPage() {
           <Placeholder className="h-24" />
           <Placeholder className="h-24" />
         </div>
+      ) : applications === "failed" ? (
+        <LoadFailure message={t("loadFailed")} onRetry={retry} />
       ) : applications.length === 0 ? (
         <EmptyState title={t("emptyTitle")} description={t("emptyDescription")} action={{ label: t("applyForPermit"), onClick: () => setDialog("apply") }} />
       ) : (

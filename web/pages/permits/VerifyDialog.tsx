@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { ApiError } from "../../api";
 import { useLocale, type Translator } from "../../i18n";
-import { Dialog } from "./Dialog";
+import { TitledDialog } from "../../dialog";
 import { fieldClass, primaryButtonClass } from "./formStyles";
 import type { PermitCheck } from "./permitApplication";
 import { checkPermit } from "./permitsApi";
@@ -40,7 +40,7 @@ export function VerifyDialog({ onClose, t }: { onClose: () => void; t: Translato
   };
 
   return (
-    <Dialog title={t("verifyTitle")} closeLabel={t("close")} onClose={onClose}>
+    <TitledDialog widthClassName="max-w-lg" title={t("verifyTitle")} closeLabel={t("close")} onClose={onClose}>
       <form
         className="flex gap-2"
         onSubmit={(e) => {
@@ -59,6 +59,6 @@ export function VerifyDialog({ onClose, t }: { onClose: () => void; t: Translato
           {t(state.key)}
         </p>
       ) : null}
-    </Dialog>
+    </TitledDialog>
   );
 }

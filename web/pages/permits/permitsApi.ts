@@ -3,8 +3,8 @@ import { apiGet, apiPost } from "../../api";
 import { isRecord } from "../shared";
 import { applicationOf, applicationsOf, permitCheckOf, type PermitApplication, type PermitCheck } from "./permitApplication";
 
-export async function fetchApplications(): Promise<PermitApplication[]> {
-  return applicationsOf(await apiGet<unknown>("/api/permits/applications"));
+export async function fetchApplications(signal?: AbortSignal): Promise<PermitApplication[]> {
+  return applicationsOf(await apiGet<unknown>("/api/permits/applications", { signal }));
 }
 
 /** The application the server made, or null when it took the application without returning it. Rejects on a refusal. */

@@ -1,30 +1,35 @@
-// The permits page's data: the user's applications, loaded once signed in, and a new application put
-// at the top when the server takes it.
+// The permits page's data: the user's applications, loaded once signed in (and again on "Try again"
+// after a load that failed or ran out of time), and a new application put at the top when the server
+// takes it.
 import { useCallback, useEffect, useState } from "react";
 import { ApiError, useHasAuthToken } from "../../api";
 import { placeholderApplication, type PermitApplication } from "./permitApplication";
 import { applyForPermit, fetchApplications } from "./permitsApi";
 import type { PermitType } from "./permitTypes";
 import { reportDropped } from "../../logging";
+import { loadLimitSignal } from "../shared";
 
 export type ApplyOutcome = "applied" | "refused" | "failed";
 
 export interface Permits {
   signedIn: boolean;
-  applications: PermitApplication[] | null;
+  /** null while loading. */
+  applications: PermitApplication[] | null | "failed";
+  retry(): void;
   apply(type: PermitType, values: Record<string, string>): Promise<ApplyOutcome>;
 }
 
 export function usePermits(): Permits {
   const signedIn = useHasAuthToken();
-  const [applications, setApplications] = useState<PermitApplication[] | null>(null);
+  const [applications, setApplications] = useState<PermitApplication[] | null | "failed">(null);
+  const [attempt, setAttempt] = useState(0);
 
   useEffect(() => {
     if (!signedIn) return;
     let current = true;
     setApplications(null);
-    fetchApplications()
-      .catch(() => [])
+    fetchApplications(loadLimitSignal())
+      .catch((): "failed" => "failed")
       .then((loaded) => {
         if (current) setApplications(loaded);
       })
@@ -32,7 +37,8 @@ export function usePermits(): Permits {
     return () => {
       current = false;
     };
-  }, [signedIn]);
+  }, [signedIn, attempt]);
+  const retry = useCallback(() => setAttempt((count) => count + 1), []);
 
   const apply = useCallback(async (type: PermitType, values: Record<string, string>): Promise<ApplyOutcome> => {
     let made: PermitApplication | null;
@@ -42,9 +48,9 @@ export function usePermits(): Permits {
       return error instanceof ApiError ? "refused" : "failed";
     }
     const shown = made ?? placeholderApplication(type, new Date());
-    setApplications((list) => [shown, ...(list ?? [])]);
+    setApplications((list) => (list === "failed" ? list : [shown, ...(list ?? [])]));
     return "applied";
   }, []);
 
-  return { signedIn, applications, apply };
+  return { signedIn, applications, retry, apply };
 }

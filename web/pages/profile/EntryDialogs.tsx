@@ -1,7 +1,7 @@
 // The dialogs that add or edit an education, health-goal or career entry. Closing one drops its form.
 import { useState, type ReactNode } from "react";
 import { useTranslator } from "../../i18n";
-import { Dialog } from "./Dialog";
+import { TitledDialog } from "../../dialog";
 import { DialogButtons, Field, SelectField } from "./Field";
 import { healthCategories, newEntryId, type CareerGoal, type Education, type HealthGoal } from "./profileRecords";
 
@@ -45,7 +45,7 @@ export function EducationDialog({ initial, isEditing, onSave, onClose }: EntryDi
   });
   const isComplete = form.institution.trim() !== "";
   return (
-    <Dialog title={isEditing ? t("education.editTitle") : t("education.addTitle")} onClose={onClose}>
+    <TitledDialog title={isEditing ? t("education.editTitle") : t("education.addTitle")} onClose={onClose}>
       <EntryForm onSubmit={() => isComplete && onSave(form)}>
         <Field label={t("education.institution")} placeholder={t("education.institutionHint")} value={form.institution} onType={set("institution")} />
         <Field label={t("education.degree")} placeholder={t("education.degreeHint")} value={form.degree} onType={set("degree")} />
@@ -60,7 +60,7 @@ export function EducationDialog({ initial, isEditing, onSave, onClose }: EntryDi
         <Field label={t("education.gpa")} placeholder={t("education.gpaHint")} inputMode="decimal" value={form.gpa} onType={set("gpa")} />
         <DialogButtons submitLabel={isEditing ? t("save") : t("add")} isEnabled={isComplete} onCancel={onClose} cancelLabel={t("cancel")} />
       </EntryForm>
-    </Dialog>
+    </TitledDialog>
   );
 }
 
@@ -75,7 +75,7 @@ export function HealthGoalDialog({ initial, isEditing, onSave, onClose }: EntryD
   });
   const isComplete = (form.description ?? "").trim() !== "";
   return (
-    <Dialog title={isEditing ? t("health.editTitle") : t("health.addTitle")} onClose={onClose}>
+    <TitledDialog title={isEditing ? t("health.editTitle") : t("health.addTitle")} onClose={onClose}>
       <EntryForm onSubmit={() => isComplete && onSave(form)}>
         <SelectField
           label={t("health.category")}
@@ -88,7 +88,7 @@ export function HealthGoalDialog({ initial, isEditing, onSave, onClose }: EntryD
         <Field label={t("health.timeline")} placeholder={t("health.timelineHint")} value={form.timeline ?? ""} onType={set("timeline")} />
         <DialogButtons submitLabel={isEditing ? t("save") : t("add")} isEnabled={isComplete} onCancel={onClose} cancelLabel={t("cancel")} />
       </EntryForm>
-    </Dialog>
+    </TitledDialog>
   );
 }
 
@@ -105,7 +105,7 @@ export function CareerDialog({ initial, isEditing, onSave, onClose }: EntryDialo
   });
   const isComplete = form.title.trim() !== "";
   return (
-    <Dialog title={isEditing ? t("career.editTitle") : t("career.addTitle")} onClose={onClose}>
+    <TitledDialog title={isEditing ? t("career.editTitle") : t("career.addTitle")} onClose={onClose}>
       <EntryForm onSubmit={() => isComplete && onSave(form)}>
         <Field label={t("career.title")} placeholder={t("career.titleHint")} value={form.title} onType={set("title")} />
         <Field label={t("career.role")} placeholder={t("career.roleHint")} value={form.targetRole} onType={set("targetRole")} />
@@ -134,6 +134,6 @@ export function CareerDialog({ initial, isEditing, onSave, onClose }: EntryDialo
         />
         <DialogButtons submitLabel={isEditing ? t("save") : t("add")} isEnabled={isComplete} onCancel={onClose} cancelLabel={t("cancel")} />
       </EntryForm>
-    </Dialog>
+    </TitledDialog>
   );
 }

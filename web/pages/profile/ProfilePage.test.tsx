@@ -58,6 +58,21 @@ describe("the profile page", () => {
     expect(within(region()).queryByText("Chess")).toBeNull();
   });
 
+  it.each([
+    ["shows and pre-fills the name given in onboarding while the identity has none", { bio: "Cook" }, "Ana"],
+    ["keeps the identity's own name over the onboarding one", { name: "Bea Ruiz", bio: "Cook" }, "Bea Ruiz"],
+  ])("%s", async (_, identity, shown) => {
+    serve();
+    await localStore.setMeta("user_name", " Ana ");
+    await localStore.setMeta("profile_identity", JSON.stringify({ name: "", location: "", ...identity }));
+    await openPage();
+    expect(await screen.findByRole("heading", { name: shown })).toBeTruthy();
+    expect(screen.queryByText("No name set")).toBeNull();
+    fireEvent.click(button("Edit"));
+    expect((screen.getByLabelText("Name") as HTMLInputElement).value).toBe(shown);
+    expect((screen.getByLabelText("Bio") as HTMLTextAreaElement).value).toBe("Cook");
+  });
+
   it("stores the identity trimmed and sends the name to the server", async () => {
     const sent = serve();
     await localStore.setMeta("profile", JSON.stringify({ full_name: "Ana López" }));

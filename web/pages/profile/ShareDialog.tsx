@@ -2,7 +2,7 @@
 import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
 import { CopyButton } from "../shared";
-import { Dialog } from "./Dialog";
+import { TitledDialog } from "../../dialog";
 import { primaryButtonClass, quietButtonClass } from "./profileStyles";
 import { qrImageSource } from "./qrImage";
 import { reportDropped } from "../../logging";
@@ -24,7 +24,7 @@ export function ShareDialog({ link, onClose }: { link: string; onClose: () => vo
   }, [link]);
 
   return (
-    <Dialog title={t("title")} onClose={onClose}>
+    <TitledDialog title={t("title")} onClose={onClose}>
       <div className="flex flex-col items-center gap-4">
         <div className="rounded-xl bg-black p-2" style={{ width: imageSize + 16, height: imageSize + 16 }}>
           {image ? <img src={image} width={imageSize} height={imageSize} alt={t("imageAlt")} /> : null}
@@ -39,6 +39,6 @@ export function ShareDialog({ link, onClose }: { link: string; onClose: () => vo
           </button>
         </div>
       </div>
-    </Dialog>
+    </TitledDialog>
   );
 }

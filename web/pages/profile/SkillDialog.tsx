@@ -1,7 +1,7 @@
 // "Add skill": the skill from the taxonomy or typed, then its proficiency and years.
 import { useTranslator } from "../../i18n";
 import { SKILL_CATEGORIES, useSkillLabels } from "../skills";
-import { Dialog } from "./Dialog";
+import { TitledDialog } from "../../dialog";
 import { DialogButtons, Field, SelectField } from "./Field";
 import { proficiencies, type Skill } from "./profileRecords";
 import { labelClass, linkButtonClass } from "./profileStyles";
@@ -20,7 +20,7 @@ export function SkillDialog({ start, onSave, onClose }: { start: SkillDialogStar
       : t("skillDialog.addTitle");
 
   return (
-    <Dialog title={title} onClose={onClose}>
+    <TitledDialog title={title} onClose={onClose}>
       {dialog.step === "search" ? (
         <form
           className="flex flex-col gap-3"
@@ -99,6 +99,6 @@ export function SkillDialog({ start, onSave, onClose }: { start: SkillDialogStar
           />
         </form>
       )}
-    </Dialog>
+    </TitledDialog>
   );
 }

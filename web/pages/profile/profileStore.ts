@@ -18,6 +18,8 @@ import {
 } from "./profileRecords";
 
 const learnedFactsKey = "profile";
+// The first name onboarding asked for ("What should I call you?"), kept apart from the identity.
+const onboardingNameKey = "user_name";
 const listNames = Object.keys(listKeys) as ListName[];
 
 export interface ProfileRest {
@@ -26,9 +28,13 @@ export interface ProfileRest {
   dismissed: string[];
 }
 
+/** The kept identity; while it has no name, the name given in onboarding stands in for it. */
 export async function readIdentity(): Promise<Identity> {
   try {
-    return identityFrom(await localStore.getMeta(identityKey));
+    const identity = identityFrom(await localStore.getMeta(identityKey));
+    if (identity.name !== "") return identity;
+    const given = (await localStore.getMeta(onboardingNameKey)).trim();
+    return given === "" ? identity : { ...identity, name: given };
   } catch {
     return emptyIdentity;
   }

@@ -1,4 +1,6 @@
-// The full-screen QR scanner: the live camera in a square frame; the first code read goes to the caller.
+// The full-screen QR scanner: the live camera in a square frame; the first code read goes to the caller,
+// and "Cancel" or Escape leaves it.
+import { ModalDialog } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { quietButtonClass } from "./buttonStyles";
 import { useCameraScan } from "./useCameraScan";
@@ -7,7 +9,13 @@ export function QrScanner({ onResult, onCancel }: { onResult: (text: string) => 
   const t = useTranslator("qrScanner");
   const { state, video } = useCameraScan(onResult);
   return (
-    <div role="dialog" aria-modal="true" aria-label={t("title")} className="fixed inset-0 z-50 flex flex-col items-center justify-center gap-6 bg-black/95 p-6 text-white">
+    <ModalDialog
+      label={t("title")}
+      onClose={onCancel}
+      closesOnOutside={false}
+      layerClassName="z-50 bg-black/95"
+      className="flex h-full w-full flex-col items-center justify-center gap-6 p-6 text-white"
+    >
       {state === "failed" ? (
         <p role="alert" className="max-w-sm text-center text-sm text-red-300">
           {t("cameraFailed")}
@@ -23,6 +31,6 @@ export function QrScanner({ onResult, onCancel }: { onResult: (text: string) => 
       <button type="button" onClick={onCancel} className={quietButtonClass}>
         {t("cancel")}
       </button>
-    </div>
+    </ModalDialog>
   );
 }

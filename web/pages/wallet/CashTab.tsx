@@ -1,7 +1,8 @@
-// The cash tab: waiting list, setup, or the ready wallet with its balance, actions and activity.
+// The cash tab: waiting list, setup, or the ready wallet with its balance, actions and activity; a
+// provisioning call that failed says so, with a way to try again, rather than showing the waiting list.
 import { useState } from "react";
 import { useLocale, useTranslator } from "../../i18n";
-import { Placeholder } from "../shared";
+import { LoadFailure, Placeholder } from "../shared";
 import { ActivityList } from "./ActivityList";
 import { formatUsd } from "./amounts";
 import { SetupPanel, WaitlistPanel } from "./CashIntro";
@@ -47,6 +48,8 @@ export function CashTab() {
             <Placeholder className="h-40" />
           </div>
         );
+      case "failed":
+        return <LoadFailure message={t("loadFailed")} onRetry={wallet.retry} />;
       case "waitlist":
         return <WaitlistPanel t={t} />;
       case "setup":
@@ -78,7 +81,7 @@ export function CashTab() {
             <NoteLine note={wallet.topUpNote} infoClass="text-zinc-400" />
             <section className="rounded-3xl border border-white/10 p-5">
               {panel === "send" ? (
-                <SendPanel t={t} balance={balance} send={send} />
+                <SendPanel t={t} balance={wallet.summary?.usdc ?? null} send={send} />
               ) : (
                 <ReceivePanel t={t} address={wallet.address} chainLabel={wallet.chain.label} />
               )}

@@ -1,5 +1,6 @@
 // Presenting a credential: its code full screen for a verifier, with the identity service's verdict.
 import { useEffect, useState } from "react";
+import { ModalDialog } from "../../dialog";
 import type { Translator } from "../../i18n";
 import { primaryButtonClass, QrCode } from "../shared";
 import { isVerifiedAnswer } from "./scannedText";
@@ -33,7 +34,13 @@ export function PresentView({ t, credential, name, onDone }: { t: Translator; cr
   }, [credential.vcId]);
   const verdictClass = verdict === "verified" ? "text-emerald-300" : verdict === "failed" ? "text-amber-300" : "text-zinc-400";
   return (
-    <div role="dialog" aria-modal="true" aria-label={t("presenting")} className="fixed inset-0 z-50 flex flex-col items-center justify-center gap-4 bg-black/95 p-6 text-center text-white">
+    <ModalDialog
+      label={t("presenting")}
+      onClose={onDone}
+      closesOnOutside={false}
+      layerClassName="z-50 bg-black/95"
+      className="flex h-full w-full flex-col items-center justify-center gap-4 p-6 text-center text-white"
+    >
       <p className="text-xs uppercase tracking-wider text-zinc-500">{t("presenting")}</p>
       <h2 className="text-2xl font-light">{name}</h2>
       <QrCode text={`quvo:vc:${credential.vcId}`} size={208} label={t("credentialQr", { name })} />
@@ -44,6 +51,6 @@ export function PresentView({ t, credential, name, onDone }: { t: Translator; cr
       <button type="button" onClick={onDone} className={primaryButtonClass}>
         {t("done")}
       </button>
-    </div>
+    </ModalDialog>
   );
 }

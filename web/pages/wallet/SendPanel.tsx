@@ -1,14 +1,17 @@
-// Sending USDC: a recipient (typed or scanned), an amount of digits and a point, and a PIN-confirmed send.
+// Sending USDC: a recipient (typed or scanned), an amount of digits and a point, and a PIN-confirmed send
+// that is refused in words, before the PIN, when the address, the amount or the balance cannot take it.
 import { useState } from "react";
 import { useLocale, type Translator } from "../../i18n";
 import { primaryButtonClass, QrScanner } from "../shared";
 import { formatUsd, typedAmount } from "./amounts";
 import { NoteLine, type Note } from "./NoteLine";
 import { addressFromScan } from "./scannedText";
+import { sendRefusal } from "./sendRefusal";
 
 const field = "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
 
-export function SendPanel({ t, balance, send }: { t: Translator; balance: number; send: (to: string, amount: string) => Promise<"sent" | string> }) {
+/** `balance` is null until the first summary has loaded. */
+export function SendPanel({ t, balance, send }: { t: Translator; balance: number | null; send: (to: string, amount: string) => Promise<"sent" | string> }) {
   const locale = useLocale();
   const [to, setTo] = useState("");
   const [amount, setAmount] = useState("");
@@ -17,6 +20,11 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
   const [note, setNote] = useState<Note | null>(null);
 
   const confirm = () => {
+    const refusal = sendRefusal(to, amount, balance);
+    if (refusal !== null) {
+      setNote({ kind: "error", text: t(refusal) });
+      return;
+    }
     setRunning(true);
     setNote(null);
     send(to, amount)
@@ -52,11 +60,11 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
       </div>
       <div className="flex gap-2">
         <input value={amount} onChange={(event) => setAmount(typedAmount(event.target.value))} inputMode="decimal" placeholder="0.00" aria-label={t("amount")} className={field} />
-        <button type="button" onClick={() => setAmount(String(balance))} className="rounded-xl border border-white/15 px-3 text-xs uppercase tracking-wider hover:border-white/40">
+        <button type="button" onClick={() => setAmount(String(balance ?? 0))} className="rounded-xl border border-white/15 px-3 text-xs uppercase tracking-wider hover:border-white/40">
           {t("max")}
         </button>
       </div>
-      <p className="text-xs text-zinc-500">{t("available", { amt: formatUsd(balance, locale) })}</p>
+      <p className="text-xs text-zinc-500">{t("available", { amt: formatUsd(balance ?? 0, locale) })}</p>
       <button type="button" onClick={confirm} disabled={running || to.trim() === "" || amount.trim() === ""} className={primaryButtonClass}>
         {running ? t("confirming") : t("confirmWithPin")}
       </button>

@@ -8,6 +8,7 @@ import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletAp
 import type { Note } from "./NoteLine";
 import type { WalletProvision, WalletSummary } from "./walletRecords";
 import { loadWalletSdk } from "./walletSdk";
+import { loadLimitSignal, serverErrorText } from "../shared";
 import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
 
 export const summaryReloadMs = 2500;
@@ -23,15 +24,18 @@ export interface CashWallet {
   settingUp: boolean;
   setupError: string | null;
   setUp(): void;
+  /** Asks for the wallet again after a provisioning call that failed. */
+  retry(): void;
   send(to: string, amount: string): Promise<"sent" | string>;
   openingTopUp: boolean;
   topUpNote: ActionNote;
   addMoney(): void;
 }
 
-/** The error's own message, or the given text when it has none. */
+/** The server's `error` text or the SDK's own message; the given text for anything else (never the
+ * raw "400: {…}" of a refusal, nor the engine's words for a lost connection). */
 export function messageOr(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message !== "" ? error.message : fallback;
+  return serverErrorText(error) ?? fallback;
 }
 
 export interface CashTexts {
@@ -42,7 +46,8 @@ export interface CashTexts {
 }
 
 export function useCashWallet(texts: CashTexts): CashWallet {
-  const [provision, setProvision] = useState<WalletProvision | null | undefined>(undefined);
+  const [provision, setProvision] = useState<WalletProvision | "failed" | undefined>(undefined);
+  const [attempt, setAttempt] = useState(0);
   const [summary, setSummary] = useState<WalletSummary | null>(null);
   const [summaryLoading, setSummaryLoading] = useState(false);
   const [settingUp, setSettingUp] = useState(false);
@@ -50,12 +55,13 @@ export function useCashWallet(texts: CashTexts): CashWallet {
   const [openingTopUp, setOpeningTopUp] = useState(false);
   const [topUpNote, setTopUpNote] = useState<ActionNote>(null);
   const mounted = useRef(true);
-  const state: WalletState = provision === undefined ? "loading" : walletStateOf(provision);
+  const state: WalletState = provision === undefined ? "loading" : provision === "failed" ? "failed" : walletStateOf(provision);
 
   useEffect(() => {
     mounted.current = true;
-    provisionWallet()
-      .catch(() => null)
+    setProvision(undefined);
+    provisionWallet(loadLimitSignal())
+      .catch((): "failed" => "failed")
       .then((answer) => {
         if (mounted.current) setProvision(answer);
       })
@@ -63,7 +69,8 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     return () => {
       mounted.current = false;
     };
-  }, []);
+  }, [attempt]);
+  const retry = useCallback(() => setAttempt((count) => count + 1), []);
 
   // A failed load keeps the summary already shown.
   const loadSummary = useCallback(() => {
@@ -83,7 +90,7 @@ export function useCashWallet(texts: CashTexts): CashWallet {
   }, [state, loadSummary]);
 
   const setUp = useCallback(() => {
-    if (!provision) return;
+    if (provision === undefined || provision === "failed") return;
     setSettingUp(true);
     setSetupError(null);
     const run = async () => {
@@ -120,8 +127,9 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     [texts.sendUnavailable, texts.sendFailed, loadSummary],
   );
 
-  const address = provision?.address ?? "";
-  const chain = chainOf(provision?.blockchain);
+  const answered = provision === "failed" ? undefined : provision;
+  const address = answered?.address ?? "";
+  const chain = chainOf(answered?.blockchain);
   const addMoney = useCallback(() => {
     setOpeningTopUp(true);
     setTopUpNote(null);
@@ -139,5 +147,5 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     );
   }, [address, chain.network, texts.topUpUnavailable, texts.topUpFailed]);
 
-  return { state, address, chain, summary, summaryLoading, settingUp, setupError, setUp, send, openingTopUp, topUpNote, addMoney };
+  return { state, address, chain, summary, summaryLoading, settingUp, setupError, setUp, retry, send, openingTopUp, topUpNote, addMoney };
 }

@@ -14,7 +14,6 @@ const address = "0x" + "ab12".repeat(10);
 
 describe("the wallet state", () => {
   it.each([
-    ["no answer", null, "waitlist"],
     ["a disabled wallet", { enabled: false, address }, "waitlist"],
     ["enabled with neither address nor challenge", { enabled: true }, "waitlist"],
     ["a pending setup", { enabled: true, challengeId: "c-1" }, "setup"],

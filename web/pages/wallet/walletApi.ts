@@ -14,8 +14,8 @@ import {
 } from "./walletRecords";
 import type { ScannedContact } from "./scannedText";
 
-export async function provisionWallet(): Promise<WalletProvision> {
-  return provisionOf(await apiPost<unknown>("/api/wallet/circle/provision"));
+export async function provisionWallet(signal?: AbortSignal): Promise<WalletProvision> {
+  return provisionOf(await apiPost<unknown>("/api/wallet/circle/provision", undefined, { signal }));
 }
 
 export async function fetchSummary(): Promise<WalletSummary> {

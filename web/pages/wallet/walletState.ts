@@ -1,11 +1,12 @@
 // What the cash tab shows, from the provisioning answer, and the chain the wallet lives on.
 import type { WalletProvision } from "./walletRecords";
 
-export type WalletState = "loading" | "waitlist" | "setup" | "ready";
+// "failed": the provisioning call failed or did not answer in time, which says nothing of the waiting list.
+export type WalletState = "loading" | "failed" | "waitlist" | "setup" | "ready";
 
-/** No answer (or a failed call) is the waiting list, as is an enabled wallet with neither address nor challenge. */
-export function walletStateOf(provision: WalletProvision | null): Exclude<WalletState, "loading"> {
-  if (provision === null || !provision.enabled) return "waitlist";
+/** A wallet not enabled is the waiting list, as is an enabled wallet with neither address nor challenge. */
+export function walletStateOf(provision: WalletProvision): Exclude<WalletState, "loading" | "failed"> {
+  if (!provision.enabled) return "waitlist";
   if (provision.address) return "ready";
   if (provision.challengeId) return "setup";
   return "waitlist";

@@ -1,5 +1,7 @@
 // Every entry with its face, label, age, note and tags; the journal can be cleared after a confirm.
+import { useConfirm } from "../../dialog";
 import type { Translator } from "../../i18n";
+import { bestEffort } from "../../logging";
 import { EmptyState, elapsedSince } from "../shared";
 import type { MoodEntry } from "./moodEntries";
 import { moodFace } from "./moodScale";
@@ -11,15 +13,17 @@ function age(ts: number, now: number, t: Translator): string {
 }
 
 export function JournalHistory({ entries, now, onClear, t }: { entries: readonly MoodEntry[]; now: number; onClear: () => void; t: Translator }) {
-  const clear = () => {
-    if (window.confirm(t("clearConfirm"))) onClear();
+  const confirm = useConfirm();
+  const clear = async () => {
+    if (await confirm.ask(t("clearConfirm"))) onClear();
   };
   return (
     <section className="flex flex-col gap-3">
+      {confirm.dialog}
       <div className="flex items-center justify-between">
         <h2 className="text-xs uppercase tracking-wider text-zinc-500">{t("history")}</h2>
         {entries.length > 0 ? (
-          <button type="button" onClick={clear} className="text-xs text-zinc-400 hover:text-red-400">
+          <button type="button" onClick={() => bestEffort(clear(), "clearing the journal")} className="text-xs text-zinc-400 hover:text-red-400">
             {t("clear")}
           </button>
         ) : null}

@@ -1,0 +1,11 @@
+// How long a page waits for a load before it calls it failed: a request that never answers must not
+// leave its placeholders up for as long as one cares to wait.
+export const kLoadLimitMs = 10_000;
+
+/** The signal a load passes to its request; it aborts once the page's time limit has passed. Built on
+ * the page's own timer (not AbortSignal.timeout), which tests can run forward. */
+export function loadLimitSignal(ms: number = kLoadLimitMs): AbortSignal {
+  const controller = new AbortController();
+  setTimeout(() => controller.abort(new DOMException("The page's time limit passed", "TimeoutError")), ms);
+  return controller.signal;
+}
