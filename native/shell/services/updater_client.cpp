@@ -1,7 +1,7 @@
 // Trying each feed in turn, checking the signature before keeping a download, installing once.
 #include "shell/services/updater_client.hpp"
 
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 #include "shell/services/replace_file.hpp"
 #include "shell/services/updater_signature.hpp"
 #include "shell/services/updater_version.hpp"
@@ -40,7 +40,7 @@ core::Result<std::optional<Release>> UpdaterClient::check(const HttpHeaders& hea
   for (const auto& endpoint : settings_.endpoints) {
     last = check_endpoint(endpoint, headers);
     if (last) return last;
-    log(LogLevel::Warn, "updater", last.error());
+    runtime::log(runtime::LogLevel::Warn, "updater", last.error());
   }
   return last;
 }
@@ -76,8 +76,8 @@ core::Result<void> UpdaterClient::install(const VerifiedUpdate& update) {
                       version_text(settings_.current_version));
   if (auto replaced = replace_file(settings_.target, update.bytes_); !replaced) return replaced;
   installed_ = true;
-  log(LogLevel::Info, "updater",
-      "installed " + release.version_text + "; it applies on the next launch");
+  runtime::log(runtime::LogLevel::Info, "updater",
+               "installed " + release.version_text + "; it applies on the next launch");
   return {};
 }
 

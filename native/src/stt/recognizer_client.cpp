@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 #include "src/stt/http_status.hpp"
 #include "src/stt/recognizer_request.hpp"
 #include "src/stt/recognizer_response.hpp"
@@ -102,9 +102,9 @@ std::optional<std::string> RecognizerClient::transcribe_chunk(std::string_view k
     answer.content_type = content_type;
 
   if (answer.status < 200 || answer.status > 299) {
-    shell::services::log(shell::services::LogLevel::Warn, "stt",
-                         "Google STT error " + http_status_text(answer.status) + ": " +
-                             response_text(answer.body, answer.content_type));
+    shell::runtime::log(shell::runtime::LogLevel::Warn, "stt",
+                        "Google STT error " + http_status_text(answer.status) + ": " +
+                            response_text(answer.body, answer.content_type));
     return std::nullopt;
   }
   return read_transcript(answer.body);

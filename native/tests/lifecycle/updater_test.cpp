@@ -22,6 +22,7 @@ namespace quvo::shell::services {
 namespace {
 
 using nlohmann::json;
+using runtime::LogLevel;
 namespace fs = std::filesystem;
 
 const std::string kOldProgram = "#!/bin/sh\necho old\n";

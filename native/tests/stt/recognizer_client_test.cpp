@@ -93,7 +93,7 @@ TEST(RecognizerClient, AFailureStatusYieldsNothingAndOneWarningWithStatusAndAnsw
   EXPECT_EQ(result.text, std::nullopt);
   EXPECT_EQ(result.log,
             (std::vector<tests::RecordedLog::Line>{
-                {shell::services::LogLevel::Warn,
+                {shell::runtime::LogLevel::Warn,
                  "[stt] Google STT error 403 Forbidden: {\"error\":\"caf\xC3\xA9\"}"}}));
 }
 
