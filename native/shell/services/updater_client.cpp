@@ -11,6 +11,18 @@ namespace {
 
 constexpr long kNoContent = 204;
 
+core::Result<HttpAnswer> updater_get(const std::string& url, const HttpHeaders& headers,
+                                     const DownloadProgress* progress,
+                                     std::uint64_t max_body_bytes) {
+  HttpRequest request;
+  request.url = url;
+  request.headers = headers;
+  request.user_agent = "quvo-updater";
+  request.max_body_bytes = max_body_bytes;
+  request.progress = progress;
+  return HttpClient().send(request);
+}
+
 }  // namespace
 
 UpdaterClient::UpdaterClient(UpdaterSettings settings) : settings_(std::move(settings)) {}
@@ -21,7 +33,7 @@ bool UpdaterClient::is_newer(const Release& release) const {
 
 core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
                                                                    const HttpHeaders& headers) {
-  auto answer = http_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
+  auto answer = updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
   if (!answer) return answer.failure();
   if (answer->status == kNoContent) return std::optional<Release>{};
   if (answer->status != 200)
@@ -57,7 +69,7 @@ core::Result<VerifiedUpdate> UpdaterClient::download(const Release& release,
   auto signature = parse_minisign_signature(*signature_file, *key);
   if (!signature) return signature.failure();
 
-  auto answer = http_get(release.url, headers, progress, settings_.max_download_bytes);
+  auto answer = updater_get(release.url, headers, progress, settings_.max_download_bytes);
   if (!answer) return answer.failure();
   if (answer->status != 200)
     return core::fail("the update download answered HTTP " + std::to_string(answer->status));

@@ -285,6 +285,18 @@ TEST_F(UpdaterTest, AFileOutsideHttpsIsNotFetched) {
   expect_program(kOldProgram);
 }
 
+// A host name could be made to resolve anywhere, so plain HTTP is refused before any request,
+// even to a name of this machine; the text leaves the query out.
+TEST_F(UpdaterTest, APlainHttpFeedOnAHostNameIsRefusedUnasked) {
+  publish("1.4.0", kNewProgram);
+  UpdaterClient client(settings({server_.url_by_name("/latest.json?token=t0ken")}));
+  auto release = client.check({});
+  ASSERT_FALSE(release);
+  EXPECT_EQ(release.error(),
+            "only HTTPS addresses are fetched, not " + server_.url_by_name("/latest.json"));
+  EXPECT_TRUE(server_.requests().empty());
+}
+
 TEST_F(UpdaterTest, TriesTheNextFeedWhenOneFailsAndReadsNoContentAsNoUpdate) {
   publish("1.4.0", kNewProgram);
   UpdaterClient fallback(settings({server_.url("/missing.json"), server_.url("/latest.json")}));

@@ -131,6 +131,23 @@ TEST(RecognizerClient, NoServerYieldsNothingAndLogsNothing) {
   EXPECT_TRUE(result.log.empty());
 }
 
+// The updater's rule: plain HTTP only to a literal loopback address, whatever a name resolves to.
+TEST(RecognizerClient, PlainHttpToAHostNameIsRefusedUnaskedAndTheKeyStaysOutOfTheLog) {
+  Recognizer recognizer(
+      answering(200, R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})"));
+  RecognizerSettings settings;
+  settings.base = recognizer.server.url_by_name("");
+  auto result = transcribe(settings, "secret-key");
+
+  EXPECT_EQ(result.text, std::nullopt);
+  EXPECT_TRUE(recognizer.server.requests().empty());
+  EXPECT_EQ(result.log, (std::vector<tests::RecordedLog::Line>{
+                            {shell::runtime::LogLevel::Warn,
+                             "[stt] the recognizer is not asked: only HTTPS addresses are fetched, "
+                             "not " +
+                                 recognizer.server.url_by_name("/v1/speech:recognize")}}));
+}
+
 TEST(RecognizerClient, AStalledAnswerIsCutOffByTheTimeLimit) {
   auto late = answering(200, R"({"results":[{"alternatives":[{"transcript":"late"}]}]})");
   late.delay = 30s;
