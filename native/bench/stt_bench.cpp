@@ -17,7 +17,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/main_context.hpp"
-#include "src/audio_capture/macos/audio_capture_file.hpp"
+#include "src/audio_capture/audio_capture_file.hpp"
 #include "src/stt/pipeline.hpp"
 #include "src/stt/recognizer_request.hpp"
 

@@ -17,11 +17,3 @@ function(quvo_embed target file symbol)
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${file})
   target_sources(${target} PRIVATE ${asm})
 endfunction()
-
-# quvo_empty_source(<name> <variable>): an empty source for a library with nothing of its own yet,
-# written once, so that its object is not made again at every configure run.
-function(quvo_empty_source name variable)
-  set(path ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
-  file(CONFIGURE OUTPUT ${path} CONTENT "" @ONLY)
-  set(${variable} ${path} PARENT_SCOPE)
-endfunction()

@@ -1,11 +1,11 @@
 // Starting plugins in order, routing each page call and guarding the menu handler's exceptions.
 #include "shell/core/app.hpp"
 
-#include <cstdio>
 #include <exception>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::shell::core {
 
@@ -67,7 +67,7 @@ void App::menu_event(std::string_view item_id) {
   try {
     menu_handler_(handle, item_id);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[menu] handler failed: %s\n", e.what());
+    runtime::log(runtime::LogLevel::Error, "menu", std::string("handler failed: ") + e.what());
   }
 }
 

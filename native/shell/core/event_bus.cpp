@@ -2,13 +2,13 @@
 #include "shell/core/event_bus.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/json_text.hpp"
 #include "shell/core/main_context.hpp"
 #include "shell/core/webview_port.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::shell::core {
 
@@ -84,7 +84,8 @@ void EventBus::deliver(const std::string& event, const nlohmann::json& payload) 
     try {
       listener(payload);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "[event] listener of %s failed: %s\n", event.c_str(), e.what());
+      runtime::log(runtime::LogLevel::Error, "event",
+                   "listener of " + event + " failed: " + e.what());
     }
   }
   if (!webview_) return;

@@ -3,10 +3,10 @@
 #include "shell/gtk/asset_scheme.hpp"
 
 #include "shell/gtk/glib_ownership.hpp"
+#include "shell/runtime/log.hpp"
 
 #include <libsoup/soup.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -30,7 +30,7 @@ struct Request {
 
 void respond(WebKitURISchemeRequest* request, const std::string& path, Lookup& asset) {
   if (!asset) {
-    std::fprintf(stderr, "[assets] %s: %s\n", path.c_str(), asset.error().c_str());
+    runtime::log(runtime::LogLevel::Warn, "assets", path + ": " + asset.error());
     OwnedError error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, asset.error().c_str()));
     webkit_uri_scheme_request_finish_error(request, const_cast<GError*>(error.get()));
     return;

@@ -1,9 +1,10 @@
 // Jobs posted as idle sources, so a post from the main thread still runs later; none throws out.
 #include "shell/gtk/main_context.hpp"
 
+#include "shell/runtime/log.hpp"
+
 #include <glib.h>
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -15,7 +16,7 @@ gboolean run_job(gpointer data) {
   try {
     (*job)();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[main] job failed: %s\n", e.what());
+    runtime::log(runtime::LogLevel::Error, "main", std::string("job failed: ") + e.what());
   }
   return G_SOURCE_REMOVE;
 }

@@ -1,6 +1,7 @@
 // A program started by name with an explicit argv, never through a shell, and not yet waited for.
 #include "shell/runtime/child.hpp"
 
+#include "shell/runtime/log.hpp"
 #include "shell/runtime/system_error_text.hpp"
 
 #include <spawn.h>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -201,8 +201,8 @@ Child::~Child() {
   try {
     std::thread(reap_when_done, state_->pid).detach();
   } catch (const std::system_error& error) {
-    std::fprintf(stderr, "[runtime] cannot watch process %d: %s\n", static_cast<int>(state_->pid),
-                 error.what());
+    log(LogLevel::Error, "runtime",
+        "cannot watch process " + std::to_string(state_->pid) + ": " + error.what());
   }
 }
 

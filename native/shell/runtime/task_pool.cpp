@@ -2,10 +2,10 @@
 #include "shell/runtime/task_pool.hpp"
 
 #include "shell/runtime/exception_text.hpp"
+#include "shell/runtime/log.hpp"
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -14,8 +14,7 @@ namespace quvo::shell::runtime {
 namespace {
 
 void log_escaped(std::exception_ptr error) {
-  std::fprintf(stderr, "[runtime] a task ended by an exception: %s\n",
-               exception_text(error).c_str());
+  log(LogLevel::Error, "runtime", "a task ended by an exception: " + exception_text(error));
 }
 
 TaskPool::Limits default_limits() {
@@ -69,7 +68,7 @@ void TaskPool::start_worker() {
     workers_.emplace(id, std::thread([this, id] { work(id); }));
   } catch (const std::system_error& error) {
     // The job stays queued for the workers there are; with none it waits for a later start.
-    std::fprintf(stderr, "[runtime] cannot start a worker thread: %s\n", error.what());
+    log(LogLevel::Error, "runtime", std::string("cannot start a worker thread: ") + error.what());
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -76,8 +76,8 @@ core::Result<void> start(core::AppHandle& app, const std::shared_ptr<DeepLinks>&
       urls = deep_link_urls(launch.args, links->schemes);
     }
     if (urls.empty()) return;
-    log(LogLevel::Info, "deep-link",
-        "a later launch brought " + std::to_string(urls.size()) + " link(s)");
+    runtime::log(runtime::LogLevel::Info, "deep-link",
+                 "a later launch brought " + std::to_string(urls.size()) + " link(s)");
     app.emit(kNewUrlEvent, json(urls));
   });
   return {};

@@ -1,11 +1,11 @@
 // The page's event commands check each name first; emit_to reaches the same listeners as emit.
 #include "shell/services/event.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -48,7 +48,8 @@ bool is_tracing_page_events() {
 core::Result<json> emit(const core::Call& call) {
   auto event = event_name(call.args);
   if (!event) return event.failure();
-  if (is_tracing_page_events()) std::fprintf(stderr, "[event] page emitted %s\n", event->c_str());
+  if (is_tracing_page_events())
+    runtime::log(runtime::LogLevel::Info, "event", "page emitted " + *event);
   call.app.emit(*event, call.args.value("payload"));
   return json();
 }

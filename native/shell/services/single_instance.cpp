@@ -7,7 +7,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/core/process_arguments.hpp"
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -36,14 +36,16 @@ core::Result<void> start_guard(core::AppHandle& app, Guard& guard,
   auto claim = gtk::SingleInstance::claim(app.context().config.identity.identifier, ours,
                                           std::move(on_launch));
   if (!claim) {
-    log(LogLevel::Warn, "single-instance", "running without the guard: " + claim.error());
+    runtime::log(runtime::LogLevel::Warn, "single-instance",
+                 "running without the guard: " + claim.error());
     return {};
   }
   if (claim->holder) {
     guard.holder = std::move(claim->holder);
     return {};
   }
-  if (!claim->handover) log(LogLevel::Error, "single-instance", claim->handover.error());
+  if (!claim->handover)
+    runtime::log(runtime::LogLevel::Error, "single-instance", claim->handover.error());
   app.exit(claim->handover ? 0 : 1);
   return {};
 }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 #include "shell/services/sql_database.hpp"
 #include "shell/services/sql_databases.hpp"
 
@@ -48,7 +48,7 @@ core::Result<json> load(SqlDatabases& databases, const core::Call& call) {
   if (!dir) return dir.failure();
   auto db = databases.load(*address, *dir);
   if (!db) {
-    log(LogLevel::Warn, "sql", "a database could not be opened: " + db.error());
+    runtime::log(runtime::LogLevel::Warn, "sql", "a database could not be opened: " + db.error());
     return db.failure();
   }
   return json(*address);

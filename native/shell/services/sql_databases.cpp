@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "shell/core/control_character.hpp"
-#include "shell/services/log.hpp"
+#include "shell/runtime/control_character.hpp"
+#include "shell/runtime/log.hpp"
 #include "shell/services/set_aside.hpp"
 
 namespace quvo::shell::services {
@@ -25,7 +25,7 @@ core::Failure not_loaded(std::string_view address) {
 bool is_plain_name(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.starts_with(':')) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '/' || name[i] == '\\' || core::control_character_length(name, i) > 0)
+    if (name[i] == '/' || name[i] == '\\' || runtime::control_character_length(name, i) > 0)
       return false;
   }
   return true;
@@ -82,9 +82,9 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::open_sound(
 
   auto kept = set_aside(file, std::chrono::system_clock::now());
   if (!kept) return kept.failure();
-  log(LogLevel::Warn, "sql",
-      file.filename().string() + " could not be used (" + *unusable + "); kept aside as " + *kept +
-          ", and a fresh database is started");
+  runtime::log(runtime::LogLevel::Warn, "sql",
+               file.filename().string() + " could not be used (" + *unusable + "); kept aside as " +
+                   *kept + ", and a fresh database is started");
   set_aside_[address].push_back(*kept);
   return SqlDatabase::open(file, limits_);
 }

@@ -1,7 +1,7 @@
 // Trying each feed in turn, checking the signature before keeping a download, installing once.
 #include "shell/services/updater_client.hpp"
 
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 #include "shell/services/replace_file.hpp"
 #include "shell/services/updater_signature.hpp"
 #include "shell/services/updater_version.hpp"
@@ -10,6 +10,18 @@ namespace quvo::shell::services {
 namespace {
 
 constexpr long kNoContent = 204;
+
+core::Result<HttpAnswer> updater_get(const std::string& url, const HttpHeaders& headers,
+                                     const DownloadProgress* progress,
+                                     std::uint64_t max_body_bytes) {
+  HttpRequest request;
+  request.url = url;
+  request.headers = headers;
+  request.user_agent = "quvo-updater";
+  request.max_body_bytes = max_body_bytes;
+  request.progress = progress;
+  return HttpClient().send(request);
+}
 
 }  // namespace
 
@@ -21,7 +33,7 @@ bool UpdaterClient::is_newer(const Release& release) const {
 
 core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
                                                                    const HttpHeaders& headers) {
-  auto answer = http_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
+  auto answer = updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
   if (!answer) return answer.failure();
   if (answer->status == kNoContent) return std::optional<Release>{};
   if (answer->status != 200)
@@ -40,7 +52,7 @@ core::Result<std::optional<Release>> UpdaterClient::check(const HttpHeaders& hea
   for (const auto& endpoint : settings_.endpoints) {
     last = check_endpoint(endpoint, headers);
     if (last) return last;
-    log(LogLevel::Warn, "updater", last.error());
+    runtime::log(runtime::LogLevel::Warn, "updater", last.error());
   }
   return last;
 }
@@ -57,7 +69,7 @@ core::Result<VerifiedUpdate> UpdaterClient::download(const Release& release,
   auto signature = parse_minisign_signature(*signature_file, *key);
   if (!signature) return signature.failure();
 
-  auto answer = http_get(release.url, headers, progress, settings_.max_download_bytes);
+  auto answer = updater_get(release.url, headers, progress, settings_.max_download_bytes);
   if (!answer) return answer.failure();
   if (answer->status != 200)
     return core::fail("the update download answered HTTP " + std::to_string(answer->status));
@@ -76,8 +88,8 @@ core::Result<void> UpdaterClient::install(const VerifiedUpdate& update) {
                       version_text(settings_.current_version));
   if (auto replaced = replace_file(settings_.target, update.bytes_); !replaced) return replaced;
   installed_ = true;
-  log(LogLevel::Info, "updater",
-      "installed " + release.version_text + "; it applies on the next launch");
+  runtime::log(runtime::LogLevel::Info, "updater",
+               "installed " + release.version_text + "; it applies on the next launch");
   return {};
 }
 

@@ -16,8 +16,8 @@
 
 #include "shell/core/application_context.hpp"
 #include "shell/core/result.hpp"
+#include "shell/services/http_client.hpp"
 #include "shell/services/updater_feed.hpp"
-#include "shell/services/updater_http.hpp"
 
 namespace quvo::shell::services {
 

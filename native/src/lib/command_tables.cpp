@@ -1,7 +1,7 @@
 // The rows in dispatch order, and the seams the program runs with.
 #include "src/lib/command_tables.hpp"
 
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 #include "src/platform/display_capture.hpp"
 #include "src/platform/focused_element.hpp"
 #include "src/platform/frontmost_app.hpp"

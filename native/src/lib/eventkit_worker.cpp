@@ -1,12 +1,12 @@
 // A detached worker answers through a oneshot; one that dies unanswered becomes the error text.
 #include "src/lib/eventkit_worker.hpp"
 
-#include <cstdio>
 #include <exception>
 #include <thread>
 #include <utility>
 
 #include "shell/runtime/channel.hpp"
+#include "shell/runtime/log.hpp"
 #include "src/lib/access_granted_block.hpp"
 
 namespace quvo::app {
@@ -17,9 +17,10 @@ EventKitAnswer answer_from_eventkit_thread(std::function<void(EventKitSender)> w
     try {
       worker(std::move(sender));
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "[eventkit] the worker failed: %s\n", e.what());
+      shell::runtime::log(shell::runtime::LogLevel::Error, "eventkit",
+                          std::string("the worker failed: ") + e.what());
     } catch (...) {
-      std::fprintf(stderr, "[eventkit] the worker failed\n");
+      shell::runtime::log(shell::runtime::LogLevel::Error, "eventkit", "the worker failed");
     }
   }).detach();
   auto answer = receiver.recv();

@@ -1,5 +1,9 @@
-// Line breaks in the message become spaces, stderr is flushed, and _Exit runs no exit handlers.
+// Control characters in the message become spaces, stderr is flushed, and _Exit runs no exit
+// handlers. This is the process's last word rather than a log line, so it goes straight to stderr
+// whatever logger is installed.
 #include "src/lib/fatal.hpp"
+
+#include "shell/runtime/control_character.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +13,7 @@ namespace quvo::app {
 
 void fatal(std::string_view message) {
   // One line, whatever the failure's own text holds.
-  std::string line(message);
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
+  const std::string line = shell::runtime::blank_control_characters(message);
   std::fprintf(stderr, "quvo: %s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(kFatalExitStatus);

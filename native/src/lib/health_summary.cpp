@@ -2,7 +2,6 @@
 #include "src/lib/health_summary.hpp"
 
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -10,6 +9,7 @@
 
 #include "shell/core/json_text.hpp"
 #include "shell/runtime/channel.hpp"
+#include "shell/runtime/log.hpp"
 #include "src/lib/access_granted_block.hpp"
 #include "src/lib/rounding.hpp"
 #include "src/lib/time_text.hpp"
@@ -154,9 +154,10 @@ std::string get_health_data(std::shared_ptr<platform::HealthKit> health_kit, Hea
     try {
       health_summary_thread(std::move(sender), *health_kit, waits);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "[health] the summary thread failed: %s\n", e.what());
+      shell::runtime::log(shell::runtime::LogLevel::Error, "health",
+                          std::string("the summary thread failed: ") + e.what());
     } catch (...) {
-      std::fprintf(stderr, "[health] the summary thread failed\n");
+      shell::runtime::log(shell::runtime::LogLevel::Error, "health", "the summary thread failed");
     }
   }).detach();
   return receiver.recv().value_or(kHealthUnavailable);

@@ -7,7 +7,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/services/fs_scope.hpp"
-#include "src/audio_capture/macos/screen_recording_settings.hpp"
+#include "src/audio_capture/screen_recording_settings.hpp"
 #include "src/lib/active_window.hpp"
 #include "src/lib/capture_status.hpp"
 #include "src/lib/focused_text.hpp"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/services/log.hpp"
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "shell/runtime/log.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 #include "src/lib/lossy_utf8.hpp"
 #include "src/stt/pipeline.hpp"
 
@@ -32,7 +32,7 @@ std::optional<std::string> recognizer_key(const std::string& given) {
 }
 
 void log_meeting(const char* message) {
-  shell::services::log(shell::services::LogLevel::Info, "meeting", message);
+  shell::runtime::log(shell::runtime::LogLevel::Info, "meeting", message);
 }
 
 // The task is handed only what it owns; its future never blocks when released unawaited.

@@ -11,8 +11,8 @@
 
 #include "shell/runtime/channel.hpp"
 #include "shell/runtime/poisonable.hpp"
-#include "src/audio_capture/macos/audio_chunk.hpp"
-#include "src/audio_capture/macos/stream_handle.hpp"
+#include "src/audio_capture/audio_chunk.hpp"
+#include "src/audio_capture/stream_handle.hpp"
 
 namespace quvo::app {
 

@@ -51,7 +51,7 @@ void register_services(shell::core::Builder& builder) {
   builder.plugin(services::make_single_instance_plugin(
       launches, [](shell::core::AppHandle&, const services::Launch&) {}));
 
-  builder.plugin(services::make_log_plugin(services::LogLevel::Info));
+  builder.plugin(services::make_log_plugin(shell::runtime::LogLevel::Info));
   builder.plugin(services::make_notification_plugin());
 
   // The files picked in the open dialog are the only ones the file service, and the application's

@@ -1,13 +1,13 @@
 // The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, free shortcut.
 #include "src/lib/setup.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
+#include "shell/runtime/log.hpp"
 #include "src/lib/clipboard_monitor.hpp"
 #include "src/lib/dispatcher.hpp"
 #include "src/lib/listen_item.hpp"
@@ -51,7 +51,8 @@ shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
   // Many desktops hold Alt+Space for their window menu. The window, the tray and the menu still
   // start listening, so a shortcut taken elsewhere is said once and the app goes on without it.
   if (auto shortcut = register_toggle_shortcut(app); !shortcut)
-    std::fprintf(stderr, "[shortcut] %s; starting without it\n", shortcut.error().c_str());
+    shell::runtime::log(shell::runtime::LogLevel::Warn, "shortcut",
+                        shortcut.error() + "; starting without it");
   return {};
 }
 

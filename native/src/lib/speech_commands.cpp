@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 #include "src/lib/meeting_capture.hpp"
 #include "src/lib/meeting_capture_state.hpp"
 #include "src/lib/mic_permission.hpp"

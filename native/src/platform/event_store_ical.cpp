@@ -4,11 +4,12 @@
 // access is refused, as a Mac whose user said no.
 #include "src/platform/event_store.hpp"
 
+#include "shell/runtime/log.hpp"
+
 #include <libical/ical.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -40,7 +41,8 @@ std::optional<std::string> read_calendar_file() {
   if (!path || !*path) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    std::fprintf(stderr, "[calendar] cannot read %s: %s\n", path, std::strerror(errno));
+    shell::runtime::log(shell::runtime::LogLevel::Warn, "calendar",
+                        std::string("cannot read ") + path + ": " + std::strerror(errno));
     return std::nullopt;
   }
   std::ostringstream text;

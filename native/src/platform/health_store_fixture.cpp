@@ -10,9 +10,10 @@
 // A statistic adds up or averages the whole value of every sample that overlaps its window.
 #include "src/platform/health_store.hpp"
 
+#include "shell/runtime/log.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -79,7 +80,7 @@ HealthInstant instant_of(double seconds) {
 std::optional<Fixture> load_fixture(const std::string& path) {
   std::ifstream file(path);
   if (!file) {
-    std::fprintf(stderr, "[health] cannot read %s\n", path.c_str());
+    shell::runtime::log(shell::runtime::LogLevel::Warn, "health", "cannot read " + path);
     return std::nullopt;
   }
   try {
@@ -96,7 +97,8 @@ std::optional<Fixture> load_fixture(const std::string& path) {
     }
     return fixture;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[health] %s is not a health fixture: %s\n", path.c_str(), e.what());
+    shell::runtime::log(shell::runtime::LogLevel::Warn, "health",
+                        path + " is not a health fixture: " + e.what());
     return std::nullopt;
   }
 }

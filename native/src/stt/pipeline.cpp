@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 #include "src/stt/sample_collector.hpp"
 #include "src/stt/transcript.hpp"
 
@@ -57,8 +57,8 @@ void run_stt_pipeline(const shell::core::AppHandle& app,
 
   const auto transcript = transcript_of(std::move(segments));
   app.emit("meeting_transcript_ready", to_json(transcript));
-  shell::services::log(
-      shell::services::LogLevel::Info, "stt",
+  shell::runtime::log(
+      shell::runtime::LogLevel::Info, "stt",
       "pipeline done \u2014 " + std::to_string(transcript.segments.size()) + " segments emitted");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "shell/runtime/channel.hpp"
-#include "src/audio_capture/macos/audio_chunk.hpp"
+#include "src/audio_capture/audio_chunk.hpp"
 #include "src/stt/recognizer_client.hpp"
 
 namespace quvo::shell::core {

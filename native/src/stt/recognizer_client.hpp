@@ -2,11 +2,12 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "shell/services/http_client.hpp"
 
 namespace quvo::stt {
 
@@ -30,13 +31,13 @@ class RecognizerClient {
   RecognizerClient& operator=(const RecognizerClient&) = delete;
 
   // The recognized text, or nothing. No failure reaches the caller, and none is retried; only a
-  // failure status is logged, with the service's answer and never the key.
+  // failure status or a refused address is logged, never with the key. The base must be HTTPS,
+  // or plain HTTP to a literal loopback address.
   std::optional<std::string> transcribe_chunk(std::string_view key, std::span<const float> samples);
 
  private:
-  struct Easy;
   const RecognizerSettings settings_;
-  std::unique_ptr<Easy> easy_;
+  shell::services::HttpClient http_;
 };
 
 }  // namespace quvo::stt

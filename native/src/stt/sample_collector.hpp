@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "src/audio_capture/macos/audio_chunk.hpp"
+#include "src/audio_capture/audio_chunk.hpp"
 
 namespace quvo::stt {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "src/lib/meeting_capture_state.hpp"
-#include "tests/fakes/windowless_app.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::app {
 

@@ -13,8 +13,8 @@
 #include "src/platform/focused_element.hpp"
 #include "src/platform/frontmost_app.hpp"
 #include "tests/app/app_harness.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
-#include "tests/fakes/recorded_reply.hpp"
 
 namespace quvo::app {
 namespace {

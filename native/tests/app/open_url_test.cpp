@@ -8,7 +8,7 @@
 
 #include "shell/core/acl.hpp"
 #include "shell/core/application_context.hpp"
-#include "src/audio_capture/macos/screen_recording_settings.hpp"
+#include "src/audio_capture/screen_recording_settings.hpp"
 #include "src/lib/settings_panes.hpp"
 #include "tests/app/app_harness.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"

@@ -11,8 +11,8 @@
 #include "shell/core/invoke.hpp"
 #include "src/lib/dispatcher.hpp"
 #include "tests/connectors/fake_tools.hpp"
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 
 namespace quvo::app {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 
 namespace quvo::shell::core {
 namespace {

@@ -9,8 +9,8 @@
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 
 namespace quvo::shell::core {
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/refusals.hpp"
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 
 namespace quvo::shell::core {
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/gtk/notifications.hpp"
-#include "tests/fakes/windowless_app.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::tests {
 

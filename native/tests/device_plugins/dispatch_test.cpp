@@ -13,8 +13,8 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
 #include "tests/device_plugins/all_device_plugins.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
-#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::device_plugins {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/device_plugins/all_device_plugins.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
-#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::device_plugins::messages {
 namespace {

@@ -81,6 +81,10 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+std::string LoopbackHttpServer::url_by_name(const std::string& path) const {
+  return "http://localhost:" + std::to_string(port_) + path;
+}
+
 void LoopbackHttpServer::serve(const std::string& path, HttpResponse response) {
   std::lock_guard lock(mutex_);
   routes_[path] = std::move(response);

@@ -46,6 +46,8 @@ class LoopbackHttpServer {
 
   // "http://127.0.0.1:<port>" + path
   std::string url(const std::string& path) const;
+  // "http://localhost:<port>" + path: the same server, reached through a host name.
+  std::string url_by_name(const std::string& path) const;
   void serve(const std::string& path, HttpResponse response);
   // Answers every request for a path that `serve` did not name.
   void respond(HttpResponder responder);

@@ -3,11 +3,11 @@
 
 namespace quvo::tests {
 
-using shell::services::Logger;
-using shell::services::LogLevel;
+using shell::runtime::Logger;
+using shell::runtime::LogLevel;
 
 RecordedLog::RecordedLog() {
-  shell::services::install_logger(std::make_shared<const Logger>(
+  shell::runtime::install_logger(std::make_shared<const Logger>(
       LogLevel::Info,
       std::vector<Logger::Sink>{[shared = shared_](LogLevel level, const std::string& line) {
         std::lock_guard lock(shared->mutex);
@@ -16,8 +16,8 @@ RecordedLog::RecordedLog() {
 }
 
 RecordedLog::~RecordedLog() {
-  shell::services::install_logger(std::make_shared<const Logger>(
-      LogLevel::Info, std::vector<Logger::Sink>{shell::services::stderr_sink()}));
+  shell::runtime::install_logger(std::make_shared<const Logger>(
+      LogLevel::Info, std::vector<Logger::Sink>{shell::runtime::stderr_sink()}));
 }
 
 std::vector<RecordedLog::Line> RecordedLog::lines() const {

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "shell/services/log.hpp"
+#include "shell/runtime/log.hpp"
 
 namespace quvo::tests {
 
 class RecordedLog {
  public:
-  using Line = std::pair<shell::services::LogLevel, std::string>;
+  using Line = std::pair<shell::runtime::LogLevel, std::string>;
 
   RecordedLog();
   // Puts back the logger every process starts with.

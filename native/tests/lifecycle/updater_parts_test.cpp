@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/services/http_client.hpp"
 #include "shell/services/updater_feed.hpp"
-#include "shell/services/updater_http.hpp"
 #include "shell/services/updater_signature.hpp"
 #include "shell/services/updater_version.hpp"
 #include "tests/lifecycle/lifecycle_setup.hpp"
@@ -123,11 +123,11 @@ TEST(UpdateAddresses, AreHttpsOrPlainHttpOnlyOnLoopback) {
   for (const char* allowed :
        {"https://releases.example/latest.json", "http://127.0.0.1:8080/latest.json",
         "http://127.1.2.3/x", "http://[::1]:9/latest.json", "HTTPS://Example.org/a"})
-    EXPECT_TRUE(check_update_url(allowed)) << allowed;
+    EXPECT_TRUE(check_http_url(allowed)) << allowed;
   for (const char* refused : {"http://releases.example/latest.json", "http://localhost/latest.json",
                               "http://127.0.0.1.example.com/x", "file:///etc/passwd",
                               "ftp://127.0.0.1/x", "quvo://update", "not an address"})
-    EXPECT_FALSE(check_update_url(refused)) << refused;
+    EXPECT_FALSE(check_http_url(refused)) << refused;
 }
 
 TEST(UpdateHeaders, RefuseNamesThatAreNotTokensAndValuesThatBreakLines) {

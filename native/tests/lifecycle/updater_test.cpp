@@ -22,6 +22,7 @@ namespace quvo::shell::services {
 namespace {
 
 using nlohmann::json;
+using runtime::LogLevel;
 namespace fs = std::filesystem;
 
 const std::string kOldProgram = "#!/bin/sh\necho old\n";
@@ -282,6 +283,18 @@ TEST_F(UpdaterTest, AFileOutsideHttpsIsNotFetched) {
   ASSERT_FALSE(update);
   EXPECT_NE(update.error().find("HTTPS"), std::string::npos) << update.error();
   expect_program(kOldProgram);
+}
+
+// A host name could be made to resolve anywhere, so plain HTTP is refused before any request,
+// even to a name of this machine; the text leaves the query out.
+TEST_F(UpdaterTest, APlainHttpFeedOnAHostNameIsRefusedUnasked) {
+  publish("1.4.0", kNewProgram);
+  UpdaterClient client(settings({server_.url_by_name("/latest.json?token=t0ken")}));
+  auto release = client.check({});
+  ASSERT_FALSE(release);
+  EXPECT_EQ(release.error(),
+            "only HTTPS addresses are fetched, not " + server_.url_by_name("/latest.json"));
+  EXPECT_TRUE(server_.requests().empty());
 }
 
 TEST_F(UpdaterTest, TriesTheNextFeedWhenOneFailsAndReadsNoContentAsNoUpdate) {

@@ -19,7 +19,7 @@
 #include "shell/services/vault.hpp"
 #include "src/lib/command_tables.hpp"
 #include "src/lib/services.hpp"
-#include "tests/fakes/fake_main_context.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
 
 namespace quvo::manifest {
 namespace {

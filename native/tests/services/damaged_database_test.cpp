@@ -20,6 +20,7 @@ namespace quvo::shell::services {
 namespace {
 
 using nlohmann::json;
+using runtime::LogLevel;
 namespace fs = std::filesystem;
 
 const json kDb = {{"db", "sqlite:quvo.db"}};

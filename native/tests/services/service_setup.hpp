@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/fakes/app/real_context.hpp"
-#include "tests/fakes/windowless_app.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::tests {
 

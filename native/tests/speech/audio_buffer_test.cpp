@@ -1,5 +1,5 @@
 // Deliveries into chunk samples: always interleaved stereo, whatever layout the service delivers.
-#include "src/audio_capture/macos/audio_buffer.hpp"
+#include "src/audio_capture/audio_buffer.hpp"
 
 #include <gtest/gtest.h>
 

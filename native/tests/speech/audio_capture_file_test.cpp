@@ -1,5 +1,5 @@
 // The file-fed capture that tests feed the pipeline with: whole files, as stereo chunks.
-#include "src/audio_capture/macos/audio_capture_file.hpp"
+#include "src/audio_capture/audio_capture_file.hpp"
 
 #include <gtest/gtest.h>
 

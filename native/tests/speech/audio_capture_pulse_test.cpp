@@ -1,6 +1,6 @@
 // The PulseAudio capture against a private sound server: the sink's monitor is the system sound,
 // the default source the microphone, and each arrives as 48 kHz stereo.
-#include "src/audio_capture/macos/audio_capture_pulse.hpp"
+#include "src/audio_capture/audio_capture_pulse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "shell/runtime/child.hpp"
-#include "src/audio_capture/macos/capture_failures.hpp"
+#include "src/audio_capture/capture_failures.hpp"
 #include "src/platform/screen_recording_permission.hpp"
 
 namespace quvo::audio_capture {

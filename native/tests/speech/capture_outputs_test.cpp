@@ -1,5 +1,5 @@
 // The capture's two outputs: what they send, the shared start time and the drop rule.
-#include "src/audio_capture/macos/capture_outputs.hpp"
+#include "src/audio_capture/capture_outputs.hpp"
 
 #include <gtest/gtest.h>
 

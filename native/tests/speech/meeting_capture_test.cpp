@@ -10,13 +10,13 @@
 #include "shell/core/args.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/invoke.hpp"
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 #include "src/lib/dispatcher.hpp"
 #include "src/lib/meeting_capture_state.hpp"
 #include "src/lib/speech_commands.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
-#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::app {
 namespace {
@@ -209,7 +209,7 @@ TEST_F(MeetingCapture, StartAndStopLogTheirLinesAndTheTranscriptFollowsTheStop) 
   EXPECT_EQ(call("stop_meeting_capture").text, "null");
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 2u);
-  using shell::services::LogLevel;
+  using shell::runtime::LogLevel;
   EXPECT_EQ(lines[0], (tests::RecordedLog::Line{LogLevel::Info, "[meeting] capture started"}));
   EXPECT_EQ(lines[1], (tests::RecordedLog::Line{LogLevel::Info, "[meeting] capture stopped"}));
   EXPECT_EQ(*capture_->stops, 1);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "shell/core/args.hpp"
-#include "src/audio_capture/macos/screen_recording_settings.hpp"
+#include "src/audio_capture/screen_recording_settings.hpp"
 #include "src/lib/speech_commands.hpp"
-#include "tests/fakes/windowless_app.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::app {
 namespace {

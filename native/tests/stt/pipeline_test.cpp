@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "src/audio_capture/macos/audio_capture_file.hpp"
+#include "src/audio_capture/audio_capture_file.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
-#include "tests/fakes/windowless_app.hpp"
 
 namespace quvo::stt {
 namespace {
@@ -28,7 +28,7 @@ using tests::HttpRequestSeen;
 using tests::HttpResponse;
 using tests::LoopbackHttpServer;
 using Log = std::vector<tests::RecordedLog::Line>;
-using shell::services::LogLevel;
+using shell::runtime::LogLevel;
 using namespace std::chrono_literals;
 
 constexpr std::size_t kSamplesPerSecond = 96'000;  // 48 kHz, two channels

@@ -93,7 +93,7 @@ TEST(RecognizerClient, AFailureStatusYieldsNothingAndOneWarningWithStatusAndAnsw
   EXPECT_EQ(result.text, std::nullopt);
   EXPECT_EQ(result.log,
             (std::vector<tests::RecordedLog::Line>{
-                {shell::services::LogLevel::Warn,
+                {shell::runtime::LogLevel::Warn,
                  "[stt] Google STT error 403 Forbidden: {\"error\":\"caf\xC3\xA9\"}"}}));
 }
 
@@ -129,6 +129,23 @@ TEST(RecognizerClient, NoServerYieldsNothingAndLogsNothing) {
   auto result = transcribe(settings);
   EXPECT_EQ(result.text, std::nullopt);
   EXPECT_TRUE(result.log.empty());
+}
+
+// The updater's rule: plain HTTP only to a literal loopback address, whatever a name resolves to.
+TEST(RecognizerClient, PlainHttpToAHostNameIsRefusedUnaskedAndTheKeyStaysOutOfTheLog) {
+  Recognizer recognizer(
+      answering(200, R"({"results":[{"alternatives":[{"transcript":"heard"}]}]})"));
+  RecognizerSettings settings;
+  settings.base = recognizer.server.url_by_name("");
+  auto result = transcribe(settings, "secret-key");
+
+  EXPECT_EQ(result.text, std::nullopt);
+  EXPECT_TRUE(recognizer.server.requests().empty());
+  EXPECT_EQ(result.log, (std::vector<tests::RecordedLog::Line>{
+                            {shell::runtime::LogLevel::Warn,
+                             "[stt] the recognizer is not asked: only HTTPS addresses are fetched, "
+                             "not " +
+                                 recognizer.server.url_by_name("/v1/speech:recognize")}}));
 }
 
 TEST(RecognizerClient, AStalledAnswerIsCutOffByTheTimeLimit) {

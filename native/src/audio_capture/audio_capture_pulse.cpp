@@ -1,5 +1,5 @@
 // Two PulseAudio record streams; the microphone is skipped when the default source is a monitor.
-#include "src/audio_capture/macos/audio_capture_pulse.hpp"
+#include "src/audio_capture/audio_capture_pulse.hpp"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "src/audio_capture/macos/capture_failures.hpp"
-#include "src/audio_capture/macos/capture_outputs.hpp"
-#include "src/audio_capture/macos/threaded_stream.hpp"
+#include "src/audio_capture/capture_failures.hpp"
+#include "src/audio_capture/capture_outputs.hpp"
+#include "src/audio_capture/threaded_stream.hpp"
 #include "src/platform/screen_recording_permission.hpp"
 
 namespace quvo::audio_capture {

@@ -18,9 +18,9 @@
 #include "shell/core/builder.hpp"
 #include "shell/core/caller.hpp"
 #include "shell/core/plugin.hpp"
-#include "tests/fakes/fake_main_context.hpp"
-#include "tests/fakes/fake_window.hpp"
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
+#include "tests/fakes/core/fake_window.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace quvo::shell::core {

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "src/audio_capture/macos/audio_buffer.hpp"
-#include "src/audio_capture/macos/capture_outputs.hpp"
-#include "src/audio_capture/macos/stream_handle.hpp"
+#include "src/audio_capture/audio_buffer.hpp"
+#include "src/audio_capture/capture_outputs.hpp"
+#include "src/audio_capture/stream_handle.hpp"
 
 namespace quvo::audio_capture {
 

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <optional>
 
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 
 namespace quvo::audio_capture {
 

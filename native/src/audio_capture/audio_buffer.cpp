@@ -1,5 +1,5 @@
 // Interleaving the first two channels across buffers, to the shortest buffer; mono fills both.
-#include "src/audio_capture/macos/audio_buffer.hpp"
+#include "src/audio_capture/audio_buffer.hpp"
 
 #include <algorithm>
 #include <cstring>

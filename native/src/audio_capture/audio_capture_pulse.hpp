@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/audio_capture/macos/audio_capture.hpp"
+#include "src/audio_capture/audio_capture.hpp"
 
 namespace quvo::platform {
 class ScreenRecordingPermission;

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "shell/runtime/channel.hpp"
-#include "src/audio_capture/macos/audio_buffer.hpp"
-#include "src/audio_capture/macos/audio_chunk.hpp"
+#include "src/audio_capture/audio_buffer.hpp"
+#include "src/audio_capture/audio_chunk.hpp"
 
 namespace quvo::audio_capture {
 

@@ -1,7 +1,7 @@
 // Told apart by their UTF-8 bytes, so text that is not well-formed is still scanned safely.
-#include "shell/core/control_character.hpp"
+#include "shell/runtime/control_character.hpp"
 
-namespace quvo::shell::core {
+namespace quvo::shell::runtime {
 
 std::size_t control_character_length(std::string_view text, std::size_t at) {
   auto byte = [&text](std::size_t i) {
@@ -16,4 +16,18 @@ std::size_t control_character_length(std::string_view text, std::size_t at) {
   return 0;
 }
 
-}  // namespace quvo::shell::core
+std::string blank_control_characters(std::string_view text) {
+  std::string blanked;
+  blanked.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (auto length = control_character_length(text, i)) {
+      blanked.push_back(' ');
+      i += length;
+    } else {
+      blanked.push_back(text[i++]);
+    }
+  }
+  return blanked;
+}
+
+}  // namespace quvo::shell::runtime

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
-namespace quvo::shell::core {
+namespace quvo::shell::runtime {
 
 // The length in bytes of the control character that starts at byte `at` of UTF-8 `text`, or 0
 // when there is none there.
 std::size_t control_character_length(std::string_view text, std::size_t at);
 
-}  // namespace quvo::shell::core
+// `text` with each control character replaced by one space, so it stays one line.
+std::string blank_control_characters(std::string_view text);
+
+}  // namespace quvo::shell::runtime

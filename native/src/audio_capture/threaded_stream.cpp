@@ -1,10 +1,10 @@
 // Each delivery thread loops until stopped or its source ends; a thread that cannot start fails.
-#include "src/audio_capture/macos/threaded_stream.hpp"
+#include "src/audio_capture/threaded_stream.hpp"
 
 #include <system_error>
 #include <utility>
 
-#include "src/audio_capture/macos/capture_failures.hpp"
+#include "src/audio_capture/capture_failures.hpp"
 
 namespace quvo::audio_capture {
 

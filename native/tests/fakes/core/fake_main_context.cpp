@@ -1,5 +1,5 @@
 // Posted jobs queue under a lock; running them takes one at a time, so a job may post another.
-#include "tests/fakes/fake_main_context.hpp"
+#include "tests/fakes/core/fake_main_context.hpp"
 
 #include <chrono>
 

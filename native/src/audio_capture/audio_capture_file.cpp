@@ -1,5 +1,5 @@
 // One delivery thread per file, paced by a pause; waiting until every file has been read through.
-#include "src/audio_capture/macos/audio_capture_file.hpp"
+#include "src/audio_capture/audio_capture_file.hpp"
 
 #include <cerrno>
 #include <fstream>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "shell/runtime/system_error_text.hpp"
-#include "src/audio_capture/macos/capture_failures.hpp"
-#include "src/audio_capture/macos/capture_outputs.hpp"
-#include "src/audio_capture/macos/threaded_stream.hpp"
+#include "src/audio_capture/capture_failures.hpp"
+#include "src/audio_capture/capture_outputs.hpp"
+#include "src/audio_capture/threaded_stream.hpp"
 
 namespace quvo::audio_capture {
 namespace {

@@ -1,5 +1,5 @@
 // Each request counts and changes the told visibility; a visibility failure can be switched on.
-#include "tests/fakes/fake_window.hpp"
+#include "tests/fakes/core/fake_window.hpp"
 
 namespace quvo::tests {
 

@@ -1,6 +1,6 @@
 // The one windowless application of the tests; answers are awaited while the main queue runs, so
 // commands that finish on the main thread answer as they do in the real shell.
-#include "tests/fakes/windowless_app.hpp"
+#include "tests/fakes/core/windowless_app.hpp"
 
 #include <gtest/gtest.h>
 

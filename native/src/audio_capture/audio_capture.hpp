@@ -6,8 +6,8 @@
 
 #include "shell/core/result.hpp"
 #include "shell/runtime/channel.hpp"
-#include "src/audio_capture/macos/audio_chunk.hpp"
-#include "src/audio_capture/macos/stream_handle.hpp"
+#include "src/audio_capture/audio_chunk.hpp"
+#include "src/audio_capture/stream_handle.hpp"
 
 namespace quvo::audio_capture {
 

@@ -1,5 +1,6 @@
-// GET over libcurl with schemes pinned before and after redirects; header lines checked for breaks.
-#include "shell/services/updater_http.hpp"
+// Requests over one reused curl handle, with schemes pinned before and after redirects and header
+// lines checked for breaks.
+#include "shell/services/http_client.hpp"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -12,7 +13,6 @@
 namespace quvo::shell::services {
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 30;
 // A transfer slower than a byte a second for this long has stalled.
 constexpr long kStallSeconds = 60;
 constexpr long kMaxRedirects = 5;
@@ -20,6 +20,11 @@ constexpr long kMaxRedirects = 5;
 void start_curl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The address as texts name it: without the query or fragment, where a key may travel.
+std::string address_text(std::string_view url) {
+  return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
 struct UrlParts {
@@ -32,13 +37,13 @@ core::Result<UrlParts> url_parts(std::string_view url) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
   if (!parsed) return core::fail("out of memory");
   if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
-    return core::fail("not an address: " + std::string(url));
+    return core::fail("not an address: " + address_text(url));
   UrlParts parts;
   for (auto [part, out] :
        {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
     char* text = nullptr;
     if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
-      return core::fail("not an address: " + std::string(url));
+      return core::fail("not an address: " + address_text(url));
     *out = text;
     curl_free(text);
   }
@@ -115,15 +120,22 @@ core::Result<std::string> allowed_scheme(std::string_view url) {
   if (!parts) return parts.failure();
   if (parts->scheme == "https") return parts->scheme;
   if (parts->scheme == "http" && is_loopback(parts->host)) return parts->scheme;
-  return core::fail("updates are fetched over HTTPS only, not from " + std::string(url));
+  return core::fail("only HTTPS addresses are fetched, not " + address_text(url));
 }
 
 }  // namespace
 
-core::Result<void> check_update_url(std::string_view url) {
+core::Result<void> check_http_url(std::string_view url) {
   auto scheme = allowed_scheme(url);
   if (!scheme) return scheme.failure();
   return {};
+}
+
+std::string query_escape(std::string_view text) {
+  start_curl();
+  std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return escaped ? std::string(escaped.get()) : std::string();
 }
 
 core::Result<void> check_header(std::string_view name, std::string_view value) {
@@ -134,38 +146,65 @@ core::Result<void> check_header(std::string_view name, std::string_view value) {
   return {};
 }
 
-core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& headers,
-                                  const DownloadProgress* progress, std::uint64_t max_body_bytes) {
+struct HttpClient::Handle {
+  Handle() : curl(curl_easy_init()) {}
+  ~Handle() {
+    if (curl) curl_easy_cleanup(curl);
+  }
+  CURL* curl;
+};
+
+HttpClient::HttpClient() : handle_((start_curl(), std::make_unique<Handle>())) {}
+
+HttpClient::~HttpClient() = default;
+
+core::Result<HttpAnswer> HttpClient::send(const HttpRequest& request) {
+  const std::string& url = request.url;
   auto scheme = allowed_scheme(url);
   if (!scheme) return scheme.failure();
-  for (const auto& [name, value] : headers)
+  for (const auto& [name, value] : request.headers)
     if (auto ok = check_header(name, value); !ok) return ok.failure();
 
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return core::fail("the download cannot start");
+  CURL* handle = handle_->curl;
+  if (!handle) return core::fail("the request to " + address_text(url) + " cannot start");
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
-  for (const auto& [name, value] : headers) {
-    std::string line = name + ": " + value;
+  auto add_line = [&list](const std::string& line) {
     curl_slist* grown = curl_slist_append(list.get(), line.c_str());
-    if (!grown) return core::fail("out of memory");
+    if (!grown) return false;
     list.release();
     list.reset(grown);
-  }
+    return true;
+  };
+  for (const auto& [name, value] : request.headers)
+    if (!add_line(name + ": " + value)) return core::fail("out of memory");
+  // The body goes at once, without waiting for a 100 Continue.
+  if (request.body && !add_line("Expect:")) return core::fail("out of memory");
 
-  Transfer transfer{curl.get(), progress, max_body_bytes};
+  Transfer transfer{handle, request.progress, request.max_body_bytes};
   char error_text[CURL_ERROR_SIZE] = {};
-  CURL* handle = curl.get();
+  curl_easy_reset(handle);  // keeps the connection for reuse
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, *scheme == "http" ? "http,https" : "https");
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (request.body) {
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body->size()));
+  } else {
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  }
   curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,::1");
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(request.connect_limit.count()));
+  if (request.total_limit)
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.total_limit->count()));
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(handle, CURLOPT_USERAGENT, "quvo-updater");
+  if (!request.user_agent.empty())
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, request.user_agent.c_str());
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_data);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
@@ -173,13 +212,16 @@ core::Result<HttpAnswer> http_get(const std::string& url, const HttpHeaders& hea
 
   CURLcode code = curl_easy_perform(handle);
   if (transfer.is_too_large)
-    return core::fail("the download from " + url + " is larger than " +
-                      std::to_string(max_body_bytes) + " bytes");
+    return core::fail("the download from " + address_text(url) + " is larger than " +
+                      std::to_string(request.max_body_bytes) + " bytes");
   if (code != CURLE_OK)
-    return core::fail("the download from " + url + " failed: " +
+    return core::fail("the download from " + address_text(url) + " failed: " +
                       (error_text[0] ? std::string(error_text) : curl_easy_strerror(code)));
   HttpAnswer answer;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
+  char* content_type = nullptr;
+  if (curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK && content_type)
+    answer.content_type = content_type;
   transfer.announce();
   answer.body = std::move(transfer.body);
   return answer;

@@ -1,5 +1,5 @@
 // The reply's sink records into shared storage that outlives the handle, and wakes any waiter.
-#include "tests/fakes/recorded_reply.hpp"
+#include "tests/fakes/core/recorded_reply.hpp"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // The start failure text, spelled in one place for the capture backends and the page's tests.
-#include "src/audio_capture/macos/capture_failures.hpp"
+#include "src/audio_capture/capture_failures.hpp"
 
 namespace quvo::audio_capture {
 

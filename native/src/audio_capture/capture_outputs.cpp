@@ -1,5 +1,5 @@
 // Both outputs stamp one start time; a full channel drops the chunk rather than block the thread.
-#include "src/audio_capture/macos/capture_outputs.hpp"
+#include "src/audio_capture/capture_outputs.hpp"
 
 #include <chrono>
 #include <utility>

@@ -1,5 +1,5 @@
 // Starting `open` on the Screen Recording pane's address and leaving it to run on its own.
-#include "src/audio_capture/macos/screen_recording_settings.hpp"
+#include "src/audio_capture/screen_recording_settings.hpp"
 
 #include "src/platform/system_tools.hpp"
 
