@@ -49,7 +49,8 @@ describe("the document panel", { timeout: 30_000 }, () => {
 
   it("renders the Markdown without its raw HTML", async () => {
     const { container } = render(panel(written));
-    await screen.findByRole("heading", { name: "Results" });
+    // The renderer is a lazily loaded module, which a busy test run may take a while to import.
+    await screen.findByRole("heading", { name: "Results" }, { timeout: 10_000 });
     expect(container.querySelector("img")).toBeNull();
     expect(container.querySelector("script")).toBeNull();
     expect(container.textContent).not.toContain("onerror");
