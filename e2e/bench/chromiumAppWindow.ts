@@ -44,6 +44,8 @@ function pageAt(browser: Browser, url: string): Page | undefined {
  */
 export async function openChromiumAppWindow(url: string, reused?: string): Promise<ChromiumAppWindow> {
   const profile = reused ?? mkdtempSync(path.join(tmpdir(), "quvo-chromium-app-"));
+  // A reused profile still names the port of its last run, which nobody listens on any more.
+  rmSync(path.join(profile, "DevToolsActivePort"), { force: true });
   const flags = [
     ...kChromiumFlags.filter((flag) => flag !== "--headless" && flag !== "--disable-gpu"),
     "--window-size=1280,900",

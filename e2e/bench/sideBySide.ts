@@ -67,6 +67,7 @@ function largestAsset(): { path: string; bytes: number } {
 }
 
 const dist = path.resolve("dist");
+const gaps = new Gaps();
 
 /** The bytes of the built files at `paths`, each counted once; NaN when the page listed none. */
 function bytesOf(paths: readonly string[]): number {
@@ -74,15 +75,20 @@ function bytesOf(paths: readonly string[]): number {
   return files.length === 0 ? NaN : files.reduce((sum, file) => sum + statSync(file).size, 0);
 }
 
-async function measureFirstFrame(running: RunningHost, startedAt: number): Promise<FirstFrame> {
+async function measureFirstFrame(running: RunningHost, startedAt: number, host: HostName): Promise<FirstFrame> {
   const seen = await running.run<{ orbAt: number | null; scripts: string[] }>(kFirstOrbFrameProbe);
   if (seen.orbAt === null) throw new Error("the talk screen's orb drew no frame within 20 s");
-  return { firstOrbFrameMs: seen.orbAt - startedAt, firstLoadBytes: bytesOf(seen.scripts) };
+  const firstLoadBytes = bytesOf(seen.scripts);
+  if (Number.isNaN(firstLoadBytes)) gaps.note(`${host}: first-load JavaScript fetched`, kNoScriptTimings);
+  return { firstOrbFrameMs: seen.orbAt - startedAt, firstLoadBytes };
 }
 
-async function measureLaunch(running: RunningHost, gaps: Gaps, host: HostName): Promise<Launch> {
+// WebKitGTK keeps no resource timing for a page served from a custom scheme, as both WebKitGTK hosts are.
+const kNoScriptTimings = "the page's resource timing lists no script it fetched";
+
+async function measureLaunch(running: RunningHost, host: HostName): Promise<Launch> {
   const startedAt = startedAtMs(running.pid);
-  const first = (await gaps.attempt(`${host}: first orb frame, warm`, () => measureFirstFrame(running, startedAt))) ?? {
+  const first = (await gaps.attempt(`${host}: first orb frame, warm`, () => measureFirstFrame(running, startedAt, host))) ?? {
     firstOrbFrameMs: NaN,
     firstLoadBytes: NaN,
   };
@@ -94,6 +100,7 @@ async function measureLaunch(running: RunningHost, gaps: Gaps, host: HostName): 
     paintedAt: number | null;
     webgl: boolean;
   }>(kLaunchProbe);
+  if (seen.scriptsAt === null) gaps.note(`${host}: launch to first scripts received`, kNoScriptTimings);
   await sleep(kIdleMs);
   const memory = treeMemoryMiB(running.pid);
   const processes = processesMiB(running.pid);
@@ -141,7 +148,6 @@ async function measureBridge(running: RunningHost, kinds: string[], into: Bridge
 const site = await serveBuiltSite();
 const largest = largestAsset();
 const loadBefore = loadavg();
-const gaps = new Gaps();
 const launches: Record<HostName, Launch[]> = { app: [], "minimal host": [], Chromium: [] };
 const freshStarts: Record<HostName, FirstFrame[]> = { app: [], "minimal host": [], Chromium: [] };
 const bridges: Record<HostName, Bridge> = {
@@ -176,11 +182,11 @@ try {
       try {
         await withHost(host, profile, "fresh", async (running) => {
           const startedAt = startedAtMs(running.pid);
-          const first = await gaps.attempt(`${host}: first orb frame, fresh`, () => measureFirstFrame(running, startedAt));
+          const first = await gaps.attempt(`${host}: first orb frame, fresh`, () => measureFirstFrame(running, startedAt, host));
           if (first) freshStarts[host].push(first);
         });
         await withHost(host, profile, "warm", async (running) => {
-          const measured = await gaps.attempt(`${host}: launch and idle figures`, () => measureLaunch(running, gaps, host));
+          const measured = await gaps.attempt(`${host}: launch and idle figures`, () => measureLaunch(running, host));
           if (measured) launches[host].push(measured);
           await gaps.attempt(`${host}: bridge figures`, () => measureBridges(host, running));
         });
