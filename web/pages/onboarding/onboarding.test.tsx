@@ -131,9 +131,9 @@ describe("the wizard", () => {
     expect(meta.user_name).toBe("Grace");
   });
 
-  it("loads the place tables only when the location step opens", async () => {
+  it("loads the place tables only when the location step opens, a stored state too", async () => {
     const loadLists = vi.fn(() => Promise.resolve(lists));
-    const { seams } = fakeSeams({ user_name: "Lin" });
+    const { seams } = fakeSeams({ user_name: "Lin", civic_location: JSON.stringify({ country: "US", state: "New York", city: "" }) });
     await openWizard(seams, loadLists);
     await press("Get Started");
     expect(screen.getByText("Enable your microphone")).toBeTruthy();
@@ -141,6 +141,7 @@ describe("the wizard", () => {
     await press("Continue");
     expect(loadLists).toHaveBeenCalled();
     expect(screen.getByRole("combobox", { name: "Country" })).toHaveProperty("value", "US");
+    expect(screen.getByRole("combobox", { name: "State / Province / Region" })).toHaveProperty("value", "NY");
   });
 
   it("keeps Continue off until the place tables have come, and stores nothing before", async () => {

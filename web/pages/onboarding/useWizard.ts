@@ -44,6 +44,8 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
   const [micBusy, setMicBusy] = useState(false);
   const [micError, setMicError] = useState(false);
   const [lists, setLists] = useState<RegionTables | null>(null);
+  // The select chooses states by code, so a stored state name waits for the state table to show again.
+  const storedState = useRef({ country: "", name: "" });
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
   const later = useCallback((ms: number, run: () => void) => {
     timers.current.push(setTimeout(run, ms));
@@ -65,16 +67,10 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
       .getMeta("civic_location")
       .then((text) => {
         const stored = parseCivicLocation(text);
-        const country = stored.country;
-        if (!current || country === undefined) return;
-        setCountry(country);
+        if (!current || stored.country === undefined) return;
+        setCountry(stored.country);
         setCity(stored.city ?? "");
-        const stateName = stored.state ?? "";
-        if (stateName === "") return;
-        // The select chooses states by code, so a stored name needs the state table to show again.
-        return loadLists().then((tables) => {
-          if (current) setState(stateCodeOf(stateName, tables.statesOf(country)));
-        });
+        storedState.current = { country: stored.country, name: stored.state ?? "" };
       })
       .catch(reportDropped("useWizard: getMeta"));
     const pending = timers.current;
@@ -82,7 +78,7 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
       current = false;
       pending.forEach(clearTimeout);
     };
-  }, [seams, loadLists, later]);
+  }, [seams, later]);
 
   // The tables are several megabytes, so only the location step loads them.
   const isLocationStep = step === 4;
@@ -91,7 +87,11 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
     let current = true;
     loadLists()
       .then((tables) => {
-        if (current) setLists(tables);
+        if (!current) return;
+        setLists(tables);
+        const { country: storedCountry, name } = storedState.current;
+        if (name !== "") setState(stateCodeOf(name, tables.statesOf(storedCountry)));
+        storedState.current = { country: "", name: "" };
       })
       .catch(reportDropped("useWizard: loadLists"));
     return () => {
