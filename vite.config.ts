@@ -2,12 +2,15 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { fileURLToPath } from "node:url";
+import { localeChunkName, localeTables } from "./scripts/localeTablesPlugin";
+import { firstScreenNamespaces } from "./web/i18n/firstScreenNamespaces";
 
 // The built front end goes to dist/, which the asset packer compresses into the executable.
 export default defineConfig({
   root: "web",
   publicDir: "public",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), localeTables(fileURLToPath(new URL("web/i18n/tables.ts", import.meta.url)), firstScreenNamespaces)],
   build: {
     outDir: "../dist",
     emptyOutDir: true,
@@ -16,19 +19,22 @@ export default defineConfig({
     chunkSizeWarningLimit: 4096,
     rolldownOptions: {
       output: {
-        // The libraries apart from the page's own code: the first route fetches and compiles the
-        // pieces side by side, and an edit of the page leaves their chunks (and their compressed
-        // streams in the asset pack's cache) unchanged.
+        chunkFileNames: (chunk) => `assets/${localeChunkName(chunk.facadeModuleId) ?? "[name]"}-[hash].js`,
+        // The libraries the first screen needs apart from the page's own code: the first route fetches
+        // and compiles the pieces side by side, and an edit of the page leaves their chunks (and their
+        // compressed streams in the asset pack's cache) unchanged. No catch-all group: one would pull
+        // every library of every lazily loaded page into the first load.
         codeSplitting: {
           groups: [
             { name: "react", test: /node_modules[\\/](react|react-dom|scheduler)[\\/]/, priority: 2 },
             { name: "router", test: /node_modules[\\/]react-router[\\/]/, priority: 2 },
-            // The QR decoder only loads when a scanner first reads a frame, so it stays out of "vendor".
+            // The QR decoder only loads when a scanner first reads a frame.
             { name: "jsqr", test: /node_modules[\\/]jsqr[\\/]/, priority: 2 },
             // The on-device model's library (and its logger) is several megabytes the page fetches only
-            // when an on-device model is wanted; in the shared group it would load with the first route.
+            // when an on-device model is wanted.
             { name: "web-llm", test: /node_modules[\\/](@mlc-ai[\\/]web-llm|loglevel)[\\/]/, priority: 3 },
-            { name: "vendor", test: /node_modules[\\/]/, priority: 1 },
+            // The country, state and city tables are megabytes of data only the location pickers read.
+            { name: "regions", test: /node_modules[\\/]country-state-city[\\/]/, priority: 2 },
           ],
         },
       },
@@ -37,7 +43,7 @@ export default defineConfig({
   worker: { format: "es" },
   test: {
     root: ".",
-    include: ["web/**/*.test.{ts,tsx}", "standins/**/*.test.ts", "manifest/**/*.test.ts", "lint/**/*.test.ts"],
+    include: ["web/**/*.test.{ts,tsx}", "standins/**/*.test.ts", "manifest/**/*.test.ts", "lint/**/*.test.ts", "scripts/**/*.test.ts"],
     environment: "happy-dom",
     setupFiles: ["web/test/setup.ts"],
     restoreMocks: true,

@@ -39,10 +39,13 @@ function pageAt(browser: Browser, url: string): Page | undefined {
 
 /**
  * A window of the app's size, not headless, with its GPU process on (software GL under Xvfb), so that
- * it has WebGL as the app has: the same flags as the browser tests otherwise.
+ * it has WebGL as the app has: the same flags as the browser tests otherwise. `profile` names a profile
+ * folder to reuse (a warm start), which is left in place; without it a fresh one is made and removed.
  */
-export async function openChromiumAppWindow(url: string): Promise<ChromiumAppWindow> {
-  const profile = mkdtempSync(path.join(tmpdir(), "quvo-chromium-app-"));
+export async function openChromiumAppWindow(url: string, reused?: string): Promise<ChromiumAppWindow> {
+  const profile = reused ?? mkdtempSync(path.join(tmpdir(), "quvo-chromium-app-"));
+  // A reused profile still names the port of its last run, which nobody listens on any more.
+  rmSync(path.join(profile, "DevToolsActivePort"), { force: true });
   const flags = [
     ...kChromiumFlags.filter((flag) => flag !== "--headless" && flag !== "--disable-gpu"),
     "--window-size=1280,900",
@@ -56,7 +59,7 @@ export async function openChromiumAppWindow(url: string): Promise<ChromiumAppWin
   const stop = async () => {
     child.kill();
     await new Promise((resolve) => setTimeout(resolve, 300));
-    rmSync(profile, { recursive: true, force: true });
+    if (reused === undefined) rmSync(profile, { recursive: true, force: true });
   };
   try {
     if (child.pid === undefined) throw new Error(`cannot start ${kChromiumPath}`);

@@ -2,7 +2,7 @@
 // through one interface: the app, the minimal WebKitGTK host (the engine's floor) and Chromium as an
 // app window (the browser a user would otherwise run the page in).
 import path from "node:path";
-import { AppSession, appBinary } from "../native/webDriver";
+import { AppSession, appBinary, type AppOptions } from "../native/webDriver";
 import { openChromiumAppWindow } from "./chromiumAppWindow";
 import { findProcess } from "./processes";
 
@@ -41,18 +41,39 @@ function driven(session: AppSession, binary: string): RunningHost {
 /** Both WebKitGTK hosts trace the calls they receive, so that round trips are timed on their side. */
 const kTracedCalls = { QUVO_TRACE_PAGE_CALLS: "1" };
 
-/** `testPages` adds the app's test pages (the bare orb) to the route table, in every host alike. */
-export async function launch(host: HostName, siteUrl: string, options: { testPages?: boolean } = {}): Promise<RunningHost> {
+export interface LaunchOptions {
+  /** Adds the app's test pages (the bare orb) to the route table, in every host alike. */
+  testPages?: boolean;
+  /** A profile folder (the WebKitGTK hosts' home) to reuse: a warm start. Fresh when left out. */
+  profile?: string;
+}
+
+// Thousands of sequential bridge calls in one script outlast WebDriver's default 30 s for a script.
+const kScriptLimitMs = 300_000;
+
+async function drivenSession(options: AppOptions): Promise<AppSession> {
+  const session = await AppSession.start(options);
+  try {
+    await session.setScriptTimeout(kScriptLimitMs);
+  } catch (error) {
+    await session.stop();
+    throw error;
+  }
+  return session;
+}
+
+export async function launch(host: HostName, siteUrl: string, options: LaunchOptions = {}): Promise<RunningHost> {
+  const home = options.profile === undefined ? {} : { home: options.profile };
   switch (host) {
     case "app":
       return driven(
-        await AppSession.start({ env: { ...kTracedCalls, ...(options.testPages ? { QUVO_TEST_PAGES: "1" } : {}) } }),
+        await drivenSession({ ...home, env: { ...kTracedCalls, ...(options.testPages ? { QUVO_TEST_PAGES: "1" } : {}) } }),
         appBinary,
       );
     case "minimal host":
-      return driven(await AppSession.start({ binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }), kMinimalHostBinary);
+      return driven(await drivenSession({ ...home, binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }), kMinimalHostBinary);
     case "Chromium": {
-      const window = await openChromiumAppWindow(`${siteUrl}${kRoute}`);
+      const window = await openChromiumAppWindow(`${siteUrl}${kRoute}`, options.profile);
       await window.page.waitForFunction(() => performance.getEntriesByName("quvo:first-script").length > 0);
       if (options.testPages) {
         await window.page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));

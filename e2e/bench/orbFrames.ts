@@ -2,7 +2,7 @@
 // page of the same build: frames per second and the page's script time per frame, printed for
 // `make bench` as ours / peer's. Alternating launches, medians. Nothing here fails.
 import { serveBuiltSite } from "../browser/staticSite";
-import { header, median, row } from "./figures";
+import { Gaps, header, median, row } from "./figures";
 import { launch, type HostName, type RunningHost } from "./hosts";
 import { kOrbFramesProbe } from "./pageProbes";
 
@@ -34,16 +34,21 @@ async function openOrbPage(running: RunningHost): Promise<void> {
 }
 
 const site = await serveBuiltSite();
+const gaps = new Gaps();
 const frames: Record<string, Frames[]> = { app: [], Chromium: [] };
 try {
   for (let round = 0; round < kRounds; round++) {
     for (const host of round % 2 === 0 ? kHosts : [...kHosts].reverse()) {
-      const running = await launch(host, site.url, { testPages: true });
+      const running = await gaps.attempt(`${host}: launch`, () => launch(host, site.url, { testPages: true }));
+      if (running === undefined) continue;
       try {
-        await openOrbPage(running);
-        frames[host]?.push(await running.run<Frames>(kOrbFramesProbe));
+        const measured = await gaps.attempt(`${host}: orb frames`, async () => {
+          await openOrbPage(running);
+          return running.run<Frames>(kOrbFramesProbe);
+        });
+        if (measured) frames[host]?.push(measured);
       } finally {
-        await running.close();
+        await gaps.attempt(`${host}: closing`, () => running.close());
       }
     }
   }
@@ -56,3 +61,4 @@ console.log(`orb page ${kOrbPage}, ${kRounds} launches each, alternating, median
 console.log(header("app", "Chromium"));
 console.log(row(`orb script/frame, ${kParticles / 1000}k particles`, "ms", 2, of("app", "msPerFrame"), of("Chromium", "msPerFrame")));
 console.log(row("orb frames per second", "fps", 1, of("app", "fps"), of("Chromium", "fps")));
+gaps.print();

@@ -1,5 +1,6 @@
 // The measuring scripts run inside each host's page: bodies of async functions of `input`, so that
 // the WebKitGTK hosts (through WebDriver) and Chromium (through DevTools) run the very same code.
+import { kFirstOrbFrameMark } from "../../web/talk/firstOrbFrameMark";
 
 /**
  * When the first script ran and the page first painted content (ms since the epoch; NaN, sent as null,
@@ -92,3 +93,17 @@ export const kOrbFramesProbe = `
   const seconds = (performance.now() - start) / 1000;
   window.requestAnimationFrame = request;
   return { fps: frames / seconds, msPerFrame: busy / frames };`;
+
+/**
+ * When (ms since the epoch) the talk screen's orb drew its first frame, by the orb's own mark (null
+ * when it has not within 20 s), and the paths of the scripts the page fetched up to then.
+ */
+export const kFirstOrbFrameProbe = `
+  const end = performance.now() + 20000;
+  let mark;
+  while (!(mark = performance.getEntriesByName(${JSON.stringify(kFirstOrbFrameMark)})[0]) && performance.now() < end)
+    await new Promise((r) => setTimeout(r, 20));
+  const scripts = performance.getEntriesByType("resource")
+    .filter((e) => /\\.js$/.test(new URL(e.name).pathname) && (!mark || e.startTime <= mark.startTime))
+    .map((e) => new URL(e.name).pathname);
+  return { orbAt: mark ? performance.timeOrigin + mark.startTime : null, scripts };`;

@@ -81,6 +81,14 @@ export function treeMemoryMiB(root: number): { rss: number; pss: number } {
   return { rss: rss / 1024, pss: pss / 1024 };
 }
 
+/** Each process of a tree by its command name with its PSS, largest first. */
+export function processesMiB(root: number): { name: string; pss: number }[] {
+  return descendants(root)
+    .map((pid) => ({ name: commandName(pid) ?? String(pid), pss: proportionalKiB(pid) / 1024 }))
+    .filter((process) => process.pss > 0)
+    .sort((a, b) => b.pss - a.pss);
+}
+
 function proportionalKiB(pid: number): number {
   try {
     const line = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").split("\n").find((l) => l.startsWith("Pss:"));

@@ -49,6 +49,8 @@ describe("the first-run wizard in the app", () => {
     await showing("Enable your microphone");
     expect(await clickByText(app, "button", "Continue")).toBe(true);
     await showing("Where are you located?");
+    // The place tables load when the step opens.
+    await app.waitFor(() => app.execute<boolean>(`return Boolean(document.querySelector('select[aria-label="State / Province / Region"]'))`), "the state list");
     expect(await choose(app, "State / Province / Region", "CA")).toBe(true);
     await app.waitFor(() => app.execute<boolean>(`return Boolean(document.querySelector('select[aria-label="City"]'))`), "the city list");
     expect(await choose(app, "City", "Oakland")).toBe(true);

@@ -144,6 +144,11 @@ export class AppSession {
     return body.value;
   }
 
+  /** How long an async script may run before the driver gives up on it (WebDriver's default: 30 s). */
+  async setScriptTimeout(ms: number): Promise<void> {
+    await this.command("POST", "/timeouts", { script: ms });
+  }
+
   /** Runs a synchronous script in the page; `args` arrive as `arguments`. */
   execute<T>(script: string, ...args: unknown[]): Promise<T> {
     return this.command<T>("POST", "/execute/sync", { script, args });

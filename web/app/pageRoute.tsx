@@ -3,6 +3,7 @@
 // load fails while rendering and so reaches the error boundary.
 import { lazy, type ComponentType, type ReactElement } from "react";
 import type { RouteObject } from "react-router";
+import { currentLocale, loadRestOfTable } from "../i18n";
 import { PageFallback } from "./PageFallback";
 
 export interface PageRoute {
@@ -12,8 +13,10 @@ export interface PageRoute {
   children?: readonly PageRoute[];
 }
 
+// The page's module and the texts beyond the first screen's arrive side by side, so the page does not
+// wait for its texts after its code.
 export function lazyPage(load: PageRoute["load"]): ReactElement {
-  const Page = lazy(load);
+  const Page = lazy(() => Promise.all([load(), loadRestOfTable(currentLocale())]).then(([page]) => page));
   return (
     <PageFallback>
       <Page />

@@ -2,7 +2,7 @@
 export { applyDocumentLocale, currentLocale, locales, textDirection, type Locale } from "./locale";
 export type { TextParam, TextParams } from "./params";
 export type { RichParam, RichParams } from "./rich";
-export { tableFor, tables } from "./tables";
+export { loadRestOfTable, loadTable, tableFor } from "./loadedTables";
 export type { Table, TextGroup, TextValue } from "./texts";
 export type { Translator } from "./translator";
 export { useLocale } from "./useLocale";

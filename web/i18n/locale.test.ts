@@ -1,7 +1,8 @@
 // Which of the eleven locales the page uses, its table, and the direction it gives the document.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { applyDocumentLocale, currentLocale, textDirection } from "./locale";
-import { tableFor, tables } from "./tables";
+import { tableFor } from "./loadedTables";
+import { tables } from "./tables";
 
 function browserLanguage(language: string) {
   vi.spyOn(navigator, "language", "get").mockReturnValue(language);
@@ -43,7 +44,7 @@ describe("tableFor", () => {
     ["xx", tables.en],
     ["", tables.en],
   ])("%j gives the right table", (code, table) => {
-    expect(tableFor(code)).toBe(table);
+    expect(tableFor(code)).toStrictEqual(table);
   });
 });
 

@@ -1,4 +1,6 @@
-// The translation tables of the eleven locales, assembled from one module per namespace.
+// The translation tables of the eleven locales, assembled from one module per namespace. The page never
+// imports this module: the build splits it by locale (scripts/localeTablesPlugin.ts) and the page loads
+// its own locale's table through loadedTables.ts; the table check and the tests read it whole.
 //
 // How to add a page's texts: write namespaces/<namespace>.ts with `defineNamespace(english, others)`,
 // where `others` holds a real translation for each of the ten other locales (the compiler rejects a
@@ -12,7 +14,7 @@
 // product names, in tables.test.ts). tables.test.ts checks all of this. Register: German "du", French "vous", Spanish "tú", Portuguese "você",
 // Italian "tu", Hindi "आप", Korean and Japanese polite forms.
 import type { NamespaceTexts } from "./defineNamespace";
-import { baseLanguage, isLocale, locales, type Locale } from "./locale";
+import { locales, type Locale } from "./locale";
 import { account } from "./namespaces/account";
 import { admin } from "./namespaces/admin";
 import { adminModels } from "./namespaces/adminModels";
@@ -149,10 +151,4 @@ function tableOf(locale: Locale): Table {
 export const tables: Readonly<Record<Locale, Table>> = Object.fromEntries(
   locales.map((locale) => [locale, tableOf(locale)]),
 ) as Record<Locale, Table>;
-
-export function tableFor(code: string): Table {
-  if (isLocale(code)) return tables[code];
-  const base = baseLanguage(code);
-  return isLocale(base) ? tables[base] : tables.en;
-}
 

@@ -1,7 +1,8 @@
 // Translators for the current locale, one per locale and namespace for the page's whole life, so a
 // page may list its translator among an effect's dependencies without re-running the effect.
+import { use } from "react";
+import { hasNamespace, loadNamespace, tableFor } from "./loadedTables";
 import { useLocale } from "./useLocale";
-import { tableFor } from "./tables";
 import { createTranslator, type Translator } from "./translator";
 
 const translators = new Map<string, Map<string, Translator>>();
@@ -21,6 +22,10 @@ export function translatorFor(locale: string, namespace: string): Translator {
   return translator;
 }
 
+// A namespace that has not arrived yet suspends the component until it has, so the nearest loading
+// fallback shows rather than the texts' keys; the translator made then holds the texts for good.
 export function useTranslator(namespace: string): Translator {
-  return translatorFor(useLocale(), namespace);
+  const locale = useLocale();
+  if (!hasNamespace(locale, namespace)) use(loadNamespace(locale, namespace));
+  return translatorFor(locale, namespace);
 }

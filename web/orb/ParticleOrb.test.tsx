@@ -151,6 +151,31 @@ describe("ParticleOrb", () => {
     expect(gl.draws).toHaveLength(1);
   });
 
+  it("asks for no frame while paused, from its first render on, and draws again once unpaused", () => {
+    const { rerender } = render(<ParticleOrb particleCount={100} isPaused />);
+    const gl = contexts[0]!;
+    expect(frames.pending.size).toBe(0);
+    rerender(<ParticleOrb particleCount={100} isPaused={false} />);
+    frames.run(2);
+    expect(gl.draws).toHaveLength(2);
+    rerender(<ParticleOrb particleCount={100} isPaused />);
+    expect(frames.pending.size).toBe(0);
+    frames.run(3);
+    expect(gl.draws).toHaveLength(2);
+  });
+
+  it("says once that it drew its first frame, after that frame, and not while paused", () => {
+    const onFirstFrame = vi.fn();
+    const { rerender } = render(<ParticleOrb particleCount={100} isPaused onFirstFrame={onFirstFrame} />);
+    const gl = contexts[0]!;
+    frames.run(2);
+    expect(onFirstFrame).not.toHaveBeenCalled();
+    rerender(<ParticleOrb particleCount={100} onFirstFrame={() => onFirstFrame(gl.draws.length)} />);
+    frames.run(3);
+    expect(onFirstFrame).toHaveBeenCalledTimes(1);
+    expect(onFirstFrame).toHaveBeenCalledWith(1);
+  });
+
   it("logs once and draws nothing without WebGL", () => {
     vi.mocked(HTMLCanvasElement.prototype.getContext).mockReturnValue(null);
     const error = vi.spyOn(console, "error").mockImplementation(() => {});

@@ -1,6 +1,6 @@
 // Runs one set-up of the orb on a canvas: context, simulation, drawing buffer and the animation-frame loop.
-// Main thread only. The loop pauses while the canvas is off screen or the page hidden, and rebuilds its GL
-// objects after a lost context without losing the particles.
+// Main thread only. The loop pauses while the canvas is off screen, the page hidden or the props say so,
+// and rebuilds its GL objects after a lost context without losing the particles.
 import type { ParticleOrbProps } from "./orbProps";
 import { createOrbRenderer, type OrbRenderer } from "./orbRenderer";
 import { OrbSimulation } from "./orbSimulation";
@@ -18,12 +18,19 @@ function pixelRatio(): number {
   return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
 }
 
-/** Starts the orb on the canvas and returns what stops it and frees its GL objects. */
-export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions): () => void {
+export interface OrbLoop {
+  /** Looks at the props again after `isPaused` changed: a paused loop asks for no frame that could. */
+  refresh(): void;
+  /** Stops the loop and frees its GL objects. */
+  stop(): void;
+}
+
+/** Starts the orb on the canvas. */
+export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions): OrbLoop {
   const gl = canvas.getContext("webgl", { alpha: true, premultipliedAlpha: false });
   if (!gl) {
     console.error("ParticleOrb: WebGL not supported");
-    return () => {};
+    return { refresh: () => {}, stop: () => {} };
   }
   const simulation = new OrbSimulation(options.particleCount);
   const steering = new OrbSteering(simulation);
@@ -35,6 +42,7 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
   let previousFrameTime: number | undefined;
   let isOnScreen = true;
   let isStopped = false;
+  let hasDrawn = false;
 
   const fitDrawingBuffer = () => {
     const ratio = pixelRatio();
@@ -54,11 +62,19 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     steering.apply(props);
     simulation.step(dt, (now - firstFrameTime) / 1000, steering.inputs);
     renderer?.draw(steering.inputs.lightBackground, pixelRatio());
+    if (!hasDrawn && renderer !== undefined) {
+      hasDrawn = true;
+      props.onFirstFrame?.();
+    }
     schedule();
   };
 
   const shouldRun = () =>
-    !isStopped && renderer !== undefined && isOnScreen && document.visibilityState !== "hidden";
+    !isStopped &&
+    renderer !== undefined &&
+    isOnScreen &&
+    options.readProps().isPaused !== true &&
+    document.visibilityState !== "hidden";
 
   function schedule() {
     if (frame === undefined && shouldRun()) frame = window.requestAnimationFrame(drawFrame);
@@ -101,7 +117,7 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
   canvas.addEventListener("webglcontextrestored", buildRenderer);
   buildRenderer();
 
-  return () => {
+  const stop = () => {
     isStopped = true;
     pause();
     resizeObserver?.disconnect();
@@ -113,4 +129,5 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     renderer?.dispose();
     renderer = undefined;
   };
+  return { refresh: schedule, stop };
 }

@@ -24,6 +24,10 @@ export interface ParticleOrbProps {
   color?: OrbColour | null;
   animation?: string | null;
   shapeLoading?: boolean;
+  /** While true the frame loop draws nothing, as when the screen that holds the orb is hidden. */
+  isPaused?: boolean;
+  /** Called once, right after the orb has drawn its first frame. */
+  onFirstFrame?: () => void;
 }
 
 export function readAmplitude(source: AmplitudeSource | undefined): number {

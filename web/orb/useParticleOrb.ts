@@ -1,7 +1,7 @@
 // Keeps one orb set-up running on a canvas for as long as the particle count stays the same.
 import { useEffect, useLayoutEffect, useRef, type RefObject } from "react";
 import type { ParticleOrbProps } from "./orbProps";
-import { startOrbLoop } from "./orbFrameLoop";
+import { startOrbLoop, type OrbLoop } from "./orbFrameLoop";
 
 export function useParticleOrb(
   canvasRef: RefObject<HTMLCanvasElement | null>,
@@ -14,9 +14,21 @@ export function useParticleOrb(
     propsRef.current = props;
   });
 
+  const loopRef = useRef<OrbLoop | null>(null);
   useEffect(() => {
     const canvas = canvasRef.current;
     if (!canvas) return undefined;
-    return startOrbLoop(canvas, { particleCount, readProps: () => propsRef.current });
+    const loop = startOrbLoop(canvas, { particleCount, readProps: () => propsRef.current });
+    loopRef.current = loop;
+    return () => {
+      loopRef.current = null;
+      loop.stop();
+    };
   }, [canvasRef, particleCount]);
+
+  // A paused loop asks for no frames, so nothing else would notice that it may run again.
+  const isPaused = props.isPaused === true;
+  useEffect(() => {
+    loopRef.current?.refresh();
+  }, [isPaused]);
 }

@@ -1,14 +1,16 @@
 // The product's home: a black screen the orb fills, with a few faint controls at the bottom. Mounted
 // once for the page's life; hidden, it draws nothing (the orb's frame loop pauses with it) but keeps its
 // session, listeners and timers.
-import { Suspense, useEffect, useState } from "react";
+import { Suspense, useCallback, useEffect, useState } from "react";
 import { useHasAuthToken } from "../api";
 import { FirstRunWalkthrough, HelpPanel } from "../guide";
+import { preloadEmbeddings } from "../memory";
 import { ParticleOrb } from "../orb";
 import { deviceTraits } from "../platform";
 import { AttachmentChip } from "./AttachmentChip";
 import { canCaptureDisplay } from "./browserStill";
 import { DocumentPanel } from "./DocumentPanel";
+import { kFirstOrbFrameMark } from "./firstOrbFrameMark";
 import { FeedbackDialog } from "./FeedbackDialog";
 import { useInferenceMode } from "./inferenceMode";
 import { InferenceModeMenu } from "./InferenceModeMenu";
@@ -59,6 +61,16 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
   const { orb, micScreen } = snapshot;
   const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
+  const [hasDrawnOrb, setDrawnOrb] = useState(false);
+  const onFirstOrbFrame = useCallback(() => {
+    performance.mark(kFirstOrbFrameMark);
+    setDrawnOrb(true);
+  }, []);
+  // The sentence model is large: only a signed-in talk screen recalls, and only once its orb is up
+  // does the model start loading, so it never competes with the screen's own start.
+  useEffect(() => {
+    if (hasDrawnOrb && isVisible && isSignedIn) preloadEmbeddings();
+  }, [hasDrawnOrb, isVisible, isSignedIn]);
 
   return (
     <div hidden={!isVisible} data-testid="talk-screen" className="fixed inset-0 overflow-hidden bg-black text-white">
@@ -72,6 +84,8 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
         color={orb.colour}
         animation={orb.animation}
         shapeLoading={orb.shapeLoading}
+        isPaused={!isVisible}
+        onFirstFrame={onFirstOrbFrame}
       />
       {micScreen ? null : <div data-testid="talk-tap" className="absolute inset-0" onClick={() => session?.tap()} />}
       {/* Both sit over the header too, so they draw into the document's body: only while the screen shows. */}

@@ -1,12 +1,11 @@
-// What the talk screen starts when it mounts besides its session: the local store's upkeep and the
-// embedding model, the device's registration and the memory sync while signed in, web push, and a pull
-// then push of the memory context whenever the page is shown again and every five minutes. Every
+// What the talk screen starts when it mounts besides its session: the local store's upkeep, the
+// device's registration and the memory sync while signed in, web push, and a pull then push of the
+// memory context whenever the page is shown again and every five minutes. Every
 // failure is dropped: none of it may keep the screen from working.
 import { apiPost, getAccessToken } from "../api";
 import {
   deviceName,
   localStore,
-  preloadEmbeddings,
   pullMemoryContext,
   registerFingerprint,
   scheduleContextPush,
@@ -22,7 +21,6 @@ async function keepLocalStore(): Promise<void> {
   // The desktop's database is the app's own; only a browser may evict a page's storage.
   if (!isNativeHost()) await localStore.requestPersistentStorage().catch(reportDropped("talkScreenStart: requestPersistentStorage"));
   await localStore.purgeOldTurns().catch(reportDropped("talkScreenStart: purgeOldTurns"));
-  preloadEmbeddings();
 }
 
 async function registerDevice(): Promise<void> {

@@ -7,7 +7,7 @@ import type { DocumentsStore } from "../../memory";
 import { stripReplyTags } from "../../talk";
 import { browserBackEnd, type BackEnd } from "../../test/memoryBackEnds";
 import { createTranslator } from "../../i18n/translator";
-import { tables } from "../../i18n";
+import { tables } from "../../i18n/tables";
 import { elapsedSince } from "../shared";
 import { createDocument, type DocumentCreation } from "./createDocument";
 import { kAllTab, typesPresent, visibleRows } from "./documentList";

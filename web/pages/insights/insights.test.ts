@@ -1,6 +1,6 @@
 // The insights page's rules: caches and the 24-hour rule, read state kept, skill progress, event labels, counts.
 import { describe, expect, it, vi } from "vitest";
-import { tables } from "../../i18n";
+import { tables } from "../../i18n/tables";
 import { createTranslator } from "../../i18n/translator";
 import { eventIcon, eventLabel, knownEventTypes } from "./eventTypes";
 import { documentsThisMonth, groupByDay } from "./insightSummaries";

@@ -1,10 +1,10 @@
 // The first-run overlay: welcome, name, microphone, location and what the assistant can do.
 import { useEffect, useMemo, useRef, type ReactNode } from "react";
 import { useNavigate } from "react-router";
+import { loadRegionTables, type RegionTables } from "../../civic";
 import { ModalDialog } from "../../dialog";
 import { useTranslator, type Translator } from "../../i18n";
 import type { NamedPlace } from "./civicLocation";
-import { locationLists as defaultLists, type LocationLists } from "./locationLists";
 import { onboardingSeams as defaultSeams, type OnboardingSeams } from "./onboardingSeams";
 import { useWizard, type Wizard } from "./useWizard";
 import { flowSteps } from "./wizardSteps";
@@ -15,7 +15,7 @@ const kFocusNameMs = 220;
 export interface OnboardingWizardProps {
   onClose: () => void;
   seams?: OnboardingSeams;
-  lists?: LocationLists;
+  loadLists?: () => Promise<RegionTables>;
 }
 
 const primary = "w-full rounded-full bg-white px-5 py-3 text-sm font-medium text-black hover:bg-zinc-200 disabled:opacity-40";
@@ -73,11 +73,12 @@ function PlaceSelect({ label, value, onChange, options }: { label: string; value
   );
 }
 
-function LocationStep({ wizard, lists, t }: { wizard: Wizard; lists: LocationLists; t: Translator }) {
-  const countries = useMemo(() => lists.countries(), [lists]);
-  const states = useMemo(() => lists.statesOf(wizard.country), [lists, wizard.country]);
+function LocationStep({ wizard, t }: { wizard: Wizard; t: Translator }) {
+  const { lists } = wizard;
+  const countries = useMemo(() => lists?.countries() ?? [], [lists]);
+  const states = useMemo(() => lists?.statesOf(wizard.country) ?? [], [lists, wizard.country]);
   const cities = useMemo(
-    () => (wizard.state === "" ? [] : lists.citiesOf(wizard.country, wizard.state)),
+    () => (lists === null || wizard.state === "" ? [] : lists.citiesOf(wizard.country, wizard.state)),
     [lists, wizard.country, wizard.state],
   );
   return (
@@ -90,7 +91,7 @@ function LocationStep({ wizard, lists, t }: { wizard: Wizard; lists: LocationLis
           <PlaceSelect label={t("city")} value={wizard.city} onChange={wizard.setCity} options={cities.map((city) => ({ isoCode: city, name: city }))} />
         ) : null}
       </div>
-      <button type="button" onClick={wizard.saveLocation} className={primary}>
+      <button type="button" onClick={wizard.saveLocation} disabled={lists === null} className={primary}>
         {t("continue")}
       </button>
       <button type="button" onClick={wizard.skipLocation} className="text-sm text-zinc-400 hover:text-white">
@@ -104,7 +105,7 @@ function Badge({ children, className }: { children: ReactNode; className: string
   return <div className={`mx-auto flex size-20 items-center justify-center rounded-full text-4xl ${className}`}>{children}</div>;
 }
 
-function StepContent({ wizard, lists, finish, t }: { wizard: Wizard; lists: LocationLists; finish: () => void; t: Translator }) {
+function StepContent({ wizard, finish, t }: { wizard: Wizard; finish: () => void; t: Translator }) {
   switch (wizard.step) {
     case 1:
       return (
@@ -139,7 +140,7 @@ function StepContent({ wizard, lists, finish, t }: { wizard: Wizard; lists: Loca
         </>
       );
     case 4:
-      return <LocationStep wizard={wizard} lists={lists} t={t} />;
+      return <LocationStep wizard={wizard} t={t} />;
     case 5:
       return (
         <>
@@ -167,10 +168,10 @@ function StepContent({ wizard, lists, finish, t }: { wizard: Wizard; lists: Loca
   }
 }
 
-export default function OnboardingWizard({ onClose, seams = defaultSeams, lists = defaultLists }: OnboardingWizardProps) {
+export default function OnboardingWizard({ onClose, seams = defaultSeams, loadLists = loadRegionTables }: OnboardingWizardProps) {
   const t = useTranslator("onboarding");
   const navigate = useNavigate();
-  const wizard = useWizard(seams, lists);
+  const wizard = useWizard(seams, loadLists);
   const steps = flowSteps(wizard.hasName);
 
   const close = async () => {
@@ -210,7 +211,7 @@ export default function OnboardingWizard({ onClose, seams = defaultSeams, lists 
         <div
           className={`flex w-full max-w-sm flex-col items-center gap-6 transition-opacity duration-200 ${wizard.visible ? "opacity-100" : "opacity-0"}`}
         >
-          <StepContent wizard={wizard} lists={lists} finish={finish} t={t} />
+          <StepContent wizard={wizard} finish={finish} t={t} />
         </div>
       </div>
       <div className="flex justify-center gap-2 pb-8" role="img" aria-label={t("progress", { current: steps.indexOf(wizard.step) + 1, total: steps.length })}>

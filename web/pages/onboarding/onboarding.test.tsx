@@ -4,12 +4,12 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { stateCodeOf, stateNameOf } from "./civicLocation";
-import type { LocationLists } from "./locationLists";
+import type { RegionTables } from "../../civic";
 import OnboardingWizard from "./OnboardingWizard";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { flowSteps, stepBefore } from "./wizardSteps";
 
-const lists: LocationLists = {
+const lists: RegionTables = {
   countries: () => [
     { isoCode: "US", name: "United States" },
     { isoCode: "JM", name: "Jamaica" },
@@ -39,12 +39,12 @@ function fakeSeams(stored: Record<string, string> = {}, microphone = true) {
   return { seams, meta };
 }
 
-async function openWizard(seams: OnboardingSeams) {
+async function openWizard(seams: OnboardingSeams, loadLists = () => Promise.resolve(lists)) {
   const onClose = vi.fn();
   render(
     <MemoryRouter initialEntries={["/brief"]}>
       <Routes>
-        <Route path="/brief" element={<OnboardingWizard onClose={onClose} seams={seams} lists={lists} />} />
+        <Route path="/brief" element={<OnboardingWizard onClose={onClose} seams={seams} loadLists={loadLists} />} />
         <Route path="/talk" element={<p>talk screen</p>} />
       </Routes>
     </MemoryRouter>,
@@ -129,6 +129,34 @@ describe("the wizard", () => {
     await press("Back");
     expect(screen.getByText("Welcome to Quvo")).toBeTruthy();
     expect(meta.user_name).toBe("Grace");
+  });
+
+  it("loads the place tables only when the location step opens, a stored state too", async () => {
+    const loadLists = vi.fn(() => Promise.resolve(lists));
+    const { seams } = fakeSeams({ user_name: "Lin", civic_location: JSON.stringify({ country: "US", state: "New York", city: "" }) });
+    await openWizard(seams, loadLists);
+    await press("Get Started");
+    expect(screen.getByText("Enable your microphone")).toBeTruthy();
+    expect(loadLists).not.toHaveBeenCalled();
+    await press("Continue");
+    expect(loadLists).toHaveBeenCalled();
+    expect(screen.getByRole("combobox", { name: "Country" })).toHaveProperty("value", "US");
+    expect(screen.getByRole("combobox", { name: "State / Province / Region" })).toHaveProperty("value", "NY");
+  });
+
+  it("keeps Continue off until the place tables have come, and stores nothing before", async () => {
+    let arrive: (tables: typeof lists) => void = () => undefined;
+    const pending = new Promise<typeof lists>((resolve) => (arrive = resolve));
+    const { seams, meta } = fakeSeams({ user_name: "Lin" });
+    await openWizard(seams, () => pending);
+    await press("Get Started");
+    await press("Continue");
+    const save = screen.getByRole("button", { name: "Continue" });
+    expect(save).toHaveProperty("disabled", true);
+    fireEvent.click(save);
+    expect(meta.civic_location).toBeUndefined();
+    await act(async () => arrive(lists));
+    expect(screen.getByRole("button", { name: "Continue" })).toHaveProperty("disabled", false);
   });
 
   it("stores a country without states with an empty state and city", async () => {

@@ -1,7 +1,7 @@
 // The wizard's state and moves: the step with its fades, the stored name and location, the microphone.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { kDefaultCountry, parseCivicLocation, stateCodeOf, stateNameOf } from "./civicLocation";
-import type { LocationLists } from "./locationLists";
+import type { RegionTables } from "../../civic";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { stepAfterWelcome, stepBefore, type WizardStep } from "./wizardSteps";
 import { reportDropped } from "../../logging";
@@ -29,9 +29,11 @@ export interface Wizard {
   saveLocation(): void;
   skipLocation(): void;
   back(): void;
+  /** The country, state and city lists, once the location step has loaded them. */
+  lists: RegionTables | null;
 }
 
-export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard {
+export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<RegionTables>): Wizard {
   const [step, setStep] = useState<WizardStep>(1);
   const [visible, setVisible] = useState(false);
   const [hasName, setHasName] = useState(false);
@@ -41,6 +43,9 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
   const [city, setCity] = useState("");
   const [micBusy, setMicBusy] = useState(false);
   const [micError, setMicError] = useState(false);
+  const [lists, setLists] = useState<RegionTables | null>(null);
+  // The select chooses states by code, so a stored state name waits for the state table to show again.
+  const storedState = useRef({ country: "", name: "" });
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
   const later = useCallback((ms: number, run: () => void) => {
     timers.current.push(setTimeout(run, ms));
@@ -64,8 +69,8 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
         const stored = parseCivicLocation(text);
         if (!current || stored.country === undefined) return;
         setCountry(stored.country);
-        setState(stateCodeOf(stored.state ?? "", lists.statesOf(stored.country)));
         setCity(stored.city ?? "");
+        storedState.current = { country: stored.country, name: stored.state ?? "" };
       })
       .catch(reportDropped("useWizard: getMeta"));
     const pending = timers.current;
@@ -73,7 +78,26 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
       current = false;
       pending.forEach(clearTimeout);
     };
-  }, [seams, lists, later]);
+  }, [seams, later]);
+
+  // The tables are several megabytes, so only the location step loads them.
+  const isLocationStep = step === 4;
+  useEffect(() => {
+    if (!isLocationStep) return;
+    let current = true;
+    loadLists()
+      .then((tables) => {
+        if (!current) return;
+        setLists(tables);
+        const { country: storedCountry, name } = storedState.current;
+        if (name !== "") setState(stateCodeOf(name, tables.statesOf(storedCountry)));
+        storedState.current = { country: "", name: "" };
+      })
+      .catch(reportDropped("useWizard: loadLists"));
+    return () => {
+      current = false;
+    };
+  }, [isLocationStep, loadLists]);
 
   const goTo = useCallback(
     (next: WizardStep) => {
@@ -120,6 +144,7 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
   };
 
   const saveLocation = () => {
+    if (lists === null) return;
     const location = { country, state: state === "" ? "" : stateNameOf(state, lists.statesOf(country)), city };
     seams.setMeta("civic_location", JSON.stringify(location)).catch(reportDropped("useWizard: setMeta"));
     goTo(5);
@@ -145,5 +170,6 @@ export function useWizard(seams: OnboardingSeams, lists: LocationLists): Wizard 
     saveLocation,
     skipLocation: () => goTo(5),
     back: () => goTo(stepBefore(step, hasName)),
+    lists,
   };
 }
