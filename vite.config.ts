@@ -2,15 +2,13 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
-import { fileURLToPath } from "node:url";
-import { localeChunkName, localeTables } from "./scripts/localeTablesPlugin";
-import { firstScreenNamespaces } from "./web/i18n/firstScreenNamespaces";
+import { localeChunkName, pageLocaleTables } from "./scripts/localeTablesPlugin";
 
 // The built front end goes to dist/, which the asset packer compresses into the executable.
 export default defineConfig({
   root: "web",
   publicDir: "public",
-  plugins: [react(), tailwindcss(), localeTables(fileURLToPath(new URL("web/i18n/tables.ts", import.meta.url)), firstScreenNamespaces)],
+  plugins: [react(), tailwindcss(), pageLocaleTables()],
   build: {
     outDir: "../dist",
     emptyOutDir: true,

@@ -5,9 +5,10 @@
 // "virtual:locale-tables" exports `partLoaders` (part → locale → a dynamic import of that part's module,
 // "virtual:locale-table/<code>/<part>", which holds its namespaces as JSON) and `partOf` (namespace →
 // part). The tables are evaluated here from the complete tables module.
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { tsImport } from "tsx/esm/api";
 import type { Plugin } from "vite";
+import { firstScreenNamespaces } from "../web/i18n/firstScreenNamespaces";
 
 type Table = Readonly<Record<string, unknown>>;
 type Tables = Readonly<Record<string, Table>>;
@@ -77,6 +78,12 @@ export function localeTables(tablesModule: string, firstScreen: readonly string[
 }
 
 /** The name of a locale table's chunk ("locale-de-first"), or undefined for any other chunk. */
+/** The plugin for this repository's page: its table list and its first screen's namespaces. Every build
+ * of the page's modules (the app, the unit tests, the end-to-end suites and their test pages) uses it. */
+export function pageLocaleTables(): Plugin {
+  return localeTables(fileURLToPath(new URL("../web/i18n/tables.ts", import.meta.url)), firstScreenNamespaces);
+}
+
 export function localeChunkName(facadeModuleId: string | null): string | undefined {
   const marker = `\0${kTablePrefix}`;
   return facadeModuleId?.startsWith(marker) ? kLocaleChunkPrefix + facadeModuleId.slice(marker.length).replace("/", "-") : undefined;

@@ -1,6 +1,7 @@
 // Serves front-end builds on 127.0.0.1 as a browser would load them: the app's own build (dist/, with
 // the page shell for every address that names no file, as the web site does) or a test page that
 // Vite builds into a temporary folder.
+import { pageLocaleTables } from "../../scripts/localeTablesPlugin";
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
@@ -44,7 +45,7 @@ export async function buildPage(root: string): Promise<string> {
     root,
     configFile: false,
     logLevel: "warn",
-    plugins: [react()],
+    plugins: [react(), pageLocaleTables()],
     build: { outDir, emptyOutDir: true, target: "es2022" },
   });
   return outDir;

@@ -18,11 +18,15 @@ async function lastLinkToken(standin: StandinServer, email: string): Promise<str
   return (await standinJson<{ token: string }>(standin, `/__standin/last-link?email=${encodeURIComponent(email)}`)).token;
 }
 
-/** What the stand-in answered to the sign-in calls, in order: "POST /auth/phone/verify 200", … */
+/**
+ * What the stand-in answered to the sign-in calls, in order: "POST /auth/phone/verify 200", … The talk
+ * screen's registration of this device ("/auth/device"), which follows any sign-in as soon as the screen
+ * shows, is no sign-in call.
+ */
 export function signInCalls(standin: StandinServer): string[] {
   return standin.requestLog
     .list()
-    .filter((request) => request.method !== "OPTIONS" && request.path.startsWith("/auth/"))
+    .filter((request) => request.method !== "OPTIONS" && request.path.startsWith("/auth/") && request.path !== "/auth/device")
     .map((request) => `${request.method} ${request.path.split("?")[0]} ${request.status}`);
 }
 

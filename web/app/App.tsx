@@ -1,5 +1,6 @@
 // The rendered tree: the head manager's provider around the page shell's default head and the router,
 // which reports render crashes.
+import { useLayoutEffect } from "react";
 import { flushSync } from "react-dom";
 import { Helmet, HelmetProvider } from "react-helmet-async";
 import { RouterProvider, type DataRouter } from "react-router";
@@ -12,9 +13,11 @@ function flushNow(update: () => unknown): undefined {
   flushSync(update);
 }
 
-const kNoShellHead: ShellHead = { title: undefined, meta: [] };
+const kNoShellHead: ShellHead = { title: undefined, meta: [], releaseTitle: () => {} };
 
 export function App({ router, shellHead = kNoShellHead }: { router: DataRouter; shellHead?: ShellHead }) {
+  // After the first commit the head manager's title stands in the head; the shell's would be a second.
+  useLayoutEffect(() => shellHead.releaseTitle(), [shellHead]);
   return (
     <HelmetProvider>
       {/* First of the heads, so that a page's own title and tags win over these. */}

@@ -6,11 +6,14 @@
 export interface ShellHead {
   title: string | undefined;
   meta: Record<string, string>[];
+  /** Takes the shell's own title element away, once the head manager's has been committed: until
+   * then the window keeps its title, also while the first screen is still loading. */
+  releaseTitle: () => void;
 }
 
 const kHandedOver = 'meta[name="description"], meta[property^="og:"], meta[name^="twitter:"]';
 
-/** Takes the shell's title and sharing tags out of `head` and returns them. */
+/** Takes the shell's sharing tags out of `head` and returns them with its title. */
 export function takeShellHead(head: HTMLHeadElement): ShellHead {
   const title = head.querySelector("title");
   const tags = [...head.querySelectorAll<HTMLMetaElement>(kHandedOver)];
@@ -18,7 +21,6 @@ export function takeShellHead(head: HTMLHeadElement): ShellHead {
     const key = tag.hasAttribute("property") ? "property" : "name";
     return { [key]: tag.getAttribute(key) ?? "", content: tag.content };
   });
-  title?.remove();
   for (const tag of tags) tag.remove();
-  return { title: title?.textContent ?? undefined, meta };
+  return { title: title?.textContent ?? undefined, meta, releaseTitle: () => title?.remove() };
 }
