@@ -60,8 +60,13 @@ async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>):
     },
   });
   try {
-    const hooked = () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)");
-    await app.waitFor(hooked, "the store's test hook");
+    // The page's layout clears the cipher's key when it mounts signed out, so the key this suite derives
+    // is derived only once the page has rendered.
+    const ready = () =>
+      app.execute<boolean>(
+        'return Boolean(window.__QUVO_TEST__?.memory) && Boolean(document.querySelector("[data-testid=voice-pill]"))',
+      );
+    await app.waitFor(ready, "the store's test hook and the rendered page");
     return await drive(app);
   } finally {
     await app.stop();
