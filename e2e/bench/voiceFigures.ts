@@ -12,6 +12,7 @@ import { startStandin, type StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
 import { signInAtStandin, storeSignIn } from "../native/appSignIn";
 import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/soundServer";
+import { waitForVoiceState } from "../native/talkInApp";
 import { AppSession, appBinary } from "../native/webDriver";
 import { median } from "./figures";
 import { cpuSeconds, descendants, findProcess } from "./processes";
@@ -22,13 +23,6 @@ const kCpuWindowMs = 10_000;
 const kEscape = "\uE00C";
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
-
-const voiceState = (app: AppSession) =>
-  app.execute<string>('return document.querySelector("[data-testid=voice-state-dot]")?.dataset.state ?? ""');
-
-async function waitForState(app: AppSession, states: string[], timeoutMs: number): Promise<void> {
-  await app.waitFor(async () => states.includes(await voiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
-}
 
 /** Milliseconds from the last cut to the last request sent, once both marks are there. */
 async function cutToRequestMs(app: AppSession): Promise<number> {
@@ -91,7 +85,7 @@ try {
   const noSession = await coreShare(tree);
 
   await running.click("[data-testid=voice-pill]");
-  await waitForState(running, ["listening"], 15_000);
+  await waitForVoiceState(running, ["listening"], 15_000);
   await sleep(2_000);
   const listening = await coreShare(tree);
 
@@ -103,12 +97,12 @@ try {
 
   const cuts: number[] = [];
   for (let round = 0; round < kRounds; round += 1) {
-    await waitForState(running, ["listening"], 60_000);
+    await waitForVoiceState(running, ["listening"], 60_000);
     // Past the room's measuring and the calibration that follow a turn.
     await sleep(2_000);
     await say();
     cuts.push(await cutToRequestMs(running));
-    await waitForState(running, ["thinking", "speaking"], 15_000);
+    await waitForVoiceState(running, ["thinking", "speaking"], 15_000);
     await running.pressKeys(kEscape);
   }
 

@@ -57,6 +57,16 @@ export async function openTalkScreen(app: AppSession): Promise<void> {
   );
 }
 
+/** The voice state the header's pill shows ("idle", "listening", "thinking", "speaking"). */
+export function shownVoiceState(app: AppSession): Promise<string> {
+  return app.execute<string>('return document.querySelector("[data-testid=voice-state-dot]")?.dataset.state ?? ""');
+}
+
+/** Waits until the pill shows one of `states`. */
+export async function waitForVoiceState(app: AppSession, states: readonly string[], timeoutMs = 20_000): Promise<void> {
+  await app.waitFor(async () => states.includes(await shownVoiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
+}
+
 /** A screenshot of the app, also kept as `name`.png in QUVO_E2E_SHOTS when that is set. */
 export async function shootApp(app: AppSession, name: string): Promise<Buffer> {
   const png = await app.screenshot();

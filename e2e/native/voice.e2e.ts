@@ -10,7 +10,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
-import { shootApp } from "./talkInApp";
+import { openTalkScreen, shootApp, waitForVoiceState } from "./talkInApp";
 import { startSignedInApp, type SignedInApp } from "./pageActions";
 import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
 import type { AppSession } from "./webDriver";
@@ -56,27 +56,12 @@ const transcriptions = (standin: StandinServer): Heard[] =>
 const talkRequests = (standin: StandinServer) =>
   standin.requestLog.list().filter((request) => request.method === "POST" && request.path.startsWith("/talk"));
 
-const voiceState = (app: AppSession) =>
-  app.execute<string>('return document.querySelector("[data-testid=voice-state-dot]")?.dataset.state ?? ""');
-
-async function waitForState(app: AppSession, state: string, timeoutMs = 20_000): Promise<void> {
-  await app.waitFor(async () => (await voiceState(app)) === state, `the voice state "${state}"`, timeoutMs);
-}
-
-async function openTalk(app: AppSession): Promise<void> {
-  await app.navigate(new URL("/talk", await app.url()).href);
-  await app.waitFor(
-    () => app.execute<boolean>('const s = document.querySelector("[data-testid=talk-screen]"); return Boolean(s && !s.hidden)'),
-    "the talk screen",
-  );
-}
-
 /**
  * Waits past the detector's measuring of the room (after a turn, then its calibration), as a person
  * pauses before speaking again: words said into the calibration would count as the room's noise.
  */
 async function listenedToTheRoom(app: AppSession): Promise<void> {
-  await waitForState(app, "listening");
+  await waitForVoiceState(app, ["listening"]);
   await new Promise((resolve) => setTimeout(resolve, 1_500));
 }
 
@@ -96,7 +81,7 @@ function expectSpeech(heard: Heard): void {
 
 /** The reply is spoken: the app's voice plays to the speakers while the state says "speaking". */
 async function repliesAloud(app: AppSession, folder: string): Promise<void> {
-  await waitForState(app, "speaking", 30_000);
+  await waitForVoiceState(app, ["speaking"], 30_000);
   await app.waitFor(async () => (await voiceStreams(folder)) > 0, "the reply on the speakers", 15_000);
 }
 
@@ -108,7 +93,7 @@ describe("a voice session started from the pill", () => {
   withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say } = suite));
 
   it("hears a spoken sentence, sends it once as speech, and shows and speaks the reply", async () => {
-    await openTalk(app);
+    await openTalkScreen(app);
     await app.click("[data-testid=voice-pill]");
     await listenedToTheRoom(app);
     const talksBefore = talkRequests(standin).length;
@@ -126,23 +111,23 @@ describe("a voice session started from the pill", () => {
       "the reply on screen",
     );
     await shootApp(app, "voice-reply");
-    await waitForState(app, "listening", 60_000);
+    await waitForVoiceState(app, ["listening"], 60_000);
   });
 
   it("stops the spoken reply on Escape", async () => {
-    await waitForState(app, "listening", 60_000);
+    await waitForVoiceState(app, ["listening"], 60_000);
     await listenedToTheRoom(app);
     const before = transcriptions(standin).length;
     await say();
     await heardOnce(standin, app, before);
     await repliesAloud(app, folder);
     await app.pressKeys(kEscape);
-    await waitForState(app, "listening", 5_000);
+    await waitForVoiceState(app, ["listening"], 5_000);
     await app.waitFor(async () => (await voiceStreams(folder)) === 0, "the voice to stop", 5_000);
   });
 
   it("completes a turn while Space is held over the sentence", async () => {
-    await waitForState(app, "listening", 60_000);
+    await waitForVoiceState(app, ["listening"], 60_000);
     const before = transcriptions(standin).length;
     await app.execute("document.activeElement?.blur?.(); return true;");
     await app.holdKey(" ");
@@ -166,7 +151,7 @@ describe("a typed session that goes on by voice", () => {
   withSpokenMicrophone("+15550100302", (suite) => ({ standin, app, folder, say } = suite));
 
   it("after a typed turn, 'Tap to continue' opens the microphone and a spoken sentence is a turn", async () => {
-    await openTalk(app);
+    await openTalkScreen(app);
     await app.type('input[name="msg"]', "Hello there\uE007");
     await app.waitFor(
       () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Tap to continue"'),
