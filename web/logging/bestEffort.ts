@@ -9,6 +9,7 @@ function describe(error: unknown): string {
   try {
     return JSON.stringify(error) ?? String(error);
   } catch {
+    // Not a failure: a value JSON cannot write (a cycle, a BigInt) still has its own text.
     return String(error);
   }
 }
@@ -17,11 +18,21 @@ let sink: DroppedFailureSink = (what, error) => {
   console.warn(`[quvo] ${what} failed: ${describe(error)}`);
 };
 
-/** A rejection handler that reports the failure and settles to undefined: `work.catch(reportDropped("…"))`. */
-export function reportDropped(what: string): (error: unknown) => undefined {
+/** Reports a caught failure the caller goes on without: `catch (error) { reportFailure("…", error); … }`. */
+export function reportFailure(what: string, error: unknown): void {
+  sink(what, error);
+}
+
+/**
+ * A rejection handler that reports the failure and settles to `fallback` (undefined when none is
+ * given): `work.catch(reportDropped("…"))`, `list.catch(reportDropped("…", []))`.
+ */
+export function reportDropped(what: string): (error: unknown) => undefined;
+export function reportDropped<T>(what: string, fallback: T): (error: unknown) => T;
+export function reportDropped<T>(what: string, fallback?: T): (error: unknown) => T | undefined {
   return (error) => {
-    sink(what, error);
-    return undefined;
+    reportFailure(what, error);
+    return fallback;
   };
 }
 

@@ -1,2 +1,2 @@
 // How the page reports what it could not do when nobody waits for the answer.
-export { bestEffort, reportDropped, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
+export { bestEffort, reportDropped, reportFailure, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
