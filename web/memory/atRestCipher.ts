@@ -92,6 +92,7 @@ export async function openSealed(value: string): Promise<OpenedText> {
     const plain = await subtle.decrypt({ name: "AES-GCM", iv }, opening, output);
     return { readable: true, text: new TextDecoder().decode(plain) };
   } catch {
+    // Not a failure: a body sealed under another key, or damaged, is unreadable, and the caller marks it so.
     return { readable: false };
   }
 }

@@ -17,6 +17,7 @@ import {
   type Relationship,
   type Turn,
 } from "./records";
+import { reportDropped } from "../logging";
 
 export interface BrowserStoreOptions extends StoreClock {
   open?: OpenQuvoWeb;
@@ -191,7 +192,7 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
     async requestPersistentStorage() {
       const storage = globalThis.navigator?.storage;
       // Only a request: the browser may say no, and the store works either way.
-      if (typeof storage?.persist === "function") await storage.persist().catch(() => false);
+      if (typeof storage?.persist === "function") await storage.persist().catch(reportDropped("browserLocalStore: persist", false));
     },
     async clearAll() {
       const db = await open();

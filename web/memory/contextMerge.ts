@@ -6,6 +6,7 @@ import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { profileFrom, type Profile } from "./profile";
 import { relationshipKey, type EntityInput } from "./records";
 import { isRecord } from "./serverRequests";
+import { reportFailure } from "../logging";
 
 export interface PulledEntry extends ContextEntry {
   updated_at: string;
@@ -28,7 +29,8 @@ function listItems(entries: PulledEntry[], key: string): Record<string, unknown>
     try {
       const parsed: unknown = JSON.parse(entry.value);
       return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
-    } catch {
+    } catch (error) {
+      reportFailure("contextMerge: listItems", error);
       return [];
     }
   });

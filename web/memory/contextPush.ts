@@ -14,13 +14,13 @@ const pushDelayMs = 5_000;
 let waiting: ReturnType<typeof setTimeout> | undefined;
 
 async function snapshot(): Promise<MemorySnapshot> {
-  const text = (key: string) => localStore.getMeta(key).catch(() => "");
+  const text = (key: string) => localStore.getMeta(key).catch(reportDropped("contextPush: getMeta", ""));
   const [entities, relationships, profile, personaAddendum, embeddings, ...sectionValues] = await Promise.all([
-    localStore.allEntities().catch(() => []),
-    localStore.allRelationships().catch(() => []),
+    localStore.allEntities().catch(reportDropped("contextPush: allEntities", [])),
+    localStore.allRelationships().catch(reportDropped("contextPush: allRelationships", [])),
     text(profileKey),
     text(personaAddendumKey),
-    localStore.allEmbeddings().catch(() => []),
+    localStore.allEmbeddings().catch(reportDropped("contextPush: allEmbeddings", [])),
     ...profileSectionKeys.map(text),
   ]);
   const sections = Object.fromEntries(profileSectionKeys.map((key, i) => [key, sectionValues[i] ?? ""]));

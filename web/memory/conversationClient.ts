@@ -3,6 +3,7 @@
 import { rawFetch } from "../api";
 import { documentsStore } from "./documentsStore";
 import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
+import { reportFailure } from "../logging";
 
 export interface ConversationClientOptions {
   fetch?: (path: string, init?: RequestInit) => Promise<Response>;
@@ -23,7 +24,8 @@ function textOr<T>(value: unknown, fallback: T): string | T {
 async function jsonOrNull(response: Response): Promise<unknown> {
   try {
     return await response.json();
-  } catch {
+  } catch (error) {
+    reportFailure("conversationClient: jsonOrNull", error);
     return null;
   }
 }
@@ -58,7 +60,8 @@ export class ConversationClient {
       if (id === null) continue;
       try {
         await this.pullOne(token, id);
-      } catch {
+      } catch (error) {
+        reportFailure("conversationClient: pullDocuments", error);
         // this one waits for the next pull
       }
     }
@@ -87,7 +90,8 @@ export class ConversationClient {
       if (document.unreadable) continue;
       try {
         await this.pushOne(token, document);
-      } catch {
+      } catch (error) {
+        reportFailure("conversationClient: pushDocuments", error);
         // stays unsynced until the next push
       }
     }

@@ -5,6 +5,7 @@ import { getDeviceId, ownDeviceIds } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import type { Turn } from "./records";
 import { getWithBearer, isRecord, postJson, successfulAnswer, withinSyncLimit } from "./serverRequests";
+import { reportDropped } from "../logging";
 
 const pullCursorKey = "last_sync_pull_cursor";
 const pushCursorKey = "last_sync_push_cursor";
@@ -93,7 +94,7 @@ export async function pushConversations(token: string): Promise<void> {
     const turns = batch.map((turn) => onWire(turn, deviceId));
     const sent = await withinSyncLimit((signal) => postJson("/api/sync/conversations", token, { turns }, signal)).then(
       (response) => response.ok,
-      () => false,
+      reportDropped("conversationSync: push", false),
     );
     if (!sent) break;
     cursor = batch.at(-1)!.createdAt;

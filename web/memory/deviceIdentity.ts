@@ -4,6 +4,7 @@ import { isNativeHost } from "../native";
 import { agentBrowser, agentPlatform, maxTouchPoints, userAgent } from "../platform";
 import { hasStorage, keep, readKept } from "../storage";
 import { randomUuid } from "./randomUuid";
+import { reportDropped, reportFailure } from "../logging";
 
 export const fingerprintKey = "quvo_device_fingerprint";
 export const deviceIdKey = "quvo_device_id";
@@ -44,6 +45,7 @@ export function canvasSample(): string {
     context.fillText("Quvo 🔮", 2, 2);
     return canvas.toDataURL().slice(-canvasSampleLength);
   } catch {
+    // Not a failure: a canvas the browser will not draw or read adds nothing to the fingerprint.
     return "";
   }
 }
@@ -82,7 +84,8 @@ export async function computeFingerprint(
   if (subtle) {
     try {
       return `fp-${(await sha256Hex(input, subtle)).slice(0, 32)}`;
-    } catch {
+    } catch (error) {
+      reportFailure("deviceIdentity: computeFingerprint", error);
       // Fall through to the short form.
     }
   }
@@ -100,7 +103,7 @@ export async function registerFingerprint(): Promise<string> {
     registered = kept;
     return kept;
   }
-  const fingerprint = await computeFingerprint().catch(() => "");
+  const fingerprint = await computeFingerprint().catch(reportDropped("deviceIdentity: computeFingerprint", ""));
   if (fingerprint !== "") {
     registered = fingerprint;
     keep(fingerprintKey, fingerprint);

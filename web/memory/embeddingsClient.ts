@@ -2,6 +2,7 @@
 // answers by number, so several may be outstanding. Page thread.
 import { apiBases } from "../api";
 import type { PageMessage, WorkerMessage } from "../workers";
+import { reportFailure } from "../logging";
 
 /** Unit length; empty when there is no embedding. */
 export type Vector = number[];
@@ -71,7 +72,8 @@ export function createEmbeddingsClient({
     if (worker || phase === "broken") return;
     try {
       worker = createWorker();
-    } catch {
+    } catch (error) {
+      reportFailure("embeddingsClient: start", error);
       breakDown();
       return;
     }

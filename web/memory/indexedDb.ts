@@ -82,6 +82,6 @@ function abortQuietly(transaction: IDBTransaction): void {
   try {
     transaction.abort();
   } catch {
-    // already finished or aborted
+    // Not a failure: a transaction that already finished or aborted refuses a second abort.
   }
 }

@@ -5,6 +5,7 @@ import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import type { EntityInput } from "./records";
 import { isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { reportFailure } from "../logging";
 
 interface PulledRelationship {
   fromId: string;
@@ -37,7 +38,8 @@ export async function extractMemory(userText: string, replyText: string): Promis
       postJson("/api/memory/extract", token, { userMessage: userText, assistantMessage: replyText }),
     );
     if (isRecord(answer)) await applyExtraction(answer);
-  } catch {
+  } catch (error) {
+    reportFailure("memoryLearner: extractMemory", error);
     // Learning is best effort: a turn is complete without it.
   }
 }

@@ -2,6 +2,7 @@
 // people, and the persona addendum, in one line.
 import { localStore } from "./localStore";
 import { getPersonaAddendum } from "./personaAddendum";
+import { reportDropped } from "../logging";
 
 const searchedTurns = 200;
 const turnsForTimeOfDay = 5;
@@ -34,9 +35,9 @@ async function topicsSentence(): Promise<string | null> {
 /** Possibly empty; a part that cannot be read is left out. */
 export async function buildPatternContext(): Promise<string> {
   const [timeOfDay, topics, addendum] = await Promise.all([
-    timeOfDaySentence().catch(() => null),
-    topicsSentence().catch(() => null),
-    getPersonaAddendum().catch(() => ""),
+    timeOfDaySentence().catch(reportDropped("patternContext: timeOfDaySentence", null)),
+    topicsSentence().catch(reportDropped("patternContext: topicsSentence", null)),
+    getPersonaAddendum().catch(reportDropped("patternContext: getPersonaAddendum", "")),
   ]);
   return [timeOfDay, topics, addendum.trim()].filter((part) => part !== null && part !== "").join(" ");
 }

@@ -3,6 +3,7 @@ import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import { profileKey } from "./metadataKeys";
 import { isRecord } from "./serverRequests";
+import { reportFailure } from "../logging";
 
 export type Profile = Record<string, string>;
 
@@ -11,7 +12,8 @@ export function profileFrom(text: string): Profile | null {
   try {
     const parsed: unknown = JSON.parse(text);
     return isRecord(parsed) ? (parsed as Profile) : null;
-  } catch {
+  } catch (error) {
+    reportFailure("profile: profileFrom", error);
     return null;
   }
 }

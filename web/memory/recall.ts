@@ -3,6 +3,7 @@ import { embedText, type Vector } from "./embeddingsClient";
 import { localStore } from "./localStore";
 import { shouldRecall } from "./recallGate";
 import { searchEmbeddings, type EmbeddingSource } from "./recallSearch";
+import { reportFailure } from "../logging";
 
 const queryWaitMs = 3_000;
 
@@ -38,7 +39,8 @@ export async function recallFor(
   try {
     const query = await within(embed(userText), waitMs, []);
     return query.length === 0 ? [] : await recall(query, 3, source);
-  } catch {
+  } catch (error) {
+    reportFailure("recall: recallFor", error);
     return [];
   }
 }

@@ -1,6 +1,7 @@
 // The memory and sync requests to the main API: plain fetches with the caller's bearer, no renewal and
 // no retry.
 import { rawFetch } from "../api";
+import { reportFailure } from "../logging";
 
 function bearer(token: string): Record<string, string> {
   return { authorization: `Bearer ${token}` };
@@ -47,7 +48,8 @@ export async function successfulAnswer(request: Promise<Response>): Promise<unkn
   try {
     const response = await request;
     return response.ok ? ((await response.json()) as unknown) : null;
-  } catch {
+  } catch (error) {
+    reportFailure("serverRequests: successfulAnswer", error);
     return null;
   }
 }

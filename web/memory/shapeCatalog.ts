@@ -1,6 +1,7 @@
 // The orb shape catalogue the server offers, cached in metadata for an hour; each talk request names it.
 import { localStore } from "./localStore";
 import { getWithBearer, isRecord, successfulAnswer } from "./serverRequests";
+import { reportFailure } from "../logging";
 
 const catalogKey = "shape_catalog";
 const fetchedAtKey = "shape_catalog_ts";
@@ -18,7 +19,8 @@ export async function refreshShapeCatalog(token: string, now = Date.now): Promis
     if (!isRecord(answer) || !Array.isArray(answer.shapes)) return;
     await localStore.setMeta(catalogKey, JSON.stringify(answer.shapes));
     await localStore.setMeta(fetchedAtKey, String(now()));
-  } catch {
+  } catch (error) {
+    reportFailure("shapeCatalog: refreshShapeCatalog", error);
     // The cached catalogue, or none, serves until the next refresh.
   }
 }
@@ -27,7 +29,8 @@ export async function readShapeCatalog(): Promise<Shape[]> {
   try {
     const parsed: unknown = JSON.parse(await localStore.getMeta(catalogKey));
     return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
-  } catch {
+  } catch (error) {
+    reportFailure("shapeCatalog: readShapeCatalog", error);
     return [];
   }
 }

@@ -8,6 +8,7 @@ export function sharedAttempt<T>(start: () => Promise<T>): () => Promise<T> {
     const started = Promise.resolve().then(start);
     attempt = started;
     started.catch(() => {
+      // Not a failure: the caller awaits this same promise and meets the rejection; this branch only forgets the attempt.
       if (attempt === started) attempt = null;
     });
     return started;

@@ -20,6 +20,7 @@ import { localStoreSchema } from "./schema";
 import { serialized } from "./serialized";
 import { sharedAttempt } from "./sharedAttempt";
 import { openSqliteDatabase } from "./sqliteDatabase";
+import { reportDropped, reportFailure } from "../logging";
 
 interface ConversationRow {
   id: string;
@@ -87,7 +88,8 @@ function vectorOf(text: string): number[] {
   try {
     const parsed: unknown = JSON.parse(text);
     return Array.isArray(parsed) ? parsed.map(Number) : [];
-  } catch {
+  } catch (error) {
+    reportFailure("sqliteLocalStore: vectorOf", error);
     return [];
   }
 }
@@ -119,7 +121,7 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       throw error;
     }),
   );
-  const database = () => connect().catch(() => null);
+  const database = () => connect().catch(reportDropped("sqliteLocalStore: connect", null));
 
   const rows = async <Row>(query: string, values: SqlValue[] = []): Promise<Row[]> => {
     const db = await database();

@@ -3,12 +3,17 @@
 
 export type StorageArea = "localStorage" | "sessionStorage";
 
-function area(name: StorageArea): Storage | null {
+function unlessRefused<T>(access: () => T, refused: T): T {
   try {
-    return globalThis[name] ?? null;
+    return access();
   } catch {
-    return null;
+    // Not a failure: storage the browser refuses (privacy settings, a full quota) is an answer the callers read.
+    return refused;
   }
+}
+
+function area(name: StorageArea): Storage | null {
+  return unlessRefused(() => globalThis[name] ?? null, null);
 }
 
 export function hasStorage(name: StorageArea = "localStorage"): boolean {
@@ -16,37 +21,27 @@ export function hasStorage(name: StorageArea = "localStorage"): boolean {
 }
 
 export function readKept(key: string, name: StorageArea = "localStorage"): string | null {
-  try {
-    return area(name)?.getItem(key) ?? null;
-  } catch {
-    return null;
-  }
+  return unlessRefused(() => area(name)?.getItem(key) ?? null, null);
 }
 
 /** Whether the value was stored. */
 export function keep(key: string, value: string, name: StorageArea = "localStorage"): boolean {
-  try {
+  return unlessRefused(() => {
     const storage = area(name);
     if (!storage) return false;
     storage.setItem(key, value);
     return true;
-  } catch {
-    return false;
-  }
+  }, false);
 }
 
 /** Removes the value; storage that refuses access holds nothing readable either. */
 export function forget(key: string, name: StorageArea = "localStorage"): void {
-  try {
-    area(name)?.removeItem(key);
-  } catch {
-    // Nothing to remove.
-  }
+  unlessRefused(() => area(name)?.removeItem(key), undefined);
 }
 
 /** Every key kept in the area; none when it is missing or refuses access. */
 export function keptKeys(name: StorageArea = "localStorage"): string[] {
-  try {
+  return unlessRefused(() => {
     const storage = area(name);
     if (!storage) return [];
     const keys: string[] = [];
@@ -55,7 +50,5 @@ export function keptKeys(name: StorageArea = "localStorage"): string[] {
       if (key !== null) keys.push(key);
     }
     return keys;
-  } catch {
-    return [];
-  }
+  }, []);
 }

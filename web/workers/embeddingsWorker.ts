@@ -2,6 +2,7 @@
 // every "embed" with the text's mean-pooled, unit-length vector. Worker thread.
 import { pipeline, type DeviceType, type FeatureExtractionPipeline } from "@huggingface/transformers";
 import type { PageMessage, WorkerMessage } from "./embeddingsMessages";
+import { reportFailure } from "../logging";
 
 export const embeddingModel = "Xenova/all-MiniLM-L6-v2";
 
@@ -43,7 +44,8 @@ export function createEmbeddingsWorker({ device, post, pointAtModelHub }: Embedd
     try {
       const output = await (await extractor())(text, { pooling: "mean", normalize: true });
       embedding = Array.from(output.data as Float32Array);
-    } catch {
+    } catch (error) {
+      reportFailure("embeddingsWorker: embed", error);
       // The page counts an empty vector as no embedding.
     }
     post({ type: "embedding", id, embedding });
@@ -56,7 +58,7 @@ export function createEmbeddingsWorker({ device, post, pointAtModelHub }: Embedd
       pointAtModelHub?.(message.modelHub);
       return extractor().then(
         () => post({ type: "ready" }),
-        () => post({ type: "error", message: loadError ?? "" }),
+        (error: unknown) => post({ type: "error", message: loadError ?? String(error) }),
       );
     },
   };
