@@ -2,6 +2,7 @@
 // browser already keeps (asking costs the library, never the model).
 import { localModelCatalog } from "./localModelCatalog";
 import { loadLocalLibrary, type LocalEngine, type LocalProgress } from "./localLibrary";
+import { reportFailure } from "../logging";
 
 export type ProgressCallback = (report: LocalProgress) => void;
 
@@ -22,6 +23,7 @@ export function getLocalEngine(modelId: string, onProgress?: ProgressCallback): 
   );
   engines.set(modelId, created);
   created.catch(() => {
+    // Not a failure: the caller awaits this same promise and meets the rejection; this branch only forgets the attempt.
     if (engines.get(modelId) === created) engines.delete(modelId);
   });
   return created;
@@ -32,7 +34,8 @@ export async function isModelCached(modelId: string): Promise<boolean> {
   try {
     const library = await loadLocalLibrary();
     return await library.hasModelInCache(modelId, library.prebuiltAppConfig);
-  } catch {
+  } catch (error) {
+    reportFailure("localEngine: isModelCached", error);
     return false;
   }
 }

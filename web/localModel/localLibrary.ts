@@ -54,6 +54,7 @@ export function loadLocalLibrary(): Promise<LocalLibrary> {
     const attempt = source();
     loading = attempt;
     attempt.catch(() => {
+      // Not a failure: the caller awaits this same promise and meets the rejection; this branch only forgets the attempt.
       if (loading === attempt) loading = null;
     });
   }

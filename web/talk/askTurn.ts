@@ -22,6 +22,7 @@ import { sendTalkRequest, talkRoute } from "./talkEndpoint";
 import { buildTalkRequest, memoryContextOf, semanticContextOf, type ChatMessage } from "./talkRequest";
 import { browserTimers, type Timers } from "./timers";
 import type { VoiceState } from "./voiceState";
+import { reportDropped } from "../logging";
 
 const kRecentTurns = 6;
 
@@ -133,13 +134,13 @@ export class Turns {
     conversation.history.push({ role: "user", content: text });
 
     const [turns, patternContext] = await Promise.all([
-      localStore.recentTurns(kRecentTurns).catch(() => []),
-      buildPatternContext().catch(() => ""),
+      localStore.recentTurns(kRecentTurns).catch(reportDropped("askTurn: recentTurns", [])),
+      buildPatternContext().catch(reportDropped("askTurn: buildPatternContext", "")),
     ]);
     // A turn whose texts cannot be opened would read as an empty exchange.
     const memoryContext = memoryContextOf(turns.filter((stored) => !stored.unreadable));
     const semanticContext = semanticContextOf(await recallFor(text));
-    const profile = await getProfile().catch((): Profile => ({}));
+    const profile = await getProfile().catch(reportDropped("askTurn: getProfile", {}));
     if (!isCurrent()) return;
 
     const speechAbort = new AbortController();
@@ -232,7 +233,7 @@ export class Turns {
     if (answer.kind === "failed") return failedBy(answer.error);
     const { endpoint, response } = answer;
     if (!response.ok) {
-      const body = await response.text().catch(() => "");
+      const body = await response.text().catch(reportDropped("askTurn: text", ""));
       console.warn("[talk] chat FAILED (final)", endpoint, response.status, body.slice(0, 300));
       return { kind: "failed", message: "somethingWrong" };
     }

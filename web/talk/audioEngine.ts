@@ -4,7 +4,7 @@ import { playWithHtmlAudio, type HtmlAudioDeps } from "./htmlAudioPlayback";
 import type { PlaybackOptions } from "./playback";
 import { browserTimers } from "./timers";
 import { playWithWebAudio } from "./webAudioPlayback";
-import { reportDropped } from "../logging";
+import { reportDropped, reportFailure } from "../logging";
 
 type AudioContextClass = new () => AudioContext;
 
@@ -66,7 +66,8 @@ export class AudioEngine {
       source.connect(context.destination);
       source.start(0);
       context.resume().catch(reportDropped("audioEngine: resume"));
-    } catch {
+    } catch (error) {
+      reportFailure("audioEngine: unlock", error);
       // Audio stays locked; playback falls back to the audio element.
     }
   }

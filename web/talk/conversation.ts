@@ -44,7 +44,7 @@ export class Conversation {
    * the shape catalogue are fetched. Answers the last stored reply. Every failure leaves its part empty.
    */
   async load(): Promise<string> {
-    const turns = await localStore.recentTurns(kHistoryTurns).catch((): Turn[] => []);
+    const turns = await localStore.recentTurns(kHistoryTurns).catch(reportDropped("conversation: recentTurns", []));
     this.history = [...messagesOf(turns), ...this.history];
     const token = getAccessToken();
     if (token !== null) {

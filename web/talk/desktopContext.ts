@@ -4,6 +4,7 @@
 import type { DataAccess } from "../memory";
 import { desktopContext as shell } from "../native";
 import { noDesktopContext, type DesktopMembers } from "./talkRequest";
+import { reportDropped } from "../logging";
 
 const kCalendarDays = 7;
 const kEmailCount = 10;
@@ -21,7 +22,7 @@ const allSourcesOff: Readonly<DataAccess> = {
 };
 
 function orElse<T>(answer: Promise<T>, fallback: T): Promise<T> {
-  return answer.catch(() => fallback);
+  return answer.catch(reportDropped("desktopContext: answer", fallback));
 }
 
 /** The switched source's answer, nothing while it is off, and "[]" when the call fails. */
@@ -68,6 +69,6 @@ export class DesktopContext {
   }
 
   private switches(): Promise<DataAccess> {
-    return this.readAccess().catch(() => allSourcesOff);
+    return this.readAccess().catch(reportDropped("desktopContext: readAccess", allSourcesOff));
   }
 }

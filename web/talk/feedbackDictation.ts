@@ -5,7 +5,7 @@ import { rmsLevel, type LevelSource } from "./listeningLoop";
 import type { Timers } from "./timers";
 import { recordedBytes, type RecordedAudio, type UtteranceRecording, type VoiceRecorder } from "./recording";
 import type { Heard } from "./utteranceText";
-import { reportDropped } from "../logging";
+import { reportDropped, reportFailure } from "../logging";
 
 export const kDictationThreshold = 0.025;
 export const kDictationFrameMs = 33;
@@ -48,7 +48,8 @@ export class FeedbackDictation {
     let input: DictationInput | null;
     try {
       input = await this.deps.input();
-    } catch {
+    } catch (error) {
+      reportFailure("feedbackDictation: start", error);
       input = null;
     }
     if (run !== this.run) return false;

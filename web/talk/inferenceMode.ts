@@ -2,6 +2,7 @@
 // or an on-device model ("local:" + its id). Signed out, every server mode acts as "gemini".
 import { getAccessToken, useHasAuthToken, useStoredValue } from "../api";
 import { keep, readKept } from "../storage";
+import { reportFailure } from "../logging";
 
 export const kInferenceModeKey = "quvo_inference_mode";
 const kLocalPrefix = "local:";
@@ -28,7 +29,8 @@ export function setInferenceMode(mode: string): void {
   keep(kInferenceModeKey, mode);
   try {
     window.dispatchEvent(new StorageEvent("storage", { key: kInferenceModeKey, newValue: mode }));
-  } catch {
+  } catch (error) {
+    reportFailure("inferenceMode: setInferenceMode", error);
     // A page without events reads the mode again at its next render.
   }
 }

@@ -1,7 +1,7 @@
 // One meeting capture of the desktop shell at a time, and the transcript it leaves on the page. A
 // capture owns its two event listeners from before the shell starts it until its last words arrive.
 import { apiFetch } from "../api";
-import { bestEffort } from "../logging";
+import { bestEffort, reportFailure } from "../logging";
 import { meeting, type MeetingTranscript, type TranscriptSegment, type Unlisten } from "../native";
 import { isDesktopNativeHost } from "../platform";
 import { isScreenRecordingRefusal, transcriptOf, withSegment } from "./meetingTranscript";
@@ -42,7 +42,8 @@ async function recognizerKey(): Promise<string> {
     if (!answer.ok) return "";
     const { key } = (await answer.json()) as { key?: unknown };
     return typeof key === "string" ? key : "";
-  } catch {
+  } catch (error) {
+    reportFailure("meetingCapture: recognizerKey", error);
     return "";
   }
 }

@@ -1,4 +1,5 @@
 // One event of the reply stream, as the page relies on it: only members of the right type count.
+import { reportFailure } from "../logging";
 
 export const kEndOfReply = "[DONE]";
 
@@ -39,7 +40,8 @@ export function parseReplyEvent(payload: string): ReplyEvent | null {
   let parsed: unknown;
   try {
     parsed = JSON.parse(payload);
-  } catch {
+  } catch (error) {
+    reportFailure("replyEvent: parseReplyEvent", error);
     return null;
   }
   if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;

@@ -11,6 +11,7 @@ export function isOpenableLink(url: string): boolean {
   try {
     return kOpenableSchemes.has(new URL(url).protocol);
   } catch {
+    // Not a failure: text that is no address is no link to open.
     return false;
   }
 }

@@ -4,6 +4,7 @@ import { apiPost } from "../api";
 import type { Conversation } from "./conversation";
 import { wordCount } from "./meetingTranscript";
 import { savedDocumentId } from "./savedDocumentId";
+import { reportDropped, reportFailure } from "../logging";
 
 interface MeetingNotes {
   combined: string;
@@ -34,7 +35,7 @@ export async function saveMeetingTranscript(
 ): Promise<string | null> {
   if (transcript.trim() === "") return null;
   const notes =
-    notesOf(await apiPost("/api/meeting-notes", { transcript }).catch(() => null)) ?? rawNotes(transcript, locale, today);
+    notesOf(await apiPost("/api/meeting-notes", { transcript }).catch(reportDropped("saveMeetingTranscript: apiPost", null))) ?? rawNotes(transcript, locale, today);
   try {
     const answer = await apiPost("/api/documents", {
       title: notes.title,
@@ -45,7 +46,8 @@ export async function saveMeetingTranscript(
     const id = savedDocumentId(answer);
     if (id !== null) conversation?.putDocumentFirst({ id, title: notes.title, type: "meeting" });
     return id;
-  } catch {
+  } catch (error) {
+    reportFailure("saveMeetingTranscript: saveMeetingTranscript", error);
     return null;
   }
 }

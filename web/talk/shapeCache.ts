@@ -3,6 +3,7 @@
 // fit it evicts its oldest shapes instead of leaving storage full for the session tokens.
 
 import { forget, hasStorage, keep, keptKeys, readKept } from "../storage";
+import { reportFailure } from "../logging";
 
 export const kShapeKeyPrefix = "quvo_shape_v1_";
 /** Names of the cached shapes, oldest first. */
@@ -21,7 +22,8 @@ export function readCachedShape(name: string): number[] | null {
     if (stored === null) return null;
     const parsed: unknown = JSON.parse(stored);
     return isPositions(parsed) ? parsed : null;
-  } catch {
+  } catch (error) {
+    reportFailure("shapeCache: readCachedShape", error);
     return null;
   }
 }
@@ -31,7 +33,8 @@ function cachedNamesOldestFirst(): string[] {
   let recorded: unknown = [];
   try {
     recorded = JSON.parse(readKept(kShapeOrderKey) ?? "[]");
-  } catch {
+  } catch (error) {
+    reportFailure("shapeCache: cachedNamesOldestFirst", error);
     recorded = [];
   }
   const present = new Set(

@@ -2,6 +2,7 @@
 // else made for the name.
 import { apiFetch as defaultApiFetch, type FetchLike } from "../api";
 import { isPositions } from "./shapeCache";
+import { reportFailure } from "../logging";
 
 function isListed(catalog: readonly unknown[], name: string): boolean {
   return catalog.some(
@@ -16,7 +17,8 @@ async function positionsAt(path: string, apiFetch: FetchLike): Promise<number[] 
     const body: unknown = await answer.json();
     const positions = typeof body === "object" && body !== null ? (body as { positions?: unknown }).positions : null;
     return isPositions(positions) ? positions : null;
-  } catch {
+  } catch (error) {
+    reportFailure("shapeFetch: positionsAt", error);
     return null;
   }
 }

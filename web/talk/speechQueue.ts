@@ -49,7 +49,7 @@ export function createSpeechQueue(options: SpeechQueueOptions): SpeechQueue {
 
   // The audio is asked for at once, so later pieces load while earlier ones play.
   const webStep = (piece: string) => {
-    const audio = fetchAudio(piece, options.languageTag, signal).catch(() => null);
+    const audio = fetchAudio(piece, options.languageTag, signal).catch(reportDropped("speechQueue: fetchAudio", null));
     return async () => {
       const bytes = await Promise.race([audio, aborted]);
       if (bytes === null || signal.aborted || !options.engine) return;

@@ -4,6 +4,7 @@
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../api";
 import { browserTimers, type Timers } from "./timers";
 import type { TalkRequest } from "./talkRequest";
+import { reportFailure } from "../logging";
 
 const kSignedInEndpoint = "/api/talk";
 const kSignedOutEndpoint = "/api/talk-free";
@@ -78,7 +79,8 @@ export async function sendTalkRequest(
     if (endpoint === kSignedInEndpoint && response.status === 401) {
       try {
         clearTokens();
-      } catch {
+      } catch (error) {
+        reportFailure("talkEndpoint: post", error);
         // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
       }
       console.warn("[talk] /api/talk 401 — token rejected; falling back to /api/talk-free");

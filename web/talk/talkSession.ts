@@ -458,7 +458,7 @@ export class TalkSession {
    */
   private async openVoice(): Promise<void> {
     if (isNativeHost()) {
-      const granted = await microphone.requestMicPermission().catch(() => true);
+      const granted = await microphone.requestMicPermission().catch(reportDropped("talkSession: requestMicPermission", true));
       if (!granted) {
         this.publish({ micScreen: { nativeDenied: true } });
         return;

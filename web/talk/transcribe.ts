@@ -2,6 +2,7 @@
 // and the utterance goes to the signed-out endpoint instead.
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../api";
 import type { TranscribeRequest } from "./transcribeRequest";
+import { reportFailure } from "../logging";
 
 const kSignedInPath = "/api/transcribe";
 const kSignedOutPath = "/api/transcribe-free";
@@ -16,7 +17,8 @@ export async function transcribe(request: TranscribeRequest, apiFetch: FetchLike
   console.warn("[talk] stt 401 — clearing token, retrying /api/transcribe-free");
   try {
     clearTokens();
-  } catch {
+  } catch (error) {
+    reportFailure("transcribe: transcribe", error);
     // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
   }
   const free = await apiFetch(kSignedOutPath, request);

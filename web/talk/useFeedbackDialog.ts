@@ -5,7 +5,7 @@ import { FeedbackDictation } from "./feedbackDictation";
 import { feedbackBody, sendFeedback, type FeedbackType } from "./feedbackReport";
 import type { TalkSession, TalkSessionDeps } from "./talkSession";
 import { transcribeUtterance } from "./utteranceText";
-import { reportDropped } from "../logging";
+import { reportDropped, reportFailure } from "../logging";
 
 export const kThanksMs = 2_500;
 
@@ -73,7 +73,8 @@ export function useFeedbackDialog(session: TalkSession | null, deps: TalkSession
     const body = feedbackBody(state.type, state.message, session.conversation.history, session.voiceState);
     try {
       await sendFeedback(body);
-    } catch {
+    } catch (error) {
+      reportFailure("useFeedbackDialog: send", error);
       // The text stays for another try.
       setState((current) => ({ ...current, isSending: false }));
       return;

@@ -2,6 +2,7 @@
 import { transcribe } from "./transcribe";
 import type { RecordedAudio } from "./recording";
 import { buildTranscribeRequest, type SamplesCallback } from "./transcribeRequest";
+import { reportFailure } from "../logging";
 
 export type Heard = { kind: "text"; text: string } | { kind: "refused"; status: number };
 
@@ -9,7 +10,8 @@ async function textOf(answer: Response): Promise<string> {
   try {
     const body = (await answer.json()) as { text?: unknown } | null;
     return typeof body?.text === "string" ? body.text.trim() : "";
-  } catch {
+  } catch (error) {
+    reportFailure("utteranceText: body", error);
     // An answer that is not JSON understood nothing.
     return "";
   }

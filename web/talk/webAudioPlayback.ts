@@ -39,7 +39,7 @@ export async function playWithWebAudio(
     try {
       source.stop();
     } catch {
-      // Already stopped.
+      // Not a failure: a source that already ended refuses a second stop.
     }
   });
   source.onended = end.finish;

@@ -28,6 +28,7 @@ function mediaRecorderStarts(stream: MediaStream, Recorder: RecorderClass): bool
     probe.stop();
     return true;
   } catch {
+    // Not a failure: a recorder that refuses the type is the probe's answer.
     return false;
   }
 }

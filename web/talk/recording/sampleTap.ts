@@ -42,7 +42,10 @@ function loadProcessor(context: AudioContext): Promise<void> {
   if (!loaded) {
     loaded = context.audioWorklet.addModule(workletUrl);
     modulesLoaded.set(context, loaded);
-    loaded.catch(() => modulesLoaded.delete(context));
+    loaded.catch(() => {
+      // Not a failure: the caller awaits this same promise and meets the rejection; this branch only forgets the attempt.
+      modulesLoaded.delete(context);
+    });
   }
   return loaded;
 }
