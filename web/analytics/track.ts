@@ -2,7 +2,7 @@
 import { ensureFreshToken, rawFetch } from "../api";
 import { readKept } from "../storage";
 import { getSessionId } from "./sessionId";
-import { reportDropped } from "../logging";
+import { reportDropped, reportFailure } from "../logging";
 
 /** The Account page's usage-data switch: "false" keeps events from being sent. */
 export const analyticsSwitchKey = "quvo_analytics";
@@ -22,7 +22,8 @@ export function track(name: string, properties: EventProperties = {}): void {
   try {
     if (readKept(analyticsSwitchKey) === "false") return;
     send(name, properties).catch(reportDropped("track: send"));
-  } catch {
+  } catch (error) {
+    reportFailure("track: track", error);
     // An event that cannot even be prepared is dropped like one that fails on the way.
   }
 }

@@ -1,12 +1,14 @@
 // The JSON helpers over `apiFetch`: parsed answers, and an `ApiError` for any status outside 200-299.
 import { ApiError } from "./apiError";
+import { reportFailure } from "../logging";
 
 type ApiFetch = (path: string, init?: RequestInit) => Promise<Response>;
 
 async function answerTextOf(response: Response): Promise<string> {
   try {
     return await response.text();
-  } catch {
+  } catch (error) {
+    reportFailure("jsonRequests: answerTextOf", error);
     return "";
   }
 }

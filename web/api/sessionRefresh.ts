@@ -1,6 +1,7 @@
 // Renewing the session with the refresh token: one request in flight at a time for every caller, the
 // auth module's and the server client's alike.
 import { clearTokens, getAccessToken, getRefreshToken, storeTokens } from "./tokens";
+import { reportFailure } from "../logging";
 
 export type RawFetch = (path: string, init?: RequestInit) => Promise<Response>;
 
@@ -12,7 +13,8 @@ async function tokenPairOf(response: Response): Promise<{ access: string; refres
     return typeof access === "string" && access !== "" && typeof refresh === "string" && refresh !== ""
       ? { access, refresh }
       : null;
-  } catch {
+  } catch (error) {
+    reportFailure("sessionRefresh: tokenPairOf", error);
     return null;
   }
 }
@@ -31,7 +33,8 @@ async function refreshOnce(rawFetch: RawFetch): Promise<string | null> {
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify({ refresh_token: sent }),
     });
-  } catch {
+  } catch (error) {
+    reportFailure("sessionRefresh: refreshOnce", error);
     return null;
   }
   const tokens = response.ok ? await tokenPairOf(response) : null;

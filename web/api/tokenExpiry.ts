@@ -11,6 +11,7 @@ export function tokenClaims(token: string): Record<string, unknown> | null {
     const claims: unknown = JSON.parse(new TextDecoder().decode(base64UrlToBytes(payload)));
     return typeof claims === "object" && claims !== null ? (claims as Record<string, unknown>) : null;
   } catch {
+    // Not a failure: a token that is no JWT carries no expiry the page can read.
     return null;
   }
 }

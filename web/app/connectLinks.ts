@@ -15,6 +15,7 @@ export function pathOfConnectLink(link: string): string | null {
   try {
     url = new URL(link);
   } catch {
+    // Not a failure: a link that is no address is no connect return.
     return null;
   }
   if (url.protocol !== "quvo:" || url.host !== "connect") return null;

@@ -8,6 +8,7 @@ export function pathOfSignInLink(link: string): string | null {
   try {
     token = new URL(link).searchParams.get("token");
   } catch {
+    // Not a failure: a link that is no address is no sign-in link.
     return null;
   }
   return token ? signInCallbackPath(token) : null;

@@ -1,6 +1,7 @@
 // Where a civic report is filed from: the record kept under "civic_location" (the onboarding wizard
 // writes the same one) and the order in which the page's sources fill it when it opens.
 import { normalizeCountryCode } from "./countryCode";
+import { reportDropped, reportFailure } from "../logging";
 
 export interface CivicLocation {
   /** Two-letter ISO code, or "" when none. */
@@ -30,7 +31,8 @@ export function parseSavedLocation(text: string): CivicLocation {
   if (text === "") return noLocation;
   try {
     return locationOf(JSON.parse(text));
-  } catch {
+  } catch (error) {
+    reportFailure("civicLocation: parseSavedLocation", error);
     return noLocation;
   }
 }
@@ -52,7 +54,7 @@ export async function startingLocation(
   const fromSaved = country !== "" && savedCountry === country;
   let location: CivicLocation = { country, state: fromSaved ? saved.state : "", city: fromSaved ? saved.city : "" };
   if (isComplete(location)) return location;
-  const network = await lookUpNetwork().catch(() => noLocation);
+  const network = await lookUpNetwork().catch(reportDropped("civicLocation: lookUpNetwork", noLocation));
   const networkCountry = normalizeCountryCode(network.country);
   if (location.country === "") location = { ...location, country: networkCountry };
   if (networkCountry !== "" && networkCountry === location.country) {

@@ -45,7 +45,7 @@ export function countryName(code: string, locale: string): string {
     const name = new Intl.DisplayNames([locale], { type: "region", fallback: "none" }).of(code.toUpperCase());
     if (name) return name;
   } catch {
-    // An engine without region names falls through to the list's own.
+    // Not a failure: an engine without region names falls through to the list's own.
   }
   const slug = code.toLowerCase();
   return featuredCountries.find((country) => country.slug === slug)?.englishName ?? slug;

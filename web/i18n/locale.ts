@@ -1,5 +1,6 @@
 // The page's locale: which of the eleven it is, and the writing direction it gives the document.
 import { hasStorage, readKept } from "../storage";
+import { reportFailure } from "../logging";
 
 export const locales = ["en", "ar", "de", "es", "fr", "hi", "it", "ja", "ko", "pt", "zh"] as const;
 export type Locale = (typeof locales)[number];
@@ -26,7 +27,8 @@ export function currentLocale(): Locale {
     const stored = readKept(localeKey);
     const chosen = stored ?? baseLanguage(globalThis.navigator.language);
     return isLocale(chosen) ? chosen : "en";
-  } catch {
+  } catch (error) {
+    reportFailure("locale: currentLocale", error);
     return "en";
   }
 }

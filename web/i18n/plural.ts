@@ -11,6 +11,7 @@ function pluralCategory(n: number, locale: string): string {
     try {
       rules = new Intl.PluralRules(locale);
     } catch {
+      // Not a failure: a locale the engine has no plural rules for reads every count as "other".
       rules = null;
     }
     pluralRules.set(locale, rules);

@@ -2,6 +2,7 @@
 // Layouts use golden-ratio jitter instead of random numbers, so one description always gives the same points.
 import { finiteOrZero } from "./finiteOrZero";
 import { TAU } from "./shapePieces";
+import { reportFailure } from "../logging";
 
 const GOLDEN_FRACTION = 0.6180339887498949;
 const PLASTIC_STEP = 0.7548776662;
@@ -181,7 +182,8 @@ export function DataVizLayout(chart: unknown, requested: number = DEFAULT_POINT_
   if (typeof chart !== "object" || chart === null || Array.isArray(chart)) return fibonacciSphere(count);
   try {
     return layout(chart as Record<string, unknown>, count) ?? fibonacciSphere(count);
-  } catch {
+  } catch (error) {
+    reportFailure("dataVizLayout: layout", error);
     return fibonacciSphere(count);
   }
 }

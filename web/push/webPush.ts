@@ -3,6 +3,7 @@
 import { apiFetch } from "../api";
 import { base64UrlToBytes } from "../encoding";
 import { applicationServerKey } from "./applicationServerKey";
+import { reportFailure } from "../logging";
 
 const serviceWorkerPath = "/sw.js";
 
@@ -42,7 +43,8 @@ export async function hasPushSubscription(): Promise<boolean> {
   try {
     const registration = await navigator.serviceWorker.ready;
     return (await registration.pushManager.getSubscription()) !== null;
-  } catch {
+  } catch (error) {
+    reportFailure("webPush: hasPushSubscription", error);
     return false;
   }
 }
@@ -54,7 +56,8 @@ export async function subscribePush(token: string): Promise<boolean> {
     if ((await Notification.requestPermission()) !== "granted") return false;
     const subscription = await subscribeRegistration();
     return (await postJson("/api/push/subscribe", { subscription: subscription.toJSON() }, token)).ok;
-  } catch {
+  } catch (error) {
+    reportFailure("webPush: subscribePush", error);
     return false;
   }
 }
@@ -70,7 +73,8 @@ export async function unsubscribePush(token: string): Promise<boolean> {
     await subscription.unsubscribe();
     await postJson("/api/push/unsubscribe", { endpoint }, token);
     return true;
-  } catch {
+  } catch (error) {
+    reportFailure("webPush: unsubscribePush", error);
     return false;
   }
 }
@@ -86,7 +90,8 @@ export async function registerPushAtStart(isSignedIn: boolean): Promise<void> {
     if (!pushSupported() || Notification.permission !== "granted") return;
     const subscription = await subscribeRegistration();
     await postJson("/api/push/subscribe", { subscription: subscription.toJSON(), userId: isSignedIn ? "me" : null });
-  } catch {
+  } catch (error) {
+    reportFailure("webPush: registerPushAtStart", error);
     // Push stays off until the next start.
   }
 }
@@ -98,7 +103,8 @@ export async function notifyReplyWhileHidden(shortReply: string): Promise<void> 
   try {
     const subscription = await (await navigator.serviceWorker.ready).pushManager.getSubscription();
     if (subscription) await postJson("/api/push/notify", { body: shortReply, endpoint: subscription.endpoint });
-  } catch {
+  } catch (error) {
+    reportFailure("webPush: notifyReplyWhileHidden", error);
     // A missed notification is not worth a message.
   }
 }
