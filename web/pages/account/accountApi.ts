@@ -1,5 +1,6 @@
 // The account page's calls to the maker's server, all through the server client.
 import { apiDelete, apiFetch, apiPatch, apiPost } from "../../api";
+import { reportFailure } from "../../logging";
 
 export interface NotificationPrefs {
   sms_enabled: boolean;
@@ -36,7 +37,8 @@ async function answerOf(response: Response): Promise<Answer> {
   try {
     const parsed: unknown = await response.json();
     return typeof parsed === "object" && parsed !== null && !Array.isArray(parsed) ? (parsed as Answer) : {};
-  } catch {
+  } catch (error) {
+    reportFailure("accountApi: answerOf", error);
     return {};
   }
 }
@@ -116,7 +118,8 @@ export async function startPhoneChange(phone: string): Promise<{ error: string |
   let error: unknown;
   try {
     error = ((await response.json()) as Answer | null)?.error;
-  } catch {
+  } catch (failure) {
+    reportFailure("accountApi: startPhoneChange", failure);
     error = undefined;
   }
   return { error: typeof error === "string" ? error : undefined };

@@ -2,6 +2,7 @@
 // cannot reach the server at all applies none of them: the page then shows no devices or passkeys.
 import { useEffect, useState } from "react";
 import { fetchAccountRecords, type AccountRecords } from "./accountApi";
+import { reportFailure } from "../../logging";
 
 export type AccountLoad = { kind: "loading" } | { kind: "ready"; records: AccountRecords | null };
 
@@ -13,7 +14,10 @@ export function useAccountRecords(token: string | null): AccountLoad {
     setLoad({ kind: "loading" });
     fetchAccountRecords()
       .then((records) => isCurrent && setLoad({ kind: "ready", records }))
-      .catch(() => isCurrent && setLoad({ kind: "ready", records: null }));
+      .catch((error: unknown) => {
+        reportFailure("useAccountRecords: fetchAccountRecords", error);
+        if (isCurrent) setLoad({ kind: "ready", records: null });
+      });
     return () => {
       isCurrent = false;
     };

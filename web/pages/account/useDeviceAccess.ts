@@ -62,7 +62,7 @@ export function useDeviceAccess(isShown: boolean) {
     if (!on) return void store("contacts_enabled", false);
     contacts
       .requestContactsPermission()
-      .catch(() => false)
+      .catch(reportDropped("useDeviceAccess: requestContactsPermission", false))
       .then((answer) => {
         const granted = answer === true || isGranted(answer);
         setContactsOn(granted);

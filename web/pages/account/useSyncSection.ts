@@ -5,7 +5,7 @@ import { localStore, memorySyncKey } from "../../memory";
 import { keep, readKept } from "../../storage";
 import { useFlash } from "../shared";
 import { canSyncNow, lastSyncKey, syncNow, type SyncKinds } from "./syncNow";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export const conversationSyncKey = "quvo_sync_conversations";
 
@@ -61,7 +61,10 @@ export function useSyncSection() {
         await recount();
         showResult("synced");
       })
-      .catch(() => showResult("failed"))
+      .catch((error: unknown) => {
+        reportFailure("useSyncSection: syncNow", error);
+        showResult("failed");
+      })
       .finally(() => setSyncing(false));
   };
 

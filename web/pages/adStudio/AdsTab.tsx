@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { publishTo, saveSetting, studioSend } from "./adStudioApi";
 import { captionFor, facebookVideo } from "./adStudioRecords";
 import { useAdStudio, useStudioPart } from "./AdStudioStore";
@@ -44,7 +44,7 @@ function PostCard({ post, boosts, accountId }: { post: PublishedPost; boosts: Bo
     }
     if (!(await confirm.ask(t("confirmPostFacebook", { name: post.title })))) return;
     setStatus(t("postingFacebook"));
-    const result = await publishTo(post.variantId, "facebook", captionFor(post.variant, "facebook"), video).catch(() => null);
+    const result = await publishTo(post.variantId, "facebook", captionFor(post.variant, "facebook"), video).catch(reportDropped("AdsTab: publishTo", null));
     setStatus(result?.ok === true ? "" : t("failed", { msg: String(result?.status ?? "error") }));
     await revalidate();
   };

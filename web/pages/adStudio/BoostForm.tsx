@@ -2,7 +2,7 @@
 import { useEffect, useState } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { studioJson, studioSend } from "./adStudioApi";
 import { isRecord } from "../shared";
 import { text } from "./adStudioRecords";
@@ -34,7 +34,7 @@ function useInterestSearch(search: string): Interest[] {
     let current = true;
     const timer = setTimeout(() => {
       const load = async () => {
-        const answer = await studioJson(`/ads/interests?search=${encodeURIComponent(search.trim())}&limit=10`).catch(() => null);
+        const answer = await studioJson(`/ads/interests?search=${encodeURIComponent(search.trim())}&limit=10`).catch(reportDropped("BoostForm: studioJson", null));
         if (current) setFound(readInterests(answer).slice(0, 10));
       };
       bestEffort(load(), "searching interests");

@@ -3,7 +3,7 @@
 // running that has ended revalidates once more, so the variants finished after the last reload show too.
 import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
 import { readJobs, type GenerationJob } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
@@ -22,7 +22,8 @@ function useJobs(): GenerationJob[] {
       let fresh: GenerationJob[];
       try {
         fresh = readJobs(await studioJson("/jobs"));
-      } catch {
+      } catch (error) {
+        reportFailure("JobBanner: poll", error);
         return;
       }
       if (stopped) return;

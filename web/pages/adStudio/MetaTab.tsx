@@ -1,7 +1,7 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
 import { useEffect, useState } from "react";
 import { useLocale, useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
 import { money, readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
 
@@ -57,7 +57,8 @@ export function MetaTab() {
       let next: MetaSummary;
       try {
         next = readMetaSummary(await studioJson(`/meta/summary${query}`));
-      } catch {
+      } catch (error) {
+        reportFailure("MetaTab: load", error);
         next = { configured: false, message: t("meta.unavailable") };
       }
       if (current) setSummary(next);

@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { forgetPost, postStatusUrls, publishTo, unpublish } from "./adStudioApi";
 import { captionFor, platforms, previewVideo, type AdVariant, type Platform, type Publication } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
@@ -44,7 +44,7 @@ export function PublishCard({ variant, publication, link }: { variant: AdVariant
   const postIds = postIdsOf(publication);
 
   const refresh = async () => {
-    const found = await Promise.all(postIds.map((id) => postStatusUrls(id).catch(() => [])));
+    const found = await Promise.all(postIds.map((id) => postStatusUrls(id).catch(reportDropped("PublishCard: postStatusUrls", []))));
     setUrls((current) => ({ ...current, ...Object.fromEntries(found.flat().filter((post) => post.postUrl !== "").map((post) => [post.platform, post.postUrl])) }));
   };
 
@@ -79,7 +79,7 @@ export function PublishCard({ variant, publication, link }: { variant: AdVariant
   const remove = async () => {
     if (postIds.length === 0) return;
     if (!(await confirm.ask(t("confirmUnpublish", { name: variant.title || variant.id })))) return;
-    const answers = await Promise.all(postIds.map((id) => unpublish(id).catch(() => null)));
+    const answers = await Promise.all(postIds.map((id) => unpublish(id).catch(reportDropped("PublishCard: unpublish", null))));
     await revalidate();
     if (!answers.some((answer) => answer?.ok === true)) await confirm.tell(t("unpublishFailed"));
   };

@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { deleteVariant, postDecision } from "./adStudioApi";
 import { previewVideo, type AdVariant, type Decision, type VariantStats } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
@@ -60,7 +60,7 @@ export function VariantCard({ variant, stats }: { variant: AdVariant; stats: Var
 
   const remove = async () => {
     if (!(await confirm.ask(t("confirmDelete", { name })))) return;
-    const answer = await deleteVariant(variant.id).catch(() => null);
+    const answer = await deleteVariant(variant.id).catch(reportDropped("VariantCard: deleteVariant", null));
     if (answer === null || !answer.ok) {
       await confirm.tell(t("deleteFailed"));
       return;

@@ -2,6 +2,7 @@
 import { apiFetch } from "../../api";
 import { isRecord } from "../shared";
 import { records, text, type Decision, type Platform } from "./adStudioRecords";
+import { reportDropped, reportFailure } from "../../logging";
 
 const base = "/api/ad-studio";
 
@@ -17,11 +18,12 @@ export async function studioSend(method: string, path: string, body?: unknown): 
   const init: RequestInit =
     body === undefined ? { method } : { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) };
   const response = await apiFetch(base + path, init);
-  const answerText = await response.text().catch(() => "");
+  const answerText = await response.text().catch(reportDropped("adStudioApi: text", ""));
   let parsed: unknown = null;
   try {
     parsed = answerText === "" ? null : (JSON.parse(answerText) as unknown);
-  } catch {
+  } catch (error) {
+    reportFailure("adStudioApi: studioSend", error);
     parsed = null;
   }
   return { status: response.status, ok: response.ok, body: parsed, text: answerText };

@@ -1,11 +1,13 @@
 // The studio data loaded together when the studio opens; any part that fails is empty.
 import { studioJson } from "./adStudioApi";
 import { readApprovals, readPublished, readSettings, readVariants, type AdStudioRoot } from "./adStudioRecords";
+import { reportFailure } from "../../logging";
 
 async function part<T>(path: string, read: (answer: unknown) => T, empty: T): Promise<T> {
   try {
     return read(await studioJson(path));
-  } catch {
+  } catch (error) {
+    reportFailure("loadRoot: part", error);
     return empty;
   }
 }

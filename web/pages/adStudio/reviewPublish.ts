@@ -3,6 +3,7 @@
 import type { AdVariant, Platform } from "./adStudioRecords";
 import { captionFor, platforms } from "./adStudioRecords";
 import { publishTo } from "./adStudioApi";
+import { reportFailure } from "../../logging";
 
 /** The platforms still to post to: all three at first, then those whose last attempt failed. */
 export function platformsToPost(livePlatforms: readonly string[]): Platform[] {
@@ -16,7 +17,8 @@ export async function postToPlatforms(variant: AdVariant, targets: readonly Plat
       try {
         const result = await publishTo(variant.id, platform, captionFor(variant, platform), mediaUrl);
         return result.ok ? platform : null;
-      } catch {
+      } catch (error) {
+        reportFailure("reviewPublish: postToPlatforms", error);
         return null;
       }
     }),

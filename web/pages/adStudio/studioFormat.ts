@@ -15,6 +15,7 @@ export function isPublicVideoUrl(address: string | undefined): address is string
     const url = new URL(address);
     return url.protocol === "https:" || url.protocol === "http:";
   } catch {
+    // Not a failure: a value that is no address is no web link.
     return false;
   }
 }

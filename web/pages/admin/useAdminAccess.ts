@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { getAccessToken } from "../../api";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import { adminAccessStatus } from "./adminApi";
 
 export type AdminAccess = "checking" | "granted" | "unreachable";
@@ -20,7 +20,8 @@ function pause(ms: number, signal: AbortSignal): Promise<void> {
 async function statusOrNull(signal: AbortSignal): Promise<number | null> {
   try {
     return await adminAccessStatus(signal);
-  } catch {
+  } catch (error) {
+    reportFailure("useAdminAccess: statusOrNull", error);
     return null;
   }
 }

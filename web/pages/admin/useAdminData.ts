@@ -1,6 +1,7 @@
 // One dashboard's data: loaded once when the page opens; fresh figures come from the page reload.
 import { useEffect, useState } from "react";
 import { fetchAdminJson } from "./adminApi";
+import { reportFailure } from "../../logging";
 
 export type AdminLoad<T> = { kind: "loading" } | { kind: "ready"; value: T } | { kind: "failed" };
 
@@ -15,8 +16,10 @@ export function useAdminData<T>(path: string, read: (value: unknown) => T | null
         const value = read(answer);
         setState(value === null ? { kind: "failed" } : { kind: "ready", value });
       })
-      .catch(() => {
-        if (!abort.signal.aborted) setState({ kind: "failed" });
+      .catch((error: unknown) => {
+        if (abort.signal.aborted) return;
+        reportFailure(`useAdminData: ${path}`, error);
+        setState({ kind: "failed" });
       });
     return () => abort.abort();
     // `read` is a module-level reader; the path alone decides what is loaded.

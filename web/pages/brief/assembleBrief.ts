@@ -2,6 +2,7 @@
 // commands. Its texts are English by design: they are written on the device, not translated.
 import { isRecord, textOf, type JsonRecord } from "../shared";
 import { utcDate, type Brief, type BriefHighlight } from "./brief";
+import { reportFailure } from "../../logging";
 
 export interface DesktopAnswers {
   calendar: string;
@@ -79,7 +80,8 @@ function batteryLine(answer: string): string | undefined {
   let battery: unknown;
   try {
     battery = JSON.parse(answer);
-  } catch {
+  } catch (error) {
+    reportFailure("assembleBrief: batteryLine", error);
     return undefined;
   }
   if (!isRecord(battery) || typeof battery.percent !== "number" || !Number.isFinite(battery.percent)) return undefined;

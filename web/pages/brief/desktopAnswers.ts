@@ -1,6 +1,7 @@
 // The four desktop commands of the brief, run in parallel, each under its own time limit: a command
 // that fails or is too slow gives its empty answer, so no connector can hold the page.
 import type { DesktopAnswers } from "./assembleBrief";
+import { reportDropped } from "../../logging";
 
 export interface BriefCommands {
   calendarEvents(): Promise<string>;
@@ -22,7 +23,7 @@ function withinLimit(run: () => Promise<string>, limitMs: number, fallback: stri
     // A command that throws before returning its promise is a failure like any other.
     Promise.resolve()
       .then(run)
-      .then(settle, () => settle(fallback));
+      .then(settle, (error: unknown) => settle(reportDropped("desktopAnswers: withinLimit", fallback)(error)));
   });
 }
 

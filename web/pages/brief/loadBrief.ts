@@ -3,7 +3,7 @@
 import { assembleBrief } from "./assembleBrief";
 import { briefOf, utcDate, type Brief } from "./brief";
 import { gatherDesktopAnswers, type BriefCommands } from "./desktopAnswers";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export const kBriefCacheKey = "brief_cache";
 export const kBriefCacheDateKey = "brief_cache_date";
@@ -31,7 +31,8 @@ async function cachedBrief({ store, now }: BriefSources): Promise<Brief | null> 
     const [text, date] = await Promise.all([store.getMeta(kBriefCacheKey), store.getMeta(kBriefCacheDateKey)]);
     if (text === "" || date !== utcDate(now())) return null;
     return briefOf(JSON.parse(text));
-  } catch {
+  } catch (error) {
+    reportFailure("loadBrief: cachedBrief", error);
     return null;
   }
 }
@@ -48,7 +49,8 @@ function keep({ store, now }: BriefSources, brief: Brief): void {
 async function assembled(sources: BriefSources): Promise<Brief | null> {
   try {
     return assembleBrief(await gatherDesktopAnswers(sources.commands), sources.now());
-  } catch {
+  } catch (error) {
+    reportFailure("loadBrief: assembled", error);
     return null;
   }
 }
@@ -56,7 +58,8 @@ async function assembled(sources: BriefSources): Promise<Brief | null> {
 async function fetched(sources: BriefSources, ask: () => Promise<Brief | null>): Promise<Brief | null> {
   try {
     return await ask();
-  } catch {
+  } catch (error) {
+    reportFailure("loadBrief: fetched", error);
     return null;
   }
 }

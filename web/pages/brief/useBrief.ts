@@ -4,6 +4,7 @@ import { getAccessToken, useHasAuthToken } from "../../api";
 import type { Brief } from "./brief";
 import { briefSources } from "./briefSources";
 import { generateBrief, loadBrief, type BriefSources } from "./loadBrief";
+import { reportFailure } from "../../logging";
 
 export type BriefState =
   | { kind: "signedOut" }
@@ -31,7 +32,8 @@ export function useBrief(sources: () => BriefSources = briefSources): BriefBindi
       .then((loaded) => {
         if (current) setBrief(loaded);
       })
-      .catch(() => {
+      .catch((error: unknown) => {
+        reportFailure("useBrief: loadBrief", error);
         if (current) setBrief(null);
       });
     return () => {
@@ -45,7 +47,10 @@ export function useBrief(sources: () => BriefSources = briefSources): BriefBindi
     setGenerating(true);
     generateBrief(makeSources.current())
       .then((made) => setBrief(made))
-      .catch(() => setBrief(null))
+      .catch((error: unknown) => {
+        reportFailure("useBrief: generateBrief", error);
+        setBrief(null);
+      })
       .finally(() => {
         running.current = false;
         setGenerating(false);

@@ -2,6 +2,7 @@
 // a lapsed session (the page is one-shot and leaves by a full load), each abandoned after 10 seconds.
 import { rawFetch } from "../../api";
 import { isRecord } from "../shared";
+import { reportFailure } from "../../logging";
 
 const kRequestLimitMs = 10_000;
 
@@ -21,7 +22,8 @@ async function callbackRequest<T>(path: string, token: string, init: RequestInit
 async function answerOf(response: Response): Promise<unknown> {
   try {
     return (await response.json()) as unknown;
-  } catch {
+  } catch (error) {
+    reportFailure("callbackApi: answerOf", error);
     return null;
   }
 }

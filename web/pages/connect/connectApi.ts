@@ -2,12 +2,14 @@
 import { apiFetch, apiGet } from "../../api";
 import { authorizationUrlsOf, connectionStatusOf, notConnected, type ConnectionStatus } from "./connectionStatus";
 import type { IntegrationProvider } from "./providers";
+import { reportFailure } from "../../logging";
 
 /** The providers the server can start an authorization for; none when the call fails. */
 export async function fetchAuthorizationUrls(): Promise<Record<string, string>> {
   try {
     return authorizationUrlsOf(await apiGet<unknown>("/api/integrations/oauth-urls"));
-  } catch {
+  } catch (error) {
+    reportFailure("connectApi: fetchAuthorizationUrls", error);
     return {};
   }
 }
@@ -16,7 +18,8 @@ export async function fetchAuthorizationUrls(): Promise<Record<string, string>> 
 export async function fetchConnectionStatus(provider: IntegrationProvider): Promise<ConnectionStatus> {
   try {
     return connectionStatusOf(await apiGet<unknown>(provider.statusPath));
-  } catch {
+  } catch (error) {
+    reportFailure("connectApi: fetchConnectionStatus", error);
     return notConnected;
   }
 }

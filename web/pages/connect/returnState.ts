@@ -2,6 +2,7 @@
 // be any code an outside page chose to send, and the page would exchange it for the signed-in person.
 // Kept per return route for ten minutes, used once.
 import { forget, keep, readKept } from "../../storage";
+import { reportFailure } from "../../logging";
 
 export const kReturnStateLifetimeMs = 10 * 60 * 1000;
 
@@ -25,7 +26,8 @@ function keptState(route: string): KeptState | null {
     return typeof parsed?.state === "string" && typeof parsed.expiresAt === "number"
       ? { state: parsed.state, expiresAt: parsed.expiresAt }
       : null;
-  } catch {
+  } catch (error) {
+    reportFailure("returnState: keptState", error);
     return null;
   }
 }

@@ -2,7 +2,7 @@
 // together once signed in (again when the session changes), and disconnecting one provider.
 import { useCallback, useEffect, useState } from "react";
 import { useAccessToken } from "../../api";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { disconnectProvider, fetchAuthorizationUrls, fetchConnectionStatus } from "./connectApi";
 import { notConnected, type ConnectionStatus } from "./connectionStatus";
 import { integrationProviders } from "./providers";
@@ -60,7 +60,7 @@ export function useConnections(): Connections {
     setDisconnectFailed(null);
     // The card reads as disconnected only once the server has taken it; otherwise it stays as it was.
     const run = disconnectProvider(id)
-      .catch(() => false)
+      .catch(reportDropped("useConnections: disconnectProvider", false))
       .then((taken) => {
         if (taken) setView((shown) => shown && { ...shown, statuses: { ...shown.statuses, [id]: notConnected } });
         else setDisconnectFailed(id);

@@ -10,6 +10,7 @@ function shortAddress(address: string): string {
   try {
     return new URL(address).host.replace(/^www\./, "");
   } catch {
+    // Not a failure: an address that does not parse is shown as given.
     return address;
   }
 }

@@ -3,6 +3,7 @@
 import type { DocumentsStore } from "../../memory";
 import type { DocumentRow } from "./documentRow";
 import { localModelFor, type OnDeviceWriter } from "./onDeviceWriter";
+import { reportFailure } from "../../logging";
 
 export interface NewDocument {
   title: string;
@@ -32,7 +33,8 @@ export async function createDocument(input: NewDocument, deps: DocumentCreation)
   let serverId: string | null = null;
   try {
     serverId = await deps.saveOnServer({ title, doc_type: input.type, content });
-  } catch {
+  } catch (error) {
+    reportFailure("createDocument: createDocument", error);
     // Kept on the device under a local id; the document sync takes it to the server later.
   }
   // Without an id the store makes a local "doc-…" one.

@@ -2,6 +2,7 @@
 import { ApiError } from "../../api";
 import type { DocumentsStore } from "../../memory";
 import { rowFromStored, type DocumentRow } from "./documentRow";
+import { reportDropped } from "../../logging";
 
 export type DocumentLoad = { kind: "found"; row: DocumentRow } | { kind: "notFound" } | { kind: "failed" };
 
@@ -12,7 +13,7 @@ export interface DocumentSources {
 }
 
 export async function loadDocument(id: string, sources: DocumentSources): Promise<DocumentLoad> {
-  const local = await sources.store.getDocument(id).catch(() => null);
+  const local = await sources.store.getDocument(id).catch(reportDropped("loadDocument: getDocument", null));
   if (local !== null) {
     const row = rowFromStored(local);
     return { kind: "found", row: { ...row, content: sources.stripTags(row.content) } };

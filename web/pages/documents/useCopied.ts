@@ -1,5 +1,6 @@
 // "Copy notes": the text goes to the clipboard and the button says so for two seconds.
 import { useCallback, useEffect, useRef, useState } from "react";
+import { reportFailure } from "../../logging";
 
 const kCopiedShownMs = 2000;
 
@@ -15,7 +16,10 @@ export function useCopied(): { copied: boolean; copy: (text: string) => void } {
         clearTimeout(timer.current);
         timer.current = setTimeout(() => setCopied(false), kCopiedShownMs);
       })
-      .catch(() => setCopied(false));
+      .catch((error: unknown) => {
+        reportFailure("useCopied: writeText", error);
+        setCopied(false);
+      });
   }, []);
   return { copied, copy };
 }

@@ -3,6 +3,7 @@ import { useEffect, useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { documentSources } from "./documentSources";
 import { loadDocument, type DocumentLoad } from "./loadDocument";
+import { reportFailure } from "../../logging";
 
 export type DocumentState = { kind: "signedOut" } | { kind: "loading" } | DocumentLoad;
 
@@ -17,7 +18,8 @@ export function useDocument(id: string): DocumentState {
       .then((loaded) => {
         if (current) setState(loaded);
       })
-      .catch(() => {
+      .catch((error: unknown) => {
+        reportFailure("useDocument: loadDocument", error);
         if (current) setState({ kind: "failed" });
       });
     return () => {

@@ -3,6 +3,7 @@
 import { getAccessToken } from "../../api";
 import { getPersonaAddendum, getProfile, localStore, pullMemoryContext } from "../../memory";
 import type { GraphSources } from "./buildGraph";
+import { reportFailure } from "../../logging";
 
 const kTurnsRead = 100;
 
@@ -11,7 +12,8 @@ export async function loadGraphSources(): Promise<GraphSources> {
   if (token !== null) {
     try {
       await pullMemoryContext(token);
-    } catch {
+    } catch (error) {
+      reportFailure("loadGraphSources: loadGraphSources", error);
       // The device's own memory is still worth mapping when the server cannot be reached.
     }
   }

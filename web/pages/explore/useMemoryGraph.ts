@@ -5,6 +5,7 @@ import type { Translator } from "../../i18n";
 import { buildGraph, isEmptyGraph } from "./buildGraph";
 import type { Graph } from "./graphModel";
 import { loadGraphSources } from "./loadGraphSources";
+import { reportFailure } from "../../logging";
 
 export type MemoryGraph = { kind: "mapping" } | { kind: "empty" } | { kind: "ready"; graph: Graph };
 
@@ -26,7 +27,10 @@ export function useMemoryGraph(t: Translator): MemoryGraph {
         );
         settle(isEmptyGraph(graph) ? { kind: "empty" } : { kind: "ready", graph });
       })
-      .catch(() => settle({ kind: "empty" }));
+      .catch((error: unknown) => {
+        reportFailure("useMemoryGraph: buildGraph", error);
+        settle({ kind: "empty" });
+      });
     return () => {
       isLive = false;
     };

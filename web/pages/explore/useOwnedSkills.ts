@@ -3,6 +3,7 @@
 import { useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { parseRecordList, textOf } from "../shared";
+import { reportFailure } from "../../logging";
 
 const kProfileSkillsKey = "profile_skills";
 
@@ -24,7 +25,8 @@ export function useOwnedSkills(): ReadonlySet<string> {
         if (isLive) setNames(ownedSkillNames(stored));
       })
       // Unreadable skills light none of the wheel; the wheel itself still works.
-      .catch(() => {
+      .catch((error: unknown) => {
+        reportFailure("useOwnedSkills: getMeta", error);
         if (isLive) setNames(new Set());
       });
     return () => {

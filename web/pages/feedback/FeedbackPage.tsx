@@ -14,6 +14,7 @@ import { LocationFields } from "./LocationFields";
 import { ReportsList } from "./ReportsList";
 import { useFeedback, type FeedbackHistory, type SendOutcome } from "./useFeedback";
 import { useFeedbackLocation, type FeedbackLocation } from "./useFeedbackLocation";
+import { reportFailure } from "../../logging";
 
 const kTitleMax = 200;
 const kDescriptionMax = 1000;
@@ -53,7 +54,10 @@ function SubmitForm({ location, feedback, linkCategory, t }: {
         if (outcome === "sent") setDraft(emptyDraft);
         else setProblem(outcome);
       })
-      .catch(() => setProblem("failed"));
+      .catch((error: unknown) => {
+        reportFailure("FeedbackPage: send", error);
+        setProblem("failed");
+      });
   };
 
   return (

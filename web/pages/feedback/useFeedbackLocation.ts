@@ -71,7 +71,7 @@ export function useFeedbackLocation(enabled: boolean, linkCountry: string | null
   useEffect(() => {
     if (!enabled) return;
     let current = true;
-    const saved = localStore.getMeta(kCivicLocationKey).then(parseSavedLocation, () => parseSavedLocation(""));
+    const saved = localStore.getMeta(kCivicLocationKey).then(parseSavedLocation, (error: unknown) => parseSavedLocation(reportDropped("useFeedbackLocation: getMeta", "")(error)));
     Promise.all([loadRegionTables(), saved])
       .then(async ([loaded, savedLocation]) => {
         const start = await startingLocation(link.current, savedLocation, fetchNetworkLocation);

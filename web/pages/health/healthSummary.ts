@@ -1,5 +1,6 @@
 // The Apple Health summary: the desktop command's answer, the phone's own computation, and the cache.
 import { isRecord, type JsonRecord } from "../shared";
+import { reportFailure } from "../../logging";
 
 export interface HealthSummary {
   available?: boolean;
@@ -60,7 +61,8 @@ export function parseHealthSummary(text: string): HealthSummary | null {
   if (text === "") return null;
   try {
     return healthSummaryOf(JSON.parse(text));
-  } catch {
+  } catch (error) {
+    reportFailure("healthSummary: parseHealthSummary", error);
     return null;
   }
 }

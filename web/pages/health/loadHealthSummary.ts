@@ -2,7 +2,7 @@
 import type { HealthSource } from "../../platform";
 import { parseHealthSummary, type HealthSummary } from "./healthSummary";
 import { computeMobileSummary, type Invoke } from "./mobileSummary";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export const kHealthCacheKey = "health_kit_cache";
 
@@ -28,13 +28,14 @@ async function fresh(sources: HealthSummarySources): Promise<HealthSummaryLoad> 
 }
 
 export async function loadHealthSummary(sources: HealthSummarySources): Promise<HealthSummaryLoad> {
-  const cached = parseHealthSummary(await sources.store.getMeta(kHealthCacheKey).catch(() => ""));
+  const cached = parseHealthSummary(await sources.store.getMeta(kHealthCacheKey).catch(reportDropped("loadHealthSummary: getMeta", "")));
   if (cached !== null) return cached;
   try {
     const summary = await fresh(sources);
     if (summary !== null && summary !== "unavailable") await sources.store.setMeta(kHealthCacheKey, JSON.stringify(summary)).catch(reportDropped("loadHealthSummary: setMeta"));
     return summary;
-  } catch {
+  } catch (error) {
+    reportFailure("loadHealthSummary: loadHealthSummary", error);
     return null;
   }
 }

@@ -1,6 +1,7 @@
 // The summary computed on a phone or tablet from the healthkit plugin's samples.
 import { isRecord } from "../shared";
 import type { HealthSummary } from "./healthSummary";
+import { reportDropped, reportFailure } from "../../logging";
 
 export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 
@@ -28,14 +29,15 @@ export async function computeMobileSummary(invoke: Invoke, now: Date): Promise<H
   try {
     const granted = await invoke("plugin:healthkit|request_health_authorization", { types: kTypes });
     if (granted !== true) return null;
-  } catch {
+  } catch (error) {
+    reportFailure("mobileSummary: computeMobileSummary", error);
     return null;
   }
   const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
   const query = (dataType: string, start: Date) =>
     invoke("plugin:healthkit|query_health_data", { dataType, start: start.toISOString(), end: now.toISOString() }).then(
       samplesOf,
-      () => [],
+      reportDropped(`mobileSummary: ${dataType}`, []),
     );
   const weekAgo = new Date(now.getTime() - 7 * kDayMs);
   const [steps, energy, heart, weight, sleep] = await Promise.all([

@@ -1,7 +1,7 @@
 // The "See" pillar's address: the default dashboard until the network lookup answers with a country.
 import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import { dashboardPathFor, kDefaultDashboardPath } from "./seePillarPath";
 
 // A lookup that fails leaves the pillar on the default dashboard.
@@ -9,7 +9,8 @@ async function lookUpDashboardPath(signal: AbortSignal): Promise<string> {
   try {
     const answer = await apiGet<unknown>("/api/geo/ip", { signal });
     return dashboardPathFor(typeof answer === "object" && answer !== null ? (answer as { country?: unknown }).country : undefined);
-  } catch {
+  } catch (error) {
+    reportFailure("useSeePillarPath: lookUpDashboardPath", error);
     return kDefaultDashboardPath;
   }
 }

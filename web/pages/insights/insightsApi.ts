@@ -1,11 +1,13 @@
 // The insights page's calls to the maker's server; a failed call is no answer.
 import { apiGet } from "../../api";
 import { isRecord } from "../shared";
+import { reportFailure } from "../../logging";
 
 async function answerOf(path: string): Promise<unknown> {
   try {
     return await apiGet<unknown>(path);
-  } catch {
+  } catch (error) {
+    reportFailure("insightsApi: answerOf", error);
     return null;
   }
 }

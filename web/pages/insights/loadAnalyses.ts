@@ -35,7 +35,7 @@ export interface AnalysesServer {
   skillGaps(): Promise<unknown>;
 }
 
-const read = (store: AnalysesStore, key: string) => store.getMeta(key).catch(() => "");
+const read = (store: AnalysesStore, key: string) => store.getMeta(key).catch(reportDropped("loadAnalyses: getMeta", ""));
 const write = (store: AnalysesStore, key: string, value: string) => store.setMeta(key, value).catch(reportDropped("loadAnalyses: setMeta"));
 
 export async function cachedAnalyses(store: AnalysesStore): Promise<Analyses> {

@@ -7,6 +7,7 @@ import type { LearnDeck } from "./learnTypes";
 import { deckFromOutside } from "./shareCode";
 import { field, panel, primaryButton, quietButton } from "./styles";
 import { useCommunityDecks } from "./useCommunityDecks";
+import { reportFailure } from "../../logging";
 
 interface CommunitySectionProps {
   onAdd: (deck: LearnDeck) => Promise<void>;
@@ -21,7 +22,8 @@ function CommunityEntry({ deck, onInstall }: { deck: CommunityDeck; onInstall: (
     setFailed(false);
     try {
       await onInstall(deck);
-    } catch {
+    } catch (error) {
+      reportFailure("CommunitySection: install", error);
       setFailed(true);
     } finally {
       setBusy(false);

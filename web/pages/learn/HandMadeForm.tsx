@@ -6,6 +6,7 @@ import type { LearnCard, LearnDeck, QuestionKind } from "./learnTypes";
 import { newId } from "./newId";
 import { freshCard } from "./scheduleReview";
 import { errorText, field, label, panel, primaryButton, quietButton } from "./styles";
+import { reportFailure } from "../../logging";
 
 const kKinds: readonly QuestionKind[] = ["short", "mcq", "numeric"];
 // City names, the same in every language the page speaks.
@@ -37,7 +38,8 @@ export function HandMadeForm({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<vo
       setTitle("");
       setCards([]);
       setEntry(emptyEntry);
-    } catch {
+    } catch (error) {
+      reportFailure("HandMadeForm: save", error);
       setError(t("create.saveFailed"));
     }
   };

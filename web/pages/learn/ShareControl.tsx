@@ -5,6 +5,7 @@ import { useTranslator } from "../../i18n";
 import type { LearnDeck } from "./learnTypes";
 import { encodeShareCode } from "./shareCode";
 import { field, quietButton } from "./styles";
+import { reportDropped } from "../../logging";
 
 const kCopiedMs = 1500;
 
@@ -31,7 +32,7 @@ export function ShareControl({ deck }: { deck: LearnDeck }) {
     // A clipboard that refuses leaves the code in the box, still selectable by hand.
     navigator.clipboard?.writeText(code).then(
       () => setCopied(true),
-      () => undefined,
+      reportDropped("ShareControl: writeText"),
     );
   };
   return (

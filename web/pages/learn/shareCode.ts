@@ -40,6 +40,7 @@ export function decodeShareCode(code: unknown, nowMs: number): LearnDeck | null 
   try {
     payload = parsedJson(new TextDecoder("utf-8", { fatal: true }).decode(fromBase64Url(body)));
   } catch {
+    // Not a failure: a code that does not decode is no shared deck.
     return null;
   }
   if (!isObject(payload) || !Array.isArray(payload.q)) return null;

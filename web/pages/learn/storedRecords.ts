@@ -11,6 +11,7 @@ export function parsedJson(text: string): unknown {
   try {
     return JSON.parse(text) as unknown;
   } catch {
+    // Not a failure: text that is no JSON reads as no value; each caller says what that means.
     return undefined;
   }
 }

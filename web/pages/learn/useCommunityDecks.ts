@@ -1,6 +1,7 @@
 // The community list for the applied search: loading, failed, or the decks.
 import { useCallback, useEffect, useState } from "react";
 import { listCommunityDecks, type CommunityDeck } from "./learnApi";
+import { reportFailure } from "../../logging";
 
 export type CommunityList = { kind: "loading" } | { kind: "failed" } | { kind: "ready"; decks: CommunityDeck[] };
 
@@ -13,7 +14,10 @@ export function useCommunityDecks(search: string): { list: CommunityList; reload
     setList({ kind: "loading" });
     listCommunityDecks(search)
       .then((decks) => isLive && setList({ kind: "ready", decks }))
-      .catch(() => isLive && setList({ kind: "failed" }));
+      .catch((error: unknown) => {
+        reportFailure("useCommunityDecks: listCommunityDecks", error);
+        if (isLive) setList({ kind: "failed" });
+      });
     return () => {
       isLive = false;
     };

@@ -13,7 +13,7 @@ import {
 import { transcribeSamples } from "./learnApi";
 import { scoreSpokenAnswer, type SpokenScore } from "./scoreSpokenAnswer";
 import { kMinRecordingBytes, microphoneConstraints, renderSamples } from "./spokenAudio";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export type SpokenProblem = "tooShort" | "noSpeech" | "failed" | "micOff";
 
@@ -96,7 +96,8 @@ export function useSpokenAnswer(
     let stream: MediaStream;
     try {
       stream = await deps.getUserMedia(microphoneConstraints);
-    } catch {
+    } catch (error) {
+      reportFailure("useSpokenAnswer: open", error);
       show({ phase: "problem", problem: "micOff" });
       return null;
     }

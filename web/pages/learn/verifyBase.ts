@@ -17,6 +17,7 @@ export function identityDomain(): string {
   try {
     return new URL(base).hostname.toLowerCase();
   } catch {
+    // Not a failure: a base that is no address names no domain.
     return "";
   }
 }

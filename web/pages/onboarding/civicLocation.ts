@@ -1,5 +1,6 @@
 // The stored location: country code, state name and city name, as the civic pages read it.
 import { isRecord } from "../shared";
+import { reportFailure } from "../../logging";
 
 export interface NamedPlace {
   isoCode: string;
@@ -20,7 +21,8 @@ export function parseCivicLocation(text: string): Partial<CivicLocation> {
     if (!isRecord(value)) return {};
     const pick = (key: string) => (typeof value[key] === "string" ? value[key] : undefined);
     return { country: pick("country"), state: pick("state"), city: pick("city") };
-  } catch {
+  } catch (error) {
+    reportFailure("civicLocation: parseCivicLocation", error);
     return {};
   }
 }

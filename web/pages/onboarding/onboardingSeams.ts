@@ -2,7 +2,7 @@
 import { onboardingMetadataKey, setOnboardingFlag } from "../../analytics";
 import { localStore } from "../../memory";
 import { isNativeHost } from "../../native";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export interface OnboardingSeams {
   getMeta(key: string): Promise<string>;
@@ -19,7 +19,8 @@ async function requestBrowserMicrophone(): Promise<boolean> {
     // Only the grant was wanted: the microphone is not kept open.
     stream.getTracks().forEach((track) => track.stop());
     return true;
-  } catch {
+  } catch (error) {
+    reportFailure("onboardingSeams: requestBrowserMicrophone", error);
     return false;
   }
 }

@@ -4,7 +4,7 @@ import { kDefaultCountry, parseCivicLocation, stateCodeOf, stateNameOf } from ".
 import type { RegionTables } from "../../civic";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { stepAfterWelcome, stepBefore, type WizardStep } from "./wizardSteps";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 const kFadeInMs = 20;
 const kSwitchMs = 200;
@@ -137,7 +137,8 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
         if (granted) goTo(4);
         else setMicError(true);
       })
-      .catch(() => {
+      .catch((error: unknown) => {
+        reportFailure("useWizard: microphone", error);
         setMicBusy(false);
         setMicError(true);
       });

@@ -6,6 +6,7 @@ import { TitledDialog } from "../../dialog";
 import { fieldClass, primaryButtonClass } from "./formStyles";
 import { canApply, permitTypes, type PermitField, type PermitType } from "./permitTypes";
 import type { ApplyOutcome } from "./usePermits";
+import { reportFailure } from "../../logging";
 
 interface ApplyDialogProps {
   apply: (type: PermitType, values: Record<string, string>) => Promise<ApplyOutcome>;
@@ -70,7 +71,10 @@ export function ApplyDialog({ apply, onClose, t }: ApplyDialogProps) {
         if (outcome === "applied") onClose();
         else setProblem(outcome);
       })
-      .catch(() => setProblem("failed"))
+      .catch((error: unknown) => {
+        reportFailure("ApplyDialog: apply", error);
+        setProblem("failed");
+      })
       .finally(() => setSubmitting(false));
   };
 

@@ -29,7 +29,7 @@ export function usePermits(): Permits {
     let current = true;
     setApplications(null);
     fetchApplications(loadLimitSignal())
-      .catch((): "failed" => "failed")
+      .catch(reportDropped("usePermits: fetchApplications", "failed" as const))
       .then((loaded) => {
         if (current) setApplications(loaded);
       })

@@ -1,4 +1,5 @@
 // The profile's records as the local store keeps them (JSON texts in the metadata table), read
+import { reportFailure } from "../../logging";
 // leniently: a missing or unreadable entry is empty, and fields this page does not know are kept.
 
 export interface Identity {
@@ -78,7 +79,8 @@ function parsed(text: string): unknown {
   if (text.trim() === "") return undefined;
   try {
     return JSON.parse(text) as unknown;
-  } catch {
+  } catch (error) {
+    reportFailure("profileRecords: parsed", error);
     return undefined;
   }
 }

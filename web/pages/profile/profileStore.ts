@@ -16,6 +16,7 @@ import {
   type ListName,
   type ProfileLists,
 } from "./profileRecords";
+import { reportFailure } from "../../logging";
 
 const learnedFactsKey = "profile";
 // The first name onboarding asked for ("What should I call you?"), kept apart from the identity.
@@ -35,7 +36,8 @@ export async function readIdentity(): Promise<Identity> {
     if (identity.name !== "") return identity;
     const given = (await localStore.getMeta(onboardingNameKey)).trim();
     return given === "" ? identity : { ...identity, name: given };
-  } catch {
+  } catch (error) {
+    reportFailure("profileStore: readIdentity", error);
     return emptyIdentity;
   }
 }
@@ -54,7 +56,8 @@ export async function readProfileRest(): Promise<ProfileRest> {
       localStore.getMeta(dismissedKey),
     ]);
     return { lists, facts: factsFrom(facts), dismissed: textsFrom(dismissed) };
-  } catch {
+  } catch (error) {
+    reportFailure("profileStore: readProfileRest", error);
     return { lists: emptyLists, facts: {}, dismissed: [] };
   }
 }

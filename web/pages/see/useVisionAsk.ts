@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { askErrorKey, analyzeFrame, type AskErrorKey } from "./visionApi";
 import { captureFrame, type VisionFrame } from "./visionFrame";
+import { reportFailure } from "../../logging";
 
 export type AskError = AskErrorKey | "noStream" | "captureFailed";
 
@@ -37,7 +38,8 @@ export function useVisionAsk(analyze = analyzeFrame, capture: (video: HTMLVideoE
       let captured: VisionFrame;
       try {
         captured = capture(video);
-      } catch {
+      } catch (error) {
+        reportFailure("useVisionAsk: capture", error);
         setError("captureFailed");
         return;
       }

@@ -2,6 +2,7 @@
 // (signed out, a failed call, an answer without an address).
 import { useEffect, useState } from "react";
 import { apiFetch, getAccessToken } from "../../api";
+import { reportFailure } from "../../logging";
 
 async function fetchReferralLink(): Promise<string | null> {
   try {
@@ -10,7 +11,8 @@ async function fetchReferralLink(): Promise<string | null> {
     const answer: unknown = await response.json();
     const url = typeof answer === "object" && answer !== null ? (answer as { url?: unknown }).url : undefined;
     return typeof url === "string" && url.trim() !== "" ? url : null;
-  } catch {
+  } catch (error) {
+    reportFailure("referralLink: fetchReferralLink", error);
     return null;
   }
 }
@@ -22,7 +24,10 @@ export function useReferralLink(): string | null | undefined {
     let isCurrent = true;
     fetchReferralLink()
       .then((url) => isCurrent && setLink(url))
-      .catch(() => isCurrent && setLink(null));
+      .catch((error: unknown) => {
+        reportFailure("referralLink: fetchReferralLink", error);
+        if (isCurrent) setLink(null);
+      })
     return () => {
       isCurrent = false;
     };

@@ -9,6 +9,7 @@ function answerError(body: string): string | null {
     const answer: unknown = JSON.parse(body);
     return isRecord(answer) && typeof answer.error === "string" && answer.error.trim() !== "" ? answer.error : null;
   } catch {
+    // Not a failure: an error answer in plain text has no JSON message to pick.
     return null;
   }
 }

@@ -1,4 +1,5 @@
 // Lists and records kept as JSON text in the local store's metadata: a missing or damaged entry
+import { reportFailure } from "../../logging";
 // reads as nothing, so one bad write never breaks the page that reads it.
 
 export type JsonRecord = Record<string, unknown>;
@@ -12,7 +13,8 @@ export function parseJsonList(text: string): unknown[] {
   try {
     const parsed: unknown = JSON.parse(text);
     return Array.isArray(parsed) ? parsed : [];
-  } catch {
+  } catch (error) {
+    reportFailure("storedJson: parseJsonList", error);
     return [];
   }
 }

@@ -3,7 +3,7 @@
 // every way out: a result, a cancel, or the view going away.
 import { useEffect, useRef, useState, type RefObject } from "react";
 import { decodeQr } from "./decodeQr";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export type CameraState = "opening" | "live" | "failed";
 
@@ -47,7 +47,8 @@ export function useCameraScan(onResult: (text: string) => void): { state: Camera
           stop();
           deliver.current(text);
         })
-        .catch(() => {
+        .catch((error: unknown) => {
+          reportFailure("useCameraScan: decode", error);
           decoding = false;
         });
     };
@@ -67,7 +68,8 @@ export function useCameraScan(onResult: (text: string) => void): { state: Camera
       setState("live");
       frame = requestAnimationFrame(scan);
     };
-    open().catch(() => {
+    open().catch((error: unknown) => {
+      reportFailure("useCameraScan: open", error);
       if (!stopped) setState("failed");
     });
     return stop;

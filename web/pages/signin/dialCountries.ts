@@ -70,12 +70,13 @@ export function regionNamer(locale: string): (code: string) => string {
   try {
     names = new Intl.DisplayNames([locale], { type: "region", fallback: "code" });
   } catch {
-    // A runtime without region names, or a locale it does not know.
+    // Not a failure: a runtime without region names, or a locale it does not know, shows codes.
   }
   return (code) => {
     try {
       return names?.of(code) ?? code;
     } catch {
+      // Not a failure: a code the engine does not know reads as itself.
       return code;
     }
   };

@@ -12,6 +12,7 @@ export function redirectTarget(value: string | null, pageAddress: string): strin
     page = new URL(pageAddress);
     target = new URL(value, page);
   } catch {
+    // Not a failure: a redirect that is no address goes to the default page.
     return defaultRedirect;
   }
   // Compared by scheme and host: the app's own scheme has no origin of its own ("null").

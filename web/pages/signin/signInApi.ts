@@ -3,6 +3,7 @@
 import { apiFetch, rawFetch } from "../../api";
 import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
 import { ServerRefusal } from "./serverRefusal";
+import { reportFailure } from "../../logging";
 
 export interface TokenPair {
   accessToken: string;
@@ -20,7 +21,8 @@ async function answerOf(response: Response): Promise<Answer> {
   try {
     const parsed: unknown = await response.json();
     return typeof parsed === "object" && parsed !== null ? (parsed as Answer) : {};
-  } catch {
+  } catch (error) {
+    reportFailure("signInApi: answerOf", error);
     return {};
   }
 }

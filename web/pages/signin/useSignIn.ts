@@ -27,6 +27,7 @@ import { stageOf, type Method, type SignInStage } from "./signInStage";
 import { initialSignInState, signInReducer, type AccountSwitch, type LinkOutcome } from "./signInState";
 import { useLeavePage } from "./useLeavePage";
 import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
+import { reportFailure } from "../../logging";
 
 export interface SignIn {
   stage: SignInStage;
@@ -89,7 +90,8 @@ function sessionField(): Pick<PhoneVerification, "session_id"> {
 function recordSignIn(redirect: string): void {
   try {
     track?.("user_signed_in", { redirect, ...sessionField() });
-  } catch {
+  } catch (error) {
+    reportFailure("useSignIn: recordSignIn", error);
     // Usage events never hold up a sign-in.
   }
 }
@@ -98,7 +100,8 @@ function recordSignIn(redirect: string): void {
 async function ignoringFailure(step: Promise<void> | undefined): Promise<void> {
   try {
     await step;
-  } catch {
+  } catch (error) {
+    reportFailure("useSignIn: ignoringFailure", error);
     // Left for the next start-up to retry.
   }
 }

@@ -9,6 +9,7 @@ import { sendToUser } from "./ledgerApi";
 import { currencySymbol } from "./ledgerMoney";
 import type { LedgerWallet } from "./ledgerRecords";
 import { useConsoleAction } from "./useConsoleAction";
+import { reportFailure } from "../../logging";
 
 const userCode = /^quvo:user:/i;
 
@@ -42,7 +43,10 @@ export function ConsoleSend({ t, wallet, onDone }: { t: Translator; wallet: Ledg
         setUserId(recipient.userId);
         setFound({ kind: "ok", text: `→ ${recipient.name || t("noName")}` });
       })
-      .catch(() => setFound({ kind: "error", text: t("lookupFailedNetwork") }))
+      .catch((error: unknown) => {
+        reportFailure("ConsoleSend: lookUp", error);
+        setFound({ kind: "error", text: t("lookupFailedNetwork") });
+      })
       .finally(() => setLookingUp(false));
   };
 

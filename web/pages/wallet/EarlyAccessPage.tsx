@@ -7,6 +7,7 @@ import { earlyAccessProblem, flagOf } from "./earlyAccess";
 import { useEarlyAccess } from "./useEarlyAccess";
 import { NoteLine } from "./NoteLine";
 import { joinWaitlist } from "./walletApi";
+import { reportFailure } from "../../logging";
 
 const field = "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
 
@@ -39,7 +40,10 @@ export default function EarlyAccessPage() {
     setError(null);
     joinWaitlist(trimmed, region)
       .then(() => setJoined(true))
-      .catch(() => setError(t("failed")))
+      .catch((error: unknown) => {
+        reportFailure("EarlyAccessPage: joinWaitlist", error);
+        setError(t("failed"));
+      })
       .finally(() => setJoining(false));
   };
 

@@ -23,7 +23,7 @@ export function PresentView({ t, credential, name, onDone }: { t: Translator; cr
     let current = true;
     verifyCredential(credential.vcId)
       .then((answer) => (isVerifiedAnswer(answer) ? "verified" : "awaiting"))
-      .catch((): Verdict => "failed")
+      .catch(reportDropped<Verdict>("PresentView: verifyCredential", "failed"))
       .then((next) => {
         if (current) setVerdict(next);
       })

@@ -7,6 +7,7 @@ import { formatUsd, typedAmount } from "./amounts";
 import { NoteLine, type Note } from "./NoteLine";
 import { addressFromScan } from "./scannedText";
 import { sendRefusal } from "./sendRefusal";
+import { reportFailure } from "../../logging";
 
 const field = "w-full rounded-xl border border-white/15 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/40 focus:outline-none";
 
@@ -37,7 +38,10 @@ export function SendPanel({ t, balance, send }: { t: Translator; balance: number
           setNote({ kind: "error", text: outcome });
         }
       })
-      .catch(() => setNote({ kind: "error", text: t("sendFailed") }))
+      .catch((error: unknown) => {
+        reportFailure("SendPanel: send", error);
+        setNote({ kind: "error", text: t("sendFailed") });
+      })
       .finally(() => setRunning(false));
   };
 

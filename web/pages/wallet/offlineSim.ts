@@ -51,6 +51,7 @@ export async function verifyNote(note: OfflineNote, publicKey: CryptoKey): Promi
   try {
     return await crypto.subtle.verify(signature, publicKey, bytesOf(note.sig), encoded(signedText(note)));
   } catch {
+    // Not a failure: a signature whose bytes cannot even be checked is no valid one.
     return false;
   }
 }

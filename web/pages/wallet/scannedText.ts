@@ -24,6 +24,7 @@ export function contactFromScan(text: string): ScannedContact {
   try {
     parsed = JSON.parse(text);
   } catch {
+    // Not a failure: scanned text that is no JSON is a plain name.
     return { name: text, verified: false };
   }
   if (!isRecord(parsed)) return { name: text, verified: false };

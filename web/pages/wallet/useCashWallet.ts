@@ -61,7 +61,7 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     mounted.current = true;
     setProvision(undefined);
     provisionWallet(loadLimitSignal())
-      .catch((): "failed" => "failed")
+      .catch(reportDropped("useCashWallet: provisionWallet", "failed" as const))
       .then((answer) => {
         if (mounted.current) setProvision(answer);
       })

@@ -16,11 +16,11 @@ export function useEarlyAccess(): EarlyAccessData {
   const [data, setData] = useState<EarlyAccessData>({ countries: [], start: null });
   useEffect(() => {
     let current = true;
-    const saved = localStore.getMeta(kCivicLocationKey).then(parseSavedLocation, () => parseSavedLocation(""));
-    const record = fetchUserRecord().catch(() => null);
+    const saved = localStore.getMeta(kCivicLocationKey).then(parseSavedLocation, (error: unknown) => parseSavedLocation(reportDropped("useEarlyAccess: getMeta", "")(error)));
+    const record = fetchUserRecord().catch(reportDropped("useEarlyAccess: fetchUserRecord", null));
     const tables = loadRegionTables()
       .then((loaded) => loaded.countries())
-      .catch((): Country[] => []);
+      .catch(reportDropped<Country[]>("useEarlyAccess: loadRegionTables", []));
     Promise.all([tables, record, saved])
       .then(([countries, user, location]) => {
         if (current) setData({ countries, start: earlyAccessStart(user, location.country, countries) });

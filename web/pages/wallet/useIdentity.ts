@@ -1,7 +1,7 @@
 // The identity tab's data: credentials and connections loaded when it opens (a failure is an empty
 // list), and connections added from a scan or removed at once; failures of those are dropped.
 import { useCallback, useEffect, useState } from "react";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportDropped } from "../../logging";
 import { addConnection, fetchConnections, fetchCredentials, removeConnection } from "./walletApi";
 import type { IdentityCredential, WalletConnection } from "./walletRecords";
 import { contactFromScan } from "./scannedText";
@@ -20,7 +20,7 @@ export function useIdentity(): Identity {
   useEffect(() => {
     let current = true;
     bestEffort(
-      Promise.all([fetchCredentials().catch(() => []), fetchConnections().catch(() => [])]).then(([loadedCredentials, loadedConnections]) => {
+      Promise.all([fetchCredentials().catch(reportDropped("useIdentity: fetchCredentials", [])), fetchConnections().catch(reportDropped("useIdentity: fetchConnections", []))]).then(([loadedCredentials, loadedConnections]) => {
         if (!current) return;
         setCredentials(loadedCredentials);
         setConnections(loadedConnections);

@@ -28,6 +28,7 @@ export function webAddressOf(text: string): string | null {
     const url = new URL(text);
     return url.protocol === "http:" || url.protocol === "https:" ? url.href : null;
   } catch {
+    // Not a failure: text that is no address is no web address.
     return null;
   }
 }

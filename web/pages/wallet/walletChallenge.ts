@@ -3,6 +3,7 @@
 import { sdkLoadFailed, type WalletSdkClass } from "./walletSdk";
 import type { WalletProvision, WalletSession } from "./walletRecords";
 import { walletStateOf } from "./walletState";
+import { reportDropped } from "../../logging";
 
 export const challengeIncomplete = "Wallet setup didn't complete";
 export const missingFields = "Wallet challenge is missing required fields";
@@ -48,7 +49,7 @@ export const sleep: Sleep = (ms) => new Promise((resolve) => setTimeout(resolve,
 export async function pollUntilReady(provision: () => Promise<WalletProvision>, wait: Sleep = sleep): Promise<WalletProvision> {
   for (let attempt = 0; attempt < pollAttempts; attempt += 1) {
     if (attempt > 0) await wait(pollIntervalMs);
-    const answer = await provision().catch(() => null);
+    const answer = await provision().catch(reportDropped("walletChallenge: provision", null));
     if (answer !== null && walletStateOf(answer) === "ready") return answer;
   }
   throw new Error(challengeIncomplete);

@@ -2,6 +2,7 @@
 // build setting; a launch may point it at a stand-in on this machine, and only there, so that the
 // environment can never make the page run code from elsewhere.
 import { hostSettings } from "../../native";
+import { reportDropped } from "../../logging";
 
 export type ChallengeCallback = (error?: unknown, result?: unknown) => void;
 
@@ -25,6 +26,7 @@ export function loopbackSdkUrl(value: string | undefined): string | null {
     const url = new URL(value);
     return (url.protocol === "http:" || url.protocol === "https:") && loopbackHosts.has(url.hostname) ? url.href : null;
   } catch {
+    // Not a failure: an address that does not parse is no loopback address.
     return null;
   }
 }
@@ -52,7 +54,7 @@ export function walletClassOf(module: unknown): WalletSdkClass | null {
 export async function loadWalletSdk(): Promise<WalletSdkClass> {
   const url = sdkUrl();
   if (url === null) throw new Error(sdkLoadFailed);
-  const module: unknown = await import(/* @vite-ignore */ url).catch(() => null);
+  const module: unknown = await import(/* @vite-ignore */ url).catch(reportDropped("walletSdk: import", null));
   const found = walletClassOf(module);
   if (found === null) throw new Error(sdkLoadFailed);
   return found;
