@@ -1,13 +1,11 @@
-// The front end's house rules beyond ESLint's own: folder boundaries, reported best-effort work,
+// The front end's house rules beyond ESLint's own: folder boundaries, reported failures,
 // storage through its gateway and questions asked in the page.
-export { folderBoundaries } from "./folderBoundaries.js";
+import { folderBoundaries } from "./folderBoundaries.js";
+import { noSilentFallback } from "./silentFallback.js";
 
-// A promise whose failure nobody waits for goes through bestEffort (web/logging), which reports it.
-export const silentCatch = {
-  selector:
-    "CallExpression[callee.property.name='catch'] > ArrowFunctionExpression.arguments:matches([body.type='Identifier'][body.name='undefined'], [body.type='BlockStatement'][body.body.length=0])",
-  message: "Hand the promise to bestEffort from web/logging, which reports what it drops.",
-};
+// One plugin namespace holds the rules written here: folder boundaries and reported failures.
+export const houseRules = { rules: { ...folderBoundaries.rules, "no-silent-fallback": noSilentFallback } };
+
 export const directStorage = {
   selector: "Identifier[name=/^(local|session)Storage$/]",
   message: "Keep values through web/storage.",

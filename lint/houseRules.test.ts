@@ -19,6 +19,12 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
     ["a system prompt", "web/talk/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+    ["a failed read that turns into an empty list", "web/memory/contextPush.ts", "export const read = (work: Promise<string[]>) => work.catch(() => []);\n", "reportDropped"],
+    ["a rejection handler given to then", "web/pages/brief/desktopAnswers.ts", "export const read = (work: Promise<string>) => work.then((text) => text, () => \"\");\n", "reportDropped"],
+    ["a handler that names the error and drops it", "web/pages/wallet/SendPanel.tsx", "export const read = (work: Promise<number>) => work.catch((_error: unknown) => 0);\n", "reportFailure"],
+    ["an empty catch with a comment that gives no reason", "web/talk/shapeCache.ts", "export function go(run: () => void): void {\n  try {\n    run();\n  } catch {\n    // ignored\n  }\n}\n", "reportFailure"],
+    ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
+    ["a throw inside a function the catch only defines", "web/i18n/plural.ts", "export function go(run: () => void): () => void {\n  try {\n    run();\n  } catch {\n    return () => {\n      throw new Error(\"later\");\n    };\n  }\n  return run;\n}\n", "reportFailure"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);
@@ -31,6 +37,20 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         "export function go(work: Promise<void>): string | null {\n  bestEffort(work, \"going\");\n  return readKept(tokenKeys.access);\n}\n" +
         // A method of the page's own named confirm is no system box.
         "export const isChanged = { confirm: (): boolean => true }.confirm();\n",
+    );
+    expect(messages).toEqual([]);
+  });
+
+  it("accepts a caught failure that is reported, passed on, shown or said to be no failure", async () => {
+    const messages = await messagesFor(
+      "web/pages/brief/desktopAnswers.ts",
+      'import { reportDropped, reportFailure } from "../../logging";\n' +
+        "export const list = (work: Promise<string[]>) => work.catch(reportDropped(\"reading the list\", []));\n" +
+        "export const text = (work: Promise<string>) => work.then((value) => value, reportDropped(\"reading the text\", \"\"));\n" +
+        "export const shown = (work: Promise<string>, show: (why: string) => void) => work.catch((error: unknown) => show(String(error)));\n" +
+        "export function reported(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    reportFailure(\"running\", error);\n    return 0;\n  }\n}\n" +
+        "export function passedOn(run: () => number): number {\n  try {\n    return run();\n  } catch {\n    throw new Error(\"running failed\");\n  }\n}\n" +
+        "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n",
     );
     expect(messages).toEqual([]);
   });

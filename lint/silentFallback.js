@@ -1,0 +1,65 @@
+// A caught failure leaves a trace: a catch clause or rejection handler that throws its error away
+// must report it (web/logging), throw, or say in a "Not a failure: <why>" comment inside the handler
+// why what it caught is an answer rather than a fault (text that is not JSON, an address that does
+// not parse). A failure that silently becomes a value is what makes a broken load look like an
+// empty list.
+const escapePattern = /^\s*Not a failure:\s*\S/;
+
+function hasEscape(sourceCode, node) {
+  return [...sourceCode.getCommentsBefore(node), ...sourceCode.getCommentsInside(node)].some((comment) =>
+    escapePattern.test(comment.value),
+  );
+}
+
+function usesCaught(sourceCode, node) {
+  return sourceCode.getDeclaredVariables(node).some((variable) => variable.references.length > 0);
+}
+
+// A throw in the handler's own body (not in a function it defines) passes the failure on.
+function throwsOn(node) {
+  if (node === null || typeof node !== "object") return false;
+  if (node.type === "ThrowStatement") return true;
+  if (node.type === "FunctionDeclaration" || node.type === "FunctionExpression" || node.type === "ArrowFunctionExpression") return false;
+  return Object.entries(node).some(
+    ([key, value]) => key !== "parent" && (Array.isArray(value) ? value.some(throwsOn) : throwsOn(value)),
+  );
+}
+
+function isFunction(node) {
+  return node?.type === "ArrowFunctionExpression" || node?.type === "FunctionExpression";
+}
+
+// The rejection handler of `.catch(handler)` or `.then(onValue, handler)`.
+function rejectionHandler(call) {
+  const callee = call.callee;
+  if (callee.type !== "MemberExpression" || callee.property.type !== "Identifier") return null;
+  if (callee.property.name === "catch") return call.arguments[0] ?? null;
+  if (callee.property.name === "then") return call.arguments[1] ?? null;
+  return null;
+}
+
+export const noSilentFallback = {
+  meta: {
+    type: "problem",
+    messages: {
+      silent:
+        "This catch drops the failure without a word: report it through web/logging (bestEffort, reportDropped, reportFailure), show it, or say why it is no failure in a \"Not a failure: …\" comment.",
+    },
+    schema: [],
+  },
+  create(context) {
+    const sourceCode = context.sourceCode;
+    return {
+      CatchClause(node) {
+        if (usesCaught(sourceCode, node) || throwsOn(node.body) || hasEscape(sourceCode, node.body)) return;
+        context.report({ node, messageId: "silent" });
+      },
+      CallExpression(node) {
+        const handler = rejectionHandler(node);
+        if (!isFunction(handler)) return;
+        if (usesCaught(sourceCode, handler) || hasEscape(sourceCode, handler)) return;
+        context.report({ node: handler, messageId: "silent" });
+      },
+    };
+  },
+};
