@@ -1,5 +1,6 @@
 // A provider's return to the desktop app ("quvo://connect/<provider>?…"): the desktop's browser
 // hands it over, and it becomes a visit to that provider's return route.
+import { parsedUrl } from "../parse";
 
 // What a return may carry into the page; anything else in the link stays outside. The return page
 // checks `state` against the one it sent out.
@@ -11,14 +12,8 @@ const kProviderName = /^[a-z0-9_-]+$/i;
 /** Where a return link leads in the page, or null for a link that is not one. */
 export function pathOfConnectLink(link: string): string | null {
   if (!link.startsWith(kReturnPrefix)) return null;
-  let url: URL;
-  try {
-    url = new URL(link);
-  } catch {
-    // Not a failure: a link that is no address is no connect return.
-    return null;
-  }
-  if (url.protocol !== "quvo:" || url.host !== "connect") return null;
+  const url = parsedUrl(link);
+  if (url === null || url.protocol !== "quvo:" || url.host !== "connect") return null;
   const provider = url.pathname.replace(/^\/|\/$/g, "");
   if (!kProviderName.test(provider)) return null;
   const kept = new URLSearchParams();

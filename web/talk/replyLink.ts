@@ -4,16 +4,13 @@
 // no link can lead to the app's own routes (a sign-in callback among them).
 import { isNativeHost, opener } from "../native";
 import { reportDropped } from "../logging";
+import { parsedUrl } from "../parse";
 
 const kOpenableSchemes = new Set(["http:", "https:", "mailto:", "tel:"]);
 
 export function isOpenableLink(url: string): boolean {
-  try {
-    return kOpenableSchemes.has(new URL(url).protocol);
-  } catch {
-    // Not a failure: text that is no address is no link to open.
-    return false;
-  }
+  const address = parsedUrl(url);
+  return address !== null && kOpenableSchemes.has(address.protocol);
 }
 
 /** A refused or failing open is silent for the user. */

@@ -1,5 +1,6 @@
 // Small display rules of the studio: compact counts, the public-address guard on video links, the
 // Facebook caption's length with its link, and the job banner's progress.
+import { parsedUrl } from "../../parse";
 
 export function compactNumber(value: number): string {
   const short = (scaled: number, unit: string) => `${scaled.toFixed(1).replace(/\.0$/, "")}${unit}`;
@@ -11,13 +12,8 @@ export function compactNumber(value: number): string {
 /** Only an absolute web address can be fetched by the posting service; local renders and other schemes cannot. */
 export function isPublicVideoUrl(address: string | undefined): address is string {
   if (address === undefined || address === "") return false;
-  try {
-    const url = new URL(address);
-    return url.protocol === "https:" || url.protocol === "http:";
-  } catch {
-    // Not a failure: a value that is no address is no web link.
-    return false;
-  }
+  const url = parsedUrl(address);
+  return url !== null && (url.protocol === "https:" || url.protocol === "http:");
 }
 
 // Past this many characters Facebook folds the post behind "See more", hiding the appended link.

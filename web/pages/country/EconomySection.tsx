@@ -4,15 +4,11 @@ import { useLocale, useTranslator } from "../../i18n";
 import type { EconomicIndicator } from "./countryTypes";
 import { indicatorExplanations, indicatorValue } from "./indicatorValue";
 import { Sparkline } from "./Sparkline";
+import { parsedUrl } from "../../parse";
 
 /** "https://www.intel.example/" → "intel.example". */
 function shortAddress(address: string): string {
-  try {
-    return new URL(address).host.replace(/^www\./, "");
-  } catch {
-    // Not a failure: an address that does not parse is shown as given.
-    return address;
-  }
+  return parsedUrl(address)?.host.replace(/^www\./, "") ?? address;
 }
 
 function IndicatorCard({ indicator }: { indicator: EconomicIndicator }) {

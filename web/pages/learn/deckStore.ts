@@ -2,7 +2,8 @@
 import { localStore, type LocalStore } from "../../memory";
 import type { LearnDeck } from "./learnTypes";
 import { starterDecks } from "./starterDecks";
-import { parsedJson, storedDeck } from "./storedRecords";
+import { parsedJson } from "../../parse";
+import { storedDeck } from "./storedRecords";
 
 export const kDecksKey = "learn_decks";
 

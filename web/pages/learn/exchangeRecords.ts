@@ -2,7 +2,8 @@
 // credential outcome of each deck. Unreadable values count as empty.
 import { localStore } from "../../memory";
 import type { MetaStore } from "./deckStore";
-import { isObject, parsedJson } from "./storedRecords";
+import { parsedJson } from "../../parse";
+import { isObject } from "./storedRecords";
 
 export const kPublishedKey = "learn_published_ids";
 export const kCredentialsKey = "learn_credentials";

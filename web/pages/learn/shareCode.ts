@@ -4,7 +4,8 @@ import type { LearnDeck } from "./learnTypes";
 import { newId } from "./newId";
 import { sanitizeQuestions } from "./sanitizeQuestion";
 import { freshCard } from "./scheduleReview";
-import { isObject, parsedJson } from "./storedRecords";
+import { parsedJson } from "../../parse";
+import { isObject } from "./storedRecords";
 
 const kPrefix = "QUVOLEARN1:";
 

@@ -1,4 +1,5 @@
 // The identity service's public verification pages: a build setting, "/verify/" and the credential id.
+import { parsedUrl } from "../../parse";
 
 const kDefaultBase = "https://pelno.id";
 
@@ -14,10 +15,5 @@ export function verifyUrl(vcId: string): string {
 
 /** The service's domain name, which a server names when its credential issuing is not set up. */
 export function identityDomain(): string {
-  try {
-    return new URL(base).hostname.toLowerCase();
-  } catch {
-    // Not a failure: a base that is no address names no domain.
-    return "";
-  }
+  return parsedUrl(base)?.hostname.toLowerCase() ?? "";
 }

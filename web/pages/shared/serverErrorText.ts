@@ -3,15 +3,12 @@
 // ("Failed to fetch", "Fetch is aborted"). Null tells the caller to use its own words.
 import { ApiError } from "../../api";
 import { isRecord } from "./storedJson";
+import { parsedJson } from "../../parse";
 
 function answerError(body: string): string | null {
-  try {
-    const answer: unknown = JSON.parse(body);
-    return isRecord(answer) && typeof answer.error === "string" && answer.error.trim() !== "" ? answer.error : null;
-  } catch {
-    // Not a failure: an error answer in plain text has no JSON message to pick.
-    return null;
-  }
+  // An error answer in plain text has no JSON message to pick.
+  const answer = parsedJson(body);
+  return isRecord(answer) && typeof answer.error === "string" && answer.error.trim() !== "" ? answer.error : null;
 }
 
 /** A failure's text for the page: the server's `error`, the page's own error message, or null. */

@@ -1,4 +1,5 @@
 // Where a finished sign-in goes: the `redirect` of the address when it is a path on this site.
+import { parsedUrl } from "../../parse";
 
 export const defaultRedirect = "/talk";
 
@@ -6,15 +7,9 @@ export const defaultRedirect = "/talk";
 // browser reads them, so the value is resolved against the page's own address and must stay on it.
 export function redirectTarget(value: string | null, pageAddress: string): string {
   if (value === null || !value.startsWith("/") || value.startsWith("//")) return defaultRedirect;
-  let page: URL;
-  let target: URL;
-  try {
-    page = new URL(pageAddress);
-    target = new URL(value, page);
-  } catch {
-    // Not a failure: a redirect that is no address goes to the default page.
-    return defaultRedirect;
-  }
+  const page = parsedUrl(pageAddress);
+  const target = page && parsedUrl(value, page);
+  if (!page || !target) return defaultRedirect;
   // Compared by scheme and host: the app's own scheme has no origin of its own ("null").
   if (target.protocol !== page.protocol || target.host !== page.host) return defaultRedirect;
   return `${target.pathname}${target.search}${target.hash}`;

@@ -1,5 +1,6 @@
 // What the wallet makes of a scanned code: a person to connect with, a payee's address, or a verifier's answer.
 import { isRecord } from "../shared";
+import { parsedJson } from "../../parse";
 
 export interface ScannedContact {
   name: string;
@@ -20,13 +21,8 @@ export function contactFromScan(text: string): ScannedContact {
   if (userPrefix.test(text)) {
     return { name: "Quvo contact", handle: text.replace(userPrefix, "").trim().slice(0, handleLength), verified: true };
   }
-  let parsed: unknown;
-  try {
-    parsed = JSON.parse(text);
-  } catch {
-    // Not a failure: scanned text that is no JSON is a plain name.
-    return { name: text, verified: false };
-  }
+  // Scanned text that is no JSON is a plain name.
+  const parsed = parsedJson(text);
   if (!isRecord(parsed)) return { name: text, verified: false };
   const name = typeof parsed.name === "string" && parsed.name.trim() !== "" ? parsed.name : text;
   const handle = typeof parsed.handle === "string" && parsed.handle.trim() !== "" ? parsed.handle : undefined;

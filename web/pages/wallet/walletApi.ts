@@ -13,6 +13,7 @@ import {
   type WalletSummary,
 } from "./walletRecords";
 import type { ScannedContact } from "./scannedText";
+import { parsedUrl } from "../../parse";
 
 export async function provisionWallet(signal?: AbortSignal): Promise<WalletProvision> {
   return provisionOf(await apiPost<unknown>("/api/wallet/circle/provision", undefined, { signal }));
@@ -24,13 +25,8 @@ export async function fetchSummary(): Promise<WalletSummary> {
 
 /** Only a web page is handed to the opener: any other scheme could start a program on the desktop. */
 export function webAddressOf(text: string): string | null {
-  try {
-    const url = new URL(text);
-    return url.protocol === "http:" || url.protocol === "https:" ? url.href : null;
-  } catch {
-    // Not a failure: text that is no address is no web address.
-    return null;
-  }
+  const url = parsedUrl(text);
+  return url !== null && (url.protocol === "http:" || url.protocol === "https:") ? url.href : null;
 }
 
 /** The top-up provider's page for this wallet, or null when the server offers none (or none a browser should open). */

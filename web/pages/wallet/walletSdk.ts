@@ -3,6 +3,7 @@
 // environment can never make the page run code from elsewhere.
 import { hostSettings } from "../../native";
 import { reportDropped } from "../../logging";
+import { parsedUrl } from "../../parse";
 
 export type ChallengeCallback = (error?: unknown, result?: unknown) => void;
 
@@ -22,13 +23,8 @@ const loopbackHosts = new Set(["127.0.0.1", "localhost", "[::1]"]);
 /** The launch's SDK address when it is an http(s) address on this machine, else null. */
 export function loopbackSdkUrl(value: string | undefined): string | null {
   if (!value) return null;
-  try {
-    const url = new URL(value);
-    return (url.protocol === "http:" || url.protocol === "https:") && loopbackHosts.has(url.hostname) ? url.href : null;
-  } catch {
-    // Not a failure: an address that does not parse is no loopback address.
-    return null;
-  }
+  const url = parsedUrl(value);
+  return url !== null && (url.protocol === "http:" || url.protocol === "https:") && loopbackHosts.has(url.hostname) ? url.href : null;
 }
 
 function sdkUrl(): string | null {
