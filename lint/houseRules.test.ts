@@ -24,6 +24,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a handler that names the error and drops it", "web/pages/wallet/SendPanel.tsx", "export const read = (work: Promise<number>) => work.catch((_error: unknown) => 0);\n", "reportFailure"],
     ["an empty catch with a comment that gives no reason", "web/talk/shapeCache.ts", "export function go(run: () => void): void {\n  try {\n    run();\n  } catch {\n    // ignored\n  }\n}\n", "reportFailure"],
     ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
+    ["a named handler that drops the failure", "web/pages/signin/useSignIn.ts", "const toNothing = () => null;\nexport const read = (work: Promise<string>) => work.catch(toNothing);\n", "reportDropped"],
     ["a throw inside a function the catch only defines", "web/i18n/plural.ts", "export function go(run: () => void): () => void {\n  try {\n    run();\n  } catch {\n    return () => {\n      throw new Error(\"later\");\n    };\n  }\n  return run;\n}\n", "reportFailure"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
@@ -48,6 +49,8 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         "export const list = (work: Promise<string[]>) => work.catch(reportDropped(\"reading the list\", []));\n" +
         "export const text = (work: Promise<string>) => work.then((value) => value, reportDropped(\"reading the text\", \"\"));\n" +
         "export const shown = (work: Promise<string>, show: (why: string) => void) => work.catch((error: unknown) => show(String(error)));\n" +
+        "function toMessage(error: unknown): string {\n  return String(error);\n}\nexport const named = (work: Promise<string>) => work.catch(toMessage);\n" +
+        "export const passed = (work: Promise<string>, fail: (error: unknown) => void) => work.catch(fail);\n" +
         "export function reported(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    reportFailure(\"running\", error);\n    return 0;\n  }\n}\n" +
         "export function passedOn(run: () => number): number {\n  try {\n    return run();\n  } catch {\n    throw new Error(\"running failed\");\n  }\n}\n" +
         "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n",

@@ -38,6 +38,24 @@ function rejectionHandler(call) {
   return null;
 }
 
+// A handler named in the call (`.catch(toNothing)`) is judged by the function it names, when that
+// function is written in this file.
+function namedHandler(sourceCode, call, handler) {
+  if (handler?.type !== "Identifier") return handler;
+  let scope = sourceCode.getScope(call);
+  while (scope) {
+    const variable = scope.set.get(handler.name);
+    if (variable) {
+      const definition = variable.defs[0]?.node;
+      if (definition?.type === "FunctionDeclaration") return definition;
+      if (definition?.type === "VariableDeclarator" && variable.defs[0].parent.kind === "const") return definition.init;
+      return null;
+    }
+    scope = scope.upper;
+  }
+  return null;
+}
+
 export const noSilentFallback = {
   meta: {
     type: "problem",
@@ -55,10 +73,11 @@ export const noSilentFallback = {
         context.report({ node, messageId: "silent" });
       },
       CallExpression(node) {
-        const handler = rejectionHandler(node);
-        if (!isFunction(handler)) return;
+        const named = rejectionHandler(node);
+        const handler = namedHandler(sourceCode, node, named);
+        if (!isFunction(handler) && handler?.type !== "FunctionDeclaration") return;
         if (usesCaught(sourceCode, handler) || hasEscape(sourceCode, handler)) return;
-        context.report({ node: handler, messageId: "silent" });
+        context.report({ node: named, messageId: "silent" });
       },
     };
   },

@@ -27,7 +27,7 @@ import { stageOf, type Method, type SignInStage } from "./signInStage";
 import { initialSignInState, signInReducer, type AccountSwitch, type LinkOutcome } from "./signInState";
 import { useLeavePage } from "./useLeavePage";
 import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
-import { reportFailure } from "../../logging";
+import { reportFailure, reportDropped } from "../../logging";
 
 export interface SignIn {
   stage: SignInStage;
@@ -121,7 +121,7 @@ function isSameAccount(accessToken: string, other: string): boolean {
   return typeof subject === "string" && subject === tokenClaims(other)?.sub;
 }
 
-const unknownAccount = () => null;
+const unknownAccount = reportDropped("useSignIn: account of a session", null);
 
 interface CheckedLink {
   outcome: LinkOutcome;
