@@ -7,6 +7,7 @@ import type { ContextEntry } from "./contextEntries";
 import { pushMemoryContext, scheduleContextPush } from "./contextPush";
 import { getDeviceId } from "./deviceIdentity";
 import { localStore } from "./localStore";
+import { reportDroppedFailuresTo } from "../logging";
 
 let server: FakeServer;
 beforeEach(async () => {
@@ -91,6 +92,21 @@ describe("the context push", () => {
     arrange();
     await pushMemoryContext();
     expect(server.received).toEqual([]);
+  });
+
+  it("still sends the rest when one kind cannot be read, and reports the one it left out", async () => {
+    await localStore.setMeta("persona_addendum", "Calm.");
+    await localStore.upsertEntity({ id: "e1", type: "person", name: "Ana", confidence: 0.9 });
+    vi.spyOn(localStore, "allEntities").mockRejectedValueOnce(new Error("store locked"));
+    const reports: string[] = [];
+    const previous = reportDroppedFailuresTo((what, error) => reports.push(`${what}: ${(error as Error).message}`));
+    try {
+      await pushMemoryContext();
+    } finally {
+      reportDroppedFailuresTo(previous);
+    }
+    expect(entriesOf().map((entry) => entry.key)).toEqual(["persona_addendum"]);
+    expect(reports).toEqual(["contextPush: allEntities: store locked"]);
   });
 
   it("does not reject when the server cannot be reached", async () => {

@@ -85,7 +85,7 @@ export async function computeFingerprint(
     try {
       return `fp-${(await sha256Hex(input, subtle)).slice(0, 32)}`;
     } catch (error) {
-      reportFailure("deviceIdentity: computeFingerprint", error);
+      reportFailure("deviceIdentity: sha256Hex", error);
       // Fall through to the short form.
     }
   }

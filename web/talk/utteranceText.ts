@@ -11,7 +11,7 @@ async function textOf(answer: Response): Promise<string> {
     const body = (await answer.json()) as { text?: unknown } | null;
     return typeof body?.text === "string" ? body.text.trim() : "";
   } catch (error) {
-    reportFailure("utteranceText: body", error);
+    reportFailure("utteranceText: textOf", error);
     // An answer that is not JSON understood nothing.
     return "";
   }

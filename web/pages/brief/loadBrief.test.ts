@@ -4,6 +4,7 @@ import type { Brief } from "./brief";
 import type { BriefCommands } from "./desktopAnswers";
 import { generateBrief, kBriefCacheDateKey, kBriefCacheKey, loadBrief, type BriefSources } from "./loadBrief";
 import { metaStore } from "../../test/metaStore";
+import { reportDroppedFailuresTo } from "../../logging";
 
 const now = new Date(Date.UTC(2026, 2, 9, 7, 0));
 const serverBrief: Brief = { date: "2026-03-09", greeting: "Hello", summary: "From the server", highlights: [] };
@@ -118,5 +119,23 @@ describe("generating a brief", () => {
       sources({ isDesktop: false, server: { today, generate: () => Promise.reject(new Error("502")) } }),
     );
     expect(reloaded?.summary).toBe("Loaded again");
+  });
+});
+
+describe("a failure the brief goes on without", () => {
+  it.each([
+    ["a calendar that answers no JSON", sources({ commands: { ...quietDesktop, calendarEvents: () => Promise.resolve("<html>") } }), "loadBrief: assembled", null],
+    ["a failing reminders command", sources({ commands: { ...quietDesktop, reminders: () => Promise.reject("EventKit thread error") } }), "desktopAnswers: withinLimit", "You have 1 calendar event today."],
+    ["a server that fails", sources({ isDesktop: false, server: { today: () => Promise.reject(new Error("500")), generate: vi.fn() } }), "loadBrief: fetched", null],
+    ["a cache that cannot be read", sources({ isDesktop: false, store: { getMeta: () => Promise.reject(new Error("locked")), setMeta: () => Promise.resolve() } }), "loadBrief: cachedBrief", "From the server"],
+  ])("is reported when %s leads to what the page shows", async (_, from, reported, summary) => {
+    const reports: string[] = [];
+    const previous = reportDroppedFailuresTo((what) => reports.push(what));
+    try {
+      expect((await loadBrief(from))?.summary ?? null).toBe(summary);
+      expect(reports).toEqual([reported]);
+    } finally {
+      reportDroppedFailuresTo(previous);
+    }
   });
 });

@@ -12,7 +12,7 @@ async function fetchReferralLink(): Promise<string | null> {
     const url = typeof answer === "object" && answer !== null ? (answer as { url?: unknown }).url : undefined;
     return typeof url === "string" && url.trim() !== "" ? url : null;
   } catch (error) {
-    reportFailure("referralLink: fetchReferralLink", error);
+    reportFailure("referralLink: answer", error);
     return null;
   }
 }

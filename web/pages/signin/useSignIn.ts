@@ -121,7 +121,7 @@ function isSameAccount(accessToken: string, other: string): boolean {
   return typeof subject === "string" && subject === tokenClaims(other)?.sub;
 }
 
-const unknownAccount = reportDropped("useSignIn: account of a session", null);
+const unknownAccount = reportDropped("useSignIn: account lookup", null);
 
 interface CheckedLink {
   outcome: LinkOutcome;
