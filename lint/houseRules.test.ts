@@ -13,11 +13,11 @@ async function messagesFor(filePath: string, code: string): Promise<string[]> {
 describe("front-end house rules", { timeout: 120_000 }, () => {
   it.each([
     ["a direct localStorage call", "web/pages/signin/referralCode.ts", 'export const kept = localStorage.getItem("x");\n', "Keep values through web/storage"],
-    ["a deep import across folders", "web/talk/shapeCache.ts", 'export { tokenKeys } from "../api/tokens";\n', "through its folder's index"],
+    ["a deep import across folders", "web/talk/shapes/shapeCache.ts", 'export { tokenKeys } from "../../api/tokens";\n', "through its folder's index"],
     ["a feature imported by a gateway", "web/api/tokens.ts", 'export { TalkScreen } from "../talk";\n', "never imports a feature"],
     ["a system confirmation", "web/pages/learn/DeckPanel.tsx", 'export const sure = (): boolean => window.confirm("Delete?");\n', "useConfirm"],
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
-    ["a system prompt", "web/talk/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
+    ["a system prompt", "web/talk/shapes/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
@@ -26,8 +26,8 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
 
   it("accepts the same work done the house way", async () => {
     const messages = await messagesFor(
-      "web/talk/shapeCache.ts",
-      'import { readKept } from "../storage";\nimport { bestEffort } from "../logging";\nimport { tokenKeys } from "../api";\n' +
+      "web/talk/shapes/shapeCache.ts",
+      'import { readKept } from "../../storage";\nimport { bestEffort } from "../../logging";\nimport { tokenKeys } from "../../api";\n' +
         "export function go(work: Promise<void>): string | null {\n  bestEffort(work, \"going\");\n  return readKept(tokenKeys.access);\n}\n" +
         // A method of the page's own named confirm is no system box.
         "export const isChanged = { confirm: (): boolean => true }.confirm();\n",

@@ -11,24 +11,24 @@ export {
   type UtteranceRecording,
   type VoiceRecorder,
 } from "./recording";
-export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
-export { transcribe } from "./transcribe";
-export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";
-export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors";
-export { stripReplyTags } from "./replyTags";
-export { singularize } from "./singularize";
-export { shapeSynonyms } from "./shapeSynonyms";
-export { findSpeechCut } from "./speechCut";
-export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
-export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
-export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
-export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
-export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
-export { openReplyLink } from "./replyLink";
-export { speechLanguageTag, speechMode, type SpeechMode } from "./speechMode";
-export { fetchSpeech } from "./fetchSpeech";
-export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speechQueue";
-export { AudioEngine } from "./audioEngine";
+export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./listening";
+export { transcribe } from "./listening";
+export { classifyVoiceEmotion, type VoiceEmotion } from "./listening";
+export { defaultOrbColour, emotionColors, emotionColour } from "./reply";
+export { stripReplyTags } from "./reply";
+export { singularize } from "./shapes";
+export { shapeSynonyms } from "./shapes";
+export { findSpeechCut } from "./reply";
+export { parseReplyEvent, type ReplyEvent } from "./reply";
+export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./reply";
+export { turnFailureMessage, type TurnFailureMessage } from "./turn";
+export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./reply";
+export { initialOrbState, type OrbPatch, type OrbState } from "./reply";
+export { openReplyLink } from "./reply";
+export { speechLanguageTag, speechMode, type SpeechMode } from "./speech";
+export { fetchSpeech } from "./speech";
+export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speech";
+export { AudioEngine } from "./speech";
 export { browserTimers, type Timers } from "./timers";
 export { voiceStates, type VoiceState } from "./voiceState";
 export {
@@ -40,12 +40,12 @@ export {
   type TalkSnapshot,
 } from "./talkSession";
 export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
-export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
-export { TalkScreen, type TalkScreenProps } from "./TalkScreen";
-export type { ChatLocal, LocalSystemContext } from "./askTurn";
-export type { TalkError } from "./talkErrors";
-export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./talkRequest";
+export { MicrophoneScreen, type MicrophoneScreenProps } from "./listening";
+export { TalkScreen, type TalkScreenProps } from "./screen";
+export type { ChatLocal, LocalSystemContext } from "./turn";
+export type { TalkError } from "./turn";
+export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./turn";
 export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
-export { shortReply } from "./shortReply";
+export { shortReply } from "./reply";
 export { installTalkTestHook } from "./testHook";
 export { hasSessionKey, talkedEvent } from "./talkedMark";

@@ -7,12 +7,12 @@ import { getSessionId, track } from "../analytics";
 import { chatLocal } from "../localModel";
 import { localStore } from "../memory";
 import { isNativeHost, microphone, speech, talkEvents } from "../native";
-import { AudioEngine } from "./audioEngine";
-import { type ChatLocal, Turns, type TurnHost } from "./askTurn";
-import { Conversation } from "./conversation";
-import { emotionColour } from "./emotionColors";
+import { AudioEngine } from "./speech";
+import { type ChatLocal, Turns, type TurnHost } from "./turn";
+import { Conversation } from "./turn";
+import { emotionColour } from "./reply";
 import { currentInferenceMode } from "./inferenceMode";
-import { ListeningLoop } from "./listeningLoop";
+import { ListeningLoop } from "./listening";
 import {
   browserGetUserMedia,
   connectMicrophone,
@@ -20,14 +20,14 @@ import {
   openMicrophone,
   releaseStream,
   type GetUserMedia,
-} from "./microphoneStream";
-import { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
-import { PushToTalk } from "./pushToTalk";
-import { stripReplyTags } from "./replyTags";
-import { speechLanguageTag } from "./speechMode";
+} from "./listening";
+import { initialOrbState, type OrbPatch, type OrbState } from "./reply";
+import { PushToTalk } from "./listening";
+import { stripReplyTags } from "./reply";
+import { speechLanguageTag } from "./speech";
 import { markTalked } from "./talkedMark";
-import type { TalkError } from "./talkErrors";
-import type { FileContext, ImageAttachment } from "./talkRequest";
+import type { TalkError } from "./turn";
+import type { FileContext, ImageAttachment } from "./turn";
 import { browserTimers, type Timers } from "./timers";
 import {
   openVoiceRecorder,
@@ -38,9 +38,9 @@ import {
   type UtteranceRecording,
   type VoiceRecorder,
 } from "./recording";
-import { transcribeUtterance, type Heard } from "./utteranceText";
-import { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
-import { classifyVoiceEmotion } from "./voiceEmotion";
+import { transcribeUtterance, type Heard } from "./listening";
+import { keepsUtterance, VoiceActivityDetector } from "./listening";
+import { classifyVoiceEmotion } from "./listening";
 import type { VoiceState } from "./voiceState";
 import { bestEffort, reportDropped } from "../logging";
 
