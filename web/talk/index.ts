@@ -31,14 +31,8 @@ export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./
 export { AudioEngine } from "./speech";
 export { browserTimers, type Timers } from "./timers";
 export { voiceStates, type VoiceState } from "./voiceState";
-export {
-  browserSessionDeps,
-  initialTalkSnapshot,
-  TalkSession,
-  type DocumentPanel,
-  type TalkSessionDeps,
-  type TalkSnapshot,
-} from "./talkSession";
+export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
+export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
 export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
 export { MicrophoneScreen, type MicrophoneScreenProps } from "./listening";
 export { TalkScreen, type TalkScreenProps } from "./screen";

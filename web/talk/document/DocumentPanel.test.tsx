@@ -5,7 +5,7 @@ import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { DocumentPanel } from "./DocumentPanel";
-import type { DocumentPanel as DocumentPanelState } from "../talkSession";
+import type { DocumentPanel as DocumentPanelState } from "../session";
 
 let bridge: FakeBridge;
 beforeEach(() => {

@@ -4,7 +4,7 @@ import { lazy, Suspense } from "react";
 import { Link } from "react-router";
 import { useTranslator } from "../../i18n";
 import { CloseButton, TalkOverlay } from "../TalkOverlay";
-import type { DocumentPanel as DocumentPanelState } from "../talkSession";
+import type { DocumentPanel as DocumentPanelState } from "../session";
 import { useCopyFlag } from "./useCopyFlag";
 
 const DocumentMarkdown = lazy(() => import("./DocumentMarkdown"));

@@ -3,7 +3,8 @@
 import { useState, type FormEvent, type KeyboardEvent } from "react";
 import { useTranslator } from "../../i18n";
 import { formPlaceholder } from "./formPlaceholder";
-import type { TalkSession, TalkSnapshot } from "../talkSession";
+import type { TalkSession } from "../talkSession";
+import type { TalkSnapshot } from "../session";
 
 export interface TalkFormProps {
   session: TalkSession | null;
