@@ -1,15 +1,14 @@
-// The talk session: a voice or a typed session, push-to-talk, mute, pause and resume, interrupting the
-// assistant, the shell's toggle and the microphone screen. It composes the parts in ./session (what the
-// screen draws and the voice-state reference, the microphone, the detector's utterances, the next
-// message's extras, the document panel) with push-to-talk and the turns. Page thread.
+// The talk session: a voice or a typed session, the taps, keys and shell toggle that drive it, the
+// microphone screen and the turns. It composes the parts in ./session (what the screen draws and the
+// voice-state reference, when it listens, the microphone, the detector's utterances, the next message's
+// extras, the document panel) with push-to-talk and the turns. Page thread.
 import { getSessionId, track } from "../analytics";
 import { chatLocal } from "../localModel";
 import { localStore } from "../memory";
-import { isNativeHost, microphone, speech } from "../native";
+import { microphone } from "../native";
 import { bestEffort, reportDropped } from "../logging";
-import { AudioEngine } from "./speech";
-import { speechLanguageTag } from "./speech";
-import { Conversation, Turns, type ChatLocal, type TurnHost } from "./turn";
+import { AudioEngine, speechLanguageTag } from "./speech";
+import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "./turn";
 import { emotionColour, stripReplyTags } from "./reply";
 import { currentInferenceMode } from "./inferenceMode";
 import {
@@ -22,6 +21,7 @@ import {
   type Heard,
 } from "./listening";
 import {
+  ListeningControl,
   MessageExtras,
   SessionDocument,
   SessionMicrophone,
@@ -31,7 +31,6 @@ import {
   type TalkSnapshot,
 } from "./session";
 import { markTalked } from "./talkedMark";
-import type { FileContext, ImageAttachment } from "./turn";
 import { browserTimers, type Timers } from "./timers";
 import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "./recording";
 import type { VoiceState } from "./voiceState";
@@ -74,6 +73,7 @@ export class TalkSession {
   private readonly microphone: SessionMicrophone;
   private readonly utterances: UtteranceDetector;
   private readonly pushToTalk: PushToTalk;
+  private readonly control: ListeningControl;
   private readonly extras: MessageExtras;
   private readonly document: SessionDocument;
   private readonly turns: Turns;
@@ -117,6 +117,17 @@ export class TalkSession {
       showTranscript: (transcript) => store.publish({ transcript }),
       send: (text) => this.send(text),
     });
+    this.control = new ListeningControl({
+      store,
+      microphone: this.microphone,
+      utterances: this.utterances,
+      pushToTalk: this.pushToTalk,
+      amplitude: this.amplitude,
+      interruptTurns: () => this.turns.interrupt(),
+      unlockAudio: () => this.unlockAudio(),
+      send: (text) => this.send(text),
+      isDisposed: () => this.isDisposed,
+    });
     this.extras = new MessageExtras(this.conversation, store);
     this.document = new SessionDocument(store);
     this.turns = new Turns(this.turnHost(), {
@@ -146,7 +157,7 @@ export class TalkSession {
     track("page_view", { page: "chat" });
     this.beginSession(false);
     track("chat_started");
-    await this.openVoice();
+    await this.control.openVoice();
   }
 
   /** A typed session: no microphone, and each turn ends in "idle". Ignored while a session is active. */
@@ -192,13 +203,7 @@ export class TalkSession {
 
   /** Starts the detector's loop, unless paused, not listening or without an analyser. */
   startListening(): void {
-    if (this.store.current.userPaused || this.store.voiceState !== "listening" || !this.microphone.analyser) return;
-    const queued = this.pushToTalk.takeQueued();
-    if (queued !== null) {
-      bestEffort(this.send(queued), "talkSession: send");
-      return;
-    }
-    this.utterances.start();
+    this.control.startListening();
   }
 
   toggleMute(): void {
@@ -210,22 +215,13 @@ export class TalkSession {
   // ——— pause, interrupt, the tap, the toggle
 
   /** Acts only while listening or idle, or while paused. */
-  async togglePause(): Promise<void> {
-    const { userPaused, voiceState } = this.store.current;
-    if (this.continuesWithoutMicrophone()) await this.continueByVoice();
-    else if (userPaused) await this.resume();
-    else if (voiceState === "idle") this.listen();
-    else if (voiceState === "listening") this.pause({ releasesMicrophone: true });
+  togglePause(): Promise<void> {
+    return this.control.togglePause();
   }
 
   /** Stops the assistant: the turn's stream and voice end, and the session listens again. */
   interrupt(): void {
-    this.turns.interrupt();
-    this.amplitude.current = 0;
-    if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
-    // A typed session has nothing to listen with: its turns end in "idle", an interrupted one too.
-    this.store.setVoiceState(this.store.current.textMode ? "idle" : "listening");
-    this.startListening();
+    this.control.interrupt();
   }
 
   /** Escape: the turn in progress stops; outside a turn there is nothing to interrupt. */
@@ -247,10 +243,7 @@ export class TalkSession {
     await this.conversation.desktop.gather();
     if (this.isDisposed) return;
     if (!this.store.current.sessionActive) await this.startVoiceSession();
-    else if (this.continuesWithoutMicrophone()) await this.continueByVoice();
-    else if (this.store.current.userPaused) await this.resume();
-    else if (this.store.voiceState === "listening") this.pause({ releasesMicrophone: false });
-    else if (this.store.voiceState === "idle") this.listen();
+    else await this.control.toggle();
   }
 
   /** The text the user just copied, kept for later requests while the clipboard switch is on. */
@@ -352,49 +345,6 @@ export class TalkSession {
     bestEffort(localStore.purgeOldTurns(), "talkSession: purgeOldTurns");
   }
 
-  /** The microphone for a first start and for a typed session that goes on by voice. */
-  private async openVoice(): Promise<void> {
-    if (await this.microphone.open()) this.listen();
-  }
-
-  /**
-   * A session idling with nothing to listen with (a typed one, or one whose microphone could not be
-   * opened): the pill, Alt+Space or a listen item go on by voice, opening the microphone as a first
-   * start does. A pause that let the microphone go resumes instead.
-   */
-  private continuesWithoutMicrophone(): boolean {
-    const { textMode, userPaused } = this.store.current;
-    return this.store.voiceState === "idle" && !userPaused && (textMode || !this.microphone.isOpen);
-  }
-
-  private async continueByVoice(): Promise<void> {
-    this.unlockAudio();
-    this.store.publish({ textMode: false, micScreen: null });
-    if (this.microphone.canListen) this.listen();
-    else await this.openVoice();
-  }
-
-  private listen(): void {
-    this.store.setVoiceState("listening");
-    this.startListening();
-  }
-
-  private async resume(): Promise<void> {
-    this.store.publish({ userPaused: false });
-    if (await this.microphone.reopen()) this.listen();
-  }
-
-  /**
-   * The tap's pause lets the microphone go (its indicator goes out); the toggle's keeps it open. Either
-   * way a recording in progress is dropped: its words would be stale by the time the session listens.
-   */
-  private pause({ releasesMicrophone }: { releasesMicrophone: boolean }): void {
-    this.store.publish({ userPaused: true });
-    this.utterances.cancel();
-    if (releasesMicrophone) this.microphone.release();
-    this.store.setVoiceState("idle");
-  }
-
   /** With voice emotion: the label goes with the next request and tints the orb. */
   private transcribe(audio: RecordedAudio): Promise<Heard> {
     const context = this.microphone.context;
@@ -431,23 +381,7 @@ export class TalkSession {
       showDocument: (text) => this.document.show(text),
       openDocument: () => this.document.open(),
       documentSaved: (savedId) => this.document.saved(savedId),
-      endTurn: (isCurrent) => this.endTurn(isCurrent),
+      endTurn: (isCurrent) => this.control.afterTurn(isCurrent),
     };
-  }
-
-  /** The voice has finished: "idle" for a typed session; a voice session measures the room and listens. */
-  private async endTurn(isCurrent: () => boolean): Promise<void> {
-    this.amplitude.current = 0;
-    this.store.publish({ transcript: "" });
-    if (this.store.current.textMode) {
-      this.store.setVoiceState("idle");
-      return;
-    }
-    this.store.setVoiceState("listening");
-    await this.utterances.measureRoom(isCurrent);
-    if (!isCurrent() || this.isDisposed) return;
-    const queued = this.pushToTalk.takeQueued();
-    if (queued !== null) await this.send(queued);
-    else this.startListening();
   }
 }

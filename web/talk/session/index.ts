@@ -1,5 +1,7 @@
-// The parts a talk session is made of: what the screen draws and the voice-state reference, the
-// microphone it holds, the detector's utterances, the next message's extras and the document panel.
+// The parts a talk session is made of: what the screen draws and the voice-state reference, when it
+// listens (pause, resume, interrupt), the microphone it holds, the detector's utterances, the next
+// message's extras and the document panel.
+export { ListeningControl } from "./listeningControl";
 export { MessageExtras } from "./messageExtras";
 export { SessionDocument } from "./sessionDocument";
 export { SessionMicrophone, type DictationInput } from "./sessionMicrophone";
