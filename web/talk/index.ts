@@ -11,35 +11,66 @@ export {
   type UtteranceRecording,
   type VoiceRecorder,
 } from "./recording";
-export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./listening";
-export { transcribe } from "./listening";
-export { classifyVoiceEmotion, type VoiceEmotion } from "./listening";
-export { defaultOrbColour, emotionColors, emotionColour } from "./reply";
-export { stripReplyTags } from "./reply";
-export { singularize } from "./shapes";
-export { shapeSynonyms } from "./shapes";
-export { findSpeechCut } from "./reply";
-export { parseReplyEvent, type ReplyEvent } from "./reply";
-export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./reply";
-export { turnFailureMessage, type TurnFailureMessage } from "./turn";
-export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./reply";
-export { initialOrbState, type OrbPatch, type OrbState } from "./reply";
-export { openReplyLink } from "./reply";
-export { speechLanguageTag, speechMode, type SpeechMode } from "./speech";
-export { fetchSpeech } from "./speech";
-export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speech";
-export { AudioEngine } from "./speech";
+export {
+  buildTranscribeRequest,
+  classifyVoiceEmotion,
+  littleEndianFloats,
+  MicrophoneScreen,
+  transcribe,
+  type MicrophoneScreenProps,
+  type SamplesCallback,
+  type TranscribeRequest,
+  type VoiceEmotion,
+} from "./listening";
+export {
+  createReplyTurn,
+  defaultOrbColour,
+  emotionColors,
+  emotionColour,
+  findSpeechCut,
+  initialOrbState,
+  openReplyLink,
+  parseReplyEvent,
+  readReplyStream,
+  shortReply,
+  stripReplyTags,
+  type OrbPatch,
+  type OrbState,
+  type ReplyDocument,
+  type ReplyEvent,
+  type ReplyStreamOptions,
+  type ReplyTurn,
+  type ReplyTurnDeps,
+  type StreamOutcome,
+} from "./reply";
+export { shapeSynonyms, singularize } from "./shapes";
+export {
+  turnFailureMessage,
+  type ChatLocal,
+  type DocumentTitle,
+  type FileContext,
+  type ImageAttachment,
+  type LocalSystemContext,
+  type TalkError,
+  type TalkRequest,
+  type TurnFailureMessage,
+} from "./turn";
+export {
+  AudioEngine,
+  createSpeechQueue,
+  fetchSpeech,
+  speechLanguageTag,
+  speechMode,
+  type SpeechMode,
+  type SpeechQueue,
+  type SpeechQueueOptions,
+} from "./speech";
 export { browserTimers, type Timers } from "./timers";
 export { voiceStates, type VoiceState } from "./voiceState";
 export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
 export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
 export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
-export { MicrophoneScreen, type MicrophoneScreenProps } from "./listening";
 export { TalkScreen, type TalkScreenProps } from "./screen";
-export type { ChatLocal, LocalSystemContext } from "./turn";
-export type { TalkError } from "./turn";
-export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./turn";
 export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
-export { shortReply } from "./reply";
 export { installTalkTestHook } from "./testHook";
 export { hasSessionKey, talkedEvent } from "./talkedMark";

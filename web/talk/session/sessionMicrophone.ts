@@ -64,18 +64,8 @@ export class SessionMicrophone {
         return false;
       }
     }
-    let stream: MediaStream;
-    try {
-      stream = await openMicrophone(this.host.getUserMedia);
-    } catch (error) {
-      console.error("Fatal audio stream error:", error);
-      this.showMicScreen();
-      return false;
-    }
-    if (this.host.isDisposed()) {
-      releaseStream(stream);
-      return false;
-    }
+    const stream = await this.takeStream(() => openMicrophone(this.host.getUserMedia));
+    if (!stream) return false;
     this.audioContext = this.host.createContext();
     await this.attach(stream);
     return !this.host.isDisposed();
@@ -84,18 +74,8 @@ export class SessionMicrophone {
   /** The microphone again after a pause; one still open (the toggle's pause keeps it) is used as it is. */
   async reopen(): Promise<boolean> {
     if (this.stream) return true;
-    let stream: MediaStream;
-    try {
-      stream = await this.host.getUserMedia(kVoiceConstraints);
-    } catch (error) {
-      console.error("Fatal audio stream error:", error);
-      this.showMicScreen();
-      return false;
-    }
-    if (this.host.isDisposed()) {
-      releaseStream(stream);
-      return false;
-    }
+    const stream = await this.takeStream(() => this.host.getUserMedia(kVoiceConstraints));
+    if (!stream) return false;
     await this.attach(stream);
     return true;
   }
@@ -133,6 +113,23 @@ export class SessionMicrophone {
 
   showCannotRecord(): void {
     this.host.store.publish({ error: { key: "recordingUnavailable" } });
+  }
+
+  /** A new stream, or null when it cannot be had (the microphone screen shows) or the session has gone. */
+  private async takeStream(open: () => Promise<MediaStream>): Promise<MediaStream | null> {
+    let stream: MediaStream;
+    try {
+      stream = await open();
+    } catch (error) {
+      console.error("Fatal audio stream error:", error);
+      this.showMicScreen();
+      return null;
+    }
+    if (this.host.isDisposed()) {
+      releaseStream(stream);
+      return null;
+    }
+    return stream;
   }
 
   private showMicScreen(): void {
