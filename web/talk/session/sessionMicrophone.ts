@@ -53,8 +53,8 @@ export class SessionMicrophone {
   }
 
   /**
-   * A first start, or a typed session going on by voice: permission, the stream, a new audio context and
-   * the graph. A refusal shows the microphone screen. Answers whether the session may listen.
+   * A first start, or a typed session going on by voice: permission, the stream, the engine's audio
+   * context and the graph. A refusal shows the microphone screen. Answers whether the session may listen.
    */
   async open(): Promise<boolean> {
     if (isNativeHost()) {
