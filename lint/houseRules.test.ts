@@ -13,16 +13,16 @@ async function messagesFor(filePath: string, code: string): Promise<string[]> {
 describe("front-end house rules", { timeout: 120_000 }, () => {
   it.each([
     ["a direct localStorage call", "web/pages/signin/referralCode.ts", 'export const kept = localStorage.getItem("x");\n', "Keep values through web/storage"],
-    ["a deep import across folders", "web/talk/shapeCache.ts", 'export { tokenKeys } from "../api/tokens";\n', "through its folder's index"],
+    ["a deep import across folders", "web/talk/shapes/shapeCache.ts", 'export { tokenKeys } from "../../api/tokens";\n', "through its folder's index"],
     ["a feature imported by a gateway", "web/api/tokens.ts", 'export { TalkScreen } from "../talk";\n', "never imports a feature"],
     ["a system confirmation", "web/pages/learn/DeckPanel.tsx", 'export const sure = (): boolean => window.confirm("Delete?");\n', "useConfirm"],
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
-    ["a system prompt", "web/talk/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
+    ["a system prompt", "web/talk/shapes/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
     ["a failed read that turns into an empty list", "web/memory/contextPush.ts", "export const read = (work: Promise<string[]>) => work.catch(() => []);\n", "reportDropped"],
     ["a rejection handler given to then", "web/pages/brief/desktopAnswers.ts", "export const read = (work: Promise<string>) => work.then((text) => text, () => \"\");\n", "reportDropped"],
     ["a handler that names the error and drops it", "web/pages/wallet/SendPanel.tsx", "export const read = (work: Promise<number>) => work.catch((_error: unknown) => 0);\n", "reportFailure"],
-    ["an empty catch with a comment that gives no reason", "web/talk/shapeCache.ts", "export function go(run: () => void): void {\n  try {\n    run();\n  } catch {\n    // ignored\n  }\n}\n", "reportFailure"],
+    ["an empty catch with a comment that gives no reason", "web/talk/shapes/shapeCache.ts", "export function go(run: () => void): void {\n  try {\n    run();\n  } catch {\n    // ignored\n  }\n}\n", "reportFailure"],
     ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
     ["a named handler that drops the failure", "web/pages/signin/useSignIn.ts", "const toNothing = () => null;\nexport const read = (work: Promise<string>) => work.catch(toNothing);\n", "reportDropped"],
     ["a throw inside a function the catch only defines", "web/i18n/plural.ts", "export function go(run: () => void): () => void {\n  try {\n    run();\n  } catch {\n    return () => {\n      throw new Error(\"later\");\n    };\n  }\n  return run;\n}\n", "reportFailure"],
@@ -33,8 +33,8 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
 
   it("accepts the same work done the house way", async () => {
     const messages = await messagesFor(
-      "web/talk/shapeCache.ts",
-      'import { readKept } from "../storage";\nimport { bestEffort } from "../logging";\nimport { tokenKeys } from "../api";\n' +
+      "web/talk/shapes/shapeCache.ts",
+      'import { readKept } from "../../storage";\nimport { bestEffort } from "../../logging";\nimport { tokenKeys } from "../../api";\n' +
         "export function go(work: Promise<void>): string | null {\n  bestEffort(work, \"going\");\n  return readKept(tokenKeys.access);\n}\n" +
         // A method of the page's own named confirm is no system box.
         "export const isChanged = { confirm: (): boolean => true }.confirm();\n",

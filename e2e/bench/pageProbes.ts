@@ -1,6 +1,6 @@
 // The measuring scripts run inside each host's page: bodies of async functions of `input`, so that
 // the WebKitGTK hosts (through WebDriver) and Chromium (through DevTools) run the very same code.
-import { kFirstOrbFrameMark } from "../../web/talk/firstOrbFrameMark";
+import { kFirstOrbFrameMark } from "../../web/talk/screen/firstOrbFrameMark";
 
 /**
  * When the first script ran and the page first painted content (ms since the epoch; NaN, sent as null,

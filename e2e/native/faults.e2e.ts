@@ -8,7 +8,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../standins/server/server";
-import type { TurnFailureMessage } from "../../web/talk/streamFailure";
+import type { TurnFailureMessage } from "../../web/talk/turn/streamFailure";
 import { databaseFile, signIn, signInPage, startTalkApp, typedTurn, type TalkApp, type Tokens } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 

@@ -6,7 +6,7 @@ import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
-import { shortReply } from "../../web/talk/shortReply";
+import { shortReply } from "../../web/talk/reply/shortReply";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { databaseFile, signIn, signInPage, startTalkApp, typedTurn, type Outcome, type TalkApp } from "./talkInApp";
 import { AppSession } from "./webDriver";

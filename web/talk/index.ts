@@ -11,41 +11,66 @@ export {
   type UtteranceRecording,
   type VoiceRecorder,
 } from "./recording";
-export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
-export { transcribe } from "./transcribe";
-export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";
-export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors";
-export { stripReplyTags } from "./replyTags";
-export { singularize } from "./singularize";
-export { shapeSynonyms } from "./shapeSynonyms";
-export { findSpeechCut } from "./speechCut";
-export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
-export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
-export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
-export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
-export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
-export { openReplyLink } from "./replyLink";
-export { speechLanguageTag, speechMode, type SpeechMode } from "./speechMode";
-export { fetchSpeech } from "./fetchSpeech";
-export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speechQueue";
-export { AudioEngine } from "./audioEngine";
+export {
+  buildTranscribeRequest,
+  classifyVoiceEmotion,
+  littleEndianFloats,
+  MicrophoneScreen,
+  transcribe,
+  type MicrophoneScreenProps,
+  type SamplesCallback,
+  type TranscribeRequest,
+  type VoiceEmotion,
+} from "./listening";
+export {
+  createReplyTurn,
+  defaultOrbColour,
+  emotionColors,
+  emotionColour,
+  findSpeechCut,
+  initialOrbState,
+  openReplyLink,
+  parseReplyEvent,
+  readReplyStream,
+  shortReply,
+  stripReplyTags,
+  type OrbPatch,
+  type OrbState,
+  type ReplyDocument,
+  type ReplyEvent,
+  type ReplyStreamOptions,
+  type ReplyTurn,
+  type ReplyTurnDeps,
+  type StreamOutcome,
+} from "./reply";
+export { shapeSynonyms, singularize } from "./shapes";
+export {
+  turnFailureMessage,
+  type ChatLocal,
+  type DocumentTitle,
+  type FileContext,
+  type ImageAttachment,
+  type LocalSystemContext,
+  type TalkError,
+  type TalkRequest,
+  type TurnFailureMessage,
+} from "./turn";
+export {
+  AudioEngine,
+  createSpeechQueue,
+  fetchSpeech,
+  speechLanguageTag,
+  speechMode,
+  type SpeechMode,
+  type SpeechQueue,
+  type SpeechQueueOptions,
+} from "./speech";
 export { browserTimers, type Timers } from "./timers";
 export { voiceStates, type VoiceState } from "./voiceState";
-export {
-  browserSessionDeps,
-  initialTalkSnapshot,
-  TalkSession,
-  type DocumentPanel,
-  type TalkSessionDeps,
-  type TalkSnapshot,
-} from "./talkSession";
+export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
+export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
 export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
-export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
-export { TalkScreen, type TalkScreenProps } from "./TalkScreen";
-export type { ChatLocal, LocalSystemContext } from "./askTurn";
-export type { TalkError } from "./talkErrors";
-export type { DocumentTitle, FileContext, ImageAttachment, TalkRequest } from "./talkRequest";
+export { TalkScreen, type TalkScreenProps } from "./screen";
 export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
-export { shortReply } from "./shortReply";
 export { installTalkTestHook } from "./testHook";
 export { hasSessionKey, talkedEvent } from "./talkedMark";

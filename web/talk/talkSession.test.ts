@@ -12,9 +12,9 @@ import {
   talkHarness,
   type TalkHarness,
 } from "../test/talkHarness";
-import { kVoiceConstraints } from "./microphoneStream";
+import { kVoiceConstraints } from "./listening/microphoneStream";
 import type { VoiceRecorder } from "./recording";
-import { kFrameMs } from "./voiceActivityDetector";
+import { kFrameMs } from "./listening/voiceActivityDetector";
 
 const kLoud = 0.3;
 const kQuiet = 0.001;

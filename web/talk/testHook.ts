@@ -2,7 +2,8 @@
 // Present only in the native shell when the shell says this launch is a test one (QUVO_TEST_PAGES),
 // never in a browser.
 import { hostSettings, isNativeHost } from "../native";
-import { TalkSession, type TalkSnapshot } from "./talkSession";
+import { TalkSession } from "./talkSession";
+import type { TalkSnapshot } from "./session";
 
 export interface TypedTurn {
   /** Every reply text the page showed, in order, as it streamed in. */

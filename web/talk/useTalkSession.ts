@@ -4,13 +4,8 @@
 import { useEffect, useState, useSyncExternalStore } from "react";
 import { talkEvents } from "../native";
 import { isModalSheetOpen, isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
-import {
-  browserSessionDeps,
-  initialTalkSnapshot,
-  TalkSession,
-  type TalkSessionDeps,
-  type TalkSnapshot,
-} from "./talkSession";
+import { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
+import { initialTalkSnapshot, type TalkSnapshot } from "./session";
 import type { VoiceState } from "./voiceState";
 import { bestEffort } from "../logging";
 

@@ -6,7 +6,7 @@ import { resetSessionIdForTests } from "../analytics/sessionId";
 import { storeTokens } from "../api";
 import { type Answer, type FakeRequest, type FakeServer, installFakeServer, jwt, reply } from "./fakeServer";
 import { clearCipherKey, deriveCipherKey, localStore } from "../memory";
-import { AudioEngine } from "../talk/audioEngine";
+import { AudioEngine } from "../talk/speech/audioEngine";
 import { TalkSession, type TalkSessionDeps } from "../talk/talkSession";
 import { mediaVoiceRecorder } from "../talk/recording";
 import type { FakeBridge } from "./fakeBridge";

@@ -1,5 +1,5 @@
 // A talk request's parts with nothing gathered, for tests that change only what they are about.
-import { noDesktopContext, type TalkRequestParts } from "../talk/talkRequest";
+import { noDesktopContext, type TalkRequestParts } from "../talk/turn/talkRequest";
 
 /** The members every talk request carries, in their order, between provider and model and the rest. */
 export const alwaysSentMembers = [

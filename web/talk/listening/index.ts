@@ -1,0 +1,11 @@
+// Hearing the user: the microphone, the voice detector and its loop, push-to-talk, the microphone
+// screen, and an utterance turned into text and a voice emotion.
+export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
+export { type LevelSource, ListeningLoop, rmsLevel } from "./listeningLoop";
+export { browserGetUserMedia, connectMicrophone, type GetUserMedia, kVoiceConstraints, openMicrophone, releaseStream } from "./microphoneStream";
+export { PushToTalk } from "./pushToTalk";
+export { transcribe } from "./transcribe";
+export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
+export { type Heard, transcribeUtterance } from "./utteranceText";
+export { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
+export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";

@@ -1,0 +1,27 @@
+// Sends one utterance to the server's transcription; a token the server still refuses signs the page out
+// and the utterance goes to the signed-out endpoint instead.
+import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../../api";
+import type { TranscribeRequest } from "./transcribeRequest";
+import { reportFailure } from "../../logging";
+
+const kSignedInPath = "/api/transcribe";
+const kSignedOutPath = "/api/transcribe-free";
+
+/** The last answer, whatever its status; the caller reads `text` from its JSON. */
+export async function transcribe(request: TranscribeRequest, apiFetch: FetchLike = defaultApiFetch): Promise<Response> {
+  const path = getAccessToken() === null ? kSignedOutPath : kSignedInPath;
+  performance.mark("quvo:transcribe-sent");
+  const answer = await apiFetch(path, request);
+  console.info("[talk] stt", path, answer.status);
+  if (answer.status !== 401) return answer;
+  console.warn("[talk] stt 401 — clearing token, retrying /api/transcribe-free");
+  try {
+    clearTokens();
+  } catch (error) {
+    reportFailure("transcribe: transcribe", error);
+    // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
+  }
+  const free = await apiFetch(kSignedOutPath, request);
+  console.info("[talk] stt(free)", free.status);
+  return free;
+}

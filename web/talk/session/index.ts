@@ -1,0 +1,9 @@
+// The parts a talk session is made of: what the screen draws and the voice-state reference, when it
+// listens (pause, resume, interrupt), the microphone it holds, the detector's utterances, the next
+// message's extras and the document panel.
+export { ListeningControl } from "./listeningControl";
+export { MessageExtras } from "./messageExtras";
+export { SessionDocument } from "./sessionDocument";
+export { SessionMicrophone, type DictationInput } from "./sessionMicrophone";
+export { initialTalkSnapshot, TalkSnapshotStore, type DocumentPanel, type TalkSnapshot } from "./talkSnapshot";
+export { UtteranceDetector } from "./utteranceDetector";

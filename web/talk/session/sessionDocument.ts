@@ -1,0 +1,33 @@
+// The document panel a reply writes into: started closed and empty, filled as the reply streams, opened,
+// given the id the server saved it under, and closed by the user. A panel never started is left alone.
+// Page thread.
+import type { DocumentPanel, TalkSnapshotStore } from "./talkSnapshot";
+
+export class SessionDocument {
+  constructor(private readonly store: TalkSnapshotStore) {}
+
+  start(title: string, type: string): void {
+    this.store.publish({ document: { isOpen: false, title, type, text: "", savedId: null } });
+  }
+
+  show(text: string): void {
+    this.change({ text });
+  }
+
+  open(): void {
+    this.change({ isOpen: true });
+  }
+
+  saved(savedId: string): void {
+    this.change({ savedId });
+  }
+
+  close(): void {
+    this.change({ isOpen: false });
+  }
+
+  private change(patch: Partial<DocumentPanel>): void {
+    const { document } = this.store.current;
+    if (document) this.store.publish({ document: { ...document, ...patch } });
+  }
+}

@@ -1,0 +1,119 @@
+// The detector's side of a voice session: the loop that hears an onset and an end, the recording it
+// makes in between, and that recording's words asked as a turn. Speaking over the assistant ends its
+// voice. Nothing is recorded while muted, while push-to-talk holds the words or while a dictation runs.
+// Page thread.
+import { isNativeHost, speech } from "../../native";
+import { bestEffort } from "../../logging";
+import { keepsUtterance, ListeningLoop, type Heard, type VoiceActivityDetector } from "../listening";
+import { recordedBytes, type RecordedAudio, type UtteranceRecording } from "../recording";
+import type { Timers } from "../timers";
+import type { SessionMicrophone } from "./sessionMicrophone";
+import type { TalkSnapshotStore } from "./talkSnapshot";
+
+export interface UtteranceDetectorHost {
+  store: TalkSnapshotStore;
+  microphone: SessionMicrophone;
+  detector: VoiceActivityDetector;
+  amplitude: { current: number };
+  timers: Timers;
+  now: () => number;
+  /** Push-to-talk records these words with a recorder of its own. */
+  isPushToTalkActive(): boolean;
+  transcribe(audio: RecordedAudio): Promise<Heard>;
+  /** "thinking", "message_sent" and the turn. */
+  send(text: string): Promise<void>;
+}
+
+export class UtteranceDetector {
+  private recording: UtteranceRecording | null = null;
+  private isDictating = false;
+  private readonly loop: ListeningLoop;
+
+  constructor(private readonly host: UtteranceDetectorHost) {
+    const { store } = host;
+    this.loop = new ListeningLoop({
+      detector: host.detector,
+      analyser: () => host.microphone.analyser,
+      mayListen: () => !store.current.userPaused && store.voiceState === "listening",
+      onLevel: (level) => {
+        host.amplitude.current = level;
+      },
+      onOnset: (now) => this.onOnset(now),
+      onEnd: () => {
+        // The bench times the way from this cut to the request (see transcribe).
+        performance.mark("quvo:utterance-cut");
+        this.recording?.stop();
+      },
+      timers: host.timers,
+      now: host.now,
+    });
+  }
+
+  start(): void {
+    this.loop.start();
+  }
+
+  /** The frame and end timers stop; a recording in progress is stopped and dropped. */
+  cancel(): void {
+    this.loop.cancel();
+    this.dropRecording();
+  }
+
+  /** After a turn: the room's level is measured again before the session listens. */
+  measureRoom(isCurrent: () => boolean): Promise<void> {
+    return this.loop.measureRoom(isCurrent);
+  }
+
+  /** Mute: what was said so far is processed as any other utterance. */
+  cutRecording(): void {
+    this.recording?.stop();
+  }
+
+  dropRecording(): void {
+    this.recording?.drop();
+    this.recording = null;
+  }
+
+  /** While dictation runs the detector records nothing, so dictated words never become a turn too. */
+  setDictating(isDictating: boolean): void {
+    this.isDictating = isDictating;
+    if (isDictating) this.dropRecording();
+  }
+
+  private onOnset(now: number): void {
+    // Barge-in: the user speaking ends the system voice.
+    if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
+    const recorder = this.host.microphone.recorder;
+    if (this.host.store.current.muted || !recorder || this.recording?.isRecording) return;
+    if (this.host.isPushToTalkActive() || this.isDictating) return;
+    this.recording = recorder.start((audio, recording) => {
+      if (this.recording === recording) this.recording = null;
+      bestEffort(this.utteranceStopped(audio, now), "talkSession: utteranceStopped");
+    });
+    if (!this.recording) this.host.microphone.showCannotRecord();
+  }
+
+  private async utteranceStopped(audio: RecordedAudio, onsetAt: number): Promise<void> {
+    const { store } = this.host;
+    const stoppedAt = this.host.now();
+    const bytes = recordedBytes(audio);
+    if (!keepsUtterance({ bytes, onsetAt, stoppedAt, isListening: store.voiceState === "listening" })) return;
+    let heard: Heard;
+    try {
+      heard = await this.host.transcribe(audio);
+    } catch (error) {
+      console.warn("[transcribe] error:", error);
+      store.publish({ error: { key: "transcriptionUnreachable" } });
+      return;
+    }
+    if (heard.kind === "refused") {
+      console.warn("[vad] transcribe", heard.status);
+      store.publish({ error: { key: "transcribeFailed", status: heard.status } });
+      return;
+    }
+    // The first transcription back with words starts the turn; a later one finds the state moved on.
+    if (heard.text === "" || store.voiceState !== "listening") return;
+    store.publish({ error: null, transcript: heard.text });
+    await this.host.send(heard.text);
+  }
+}

@@ -1,0 +1,97 @@
+// Where a talk request goes and how it gets there: the signed-in or the signed-out endpoint, the
+// provider the mode names, a token the server still refuses falling back to the signed-out endpoint,
+// and a limit on the wait for the answer's headers.
+import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../../api";
+import { browserTimers, type Timers } from "../timers";
+import type { TalkRequest } from "./talkRequest";
+import { reportFailure } from "../../logging";
+
+const kSignedInEndpoint = "/api/talk";
+const kSignedOutEndpoint = "/api/talk-free";
+/** The same wait the stream's watchdog allows between blocks. */
+export const kHeadersLimitMs = 30_000;
+
+export interface TalkRoute {
+  endpoint: string;
+  provider?: string;
+  model?: string;
+}
+
+/** Signed out there is neither provider nor model. */
+export function talkRoute(mode: string, isSignedIn: boolean): TalkRoute {
+  if (!isSignedIn) return { endpoint: kSignedOutEndpoint };
+  if (mode === "gemini") return { endpoint: kSignedInEndpoint, provider: "google" };
+  if (mode.startsWith("or:")) return { endpoint: kSignedInEndpoint, provider: "openrouter", model: mode.slice(3) };
+  return { endpoint: kSignedInEndpoint, provider: "anthropic" };
+}
+
+export type TalkAnswer =
+  | { kind: "answered"; endpoint: string; response: Response }
+  /** The turn's controller was aborted from outside: an interrupt or a newer turn. */
+  | { kind: "interrupted" }
+  /** No headers within the limit; the turn's controller has been aborted. */
+  | { kind: "stalled"; endpoint: string }
+  | { kind: "failed"; error: unknown };
+
+export interface SendTalkOptions {
+  abort: AbortController;
+  apiFetch?: FetchLike;
+  timers?: Timers;
+  headersLimitMs?: number;
+}
+
+/** Answers once, without throwing; the body is sent unchanged, provider and model included, on fallback. */
+export async function sendTalkRequest(
+  request: TalkRequest,
+  route: TalkRoute,
+  { abort, apiFetch = defaultApiFetch, timers = browserTimers, headersLimitMs = kHeadersLimitMs }: SendTalkOptions,
+): Promise<TalkAnswer> {
+  const body = JSON.stringify(request);
+  let stalledAt: string | null = null;
+  const post = async (endpoint: string): Promise<Response> => {
+    const limit = timers.setTimeout(() => {
+      stalledAt = endpoint;
+      console.warn("[talk] no answer within 30s, aborted", endpoint);
+      abort.abort();
+    }, headersLimitMs);
+    try {
+      return await apiFetch(endpoint, {
+        method: "POST",
+        headers: { "Content-Type": "application/json" },
+        body,
+        signal: abort.signal,
+      });
+    } finally {
+      timers.clearTimeout(limit);
+    }
+  };
+
+  console.info("[talk] chat endpoint", {
+    endpoint: route.endpoint,
+    provider: route.provider,
+    model: route.model,
+    hasToken: getAccessToken() !== null,
+  });
+  try {
+    let endpoint = route.endpoint;
+    let response = await post(endpoint);
+    console.info("[talk] chat response", { endpoint, status: response.status, ok: response.ok });
+    if (endpoint === kSignedInEndpoint && response.status === 401) {
+      try {
+        clearTokens();
+      } catch (error) {
+        reportFailure("talkEndpoint: post", error);
+        // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
+      }
+      console.warn("[talk] /api/talk 401 — token rejected; falling back to /api/talk-free");
+      endpoint = kSignedOutEndpoint;
+      response = await post(endpoint);
+      console.info("[talk] chat(free) response", { status: response.status, ok: response.ok });
+    }
+    return { kind: "answered", endpoint, response };
+  } catch (error) {
+    if (stalledAt !== null) return { kind: "stalled", endpoint: stalledAt };
+    if (abort.signal.aborted) return { kind: "interrupted" };
+    return { kind: "failed", error };
+  }
+}
