@@ -5,7 +5,7 @@ import type { LocalStore } from "./localStoreShape";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { profileFrom, type Profile } from "./profile";
 import { relationshipKey, type EntityInput } from "./records";
-import { isRecord } from "./serverRequests";
+import { isRecord } from "../decode";
 
 export interface PulledEntry extends ContextEntry {
   updated_at: string;

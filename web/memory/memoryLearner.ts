@@ -4,7 +4,8 @@ import { getAccessToken } from "../api";
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import type { EntityInput } from "./records";
-import { isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { postJson, successfulAnswer } from "./serverRequests";
+import { isRecord } from "../decode";
 
 interface PulledRelationship {
   fromId: string;

@@ -2,7 +2,7 @@
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import { profileKey } from "./metadataKeys";
-import { isRecord } from "./serverRequests";
+import { isRecord } from "../decode";
 
 export type Profile = Record<string, string>;
 

@@ -1,6 +1,7 @@
 // The orb shape catalogue the server offers, cached in metadata for an hour; each talk request names it.
 import { localStore } from "./localStore";
-import { getWithBearer, isRecord, successfulAnswer } from "./serverRequests";
+import { getWithBearer, successfulAnswer } from "./serverRequests";
+import { isRecord } from "../decode";
 
 const catalogKey = "shape_catalog";
 const fetchedAtKey = "shape_catalog_ts";

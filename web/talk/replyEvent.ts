@@ -1,4 +1,5 @@
 // One event of the reply stream, as the page relies on it: only members of the right type count.
+import { isRecord } from "../decode";
 
 export const kEndOfReply = "[DONE]";
 
@@ -42,8 +43,8 @@ export function parseReplyEvent(payload: string): ReplyEvent | null {
   } catch {
     return null;
   }
-  if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
-  const raw = parsed as Record<string, unknown>;
+  if (!isRecord(parsed)) return null;
+  const raw = parsed;
   const action = stringOr(raw.action, undefined);
   return {
     text: stringOr(raw.text, undefined),

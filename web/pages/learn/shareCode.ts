@@ -4,7 +4,8 @@ import type { LearnDeck } from "./learnTypes";
 import { newId } from "./newId";
 import { sanitizeQuestions } from "./sanitizeQuestion";
 import { freshCard } from "./scheduleReview";
-import { isObject, parsedJson } from "./storedRecords";
+import { parsedJson } from "./storedRecords";
+import { isRecord } from "../../decode";
 
 const kPrefix = "QUVOLEARN1:";
 
@@ -42,6 +43,6 @@ export function decodeShareCode(code: unknown, nowMs: number): LearnDeck | null 
   } catch {
     return null;
   }
-  if (!isObject(payload) || !Array.isArray(payload.q)) return null;
+  if (!isRecord(payload) || !Array.isArray(payload.q)) return null;
   return deckFromOutside(payload.t, payload.q, "imported", nowMs);
 }

@@ -1,5 +1,5 @@
 // The stored location: country code, state name and city name, as the civic pages read it.
-import { isRecord } from "../shared";
+import { isRecord } from "../../decode";
 
 export interface NamedPlace {
   isoCode: string;

@@ -1,5 +1,6 @@
 // The profile's records as the local store keeps them (JSON texts in the metadata table), read
 // leniently: a missing or unreadable entry is empty, and fields this page does not know are kept.
+import { isRecord } from "../../decode";
 
 export interface Identity {
   name: string;
@@ -82,9 +83,6 @@ function parsed(text: string): unknown {
     return undefined;
   }
 }
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The entries of a stored list that have an id; anything else stored there is dropped. */
 export function entriesFrom<T extends Entry>(text: string): T[] {

@@ -2,7 +2,7 @@
 // "400: {…}" of the status and body, nor the engine's words for a network failure or an abort
 // ("Failed to fetch", "Fetch is aborted"). Null tells the caller to use its own words.
 import { ApiError } from "../../api";
-import { isRecord } from "./storedJson";
+import { isRecord } from "../../decode";
 
 function answerError(body: string): string | null {
   try {

@@ -1,6 +1,6 @@
 // The wallet pages' calls to the main server.
 import { apiDelete, apiGet, apiPost } from "../../api";
-import { isRecord, textOf } from "../shared";
+import { textOf } from "../shared";
 import {
   connectionOf,
   connectionsOf,
@@ -13,6 +13,7 @@ import {
   type WalletSummary,
 } from "./walletRecords";
 import type { ScannedContact } from "./scannedText";
+import { isRecord } from "../../decode";
 
 export async function provisionWallet(signal?: AbortSignal): Promise<WalletProvision> {
   return provisionOf(await apiPost<unknown>("/api/wallet/circle/provision", undefined, { signal }));
