@@ -1,5 +1,5 @@
 // The front end's house rules beyond ESLint's own: folder boundaries, reported best-effort work,
-// storage through its gateway and questions asked in the page.
+// storage through its gateway, questions asked in the page and JSON requests built by the server gateway.
 export { folderBoundaries } from "./folderBoundaries.js";
 
 // A promise whose failure nobody waits for goes through bestEffort (web/logging), which reports it.
@@ -8,6 +8,19 @@ export const silentCatch = {
     "CallExpression[callee.property.name='catch'] > ArrowFunctionExpression.arguments:matches([body.type='Identifier'][body.name='undefined'], [body.type='BlockStatement'][body.body.length=0])",
   message: "Hand the promise to bestEffort from web/logging, which reports what it drops.",
 };
+// A JSON request written by hand drifts from the gateway's (the type beside the body, the caller's
+// headers kept over it): web/api builds the body and its type, so nothing else writes either.
+const jsonByHandMessage = "Send JSON through web/api (jsonRequest, apiPost, apiAnswer), which writes the body and its type.";
+const contentType = "/^content-type$/i";
+const jsonType = "/^application.json/i";
+export const jsonRequestByHand = [
+  `Property[key.value=${contentType}][value.value=${jsonType}]`,
+  `CallExpression[callee.property.name=/^(set|append)$/][arguments.0.value=${contentType}][arguments.1.value=${jsonType}]`,
+  `ArrayExpression[elements.length=2][elements.0.value=${contentType}][elements.1.value=${jsonType}]`,
+  "Property[key.name='body'] > CallExpression.value[callee.object.name='JSON'][callee.property.name='stringify']",
+  "VariableDeclarator[id.name='body'] > CallExpression.init[callee.object.name='JSON'][callee.property.name='stringify']",
+].map((selector) => ({ selector, message: jsonByHandMessage }));
+
 export const directStorage = {
   selector: "Identifier[name=/^(local|session)Storage$/]",
   message: "Keep values through web/storage.",

@@ -19,6 +19,12 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
     ["a system prompt", "web/talk/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+    ["a JSON content type written by hand", "web/pages/feedback/feedbackApi.ts", 'export const init = { method: "POST", headers: { "Content-Type": "application/json" } };\n', "through web/api"],
+    ["a JSON content type in lower case with a charset", "web/push/webPush.ts", 'export const headers = { "content-type": "application/json; charset=utf-8" };\n', "through web/api"],
+    ["a JSON content type set on headers", "web/talk/fetchSpeech.ts", 'export function typed(headers: Headers): void {\n  headers.set("Content-Type", "application/json");\n}\n', "through web/api"],
+    ["a JSON content type in a header list", "web/analytics/track.ts", 'export const headers = new Headers([["Content-Type", "application/json"]]);\n', "through web/api"],
+    ["a body made by JSON.stringify", "web/memory/serverRequests.ts", 'export const init: RequestInit = { method: "POST", body: JSON.stringify({ a: 1 }) };\n', "through web/api"],
+    ["a body variable made by JSON.stringify", "web/talk/talkEndpoint.ts", "export const body = JSON.stringify({ a: 1 });\n", "through web/api"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);
@@ -33,5 +39,27 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         "export const isChanged = { confirm: (): boolean => true }.confirm();\n",
     );
     expect(messages).toEqual([]);
+  });
+
+  it.each([
+    [
+      "a JSON request built by the server gateway",
+      "web/pages/feedback/feedbackApi.ts",
+      'import { apiAnswer, jsonRequest } from "../../api";\n' +
+        'export const send = () => apiAnswer("/api/civic/feedback", jsonRequest("POST", { a: 1 }));\n',
+    ],
+    [
+      "a JSON file handed over as a download, and JSON kept in storage",
+      "web/pages/account/saveDownload.ts",
+      'export const file = new Blob([JSON.stringify({ a: 1 })], { type: "application/json" });\n' +
+        'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n',
+    ],
+    [
+      "the gateway writing the JSON type and body itself",
+      "web/api/jsonRequests.ts",
+      'export const init = { headers: { "Content-Type": "application/json" }, body: JSON.stringify({ a: 1 }) };\n',
+    ],
+  ])("accepts %s", async (_name, filePath, code) => {
+    expect(await messagesFor(filePath, code)).toEqual([]);
   });
 });
