@@ -29,8 +29,8 @@ function stringOr<T>(value: unknown, fallback: T): string | T {
 function profileUpdatesOf(value: unknown): ProfileUpdate[] | undefined {
   if (!Array.isArray(value)) return undefined;
   return value.flatMap((item: unknown) => {
-    if (typeof item !== "object" || item === null) return [];
-    const { key, value: fact } = item as Record<string, unknown>;
+    if (!isRecord(item)) return [];
+    const { key, value: fact } = item;
     return typeof key === "string" ? [{ key, value: fact }] : [];
   });
 }

@@ -1,6 +1,7 @@
 // A finished meeting becomes a server document of type "meeting": the server's notes of it, or the
 // transcript itself under a dated title when the notes cannot be had.
 import { apiPost } from "../api";
+import { isRecord } from "../decode";
 import type { Conversation } from "./conversation";
 import { wordCount } from "./meetingTranscript";
 import { savedDocumentId } from "./savedDocumentId";
@@ -11,8 +12,8 @@ interface MeetingNotes {
 }
 
 function notesOf(answer: unknown): MeetingNotes | null {
-  if (typeof answer !== "object" || answer === null) return null;
-  const { combined, title } = answer as Record<string, unknown>;
+  if (!isRecord(answer)) return null;
+  const { combined, title } = answer;
   return typeof combined === "string" && typeof title === "string" ? { combined, title } : null;
 }
 
