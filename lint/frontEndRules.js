@@ -1,10 +1,23 @@
 // The front end's house rules beyond ESLint's own: folder boundaries, reported failures,
-// storage through its gateway and questions asked in the page.
+// storage through its gateway, questions asked in the page and JSON requests built by the server gateway.
 import { folderBoundaries } from "./folderBoundaries.js";
 import { noSilentFallback } from "./silentFallback.js";
 
 // One plugin namespace holds the rules written here: folder boundaries and reported failures.
 export const houseRules = { rules: { ...folderBoundaries.rules, "no-silent-fallback": noSilentFallback } };
+
+// A JSON request written by hand drifts from the gateway's (the type beside the body, the caller's
+// headers kept over it): web/api builds the body and its type, so nothing else writes either.
+const jsonByHandMessage = "Send JSON through web/api (jsonRequest, apiPost, apiAnswer), which writes the body and its type.";
+const contentType = "/^content-type$/i";
+const jsonType = "/^application.json/i";
+export const jsonRequestByHand = [
+  `Property[key.value=${contentType}][value.value=${jsonType}]`,
+  `CallExpression[callee.property.name=/^(set|append)$/][arguments.0.value=${contentType}][arguments.1.value=${jsonType}]`,
+  `ArrayExpression[elements.length=2][elements.0.value=${contentType}][elements.1.value=${jsonType}]`,
+  "Property[key.name='body'] > CallExpression.value[callee.object.name='JSON'][callee.property.name='stringify']",
+  "VariableDeclarator[id.name='body'] > CallExpression.init[callee.object.name='JSON'][callee.property.name='stringify']",
+].map((selector) => ({ selector, message: jsonByHandMessage }));
 
 export const directStorage = {
   selector: "Identifier[name=/^(local|session)Storage$/]",

@@ -26,6 +26,12 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
     ["a named handler that drops the failure", "web/pages/signin/useSignIn.ts", "const toNothing = () => null;\nexport const read = (work: Promise<string>) => work.catch(toNothing);\n", "reportDropped"],
     ["a throw inside a function the catch only defines", "web/i18n/plural.ts", "export function go(run: () => void): () => void {\n  try {\n    run();\n  } catch {\n    return () => {\n      throw new Error(\"later\");\n    };\n  }\n  return run;\n}\n", "reportFailure"],
+    ["a JSON content type written by hand", "web/pages/feedback/feedbackApi.ts", 'export const init = { method: "POST", headers: { "Content-Type": "application/json" } };\n', "through web/api"],
+    ["a JSON content type in lower case with a charset", "web/push/webPush.ts", 'export const headers = { "content-type": "application/json; charset=utf-8" };\n', "through web/api"],
+    ["a JSON content type set on headers", "web/talk/speech/fetchSpeech.ts", 'export function typed(headers: Headers): void {\n  headers.set("Content-Type", "application/json");\n}\n', "through web/api"],
+    ["a JSON content type in a header list", "web/analytics/track.ts", 'export const headers = new Headers([["Content-Type", "application/json"]]);\n', "through web/api"],
+    ["a body made by JSON.stringify", "web/memory/serverRequests.ts", 'export const init: RequestInit = { method: "POST", body: JSON.stringify({ a: 1 }) };\n', "through web/api"],
+    ["a body variable made by JSON.stringify", "web/talk/turn/talkEndpoint.ts", "export const body = JSON.stringify({ a: 1 });\n", "through web/api"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);
@@ -56,5 +62,27 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n",
     );
     expect(messages).toEqual([]);
+  });
+
+  it.each([
+    [
+      "a JSON request built by the server gateway",
+      "web/pages/feedback/feedbackApi.ts",
+      'import { apiAnswer, jsonRequest } from "../../api";\n' +
+        'export const send = () => apiAnswer("/api/civic/feedback", jsonRequest("POST", { a: 1 }));\n',
+    ],
+    [
+      "a JSON file handed over as a download, and JSON kept in storage",
+      "web/pages/account/saveDownload.ts",
+      'export const file = new Blob([JSON.stringify({ a: 1 })], { type: "application/json" });\n' +
+        'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n',
+    ],
+    [
+      "the gateway writing the JSON type and body itself",
+      "web/api/jsonRequests.ts",
+      'export const init = { headers: { "Content-Type": "application/json" }, body: JSON.stringify({ a: 1 }) };\n',
+    ],
+  ])("accepts %s", async (_name, filePath, code) => {
+    expect(await messagesFor(filePath, code)).toEqual([]);
   });
 });

@@ -1,6 +1,7 @@
 // The onboarding flag where it is kept: localStorage for every page, the local store's metadata for the
 // desktop app, and the account's record on the server ("has_name").
-import { apiFetch } from "../api";
+import { apiAnswer } from "../api";
+import { isRecord } from "../decode";
 import { localStore } from "../memory";
 import { keep, readKept } from "../storage";
 import { reportDropped } from "../logging";
@@ -16,21 +17,13 @@ export function setOnboardingFlag(): void {
   keep(flagKey, "1");
 }
 
-interface UserRecord {
-  has_name?: unknown;
-  first_name?: unknown;
-  user_region?: unknown;
-}
-
 /**
  * Whether the account's record says onboarding is done; when it does, the flag is stored with the
  * name and region the record gives. An aborted lookup stores nothing.
  */
 export async function lookUpOnboarding(signal: AbortSignal): Promise<boolean> {
-  const response = await apiFetch("/api/user/me", { signal });
-  if (!response.ok) return false;
-  const record = (await response.json()) as UserRecord | null;
-  if (record?.has_name !== true || signal.aborted) return false;
+  const { ok, answer: record } = await apiAnswer("/api/user/me", { signal });
+  if (!ok || !isRecord(record) || record.has_name !== true || signal.aborted) return false;
   setOnboardingFlag();
   const writes = [localStore.setMeta(onboardingMetadataKey, "1")];
   if (typeof record.first_name === "string") writes.push(localStore.setMeta("user_name", record.first_name));

@@ -1,5 +1,5 @@
 // Usage events: sent without waiting, outliving the page's unload, lost when they fail.
-import { ensureFreshToken, rawFetch } from "../api";
+import { ensureFreshToken, jsonRequest, rawFetch } from "../api";
 import { readKept } from "../storage";
 import { getSessionId } from "./sessionId";
 import { reportDropped, reportFailure } from "../logging";
@@ -10,11 +10,10 @@ export const analyticsSwitchKey = "quvo_analytics";
 export type EventProperties = Readonly<Record<string, string>>;
 
 async function send(name: string, properties: EventProperties): Promise<void> {
-  const body = JSON.stringify({ session_id: getSessionId(), name, properties });
+  const event = { session_id: getSessionId(), name, properties };
   const token = await ensureFreshToken();
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.Authorization = `Bearer ${token}`;
-  await rawFetch("/api/events", { method: "POST", headers, body, keepalive: true });
+  const headers: Record<string, string> = token ? { Authorization: `Bearer ${token}` } : {};
+  await rawFetch("/api/events", jsonRequest("POST", event, { headers, keepalive: true }));
 }
 
 /** Fire and forget: never throws, never waits. */

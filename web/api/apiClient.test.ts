@@ -1,6 +1,7 @@
 // The server client: routing to either backend, bearer tokens, one shared refresh after a 401, JSON errors.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { ApiError } from "./apiError";
+import { jsonRequest } from "./jsonRequests";
 import { deferred, type FakeRequest, jwt, reply, testBases, testClient } from "../test/fakeServer";
 import { getAccessToken, getPelnoToken, getRefreshToken, storeTokens } from "./tokens";
 
@@ -287,6 +288,41 @@ describe("JSON helpers", () => {
       ["POST", "text/csv", { raw: "a,b" }],
       ["POST", "application/json", undefined],
     ]);
+  });
+
+  it.each([
+    ["a JSON answer", () => reply({ id: 7 }, 201), { ok: true, status: 201, answer: { id: 7 }, text: '{"id":7}' }],
+    ["an empty answer", () => new Response(null, { status: 204 }), { ok: true, status: 204, answer: null, text: "" }],
+    ["a refusal that is not JSON", () => new Response("<html>busy", { status: 409 }), { ok: false, status: 409, answer: null, text: "<html>busy" }],
+    ["a refusal with a JSON reason", () => reply({ error: "taken" }, 422), { ok: false, status: 422, answer: { error: "taken" }, text: '{"error":"taken"}' }],
+  ])("hands the status and the answer of %s to the caller", async (_case, answer, expected) => {
+    const { client } = testClient(answer);
+    const { error, ...rest } = await client.apiAnswer("/api/ad-studio/generate");
+    expect(rest).toEqual(expected);
+    expect(error === null ? null : { status: error.status, body: error.body, isApiError: error instanceof ApiError }).toEqual(
+      expected.ok ? null : { status: expected.status, body: expected.text, isApiError: true },
+    );
+  });
+
+  it("rejects a status call only when no answer came", async () => {
+    const { client } = testClient(() => Promise.reject(new TypeError("Failed to fetch")));
+    await expect(client.apiAnswer("/api/referral")).rejects.toThrow("Failed to fetch");
+  });
+
+  it("renews a refused session for a status call as for the throwing calls", async () => {
+    storeTokens("old-access", "old-refresh");
+    const { client } = testClient((request) =>
+      request.url === refreshUrl ? renewed() : acceptsOnly("new-access")(request),
+    );
+    expect(await client.apiAnswer("/api/user/me", jsonRequest("POST", { n: 1 }))).toMatchObject({ ok: true, answer: { ok: true } });
+  });
+
+  it.each([
+    ["an empty success", () => new Response(null, { status: 200 })],
+    ["a success that is not JSON", () => new Response("<html>", { status: 200 })],
+  ])("rejects a throwing read of %s", async (_case, answer) => {
+    const { client } = testClient(answer);
+    await expect(client.apiGet("/api/brief")).rejects.toBeInstanceOf(SyntaxError);
   });
 
   it("patches and deletes", async () => {

@@ -1,5 +1,6 @@
 // Whether the access token must be renewed before it is used, read from the token's own claims.
 import { base64UrlToBytes } from "../encoding";
+import { isRecord } from "../decode";
 
 const renewWithinSeconds = 300;
 
@@ -9,7 +10,7 @@ export function tokenClaims(token: string): Record<string, unknown> | null {
     const payload = token.split(".")[1];
     if (payload === undefined) return null;
     const claims: unknown = JSON.parse(new TextDecoder().decode(base64UrlToBytes(payload)));
-    return typeof claims === "object" && claims !== null ? (claims as Record<string, unknown>) : null;
+    return isRecord(claims) ? claims : null;
   } catch {
     // Not a failure: a token that is no JWT carries no expiry the page can read.
     return null;

@@ -1,11 +1,11 @@
 // The root route's error element, and the report of the crash it stands in for.
 import type { ErrorInfo } from "react";
 import { useRouteError } from "react-router";
+import { isRecord } from "../decode";
 import { AppErrorScreen } from "./AppErrorScreen";
 
 function messageOf(error: unknown): string {
-  if (typeof error !== "object" || error === null || !("message" in error)) return "";
-  return typeof error.message === "string" ? error.message : "";
+  return isRecord(error) && typeof error.message === "string" ? error.message : "";
 }
 
 export function ErrorBoundary() {

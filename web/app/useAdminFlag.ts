@@ -1,7 +1,7 @@
 // Whether the signed-in user is an administrator: remembered in local storage, confirmed by the
 // administration statistics answering OK, forgotten at sign-out.
 import { useEffect, useState } from "react";
-import { apiFetch } from "../api";
+import { apiAnswer } from "../api";
 import { forget, keep, readKept } from "../storage";
 import { reportDropped } from "../logging";
 
@@ -26,13 +26,13 @@ export function useAdminFlag(isSignedIn: boolean): boolean {
       return;
     }
     const abort = new AbortController();
-    apiFetch("/api/admin/stats", { signal: abort.signal })
-      .then((response) => {
-        if (!response.ok || abort.signal.aborted) return;
+    apiAnswer("/api/admin/stats", { signal: abort.signal })
+      .then(({ ok }) => {
+        if (!ok || abort.signal.aborted) return;
         setIsAdmin(true);
         remember(true);
       })
-      .catch(reportDropped("useAdminFlag: apiFetch"));
+      .catch(reportDropped("useAdminFlag: apiAnswer"));
     return () => abort.abort();
   }, [isSignedIn]);
   return isAdmin;

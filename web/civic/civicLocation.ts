@@ -2,6 +2,7 @@
 // writes the same one) and the order in which the page's sources fill it when it opens.
 import { normalizeCountryCode } from "./countryCode";
 import { reportDropped, reportFailure } from "../logging";
+import { isRecord } from "../decode";
 
 export interface CivicLocation {
   /** Two-letter ISO code, or "" when none. */
@@ -22,9 +23,8 @@ function field(record: Record<string, unknown>, key: string): string {
 
 /** A location from outside input (the store, the network lookup); anything unreadable is no location. */
 export function locationOf(value: unknown): CivicLocation {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) return noLocation;
-  const record = value as Record<string, unknown>;
-  return { country: field(record, "country"), state: field(record, "state"), city: field(record, "city") };
+  if (!isRecord(value)) return noLocation;
+  return { country: field(value, "country"), state: field(value, "state"), city: field(value, "city") };
 }
 
 export function parseSavedLocation(text: string): CivicLocation {

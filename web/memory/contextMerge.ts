@@ -5,8 +5,8 @@ import type { LocalStore } from "./localStoreShape";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { profileFrom, type Profile } from "./profile";
 import { relationshipKey, type EntityInput } from "./records";
-import { isRecord } from "./serverRequests";
 import { reportFailure } from "../logging";
+import { isRecord } from "../decode";
 
 export interface PulledEntry extends ContextEntry {
   updated_at: string;

@@ -5,7 +5,8 @@ import { mergeContext, type PulledEntry } from "./contextMerge";
 import { getDeviceId } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import { isMemorySyncOn } from "./memorySyncSwitch";
-import { getWithBearer, isRecord, successfulAnswer, withinSyncLimit } from "./serverRequests";
+import { getWithBearer, successfulAnswer, withinSyncLimit } from "./serverRequests";
+import { isRecord } from "../decode";
 
 let running: Promise<void> | null = null;
 

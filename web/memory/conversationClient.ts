@@ -1,6 +1,7 @@
 // Keeps the local documents in step with the server's: pulls only add, pushes send what is unsynced.
 // Each document stands alone: one that fails is skipped and tried again at the next sync.
-import { rawFetch } from "../api";
+import { jsonRequest, rawFetch, readAnswer } from "../api";
+import { isRecord } from "../decode";
 import { documentsStore } from "./documentsStore";
 import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { reportFailure } from "../logging";
@@ -21,17 +22,8 @@ function textOr<T>(value: unknown, fallback: T): string | T {
   return typeof value === "string" ? value : fallback;
 }
 
-async function jsonOrNull(response: Response): Promise<unknown> {
-  try {
-    return await response.json();
-  } catch (error) {
-    reportFailure("conversationClient: jsonOrNull", error);
-    return null;
-  }
-}
-
 function serverIdOf(answer: unknown): string | null {
-  const id = typeof answer === "object" && answer !== null ? (answer as { id?: unknown }).id : undefined;
+  const id = isRecord(answer) ? answer.id : undefined;
   if (typeof id === "string" && id !== "") return id;
   return typeof id === "number" && Number.isFinite(id) ? String(id) : null;
 }
@@ -51,10 +43,8 @@ export class ConversationClient {
   }
 
   async pullDocuments(token: string): Promise<void> {
-    const listed = await this.fetch("/api/documents", { headers: { Authorization: `Bearer ${token}` } });
-    if (!listed.ok) return;
-    const items = await jsonOrNull(listed);
-    if (!Array.isArray(items)) return;
+    const { ok, answer: items } = await readAnswer(await this.fetch("/api/documents", { headers: { Authorization: `Bearer ${token}` } }));
+    if (!ok || !Array.isArray(items)) return;
     for (const item of items as ServerDocument[]) {
       const id = serverIdOf(item);
       if (id === null) continue;
@@ -70,11 +60,10 @@ export class ConversationClient {
   private async pullOne(token: string, id: string): Promise<void> {
     if (await this.documents.getDocument(id)) return;
     // The id comes from the server's answer: encoded, it can only name a document, never another path.
-    const answer = await this.fetch(`/api/documents/${encodeURIComponent(id)}`, {
-      headers: { Authorization: `Bearer ${token}` },
-    });
-    if (!answer.ok) return;
-    const document = (await answer.json()) as ServerDocument;
+    const { ok, answer: document } = await readAnswer(
+      await this.fetch(`/api/documents/${encodeURIComponent(id)}`, { headers: { Authorization: `Bearer ${token}` } }),
+    );
+    if (!ok || !isRecord(document)) return;
     await this.documents.saveDocument({
       id,
       title: textOr(document.title, ""),
@@ -98,17 +87,12 @@ export class ConversationClient {
   }
 
   private async pushOne(token: string, document: StoredDocument): Promise<void> {
-    const answer = await this.fetch("/api/documents", {
-      method: "POST",
-      headers: { Authorization: `Bearer ${token}`, "Content-Type": "application/json" },
-      body: JSON.stringify({
-        title: document.title,
-        doc_type: document.docType || "document",
-        content: document.content,
-      }),
-    });
-    if (!answer.ok) return;
-    const serverId = serverIdOf(await jsonOrNull(answer));
+    const body = { title: document.title, doc_type: document.docType || "document", content: document.content };
+    const { ok, answer } = await readAnswer(
+      await this.fetch("/api/documents", jsonRequest("POST", body, { headers: { Authorization: `Bearer ${token}` } })),
+    );
+    if (!ok) return;
+    const serverId = serverIdOf(answer);
     if (serverId !== null && serverId !== document.id) await this.documents.markDocumentSyncedAs(document.id, serverId);
     else await this.documents.markDocumentSynced(document.id);
   }

@@ -4,8 +4,9 @@
 import { getDeviceId, ownDeviceIds } from "./deviceIdentity";
 import { localStore } from "./localStore";
 import type { Turn } from "./records";
-import { getWithBearer, isRecord, postJson, successfulAnswer, withinSyncLimit } from "./serverRequests";
+import { getWithBearer, postJson, successfulAnswer, withinSyncLimit } from "./serverRequests";
 import { reportDropped } from "../logging";
+import { isRecord } from "../decode";
 
 const pullCursorKey = "last_sync_pull_cursor";
 const pushCursorKey = "last_sync_push_cursor";

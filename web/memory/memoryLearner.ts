@@ -4,8 +4,9 @@ import { getAccessToken } from "../api";
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import type { EntityInput } from "./records";
-import { isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { postJson, successfulAnswer } from "./serverRequests";
 import { reportFailure } from "../logging";
+import { isRecord } from "../decode";
 
 interface PulledRelationship {
   fromId: string;

@@ -2,8 +2,8 @@
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import { profileKey } from "./metadataKeys";
-import { isRecord } from "./serverRequests";
 import { reportFailure } from "../logging";
+import { isRecord } from "../decode";
 
 export type Profile = Record<string, string>;
 

@@ -4,8 +4,9 @@ import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import { setPersonaAddendum } from "./personaAddendum";
 import { serialized } from "./serialized";
-import { isRecord, postJson, successfulAnswer } from "./serverRequests";
+import { postJson, successfulAnswer } from "./serverRequests";
 import { reportDropped } from "../logging";
+import { isRecord } from "../decode";
 
 const countKey = "reflection_count";
 const turnsPerReflection = 10;

@@ -1,6 +1,6 @@
 // The memory and sync requests to the main API: plain fetches with the caller's bearer, no renewal and
 // no retry.
-import { rawFetch } from "../api";
+import { rawFetch, jsonRequest, readAnswer } from "../api";
 import { reportFailure } from "../logging";
 
 function bearer(token: string): Record<string, string> {
@@ -26,12 +26,7 @@ export async function withinSyncLimit<T>(request: (signal: AbortSignal) => Promi
 }
 
 export function postJson(path: string, token: string, body: unknown, signal?: AbortSignal): Promise<Response> {
-  return rawFetch(path, {
-    method: "POST",
-    headers: { "Content-Type": "application/json", ...bearer(token) },
-    body: JSON.stringify(body),
-    signal,
-  });
+  return rawFetch(path, jsonRequest("POST", body, { headers: bearer(token), signal }));
 }
 
 export function getWithBearer(
@@ -46,14 +41,10 @@ export function getWithBearer(
 /** The JSON answer of a request that succeeded (2xx); null for a failure, another status or a broken answer. */
 export async function successfulAnswer(request: Promise<Response>): Promise<unknown> {
   try {
-    const response = await request;
-    return response.ok ? ((await response.json()) as unknown) : null;
+    const { ok, answer } = await readAnswer(await request);
+    return ok ? answer : null;
   } catch (error) {
     reportFailure("serverRequests: successfulAnswer", error);
     return null;
   }
-}
-
-export function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
 }

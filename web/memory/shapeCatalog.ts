@@ -1,7 +1,8 @@
 // The orb shape catalogue the server offers, cached in metadata for an hour; each talk request names it.
 import { localStore } from "./localStore";
-import { getWithBearer, isRecord, successfulAnswer } from "./serverRequests";
+import { getWithBearer, successfulAnswer } from "./serverRequests";
 import { reportFailure } from "../logging";
+import { isRecord } from "../decode";
 
 const catalogKey = "shape_catalog";
 const fetchedAtKey = "shape_catalog_ts";

@@ -2,6 +2,7 @@
 // its lines. A payload of the wrong shape is dropped rather than failing the listener.
 import { listen, type Unlisten } from "./event";
 import { invoke } from "./ipc";
+import { isRecord } from "../decode";
 
 const kSegmentEvent = "meeting_segment";
 const kTranscriptReadyEvent = "meeting_transcript_ready";
@@ -31,8 +32,8 @@ export function openScreenRecordingSettings(): Promise<void> {
 }
 
 function segmentOf(value: unknown): TranscriptSegment | null {
-  if (typeof value !== "object" || value === null) return null;
-  const { speaker, text, timestamp } = value as Record<string, unknown>;
+  if (!isRecord(value)) return null;
+  const { speaker, text, timestamp } = value;
   if (typeof speaker !== "string" || typeof text !== "string") return null;
   return { speaker, text, timestamp: typeof timestamp === "number" ? timestamp : 0 };
 }

@@ -1,5 +1,6 @@
 // The updater service ("plugin:updater|…"): whether a newer build is published, and installing it.
 import { Channel, invoke } from "./ipc";
+import { isRecord } from "../decode";
 
 /** A published update, held by the shell as a resource until it is closed. */
 export interface Update {
@@ -15,8 +16,8 @@ function textOrNull(value: unknown): string | null {
 }
 
 function updateOf(value: unknown): Update | null {
-  if (typeof value !== "object" || value === null) return null;
-  const answer = value as Record<string, unknown>;
+  if (!isRecord(value)) return null;
+  const answer = value;
   if (typeof answer.rid !== "number" || typeof answer.version !== "string") return null;
   return {
     rid: answer.rid,

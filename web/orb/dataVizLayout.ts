@@ -1,5 +1,6 @@
 // Chart descriptions turned into orb point sets: bars, spokes, a wave, a scatter cloud or a progress arc.
 // Layouts use golden-ratio jitter instead of random numbers, so one description always gives the same points.
+import { isRecord } from "../decode";
 import { finiteOrZero } from "./finiteOrZero";
 import { TAU } from "./shapePieces";
 import { reportFailure } from "../logging";
@@ -179,9 +180,9 @@ function layout(chart: Record<string, unknown>, count: number): Float32Array | u
  */
 export function DataVizLayout(chart: unknown, requested: number = DEFAULT_POINT_COUNT): Float32Array {
   const count = Math.max(MIN_POINT_COUNT, Math.floor(Number.isFinite(requested) ? requested : 0));
-  if (typeof chart !== "object" || chart === null || Array.isArray(chart)) return fibonacciSphere(count);
+  if (!isRecord(chart)) return fibonacciSphere(count);
   try {
-    return layout(chart as Record<string, unknown>, count) ?? fibonacciSphere(count);
+    return layout(chart, count) ?? fibonacciSphere(count);
   } catch (error) {
     reportFailure("dataVizLayout: layout", error);
     return fibonacciSphere(count);

@@ -1,6 +1,6 @@
 // Web push: the browser's push subscription registered with the maker's server, which then notifies
 // this browser of replies that arrive while the page is hidden.
-import { apiFetch } from "../api";
+import { apiAnswer, jsonRequest, type ApiAnswer } from "../api";
 import { base64UrlToBytes } from "../encoding";
 import { applicationServerKey } from "./applicationServerKey";
 import { reportFailure } from "../logging";
@@ -18,10 +18,8 @@ export function pushSupported(): boolean {
   );
 }
 
-function postJson(path: string, body: unknown, token?: string | null): Promise<Response> {
-  const headers: Record<string, string> = { "Content-Type": "application/json" };
-  if (token) headers.authorization = `Bearer ${token}`;
-  return apiFetch(path, { method: "POST", headers, body: JSON.stringify(body) });
+function postJson(path: string, body: unknown, token?: string | null): Promise<ApiAnswer> {
+  return apiAnswer(path, jsonRequest("POST", body, token ? { headers: { authorization: `Bearer ${token}` } } : undefined));
 }
 
 async function subscribeRegistration(): Promise<PushSubscription> {

@@ -1,6 +1,6 @@
 // A bare page that plays one turn of the talk loop against the stand-in server: the streamed reply
 // drives the orb's state and the server's voice, and one utterance goes through transcription.
-import { apiFetch, configureApiBases } from "../../../web/api";
+import { apiFetch, configureApiBases, jsonRequest } from "../../../web/api";
 import {
   AudioEngine,
   buildTranscribeRequest,
@@ -49,7 +49,7 @@ async function transcribeTone() {
     samples = heard;
   });
   const answer = await transcribe(request);
-  const { text } = (await answer.json()) as { text?: string };
+  const { text } = (answer.answer ?? {}) as { text?: string };
   return { transcript: text ?? "", transcribedSamples: samples.length, voiceEmotion: classifyVoiceEmotion(samples) };
 }
 
@@ -90,12 +90,10 @@ async function runTurn(): Promise<TalkStreamResult> {
   });
 
   const abort = new AbortController();
-  const answer = await apiFetch("/api/talk-free", {
-    method: "POST",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify({ messages: [{ role: "user", content: "How does the orb move?" }], profile: {} }),
-    signal: abort.signal,
-  });
+  const answer = await apiFetch(
+    "/api/talk-free",
+    jsonRequest("POST", { messages: [{ role: "user", content: "How does the orb move?" }], profile: {} }, { signal: abort.signal }),
+  );
   if (!answer.ok) throw new Error(`talk answered ${answer.status}`);
   const outcome = await readReplyStream({ body: answer.body, endpoint: "/api/talk-free", abort, onEvent: turn.handleEvent });
   if (outcome.kind === "ended") turn.end();

@@ -2,6 +2,7 @@
 // that arrives after the menu closed, or a failed request, changes nothing.
 import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
+import { isRecord } from "../../decode";
 import { keep, readKept } from "../../storage";
 import { resolveRegion } from "../../civic";
 import { reportDropped } from "../../logging";
@@ -18,8 +19,7 @@ function storeRegion(region: string): void {
 }
 
 function regionOf(answer: unknown): string {
-  if (typeof answer !== "object" || answer === null) return "";
-  const region = (answer as { user_region?: unknown }).user_region;
+  const region = isRecord(answer) ? answer.user_region : undefined;
   return typeof region === "string" ? region.trim() : "";
 }
 

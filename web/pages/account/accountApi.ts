@@ -1,6 +1,6 @@
 // The account page's calls to the maker's server, all through the server client.
-import { apiDelete, apiFetch, apiPatch, apiPost } from "../../api";
-import { reportFailure } from "../../logging";
+import { apiDelete, apiFetch, apiPatch, apiPost, apiAnswer, apiGet, jsonRequest, type ApiAnswer } from "../../api";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface NotificationPrefs {
   sms_enabled: boolean;
@@ -29,25 +29,18 @@ export interface AccountRecords {
 
 export const defaultPrefs: NotificationPrefs = { sms_enabled: false, email_enabled: true };
 
-type Answer = Record<string, unknown>;
+type Answer = JsonRecord;
 
 // An error status, or an answer that is not a JSON object, counts as no data.
-async function answerOf(response: Response): Promise<Answer> {
-  if (!response.ok) return {};
-  try {
-    const parsed: unknown = await response.json();
-    return typeof parsed === "object" && parsed !== null && !Array.isArray(parsed) ? (parsed as Answer) : {};
-  } catch (error) {
-    reportFailure("accountApi: answerOf", error);
-    return {};
-  }
+function recordOf({ ok, answer }: ApiAnswer): Answer {
+  return ok && isRecord(answer) ? answer : {};
 }
 
 const text = (value: unknown): string | null => (typeof value === "string" && value !== "" ? value : null);
 
 function listOf<T>(value: unknown, isItem: (item: Answer) => boolean, toItem: (item: Answer) => T): T[] {
   if (!Array.isArray(value)) return [];
-  return value.filter((item): item is Answer => typeof item === "object" && item !== null && isItem(item as Answer)).map(toItem);
+  return value.filter((item): item is Answer => isRecord(item) && isItem(item)).map(toItem);
 }
 
 function devicesOf(answer: Answer): RegisteredDevice[] {
@@ -75,12 +68,9 @@ function prefsOf(answer: Answer): NotificationPrefs {
 
 /** The four records together; rejects when any call cannot reach the server at all. */
 export async function fetchAccountRecords(): Promise<AccountRecords> {
-  const [me, prefs, devices, passkeys] = await Promise.all(
-    ["/api/user/me", "/api/user/prefs", "/api/auth/devices", "/api/auth/passkey/list"].map((path) => apiFetch(path)),
-  );
-  const [meAnswer, prefsAnswer, devicesAnswer, passkeysAnswer] = await Promise.all(
-    [me, prefs, devices, passkeys].map((response) => answerOf(response!)),
-  );
+  const [meAnswer, prefsAnswer, devicesAnswer, passkeysAnswer] = (
+    await Promise.all(["/api/user/me", "/api/user/prefs", "/api/auth/devices", "/api/auth/passkey/list"].map((path) => apiAnswer(path)))
+  ).map(recordOf);
   return {
     phone: text(meAnswer!.phone_number),
     email: text(meAnswer!.email),
@@ -91,7 +81,7 @@ export async function fetchAccountRecords(): Promise<AccountRecords> {
 }
 
 export async function fetchPasskeys(): Promise<RegisteredPasskey[]> {
-  return passkeysOf(await answerOf(await apiFetch("/api/auth/passkey/list")));
+  return passkeysOf(recordOf(await apiAnswer("/api/auth/passkey/list")));
 }
 
 export async function savePrefs(prefs: NotificationPrefs): Promise<void> {
@@ -109,19 +99,9 @@ export async function removePasskey(credentialId: string): Promise<void> {
 
 /** Null when the code went out, else the server's `error` text (possibly undefined). */
 export async function startPhoneChange(phone: string): Promise<{ error: string | undefined } | null> {
-  const response = await apiFetch("/api/auth/phone/start", {
-    method: "POST",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify({ phone }),
-  });
-  if (response.ok) return null;
-  let error: unknown;
-  try {
-    error = ((await response.json()) as Answer | null)?.error;
-  } catch (failure) {
-    reportFailure("accountApi: startPhoneChange", failure);
-    error = undefined;
-  }
+  const { ok, answer } = await apiAnswer("/api/auth/phone/start", jsonRequest("POST", { phone }));
+  if (ok) return null;
+  const error = isRecord(answer) ? answer.error : undefined;
   return { error: typeof error === "string" ? error : undefined };
 }
 
@@ -137,9 +117,7 @@ export async function updateEmail(email: string): Promise<string | null> {
 
 /** The export document; rejects on any failure, so the page stays as it was. */
 export async function fetchExport(): Promise<unknown> {
-  const response = await apiFetch("/api/user/export");
-  if (!response.ok) throw new Error(`${response.status}`);
-  return response.json() as Promise<unknown>;
+  return apiGet<unknown>("/api/user/export");
 }
 
 export async function deleteAccount(): Promise<void> {

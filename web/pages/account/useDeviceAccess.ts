@@ -4,6 +4,7 @@ import { useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { contacts, healthkit } from "../../native";
 import { errorText } from "./accountMessages";
+import { isRecord } from "../../decode";
 import { reportDropped } from "../../logging";
 
 const healthTypes = ["steps", "heart_rate", "weight", "active_energy", "sleep"] as const;
@@ -12,7 +13,7 @@ export type HealthMessage = { key: "healthUnavailable" | "healthFailed" } | { te
 
 function isGranted(answer: unknown): boolean {
   if (typeof answer === "boolean") return answer;
-  return typeof answer === "object" && answer !== null && (answer as { granted?: unknown }).granted === true;
+  return isRecord(answer) && answer.granted === true;
 }
 
 export function useDeviceAccess(isShown: boolean) {

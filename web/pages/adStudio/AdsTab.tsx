@@ -18,7 +18,7 @@ async function loadAccounts(): Promise<AccountsLoad> {
   try {
     const answer = await studioSend("GET", "/ads/accounts");
     if (!answer.ok) return { accounts: [], error: `status ${answer.status}` };
-    return { accounts: readAccounts(answer.body), error: "" };
+    return { accounts: readAccounts(answer.answer), error: "" };
   } catch (error) {
     return { accounts: [], error: error instanceof Error && error.message !== "" ? error.message : null };
   }

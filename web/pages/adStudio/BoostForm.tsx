@@ -4,7 +4,6 @@ import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort, reportDropped } from "../../logging";
 import { studioJson, studioSend } from "./adStudioApi";
-import { isRecord } from "../shared";
 import { text } from "./adStudioRecords";
 import {
   boostBody,
@@ -20,6 +19,7 @@ import {
   type PublishedPost,
 } from "./adsRecords";
 import { compactNumber } from "./studioFormat";
+import { isRecord } from "../../decode";
 
 const searchDelayMs = 300;
 const goalTextKey = { engagement: "engagement", interactions: "interactions", awareness_views: "awarenessViews", awareness_audience: "awarenessAudience" } as const;
@@ -72,7 +72,7 @@ export function BoostForm({ post, accountId, hasAds, onClose, onCreated }: { pos
       await onCreated();
       return;
     }
-    const holder = isRecord(answer.body) && isRecord(answer.body.ayrshare) ? answer.body.ayrshare : {};
+    const holder = isRecord(answer.answer) && isRecord(answer.answer.ayrshare) ? answer.answer.ayrshare : {};
     setStatus(t("failed", { msg: text(holder, "message") || "error" }));
   };
 

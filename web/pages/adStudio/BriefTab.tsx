@@ -6,7 +6,6 @@ import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { primaryButtonClass } from "../shared";
 import { studioSend } from "./adStudioApi";
-import { isRecord } from "../shared";
 import { text } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
 import { LeverRow } from "./LeverRow";
@@ -22,6 +21,7 @@ import {
   type AdLever,
   type GenerationMode,
 } from "./levers";
+import { isRecord } from "../../decode";
 
 const openReviewAfterMs = 1200;
 
@@ -61,12 +61,12 @@ export function BriefTab() {
     try {
       const answer = await studioSend("POST", "/generate", generateBody({ mode, count, theme, formats, biasToWinners: bias, levers }));
       if (answer.status === 202) {
-        add(answerField(answer.body, "message") || t("progress.started"));
+        add(answerField(answer.answer, "message") || t("progress.started"));
         add(t("progress.openingReview"));
         bestEffort(revalidate(), "reloading the studio after a generation");
         setOpenReview(true);
       } else if (answer.status === 409) {
-        add(answerField(answer.body, "error") || t("progress.busy"));
+        add(answerField(answer.answer, "error") || t("progress.busy"));
       } else {
         add(`${t("progress.serverReturned")} ${answer.status}${answer.text === "" ? "" : `: ${answer.text}`}`);
       }

@@ -1,8 +1,8 @@
 // The studio's answers read into the page's shapes. A field of the wrong kind reads as empty, so one
 // odd row never breaks a tab.
-import { isRecord, type JsonRecord } from "../shared";
 
 export type Platform = "tiktok" | "instagram" | "facebook";
+import { isRecord, type JsonRecord } from "../../decode";
 export const platforms: readonly Platform[] = ["tiktok", "instagram", "facebook"];
 
 export interface Caption {

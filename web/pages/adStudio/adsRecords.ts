@@ -1,6 +1,6 @@
 // The Ads tab's data and rules: ad accounts, boosts, a post's boost state, and the boost request.
-import { isRecord, type JsonRecord } from "../shared";
 import { num, records, text, type AdStudioRoot, type AdVariant } from "./adStudioRecords";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface AdAccount {
   accountId: string;

@@ -1,6 +1,6 @@
 // The Rankings and Paid (Meta) answers read into the tabs' shapes.
-import { isRecord, type JsonRecord } from "../shared";
 import { num, readPlatformFigures, records, text, type PlatformFigures } from "./adStudioRecords";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface RankedVariant {
   variantId: string;

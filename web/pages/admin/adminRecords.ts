@@ -1,8 +1,8 @@
 // The answers of the "/admin/" endpoints read into typed rows: lists are JSON arrays of rows, and a
 // row or field of the wrong kind reads as absent rather than breaking the page.
-import { isRecord, type JsonRecord } from "../shared";
 import type { ExperimentRow } from "./abResults";
 import type { CountRow, ModelRow } from "./modelUsage";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface AdminStats {
   numbers: Partial<Record<StatKey, number>>;

@@ -1,8 +1,9 @@
 // The desktop's own brief, made from the answers of the calendar, reminders, mail and battery
 // commands. Its texts are English by design: they are written on the device, not translated.
-import { isRecord, textOf, type JsonRecord } from "../shared";
+import { textOf } from "../shared";
 import { utcDate, type Brief, type BriefHighlight } from "./brief";
 import { reportFailure } from "../../logging";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface DesktopAnswers {
   calendar: string;

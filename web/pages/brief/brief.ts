@@ -1,5 +1,6 @@
 // The daily brief record, as the server sends it, the desktop assembles it and the cache keeps it.
-import { isRecord, textOf } from "../shared";
+import { textOf } from "../shared";
+import { isRecord } from "../../decode";
 
 export const highlightTypes = ["calendar", "reminder", "mission", "health", "news"] as const;
 export type HighlightType = (typeof highlightTypes)[number];

@@ -1,5 +1,6 @@
 // The brief's calls to the maker's server.
 import { ApiError, apiGet, apiPost } from "../../api";
+import { isRecord } from "../../decode";
 import { briefOf, type Brief } from "./brief";
 
 /** Today's brief, or null when the server has none yet (404). */
@@ -15,5 +16,5 @@ export async function fetchTodayBrief(): Promise<Brief | null> {
 /** A newly composed brief, or null when the answer carries none. */
 export async function requestNewBrief(): Promise<Brief | null> {
   const answer = await apiPost<unknown>("/api/brief/generate");
-  return typeof answer === "object" && answer !== null && "brief" in answer ? briefOf(answer.brief) : null;
+  return isRecord(answer) && "brief" in answer ? briefOf(answer.brief) : null;
 }

@@ -1,30 +1,20 @@
 // The return pages' calls: straight to the main server with the stored access token, no renewal of
 // a lapsed session (the page is one-shot and leaves by a full load), each abandoned after 10 seconds.
-import { rawFetch } from "../../api";
-import { isRecord } from "../shared";
-import { reportFailure } from "../../logging";
+import { rawFetch, jsonRequest, readAnswer, type ApiAnswer } from "../../api";
+import { isRecord } from "../../decode";
 
 const kRequestLimitMs = 10_000;
 
 // The limit covers the answer's body too: the timer ends only once the caller has read it.
-async function callbackRequest<T>(path: string, token: string, init: RequestInit, read: (response: Response) => Promise<T>): Promise<T> {
+async function callbackRequest<T>(path: string, token: string, init: RequestInit, read: (answer: ApiAnswer) => T): Promise<T> {
   const headers = new Headers(init.headers);
   headers.set("Authorization", `Bearer ${token}`);
   const limit = new AbortController();
   const timer = setTimeout(() => limit.abort(new DOMException("The request timed out.", "TimeoutError")), kRequestLimitMs);
   try {
-    return await read(await rawFetch(path, { ...init, headers, signal: limit.signal }));
+    return read(await readAnswer(await rawFetch(path, { ...init, headers, signal: limit.signal })));
   } finally {
     clearTimeout(timer);
-  }
-}
-
-async function answerOf(response: Response): Promise<unknown> {
-  try {
-    return (await response.json()) as unknown;
-  } catch (error) {
-    reportFailure("callbackApi: answerOf", error);
-    return null;
   }
 }
 
@@ -32,21 +22,19 @@ export type ExchangeOutcome = { taken: true } | { taken: false; status: number; 
 
 /** Hands the provider's one-time code to the server; rejects only when the request itself fails. */
 export function exchangeCode(provider: string, code: string, token: string): Promise<ExchangeOutcome> {
-  const init = { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ code }) };
-  return callbackRequest(`/api/connect/${encodeURIComponent(provider)}`, token, init, async (response): Promise<ExchangeOutcome> => {
-    if (response.ok) return { taken: true };
-    const answer = await answerOf(response);
+  const path = `/api/connect/${encodeURIComponent(provider)}`;
+  return callbackRequest(path, token, jsonRequest("POST", { code }), ({ ok, status, answer }): ExchangeOutcome => {
+    if (ok) return { taken: true };
     const error = isRecord(answer) && typeof answer.error === "string" && answer.error !== "" ? answer.error : null;
-    return { taken: false, status: response.status, error };
+    return { taken: false, status, error };
   });
 }
 
 /** Plaid's link token for this user; rejects when the server refuses or answers without one. */
 export function startBankLink(token: string): Promise<string> {
-  return callbackRequest("/api/connect/plaid", token, { method: "POST" }, async (response) => {
-    const answer = response.ok ? await answerOf(response) : null;
-    if (!isRecord(answer) || typeof answer.link_token !== "string" || answer.link_token === "") {
-      throw new Error(`the bank link could not start (${response.status})`);
+  return callbackRequest("/api/connect/plaid", token, { method: "POST" }, ({ ok, status, answer }) => {
+    if (!ok || !isRecord(answer) || typeof answer.link_token !== "string" || answer.link_token === "") {
+      throw new Error(`the bank link could not start (${status})`);
     }
     return answer.link_token;
   });
@@ -55,8 +43,7 @@ export function startBankLink(token: string): Promise<string> {
 /** Hands Plaid's public token to the server; rejects unless the server takes it. */
 export function finishBankLink(publicToken: string, token: string): Promise<void> {
   const path = `/api/connect/plaid?public_token=${encodeURIComponent(publicToken)}`;
-  return callbackRequest(path, token, {}, async (response) => {
-    if (!response.ok) throw new Error(`the bank link could not finish (${response.status})`);
-    await answerOf(response);
+  return callbackRequest(path, token, {}, ({ ok, status }) => {
+    if (!ok) throw new Error(`the bank link could not finish (${status})`);
   });
 }

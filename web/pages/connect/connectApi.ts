@@ -1,5 +1,5 @@
 // The connections page's calls to the main server, through the client that renews a lapsed session.
-import { apiFetch, apiGet } from "../../api";
+import { apiAnswer, apiGet } from "../../api";
 import { authorizationUrlsOf, connectionStatusOf, notConnected, type ConnectionStatus } from "./connectionStatus";
 import type { IntegrationProvider } from "./providers";
 import { reportFailure } from "../../logging";
@@ -26,6 +26,5 @@ export async function fetchConnectionStatus(provider: IntegrationProvider): Prom
 
 /** True when the server took the disconnect; rejects when the request fails outright. */
 export async function disconnectProvider(id: string): Promise<boolean> {
-  const response = await apiFetch(`/api/integrations/${encodeURIComponent(id)}/disconnect`, { method: "DELETE" });
-  return response.ok;
+  return (await apiAnswer(`/api/integrations/${encodeURIComponent(id)}/disconnect`, { method: "DELETE" })).ok;
 }

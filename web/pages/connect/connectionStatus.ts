@@ -1,5 +1,5 @@
 // A provider's connection as the status call answers it, and the account text its badge shows.
-import { isRecord } from "../shared";
+import { isRecord } from "../../decode";
 
 export interface ConnectionStatus {
   connected: boolean;

@@ -1,7 +1,7 @@
 // The dashboard's calls to the maker's server. A read that fails, or answers outside 200-299, reads as
 // nothing; a join answers what the page tells the user.
-import { ApiError, apiPost } from "../../api";
-import { isRecord, serverAnswer } from "../shared";
+import { ApiError, apiAnswer, apiPost } from "../../api";
+import { reportDropped } from "../../logging";
 import {
   kNoCivicStats,
   type CivicStats,
@@ -10,12 +10,16 @@ import {
   type GovernmentProgramme,
   type IndicatorPoint,
 } from "./countryTypes";
+import { isRecord } from "../../decode";
 
 const segment = (value: string | number) => encodeURIComponent(String(value));
 
+// A call that gets no answer at all reads like one the server refused.
+const answerOf = (path: string, init?: RequestInit) => apiAnswer(path, init).catch(reportDropped(`country: ${path}`));
+
 async function okAnswer(path: string): Promise<unknown> {
-  const { ok, answer } = await serverAnswer(path);
-  return ok ? answer : null;
+  const reply = await answerOf(path);
+  return reply?.ok === true ? reply.answer : null;
 }
 
 function recordsIn(answer: unknown, key: string): Record<string, unknown>[] {
@@ -87,9 +91,10 @@ export async function signUpForMission(id: string | number): Promise<CommunityJo
 }
 
 export async function joinProgramme(id: string | number): Promise<{ ok: true } | { ok: false; refusal: JoinRefusal }> {
-  const { ok, status, answer } = await serverAnswer(`/missions/gov/${segment(id)}/join`, { method: "POST" });
-  if (ok) return { ok: true };
-  if (status === 401) return { ok: false, refusal: { key: "signInGovernment" } };
-  const error = isRecord(answer) && typeof answer.error === "string" ? answer.error.trim() : "";
-  return { ok: false, refusal: error !== "" && status !== 0 ? { text: error } : { key: "governmentFailed" } };
+  const reply = await answerOf(`/missions/gov/${segment(id)}/join`, { method: "POST" });
+  if (reply === undefined) return { ok: false, refusal: { key: "governmentFailed" } };
+  if (reply.ok) return { ok: true };
+  if (reply.status === 401) return { ok: false, refusal: { key: "signInGovernment" } };
+  const error = isRecord(reply.answer) && typeof reply.answer.error === "string" ? reply.answer.error.trim() : "";
+  return { ok: false, refusal: error !== "" ? { text: error } : { key: "governmentFailed" } };
 }

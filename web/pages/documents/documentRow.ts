@@ -1,7 +1,8 @@
 // A document as the pages show it, from the local store or from the server.
 import type { StoredDocument } from "../../memory";
-import { isRecord, textOf } from "../shared";
+import { textOf } from "../shared";
 import { kDefaultType } from "./documentTypes";
+import { isRecord } from "../../decode";
 
 export interface DocumentMetadata {
   audio_url?: string;

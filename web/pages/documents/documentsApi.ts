@@ -1,7 +1,7 @@
 // The documents pages' calls to the maker's server.
 import { apiGet, apiPost } from "../../api";
-import { isRecord } from "../shared";
 import { rowFromServer, type DocumentRow } from "./documentRow";
+import { isRecord } from "../../decode";
 
 export async function generateOnServer(topic: string, type: string): Promise<string> {
   const answer = await apiPost<unknown>("/api/generate-document", { topic, type });

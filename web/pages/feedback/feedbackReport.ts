@@ -1,6 +1,7 @@
 // A civic report: the body the server files and the entry the local history keeps of it.
 import { civicCategoryById, reportCountryCode } from "../../civic";
-import { isRecord, parseRecordList, textOf } from "../shared";
+import { parseRecordList, textOf } from "../shared";
+import { isRecord } from "../../decode";
 
 export const kFeedbackHistoryKey = "feedback_history";
 

@@ -1,11 +1,11 @@
 // The health goals: progress bars, the add form and removal; the list is shared with Profile.
 import { useState } from "react";
 import type { Translator } from "../../i18n";
-import type { JsonRecord } from "../shared";
 import { AddableSection } from "./AddableSection";
 import { fieldClass, removeButtonClass, saveButtonClass } from "./formStyles";
 import { goalView, newGoal, type GoalInput } from "./healthGoals";
 import { progressTint, tintFill } from "./tints";
+import type { JsonRecord } from "../../decode";
 
 function GoalForm({ onSave, t }: { onSave: (input: GoalInput) => void; t: Translator }) {
   const [input, setInput] = useState<GoalInput>({ name: "", description: "", target: "", unit: "" });

@@ -1,10 +1,11 @@
 // The person's own health records: cards, the add form and removal.
 import { useState } from "react";
 import type { Translator } from "../../i18n";
-import { EmptyState, type JsonRecord } from "../shared";
+import { EmptyState } from "../shared";
 import { AddableSection } from "./AddableSection";
 import { fieldClass, removeButtonClass, saveButtonClass } from "./formStyles";
 import { newRecord, recordTypes, recordView, type RecordInput } from "./healthRecords";
+import type { JsonRecord } from "../../decode";
 
 const statusTint: Readonly<Record<string, string>> = {
   active: "bg-emerald-400/15 text-emerald-300",

@@ -1,5 +1,6 @@
 // Clinical records from the server, grouped by kind and summed up in one line each.
-import { isRecord, textOf, type JsonRecord } from "../shared";
+import { textOf } from "../shared";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export const clinicalTypes = [
   "consultation",

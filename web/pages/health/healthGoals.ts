@@ -1,6 +1,7 @@
 // Health goals, kept in one list with the Profile page: this page reads the fields it knows and keeps
 // every field of an entry as it found it.
-import { parseRecordList, textOf, type JsonRecord } from "../shared";
+import { parseRecordList, textOf } from "../shared";
+import type { JsonRecord } from "../../decode";
 
 export const kHealthGoalsKey = "profile_health_goals";
 

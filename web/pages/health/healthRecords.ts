@@ -1,5 +1,6 @@
 // The person's own health records (metadata "health_records"), newest first.
-import { parseRecordList, textOf, type JsonRecord } from "../shared";
+import { parseRecordList, textOf } from "../shared";
+import type { JsonRecord } from "../../decode";
 
 export const kHealthRecordsKey = "health_records";
 export const recordTypes = ["vaccination", "checkup", "insurance", "prescription", "test"] as const;

@@ -1,6 +1,6 @@
 // The Apple Health summary: the desktop command's answer, the phone's own computation, and the cache.
-import { isRecord, type JsonRecord } from "../shared";
 import { reportFailure } from "../../logging";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface HealthSummary {
   available?: boolean;

@@ -1,7 +1,7 @@
 // The summary computed on a phone or tablet from the healthkit plugin's samples.
-import { isRecord } from "../shared";
 import type { HealthSummary } from "./healthSummary";
 import { reportDropped, reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 
 export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 

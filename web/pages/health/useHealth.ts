@@ -4,11 +4,12 @@ import { useCallback, useEffect, useState } from "react";
 import { localStore } from "../../memory";
 import { desktopContext, invoke } from "../../native";
 import { healthSource } from "../../platform";
-import { parseRecordList, type JsonRecord } from "../shared";
+import { parseRecordList } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
 import type { ClinicalRecord } from "./clinicalRecords";
 import { loadHealthSummary, type HealthSummaryLoad } from "./loadHealthSummary";
 import { reportDropped } from "../../logging";
+import type { JsonRecord } from "../../decode";
 
 // Loaded once on mounting; a load that fails leaves the first value, as every section here wants.
 function useLoaded<T>(load: () => Promise<T>, first: T): [T, (value: T) => void] {

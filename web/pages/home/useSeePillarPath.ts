@@ -2,13 +2,14 @@
 import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
 import { bestEffort, reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 import { dashboardPathFor, kDefaultDashboardPath } from "./seePillarPath";
 
 // A lookup that fails leaves the pillar on the default dashboard.
 async function lookUpDashboardPath(signal: AbortSignal): Promise<string> {
   try {
     const answer = await apiGet<unknown>("/api/geo/ip", { signal });
-    return dashboardPathFor(typeof answer === "object" && answer !== null ? (answer as { country?: unknown }).country : undefined);
+    return dashboardPathFor(isRecord(answer) ? answer.country : undefined);
   } catch (error) {
     reportFailure("useSeePillarPath: lookUpDashboardPath", error);
     return kDefaultDashboardPath;

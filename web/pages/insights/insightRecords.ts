@@ -1,5 +1,6 @@
 // The server's analyses as the page keeps them: insights, recommendations, skill gaps, activity.
-import { isRecord, textOf, type JsonRecord } from "../shared";
+import { textOf } from "../shared";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface Insight {
   id: string;

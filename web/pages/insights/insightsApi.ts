@@ -1,7 +1,7 @@
 // The insights page's calls to the maker's server; a failed call is no answer.
 import { apiGet } from "../../api";
-import { isRecord } from "../shared";
 import { reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 
 async function answerOf(path: string): Promise<unknown> {
   try {

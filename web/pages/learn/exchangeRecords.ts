@@ -3,7 +3,7 @@
 import { localStore } from "../../memory";
 import type { MetaStore } from "./deckStore";
 import { parsedJson } from "../../parse";
-import { isObject } from "./storedRecords";
+import { isRecord } from "../../decode";
 
 export const kPublishedKey = "learn_published_ids";
 export const kCredentialsKey = "learn_credentials";
@@ -20,7 +20,7 @@ export type CredentialRecords = Record<string, CredentialRecord>;
 
 async function readObject(key: string, store: MetaStore): Promise<Record<string, unknown>> {
   const parsed = parsedJson(await store.getMeta(key));
-  return isObject(parsed) ? parsed : {};
+  return isRecord(parsed) ? parsed : {};
 }
 
 export async function loadPublishedIds(store: MetaStore = localStore): Promise<PublishedIds> {
@@ -34,7 +34,7 @@ export function savePublishedIds(ids: PublishedIds, store: MetaStore = localStor
 
 export async function loadCredentials(store: MetaStore = localStore): Promise<CredentialRecords> {
   const entries = Object.entries(await readObject(kCredentialsKey, store));
-  return Object.fromEntries(entries.filter(([, record]) => isObject(record) && typeof record.status === "string")) as CredentialRecords;
+  return Object.fromEntries(entries.filter(([, record]) => isRecord(record) && typeof record.status === "string")) as CredentialRecords;
 }
 
 export function saveCredentials(records: CredentialRecords, store: MetaStore = localStore): Promise<void> {

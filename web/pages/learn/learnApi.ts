@@ -1,8 +1,8 @@
 // The Learn page's calls to the maker's server, all through the server client: community decks,
 // generation, credentials and the transcription of a spoken answer.
-import { apiDelete, apiFetch, apiGet, apiPost, getAccessToken } from "../../api";
+import { apiAnswer, apiDelete, apiGet, apiPost, getAccessToken } from "../../api";
 import type { LearnDeck } from "./learnTypes";
-import { isObject } from "./storedRecords";
+import { isRecord } from "../../decode";
 
 export interface CommunityDeck {
   id: string;
@@ -21,7 +21,7 @@ export interface SharedDeckAnswer {
 export type GenerationLevel = "beginner" | "intermediate" | "advanced";
 
 function communityDeckOf(value: unknown): CommunityDeck | null {
-  if (!isObject(value) || (typeof value.id !== "string" && typeof value.id !== "number")) return null;
+  if (!isRecord(value) || (typeof value.id !== "string" && typeof value.id !== "number")) return null;
   return {
     id: String(value.id),
     title: typeof value.title === "string" ? value.title : "",
@@ -39,7 +39,7 @@ export async function listCommunityDecks(search: string): Promise<CommunityDeck[
 
 export async function fetchCommunityDeck(id: string): Promise<SharedDeckAnswer> {
   const answer = await apiGet<unknown>(`/marketplace/decks/${encodeURIComponent(id)}`);
-  return isObject(answer) ? answer : {};
+  return isRecord(answer) ? answer : {};
 }
 
 /** The community id of the published copy. */
@@ -50,7 +50,7 @@ export async function publishDeck(deck: LearnDeck): Promise<string> {
     questions: deck.cards.map((card) => card.question),
     ...(description !== "" ? { description } : {}),
   });
-  const id = isObject(answer) ? answer.id : undefined;
+  const id = isRecord(answer) ? answer.id : undefined;
   if (typeof id !== "string" && typeof id !== "number") throw new Error("The server gave the published deck no id");
   return String(id);
 }
@@ -61,7 +61,7 @@ export async function unpublishDeck(communityId: string): Promise<void> {
 
 export async function generateDeck(topic: string, count: number, level: GenerationLevel): Promise<SharedDeckAnswer> {
   const answer = await apiPost<unknown>("/learn/generate-deck", { topic, count, level });
-  return isObject(answer) ? answer : {};
+  return isRecord(answer) ? answer : {};
 }
 
 export interface CredentialRequest {
@@ -75,9 +75,9 @@ export interface CredentialRequest {
 export async function issueCredential(request: CredentialRequest): Promise<string> {
   const { evidence, ...rest } = request;
   const answer = await apiPost<unknown>("/credentials/issue", evidence === "" ? rest : request);
-  if (!isObject(answer)) return "";
-  const fromVc = isObject(answer.vc) ? answer.vc.id : undefined;
-  const fromRef = isObject(answer.ref) ? answer.ref.vc_id : undefined;
+  if (!isRecord(answer)) return "";
+  const fromVc = isRecord(answer.vc) ? answer.vc.id : undefined;
+  const fromRef = isRecord(answer.ref) ? answer.ref.vc_id : undefined;
   if (typeof fromVc === "string") return fromVc;
   return typeof fromRef === "string" ? fromRef : "";
 }
@@ -85,12 +85,11 @@ export async function issueCredential(request: CredentialRequest): Promise<strin
 /** The transcript of 16 kHz mono float samples; a status outside 200-299 is a failed request. */
 export async function transcribeSamples(samples: ArrayBuffer): Promise<string> {
   const path = getAccessToken() === null ? "/api/transcribe-free" : "/api/transcribe";
-  const response = await apiFetch(path, {
+  const { answer, error } = await apiAnswer(path, {
     method: "POST",
     headers: { "Content-Type": "application/octet-stream" },
     body: samples,
   });
-  if (!response.ok) throw new Error(`Transcription answered ${response.status}`);
-  const answer: unknown = await response.json();
-  return isObject(answer) && typeof answer.text === "string" ? answer.text : "";
+  if (error !== null) throw error;
+  return isRecord(answer) && typeof answer.text === "string" ? answer.text : "";
 }

@@ -5,7 +5,7 @@ import { newId } from "./newId";
 import { sanitizeQuestions } from "./sanitizeQuestion";
 import { freshCard } from "./scheduleReview";
 import { parsedJson } from "../../parse";
-import { isObject } from "./storedRecords";
+import { isRecord } from "../../decode";
 
 const kPrefix = "QUVOLEARN1:";
 
@@ -44,6 +44,6 @@ export function decodeShareCode(code: unknown, nowMs: number): LearnDeck | null 
     // Not a failure: a code that does not decode is no shared deck.
     return null;
   }
-  if (!isObject(payload) || !Array.isArray(payload.q)) return null;
+  if (!isRecord(payload) || !Array.isArray(payload.q)) return null;
   return deckFromOutside(payload.t, payload.q, "imported", nowMs);
 }

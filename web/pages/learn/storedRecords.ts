@@ -1,16 +1,11 @@
 // Reading stored JSON back: what counts as a deck and a card, so one broken element never costs the rest.
+import { isRecord } from "../../decode";
 import { isQuestionKind, type LearnCard, type LearnDeck } from "./learnTypes";
-
-export type JsonObject = Record<string, unknown>;
-
-export function isObject(value: unknown): value is JsonObject {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 const isFiniteNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
 function isCard(value: unknown): value is LearnCard {
-  if (!isObject(value) || !isObject(value.question) || !isObject(value.review)) return false;
+  if (!isRecord(value) || !isRecord(value.question) || !isRecord(value.review)) return false;
   const { question, review } = value;
   return (
     typeof question.id === "string" &&
@@ -23,7 +18,7 @@ function isCard(value: unknown): value is LearnCard {
 
 /** The deck with its readable cards, or null for an element that is no deck. */
 export function storedDeck(value: unknown): LearnDeck | null {
-  if (!isObject(value) || typeof value.id !== "string" || typeof value.title !== "string" || !Array.isArray(value.cards)) {
+  if (!isRecord(value) || typeof value.id !== "string" || typeof value.title !== "string" || !Array.isArray(value.cards)) {
     return null;
   }
   return { ...(value as unknown as LearnDeck), cards: value.cards.filter(isCard) };

@@ -1,8 +1,14 @@
 // The missions calls to the maker's server, through the server client. A list that fails, answers
 // outside 200-299 or does not answer within the page's time limit fails the lists; join and leave
 // succeed only on a 2xx.
-import { isRecord, loadLimitSignal, serverAnswer } from "../shared";
+import { apiAnswer } from "../../api";
+import { reportDropped } from "../../logging";
+import { loadLimitSignal } from "../shared";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
+import { isRecord } from "../../decode";
+
+// A call that gets no answer at all fails like one the server refused.
+const answerOf = (path: string, init?: RequestInit) => apiAnswer(path, init).catch(reportDropped(`missions: ${path}`));
 
 function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
   if (!isRecord(answer)) return [];
@@ -15,8 +21,8 @@ function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
 
 /** The list, or null when the call failed. */
 async function listAt<T>(path: string, keys: readonly string[], signal?: AbortSignal): Promise<T[] | null> {
-  const { ok, answer } = await serverAnswer(path, { signal });
-  return ok ? listIn<T>(answer, keys) : null;
+  const reply = await answerOf(path, { signal });
+  return reply?.ok === true ? listIn<T>(reply.answer, keys) : null;
 }
 
 export const fetchGovernmentMissions = (signal?: AbortSignal) => listAt<Mission>("/missions/pelno/list", ["missions", "data"], signal);
@@ -46,8 +52,9 @@ export async function fetchMissionLists(signal: AbortSignal = loadLimitSignal())
 
 /** The mission, or null when the call failed or the answer holds none. */
 export async function fetchMission(id: string): Promise<Mission | null> {
-  const { ok, answer } = await serverAnswer(`/missions/pelno/detail/${encodeURIComponent(id)}`);
-  if (!ok || !isRecord(answer)) return null;
+  const reply = await answerOf(`/missions/pelno/detail/${encodeURIComponent(id)}`);
+  const answer = reply?.ok === true ? reply.answer : null;
+  if (!isRecord(answer)) return null;
   const mission = isRecord(answer.mission) ? answer.mission : isRecord(answer.data) ? answer.data : answer;
   return mission.id === undefined || mission.id === null ? null : (mission as unknown as Mission);
 }
@@ -55,8 +62,9 @@ export async function fetchMission(id: string): Promise<Mission | null> {
 export type ChangeOutcome = { ok: true } | { ok: false; message: string | null };
 
 async function changeEnrolment(id: string, method: "POST" | "DELETE"): Promise<ChangeOutcome> {
-  const { ok, answer } = await serverAnswer(`/missions/gov/${encodeURIComponent(id)}/join`, { method });
-  if (ok) return { ok: true };
+  const reply = await answerOf(`/missions/gov/${encodeURIComponent(id)}/join`, { method });
+  if (reply?.ok === true) return { ok: true };
+  const answer = reply?.answer;
   const message = isRecord(answer) && typeof answer.message === "string" && answer.message !== "" ? answer.message : null;
   return { ok: false, message };
 }

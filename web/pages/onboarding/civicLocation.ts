@@ -1,6 +1,6 @@
 // The stored location: country code, state name and city name, as the civic pages read it.
-import { isRecord } from "../shared";
 import { reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 
 export interface NamedPlace {
   isoCode: string;

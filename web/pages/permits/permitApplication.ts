@@ -1,7 +1,8 @@
 // A permit application as the server sends it, the stand-in one shown when the server takes an
 // application without returning it, and the answer of a permit check.
-import { isRecord, textOf, type JsonRecord } from "../shared";
+import { textOf } from "../shared";
 import type { PermitType } from "./permitTypes";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface PermitApplication {
   id: string;

@@ -1,7 +1,7 @@
 // The permits page's calls to the second backend.
 import { apiGet, apiPost } from "../../api";
-import { isRecord } from "../shared";
 import { applicationOf, applicationsOf, permitCheckOf, type PermitApplication, type PermitCheck } from "./permitApplication";
+import { isRecord } from "../../decode";
 
 export async function fetchApplications(signal?: AbortSignal): Promise<PermitApplication[]> {
   return applicationsOf(await apiGet<unknown>("/api/permits/applications", { signal }));

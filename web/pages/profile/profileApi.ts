@@ -1,11 +1,9 @@
 // The profile page's few server calls; none of them blocks the page or reports a failure.
-import { apiFetch } from "../../api";
+import { apiFetch, jsonRequest } from "../../api";
 import { reportDropped } from "../../logging";
 
 function send(method: string, path: string, body: object): void {
-  apiFetch(path, { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) }).catch(
-    reportDropped("profileApi: apiFetch"),
-  );
+  apiFetch(path, jsonRequest(method, body)).catch(reportDropped("profileApi: apiFetch"));
 }
 
 export function reportName(name: string): void {

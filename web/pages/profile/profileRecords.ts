@@ -1,6 +1,7 @@
 // The profile's records as the local store keeps them (JSON texts in the metadata table), read
 import { reportFailure } from "../../logging";
 // leniently: a missing or unreadable entry is empty, and fields this page does not know are kept.
+import { isRecord } from "../../decode";
 
 export interface Identity {
   name: string;
@@ -84,9 +85,6 @@ function parsed(text: string): unknown {
     return undefined;
   }
 }
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The entries of a stored list that have an id; anything else stored there is dropped. */
 export function entriesFrom<T extends Entry>(text: string): T[] {

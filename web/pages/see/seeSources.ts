@@ -1,5 +1,6 @@
 // What the See page can show the assistant, and how a failed start reads to the person.
 import { isNativeHost } from "../../native";
+import { isRecord } from "../../decode";
 
 export type SeeSource = "camera" | "screen";
 export type Facing = "environment" | "user";
@@ -31,7 +32,7 @@ export type StartErrorKey = "screenBlocked" | "cameraBlocked" | "noCamera" | "st
 
 export function startErrorKey(error: unknown, source: SeeSource): StartErrorKey {
   // Platform errors are DOMExceptions, which are not Errors in every engine: read them as records.
-  const record = typeof error === "object" && error !== null ? (error as { name?: unknown; message?: unknown }) : {};
+  const record = isRecord(error) ? error : {};
   const name = typeof record.name === "string" ? record.name : "";
   const message = (typeof record.message === "string" ? record.message : String(error)).toLowerCase();
   if (name === "NotAllowedError" || message.includes("permission") || message.includes("denied")) {

@@ -1,7 +1,7 @@
 // The server's description of a frame.
 import { ApiError, apiPost } from "../../api";
-import { isRecord } from "../shared";
 import type { VisionFrame } from "./visionFrame";
+import { isRecord } from "../../decode";
 
 export async function analyzeFrame(frame: VisionFrame, prompt: string): Promise<string> {
   const answer: unknown = await apiPost("/vision/analyze", { image: frame.base64, media_type: frame.mediaType, prompt });

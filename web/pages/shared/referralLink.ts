@@ -1,15 +1,14 @@
 // The person's referral link from the server: undefined while it loads, null when there is none
 // (signed out, a failed call, an answer without an address).
 import { useEffect, useState } from "react";
-import { apiFetch, getAccessToken } from "../../api";
+import { getAccessToken, apiAnswer } from "../../api";
 import { reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 
 async function fetchReferralLink(): Promise<string | null> {
   try {
-    const response = await apiFetch("/api/referral");
-    if (!response.ok) return null;
-    const answer: unknown = await response.json();
-    const url = typeof answer === "object" && answer !== null ? (answer as { url?: unknown }).url : undefined;
+    const { ok, answer } = await apiAnswer("/api/referral");
+    const url = ok && isRecord(answer) ? answer.url : undefined;
     return typeof url === "string" && url.trim() !== "" ? url : null;
   } catch (error) {
     reportFailure("referralLink: answer", error);

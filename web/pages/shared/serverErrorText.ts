@@ -2,8 +2,8 @@
 // "400: {…}" of the status and body, nor the engine's words for a network failure or an abort
 // ("Failed to fetch", "Fetch is aborted"). Null tells the caller to use its own words.
 import { ApiError } from "../../api";
-import { isRecord } from "./storedJson";
 import { parsedJson } from "../../parse";
+import { isRecord } from "../../decode";
 
 function answerError(body: string): string | null {
   // An error answer in plain text has no JSON message to pick.

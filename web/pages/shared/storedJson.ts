@@ -1,12 +1,7 @@
 // Lists and records kept as JSON text in the local store's metadata: a missing or damaged entry
 import { reportFailure } from "../../logging";
 // reads as nothing, so one bad write never breaks the page that reads it.
-
-export type JsonRecord = Record<string, unknown>;
-
-export function isRecord(value: unknown): value is JsonRecord {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
+import { isRecord, type JsonRecord } from "../../decode";
 
 export function parseJsonList(text: string): unknown[] {
   if (text === "") return [];

@@ -1,9 +1,9 @@
 // The sign-in page's calls to the maker's server, all through the server client, which adds the
 // bearer token when one is stored (so the add-phone step runs as the account just signed in).
-import { apiFetch, rawFetch } from "../../api";
+import { apiAnswer, jsonRequest, rawFetch, readAnswer, type ApiAnswer } from "../../api";
+import { isRecord, type JsonRecord } from "../../decode";
 import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
 import { ServerRefusal } from "./serverRefusal";
-import { reportFailure } from "../../logging";
 
 export interface TokenPair {
   accessToken: string;
@@ -15,28 +15,16 @@ export interface LinkSignIn extends TokenPair {
   hasName: unknown;
 }
 
-type Answer = Record<string, unknown>;
+type Answer = JsonRecord;
 
-async function answerOf(response: Response): Promise<Answer> {
-  try {
-    const parsed: unknown = await response.json();
-    return typeof parsed === "object" && parsed !== null ? (parsed as Answer) : {};
-  } catch (error) {
-    reportFailure("signInApi: answerOf", error);
-    return {};
-  }
-}
+const recordOf = (answer: unknown): Answer => (isRecord(answer) ? answer : {});
 
 // Success is the status alone: an empty or odd answer to a call whose answer is not read still succeeded.
 async function send(method: string, path: string, body?: object): Promise<Answer> {
-  const init: RequestInit =
-    body === undefined
-      ? { method }
-      : { method, headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) };
-  const response = await apiFetch(path, init);
-  const answer = await answerOf(response);
-  if (!response.ok) throw new ServerRefusal(response.status, typeof answer.error === "string" ? answer.error : undefined);
-  return answer;
+  const { ok, status, answer } = await apiAnswer(path, body === undefined ? { method } : jsonRequest(method, body));
+  const record = recordOf(answer);
+  if (!ok) throw new ServerRefusal(status, typeof record.error === "string" ? record.error : undefined);
+  return record;
 }
 
 // An answer that says yes but carries no tokens has not signed anyone in.
@@ -101,16 +89,16 @@ function accountLabelOf(answer: Answer): string | null {
   return null;
 }
 
-async function accountLabel(response: Response): Promise<string | null> {
-  return response.ok ? accountLabelOf(await answerOf(response)) : null;
+function accountLabel({ ok, answer }: ApiAnswer): string | null {
+  return ok ? accountLabelOf(recordOf(answer)) : null;
 }
 
 /** Who a session not yet kept on this device belongs to: its access token goes with this one call only. */
 export async function accountOfSession(accessToken: string): Promise<string | null> {
-  return accountLabel(await rawFetch("/api/user/me", { headers: { Authorization: `Bearer ${accessToken}` } }));
+  return accountLabel(await readAnswer(await rawFetch("/api/user/me", { headers: { Authorization: `Bearer ${accessToken}` } })));
 }
 
 /** Who is signed in on this device now. */
 export async function currentAccount(): Promise<string | null> {
-  return accountLabel(await apiFetch("/api/user/me"));
+  return accountLabel(await apiAnswer("/api/user/me"));
 }

@@ -1,5 +1,6 @@
 // The staff console's calls to the maker's wallet ledger; amounts travel in micro-units.
 import { apiGet, apiPost } from "../../api";
+import { isRecord } from "../../decode";
 import { ledgerTransactionsOf, ledgerWalletOf, phoneLookupOf, type LedgerTransaction, type LedgerWallet, type PhoneLookup } from "./ledgerRecords";
 
 export async function fetchLedgerWallet(): Promise<LedgerWallet> {
@@ -31,7 +32,7 @@ export interface CashOutAnswer {
 export async function cashOut(amountMicro: number, bankName: string | null, bankAccount: string): Promise<CashOutAnswer> {
   const body = { amount_usdc: amountMicro, ...(bankName ? { bank_name: bankName } : {}), bank_account: bankAccount };
   const answer = await apiPost<unknown>("/wallet/withdraw", body);
-  const record = typeof answer === "object" && answer !== null ? (answer as Record<string, unknown>) : {};
+  const record = isRecord(answer) ? answer : {};
   return { rail: typeof record.rail === "string" ? record.rail : "", eta: typeof record.eta === "string" ? record.eta : "" };
 }
 

@@ -1,6 +1,7 @@
 // The ledger's answers read into the console's shapes.
-import { isRecord, textOf } from "../shared";
+import { textOf } from "../shared";
 import { rateOf } from "./ledgerMoney";
+import { isRecord } from "../../decode";
 
 export interface LedgerWallet {
   userId: string;

@@ -1,6 +1,6 @@
 // What the wallet makes of a scanned code: a person to connect with, a payee's address, or a verifier's answer.
-import { isRecord } from "../shared";
 import { parsedJson } from "../../parse";
+import { isRecord } from "../../decode";
 
 export interface ScannedContact {
   name: string;

@@ -1,6 +1,6 @@
 // The wallet pages' calls to the main server.
 import { apiDelete, apiGet, apiPost } from "../../api";
-import { isRecord, textOf } from "../shared";
+import { textOf } from "../shared";
 import {
   connectionOf,
   connectionsOf,
@@ -14,6 +14,7 @@ import {
 } from "./walletRecords";
 import type { ScannedContact } from "./scannedText";
 import { parsedUrl } from "../../parse";
+import { isRecord } from "../../decode";
 
 export async function provisionWallet(signal?: AbortSignal): Promise<WalletProvision> {
   return provisionOf(await apiPost<unknown>("/api/wallet/circle/provision", undefined, { signal }));

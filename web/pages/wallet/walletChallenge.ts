@@ -4,6 +4,7 @@ import { sdkLoadFailed, type WalletSdkClass } from "./walletSdk";
 import type { WalletProvision, WalletSession } from "./walletRecords";
 import { walletStateOf } from "./walletState";
 import { reportDropped } from "../../logging";
+import { isRecord } from "../../decode";
 
 export const challengeIncomplete = "Wallet setup didn't complete";
 export const missingFields = "Wallet challenge is missing required fields";
@@ -15,8 +16,8 @@ function sessionOf(answer: Partial<WalletSession>): WalletSession | null {
 
 function messageOf(error: unknown): string {
   if (error instanceof Error) return error.message || challengeIncomplete;
-  if (typeof error === "object" && error !== null && typeof (error as { message?: unknown }).message === "string") {
-    return (error as { message: string }).message || challengeIncomplete;
+  if (isRecord(error) && typeof error.message === "string") {
+    return error.message || challengeIncomplete;
   }
   return typeof error === "string" && error !== "" ? error : challengeIncomplete;
 }

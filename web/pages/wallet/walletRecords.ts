@@ -1,5 +1,6 @@
 // The wallet server's answers read into the page's shapes; a field of the wrong type reads as absent.
-import { isRecord, textOf, type JsonRecord } from "../shared";
+import { textOf } from "../shared";
+import { isRecord, type JsonRecord } from "../../decode";
 
 export interface WalletSession {
   challengeId: string;

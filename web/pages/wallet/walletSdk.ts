@@ -4,6 +4,7 @@
 import { hostSettings } from "../../native";
 import { reportDropped } from "../../logging";
 import { parsedUrl } from "../../parse";
+import { isRecord } from "../../decode";
 
 export type ChallengeCallback = (error?: unknown, result?: unknown) => void;
 
@@ -38,11 +39,11 @@ const isClass = (value: unknown): value is WalletSdkClass => typeof value === "f
 
 /** The module's `W3SSdk`, else its default export's, else the default export itself. */
 export function walletClassOf(module: unknown): WalletSdkClass | null {
-  if (typeof module !== "object" || module === null) return null;
-  const named = (module as { W3SSdk?: unknown }).W3SSdk;
+  if (!isRecord(module)) return null;
+  const named = module.W3SSdk;
   if (isClass(named)) return named;
-  const fallback = (module as { default?: unknown }).default;
-  const nested = typeof fallback === "object" && fallback !== null ? (fallback as { W3SSdk?: unknown }).W3SSdk : undefined;
+  const fallback = module.default;
+  const nested = isRecord(fallback) ? fallback.W3SSdk : undefined;
   if (isClass(nested)) return nested;
   return isClass(fallback) ? fallback : null;
 }

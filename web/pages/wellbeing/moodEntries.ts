@@ -1,5 +1,6 @@
 // The journal's entries as kept in the local store: read leniently, always newest first.
-import { isRecord, parseJsonList } from "../shared";
+import { parseJsonList } from "../shared";
+import { isRecord } from "../../decode";
 
 export const kJournalKey = "wellbeing_entries";
 

@@ -1,6 +1,6 @@
 // Transcribing an utterance signed in or out, across a refused or renewed token, signing out for good.
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { storeTokens } from "../../api";
+import { storeTokens, type ApiAnswer } from "../../api";
 import { type FakeRequest, reply, testBases, testClient } from "../../test/fakeServer";
 import { transcribe } from "./transcribe";
 import type { TranscribeRequest } from "./transcribeRequest";
@@ -20,7 +20,7 @@ beforeEach(() => {
   vi.spyOn(console, "warn").mockImplementation(() => undefined);
 });
 
-const text = async (answer: Response) => ((await answer.json()) as { text?: string }).text;
+const text = (result: ApiAnswer) => (result.answer as { text?: string }).text;
 
 describe("transcribe", () => {
   it.each<[string, () => void, (request: FakeRequest) => Response, string[], string | undefined, boolean]>([
@@ -66,9 +66,9 @@ describe("transcribe", () => {
   ])("%s", async (_case, arrange, answer, urls, heard, staysSignedIn) => {
     arrange();
     const { client, sent } = testClient(answer);
-    const result = await transcribe(request, client.apiFetch);
+    const result = await transcribe(request, client.apiAnswer);
     expect(sent.map((each) => each.url)).toEqual(urls);
-    expect(heard === undefined ? result.status : await text(result)).toBe(heard ?? 401);
+    expect(heard === undefined ? result.status : text(result)).toBe(heard ?? 401);
     expect(localStorage.getItem("quvo_token") !== null).toBe(staysSignedIn);
   });
 
@@ -78,7 +78,7 @@ describe("transcribe", () => {
     const storage = vi.fn();
     window.addEventListener("storage", storage);
     const { client } = testClient((sent) => (sent.url === signedOut ? reply({ text: "" }) : new Response("", { status: 401 })));
-    await transcribe(request, client.apiFetch);
+    await transcribe(request, client.apiAnswer);
     window.removeEventListener("storage", storage);
     expect(["quvo_token", "quvo_refresh_token", "pelno_token"].map((key) => localStorage.getItem(key))).toEqual([null, null, null]);
     expect(storage).toHaveBeenCalled();
@@ -87,7 +87,7 @@ describe("transcribe", () => {
   it("sends the body and its type unchanged, also on the retry", async () => {
     localStorage.setItem("quvo_token", "stale");
     const { client, sent } = testClient((each) => (each.url === signedOut ? reply({}) : new Response("", { status: 401 })));
-    await transcribe(request, client.apiFetch);
+    await transcribe(request, client.apiAnswer);
     expect(sent.map((each) => [each.method, each.contentType, each.body])).toEqual([
       ["POST", "audio/webm;codecs=opus", request.body],
       ["POST", "audio/webm;codecs=opus", request.body],

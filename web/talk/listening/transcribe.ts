@@ -1,6 +1,6 @@
 // Sends one utterance to the server's transcription; a token the server still refuses signs the page out
 // and the utterance goes to the signed-out endpoint instead.
-import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../../api";
+import { clearTokens, getAccessToken, apiAnswer as defaultApiAnswer, type ApiAnswer, type ApiAnswerCall } from "../../api";
 import type { TranscribeRequest } from "./transcribeRequest";
 import { reportFailure } from "../../logging";
 
@@ -8,10 +8,10 @@ const kSignedInPath = "/api/transcribe";
 const kSignedOutPath = "/api/transcribe-free";
 
 /** The last answer, whatever its status; the caller reads `text` from its JSON. */
-export async function transcribe(request: TranscribeRequest, apiFetch: FetchLike = defaultApiFetch): Promise<Response> {
+export async function transcribe(request: TranscribeRequest, apiAnswer: ApiAnswerCall = defaultApiAnswer): Promise<ApiAnswer> {
   const path = getAccessToken() === null ? kSignedOutPath : kSignedInPath;
   performance.mark("quvo:transcribe-sent");
-  const answer = await apiFetch(path, request);
+  const answer = await apiAnswer(path, request);
   console.info("[talk] stt", path, answer.status);
   if (answer.status !== 401) return answer;
   console.warn("[talk] stt 401 — clearing token, retrying /api/transcribe-free");
@@ -21,7 +21,7 @@ export async function transcribe(request: TranscribeRequest, apiFetch: FetchLike
     reportFailure("transcribe: transcribe", error);
     // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
   }
-  const free = await apiFetch(kSignedOutPath, request);
+  const free = await apiAnswer(kSignedOutPath, request);
   console.info("[talk] stt(free)", free.status);
   return free;
 }

@@ -1,9 +1,10 @@
 // One meeting capture of the desktop shell at a time, and the transcript it leaves on the page. A
 // capture owns its two event listeners from before the shell starts it until its last words arrive.
-import { apiFetch } from "../../api";
+import { apiAnswer } from "../../api";
 import { bestEffort, reportFailure } from "../../logging";
 import { meeting, type MeetingTranscript, type TranscriptSegment, type Unlisten } from "../../native";
 import { isDesktopNativeHost } from "../../platform";
+import { isRecord } from "../../decode";
 import { isScreenRecordingRefusal, transcriptOf, withSegment } from "./meetingTranscript";
 import type { Timers } from "../timers";
 
@@ -38,9 +39,8 @@ function failureText(failure: unknown): string {
 /** The recognizer key the shell is handed; empty when the server gives none. */
 async function recognizerKey(): Promise<string> {
   try {
-    const answer = await apiFetch("/stt-key");
-    if (!answer.ok) return "";
-    const { key } = (await answer.json()) as { key?: unknown };
+    const { ok, answer } = await apiAnswer("/stt-key");
+    const key = ok && isRecord(answer) ? answer.key : undefined;
     return typeof key === "string" ? key : "";
   } catch (error) {
     reportFailure("meetingCapture: recognizerKey", error);

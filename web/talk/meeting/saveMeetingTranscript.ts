@@ -2,6 +2,7 @@
 // transcript itself under a dated title when the notes cannot be had.
 import { apiPost } from "../../api";
 import type { Conversation } from "../turn";
+import { isRecord } from "../../decode";
 import { wordCount } from "./meetingTranscript";
 import { savedDocumentId } from "../turn";
 import { reportDropped, reportFailure } from "../../logging";
@@ -12,8 +13,8 @@ interface MeetingNotes {
 }
 
 function notesOf(answer: unknown): MeetingNotes | null {
-  if (typeof answer !== "object" || answer === null) return null;
-  const { combined, title } = answer as Record<string, unknown>;
+  if (!isRecord(answer)) return null;
+  const { combined, title } = answer;
   return typeof combined === "string" && typeof title === "string" ? { combined, title } : null;
 }
 

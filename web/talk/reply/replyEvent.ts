@@ -1,5 +1,6 @@
 // One event of the reply stream, as the page relies on it: only members of the right type count.
 import { reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
 
 export const kEndOfReply = "[DONE]";
 
@@ -29,8 +30,8 @@ function stringOr<T>(value: unknown, fallback: T): string | T {
 function profileUpdatesOf(value: unknown): ProfileUpdate[] | undefined {
   if (!Array.isArray(value)) return undefined;
   return value.flatMap((item: unknown) => {
-    if (typeof item !== "object" || item === null) return [];
-    const { key, value: fact } = item as Record<string, unknown>;
+    if (!isRecord(item)) return [];
+    const { key, value: fact } = item;
     return typeof key === "string" ? [{ key, value: fact }] : [];
   });
 }
@@ -44,8 +45,8 @@ export function parseReplyEvent(payload: string): ReplyEvent | null {
     reportFailure("replyEvent: parseReplyEvent", error);
     return null;
   }
-  if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
-  const raw = parsed as Record<string, unknown>;
+  if (!isRecord(parsed)) return null;
+  const raw = parsed;
   const action = stringOr(raw.action, undefined);
   return {
     text: stringOr(raw.text, undefined),

@@ -22,18 +22,18 @@ describe("fetchShapePositions", () => {
       }
       return reply({ name: "rocket", positions: [4, 5, 6] });
     });
-    expect(await fetchShapePositions("rocket", catalog, client.apiFetch)).toEqual(positions);
+    expect(await fetchShapePositions("rocket", catalog, client.apiAnswer)).toEqual(positions);
     expect(sent.map((request) => (request.url.includes("/catalog") ? "catalog" : "generate"))).toEqual(asked);
   });
 
   it("encodes the name and gives null when nothing answers with points", async () => {
     const { client, sent } = testClient(() => new Response("down", { status: 503 }));
-    expect(await fetchShapePositions("a b&c", [], client.apiFetch)).toBeNull();
+    expect(await fetchShapePositions("a b&c", [], client.apiAnswer)).toBeNull();
     expect(sent.map((request) => request.url)).toEqual([generateUrl("a b&c")]);
   });
 
   it("gives null when the network fails", async () => {
     const { client } = testClient(() => Promise.reject(new TypeError("Failed to fetch")));
-    expect(await fetchShapePositions("rocket", [{ name: "rocket" }], client.apiFetch)).toBeNull();
+    expect(await fetchShapePositions("rocket", [{ name: "rocket" }], client.apiAnswer)).toBeNull();
   });
 });

@@ -1,21 +1,20 @@
 // The points of a generated shape from the server: from its catalogue when the shape is listed there,
 // else made for the name.
-import { apiFetch as defaultApiFetch, type FetchLike } from "../../api";
+import { apiAnswer as defaultApiAnswer, type ApiAnswerCall } from "../../api";
+import { isRecord } from "../../decode";
 import { isPositions } from "./shapeCache";
 import { reportFailure } from "../../logging";
 
 function isListed(catalog: readonly unknown[], name: string): boolean {
   return catalog.some(
-    (entry) => typeof entry === "object" && entry !== null && (entry as { name?: unknown }).name === name,
+    (entry) => isRecord(entry) && entry.name === name,
   );
 }
 
-async function positionsAt(path: string, apiFetch: FetchLike): Promise<number[] | null> {
+async function positionsAt(path: string, apiAnswer: ApiAnswerCall): Promise<number[] | null> {
   try {
-    const answer = await apiFetch(path);
-    if (!answer.ok) return null;
-    const body: unknown = await answer.json();
-    const positions = typeof body === "object" && body !== null ? (body as { positions?: unknown }).positions : null;
+    const { ok, answer } = await apiAnswer(path);
+    const positions = ok && isRecord(answer) ? answer.positions : null;
     return isPositions(positions) ? positions : null;
   } catch (error) {
     reportFailure("shapeFetch: positionsAt", error);
@@ -27,9 +26,9 @@ async function positionsAt(path: string, apiFetch: FetchLike): Promise<number[] 
 export async function fetchShapePositions(
   name: string,
   catalog: readonly unknown[],
-  apiFetch: FetchLike = defaultApiFetch,
+  apiAnswer: ApiAnswerCall = defaultApiAnswer,
 ): Promise<number[] | null> {
   const query = `?name=${encodeURIComponent(name)}`;
-  const listed = isListed(catalog, name) ? await positionsAt(`/api/shapes/catalog${query}`, apiFetch) : null;
-  return listed ?? positionsAt(`/api/shapes/generate${query}`, apiFetch);
+  const listed = isListed(catalog, name) ? await positionsAt(`/api/shapes/catalog${query}`, apiAnswer) : null;
+  return listed ?? positionsAt(`/api/shapes/generate${query}`, apiAnswer);
 }

@@ -1,5 +1,5 @@
 // The server's audio for one piece of speech, used wherever the system voice is not.
-import { apiFetch as defaultApiFetch, getAccessToken, type FetchLike } from "../../api";
+import { apiFetch as defaultApiFetch, getAccessToken, type FetchLike, jsonRequest } from "../../api";
 import { browserTimers, type Timers } from "../timers";
 
 /** A request that has not answered by then is given up and its piece skipped, so a turn cannot hang. */
@@ -25,12 +25,10 @@ export async function fetchSpeech(
     limitMs,
   );
   try {
-    const answer = await apiFetch(path, {
-      method: "POST",
-      headers: { "Content-Type": "application/json" },
-      body: JSON.stringify({ text, languageTag }),
-      signal: signal ? AbortSignal.any([signal, limit.signal]) : limit.signal,
-    });
+    const answer = await apiFetch(
+      path,
+      jsonRequest("POST", { text, languageTag }, { signal: signal ? AbortSignal.any([signal, limit.signal]) : limit.signal }),
+    );
     if (!answer.ok) {
       console.warn(`[tts] fetch failed — ${answer.status}`);
       return null;

@@ -3,6 +3,7 @@
 // and the user's voice emotion. Lives as long as the page.
 import { apiGet, getAccessToken } from "../../api";
 import { localStore, readShapeCatalog, refreshShapeCatalog, type Turn } from "../../memory";
+import { isRecord } from "../../decode";
 import { DesktopContext, type ReadDataAccess } from "./desktopContext";
 import type { ChatMessage, DocumentTitle, FileContext, ImageAttachment } from "./talkRequest";
 import type { VoiceEmotion } from "../listening";
@@ -19,7 +20,7 @@ export function messagesOf(turns: readonly Turn[]): ChatMessage[] {
 }
 
 function isDocumentTitle(value: unknown): value is DocumentTitle {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
+  return isRecord(value);
 }
 
 export class Conversation {

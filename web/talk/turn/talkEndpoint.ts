@@ -1,7 +1,7 @@
 // Where a talk request goes and how it gets there: the signed-in or the signed-out endpoint, the
 // provider the mode names, a token the server still refuses falling back to the signed-out endpoint,
 // and a limit on the wait for the answer's headers.
-import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike } from "../../api";
+import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike, jsonRequest } from "../../api";
 import { browserTimers, type Timers } from "../timers";
 import type { TalkRequest } from "./talkRequest";
 import { reportFailure } from "../../logging";
@@ -46,7 +46,6 @@ export async function sendTalkRequest(
   route: TalkRoute,
   { abort, apiFetch = defaultApiFetch, timers = browserTimers, headersLimitMs = kHeadersLimitMs }: SendTalkOptions,
 ): Promise<TalkAnswer> {
-  const body = JSON.stringify(request);
   let stalledAt: string | null = null;
   const post = async (endpoint: string): Promise<Response> => {
     const limit = timers.setTimeout(() => {
@@ -55,12 +54,7 @@ export async function sendTalkRequest(
       abort.abort();
     }, headersLimitMs);
     try {
-      return await apiFetch(endpoint, {
-        method: "POST",
-        headers: { "Content-Type": "application/json" },
-        body,
-        signal: abort.signal,
-      });
+      return await apiFetch(endpoint, jsonRequest("POST", request, { signal: abort.signal }));
     } finally {
       timers.clearTimeout(limit);
     }

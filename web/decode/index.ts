@@ -1,0 +1,2 @@
+// Reading values of unknown shape that come from outside the page's code.
+export { isRecord, type JsonRecord } from "./isRecord";
