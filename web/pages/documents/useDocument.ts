@@ -1,6 +1,6 @@
 // The detail page's document, read once signed in.
-import { useEffect, useState } from "react";
 import { useHasAuthToken } from "../../api";
+import { useLoad } from "../shared";
 import { documentSources } from "./documentSources";
 import { loadDocument, type DocumentLoad } from "./loadDocument";
 
@@ -8,21 +8,8 @@ export type DocumentState = { kind: "signedOut" } | { kind: "loading" } | Docume
 
 export function useDocument(id: string): DocumentState {
   const signedIn = useHasAuthToken();
-  const [state, setState] = useState<DocumentState>({ kind: "loading" });
-  useEffect(() => {
-    if (!signedIn) return;
-    let current = true;
-    setState({ kind: "loading" });
-    loadDocument(id, documentSources)
-      .then((loaded) => {
-        if (current) setState(loaded);
-      })
-      .catch(() => {
-        if (current) setState({ kind: "failed" });
-      });
-    return () => {
-      current = false;
-    };
-  }, [id, signedIn]);
-  return signedIn ? state : { kind: "signedOut" };
+  const { load } = useLoad(signedIn ? () => loadDocument(id, documentSources) : null, [id, signedIn]);
+  if (!signedIn) return { kind: "signedOut" };
+  if (load.kind === "ready") return load.value;
+  return load.kind === "loading" ? load : { kind: "failed" };
 }
