@@ -136,4 +136,17 @@ describe("useLoad", () => {
     rerender({ id: "b" });
     await waitFor(() => expect(result.current.load).toEqual({ kind: "ready", value: "value of b" }));
   });
+
+  it("shows a value made another way over a failure, and drops the answer it replaced", async () => {
+    const { fetcher, at } = manualFetcher<string>();
+    const { result } = renderHook(() => useLoad(fetcher, []));
+    await settle(() => at(0).reject(new Error("down")));
+    act(() => result.current.show("made"));
+    expect(result.current.load).toEqual({ kind: "ready", value: "made" });
+    act(() => result.current.reload());
+    act(() => result.current.show("made again"));
+    expect(at(1).signal.aborted).toBe(true);
+    await settle(() => at(1).resolve("stale"));
+    expect(result.current.load).toEqual({ kind: "ready", value: "made again" });
+  });
 });

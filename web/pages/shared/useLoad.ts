@@ -13,6 +13,8 @@ export interface LoadBindings<T> {
   reload: () => void;
   /** Changes the shown value in place (a row added here); before the value arrives it changes nothing. */
   update: (change: (value: T) => T) => void;
+  /** Shows a value got another way (made on request), in place of any answer still on its way. */
+  show: (value: T) => void;
 }
 
 const kLoading = { kind: "loading" } as const;
@@ -26,6 +28,7 @@ export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList): Lo
   const [load, setLoad] = useState<Load<T>>(kLoading);
   const [round, setRound] = useState(0);
   const lastRound = useRef(round);
+  const inFlight = useRef<AbortController | null>(null);
 
   useEffect(() => {
     // A value read for other inputs must not stand in for this one's; a reload keeps what is shown.
@@ -33,6 +36,7 @@ export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList): Lo
     lastRound.current = round;
     if (fetcher === null) return;
     const abort = new AbortController();
+    inFlight.current = abort;
     fetcher(abort.signal)
       .then((value) => {
         if (!abort.signal.aborted) setLoad({ kind: "ready", value });
@@ -54,5 +58,10 @@ export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList): Lo
     setLoad((current) => (current.kind === "ready" ? { kind: "ready", value: change(current.value) } : current));
   }, []);
 
-  return { load, reload, update };
+  const show = useCallback((value: T) => {
+    inFlight.current?.abort();
+    setLoad({ kind: "ready", value });
+  }, []);
+
+  return { load, reload, update, show };
 }
