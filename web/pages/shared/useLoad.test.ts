@@ -1,7 +1,8 @@
 // The page-loading hook: which answer counts, what a failure and a reload read as.
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { useLoad, type Fetcher } from "./useLoad";
+import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
+import { loadedOr, useLoad, type Fetcher } from "./useLoad";
 
 interface Pending<T> {
   signal: AbortSignal;
@@ -148,5 +149,44 @@ describe("useLoad", () => {
     expect(at(1).signal.aborted).toBe(true);
     await settle(() => at(1).resolve("stale"));
     expect(result.current.load).toEqual({ kind: "ready", value: "made again" });
+  });
+
+  it("reports a failure it was asked to report, and never a late one", async () => {
+    const reports: [string, unknown][] = [];
+    const previous: DroppedFailureSink = reportDroppedFailuresTo((what, error) => reports.push([what, error]));
+    try {
+      const { fetcher, at } = manualFetcher<string>();
+      const { rerender } = renderHook(({ id }) => useLoad(fetcher, [id], "reading the journal"), { initialProps: { id: "a" } });
+      rerender({ id: "b" });
+      const failure = new Error("disk");
+      await settle(() => at(0).reject(new Error("late")));
+      await settle(() => at(1).reject(failure));
+      expect(reports).toEqual([["reading the journal", failure]]);
+    } finally {
+      reportDroppedFailuresTo(previous);
+    }
+  });
+
+  it("reports nothing for a failure the page shows", async () => {
+    const reports: string[] = [];
+    const previous = reportDroppedFailuresTo((what) => reports.push(what));
+    try {
+      const { fetcher, at } = manualFetcher<string>();
+      renderHook(() => useLoad(fetcher, []));
+      await settle(() => at(0).reject(new Error("down")));
+      expect(reports).toEqual([]);
+    } finally {
+      reportDroppedFailuresTo(previous);
+    }
+  });
+});
+
+describe("loadedOr", () => {
+  it.each([
+    ["loading", { kind: "loading" } as const, "fallback"],
+    ["failed", { kind: "failed", error: "down" } as const, "fallback"],
+    ["ready", { kind: "ready", value: "value" } as const, "value"],
+  ])("gives the fallback unless ready (%s)", (_case, load, expected) => {
+    expect(loadedOr<string>(load, "fallback")).toBe(expected);
   });
 });

@@ -1,6 +1,7 @@
 // How a page's data arrives: loading, then its value or why it failed. Only the answer to the latest
 // request counts: a change of inputs or an unmount aborts the request in flight and drops its answer.
 import { useCallback, useEffect, useRef, useState, type DependencyList } from "react";
+import { reportDropped } from "../../logging";
 
 export type Load<T> = { kind: "loading" } | { kind: "ready"; value: T } | { kind: "failed"; error: string };
 
@@ -23,8 +24,17 @@ function messageOf(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
-/** `fetcher` null means there is nothing to load yet (signed out): the state stays loading. */
-export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList): LoadBindings<T> {
+/** The value once loaded, else `fallback`: for a page that reads "not yet" and "failed" as that value. */
+export function loadedOr<T>(load: Load<T>, fallback: T): T {
+  return load.kind === "ready" ? load.value : fallback;
+}
+
+/**
+ * `fetcher` null means there is nothing to load yet (signed out): the state stays loading. A page that
+ * shows a failure as a fallback value names the load in `failureReport`, so the failure still leaves a
+ * trace in the page's log.
+ */
+export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList, failureReport?: string): LoadBindings<T> {
   const [load, setLoad] = useState<Load<T>>(kLoading);
   const [round, setRound] = useState(0);
   const lastRound = useRef(round);
@@ -42,7 +52,9 @@ export function useLoad<T>(fetcher: Fetcher<T> | null, deps: DependencyList): Lo
         if (!abort.signal.aborted) setLoad({ kind: "ready", value });
       })
       .catch((error: unknown) => {
-        if (!abort.signal.aborted) setLoad({ kind: "failed", error: messageOf(error) });
+        if (abort.signal.aborted) return;
+        if (failureReport !== undefined) reportDropped(failureReport)(error);
+        setLoad({ kind: "failed", error: messageOf(error) });
       });
     return () => abort.abort();
     // The caller's deps decide when to ask again; the fetcher is a fresh closure on every render.
