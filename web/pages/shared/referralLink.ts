@@ -1,7 +1,7 @@
 // The person's referral link from the server: undefined while it loads, null when there is none
 // (signed out, a failed call, an answer without an address).
-import { useEffect, useState } from "react";
 import { apiFetch, getAccessToken } from "../../api";
+import { useLoad } from "./useLoad";
 
 async function fetchReferralLink(): Promise<string | null> {
   try {
@@ -16,16 +16,8 @@ async function fetchReferralLink(): Promise<string | null> {
 }
 
 export function useReferralLink(): string | null | undefined {
-  const [link, setLink] = useState<string | null | undefined>(() => (getAccessToken() === null ? null : undefined));
-  useEffect(() => {
-    if (getAccessToken() === null) return;
-    let isCurrent = true;
-    fetchReferralLink()
-      .then((url) => isCurrent && setLink(url))
-      .catch(() => isCurrent && setLink(null));
-    return () => {
-      isCurrent = false;
-    };
-  }, []);
-  return link;
+  const signedIn = getAccessToken() !== null;
+  const { load } = useLoad(signedIn ? fetchReferralLink : null, [signedIn]);
+  if (!signedIn || load.kind === "failed") return null;
+  return load.kind === "ready" ? load.value : undefined;
 }
