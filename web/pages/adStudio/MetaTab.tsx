@@ -1,7 +1,7 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useLocale, useTranslator } from "../../i18n";
-import { bestEffort } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 import { studioJson } from "./adStudioApi";
 import { money, readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
 
@@ -47,26 +47,18 @@ export function MetaTab() {
   const t = useTranslator("rankingsPanel");
   const locale = useLocale();
   const [preset, setPreset] = useState<string>("last_7d");
-  const [summary, setSummary] = useState<MetaSummary | null>(null);
-  const [refreshCount, setRefreshCount] = useState(0);
+  const [isRefreshed, setRefreshed] = useState(false);
 
-  useEffect(() => {
-    let current = true;
-    const load = async () => {
-      const query = `?datePreset=${preset}${refreshCount > 0 ? "&refresh=true" : ""}`;
-      let next: MetaSummary;
-      try {
-        next = readMetaSummary(await studioJson(`/meta/summary${query}`));
-      } catch {
-        next = { configured: false, message: t("meta.unavailable") };
-      }
-      if (current) setSummary(next);
-    };
-    bestEffort(load(), "loading the paid summary");
-    return () => {
-      current = false;
-    };
-  }, [preset, refreshCount, t]);
+  // A refresh keeps the shown figures until the fresh ones arrive.
+  const { load, reload } = useLoad(async (): Promise<MetaSummary> => {
+    const query = `?datePreset=${preset}${isRefreshed ? "&refresh=true" : ""}`;
+    try {
+      return readMetaSummary(await studioJson(`/meta/summary${query}`));
+    } catch {
+      return { configured: false, message: t("meta.unavailable") };
+    }
+  }, [preset, t]);
+  const summary = loadedOr(load, null);
 
   return (
     <section className="flex flex-col gap-4">
@@ -83,7 +75,10 @@ export function MetaTab() {
             {t(`meta.presets.${option.key}`)}
           </button>
         ))}
-        <button type="button" onClick={() => setRefreshCount((count) => count + 1)} className="rounded-full bg-white/10 px-3 py-1 text-xs">
+        <button type="button" onClick={() => {
+            setRefreshed(true);
+            reload();
+          }} className="rounded-full bg-white/10 px-3 py-1 text-xs">
           {t("refresh")}
         </button>
       </div>
