@@ -71,7 +71,7 @@ export default function AccountPage() {
         {load.kind === "loading" ? (
           <p className="text-sm text-zinc-500">{t("loading")}</p>
         ) : (
-          <AccountSections records={load.records ?? unreachable} isReachable={load.records !== null} />
+          <AccountSections records={load.kind === "ready" ? load.value : unreachable} isReachable={load.kind === "ready"} />
         )}
       </div>
     </main>

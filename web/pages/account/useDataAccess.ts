@@ -1,26 +1,16 @@
 // The context sources the assistant may read, read once; each switch moves at once and a failed
 // write is ignored.
-import { useEffect, useState } from "react";
 import { localStore, type DataAccess, type DataAccessKind } from "../../memory";
 import { reportDropped } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 
 const allOn: DataAccess = { calendar: true, reminders: true, email: true, clipboard: true, screen: true };
 
 export function useDataAccess(isShown: boolean) {
-  const [access, setAccess] = useState<DataAccess>(allOn);
-  useEffect(() => {
-    if (!isShown) return;
-    let isCurrent = true;
-    localStore
-      .getDataAccess()
-      .then((stored) => isCurrent && setAccess(stored))
-      .catch(reportDropped("useDataAccess: getDataAccess"));
-    return () => {
-      isCurrent = false;
-    };
-  }, [isShown]);
+  const { load, show } = useLoad(isShown ? () => localStore.getDataAccess() : null, [isShown], "useDataAccess: getDataAccess");
+  const access = loadedOr(load, allOn);
   const toggle = (kind: DataAccessKind, on: boolean) => {
-    setAccess((current) => ({ ...current, [kind]: on }));
+    show({ ...access, [kind]: on });
     localStore.setDataAccess(kind, on).catch(reportDropped("useDataAccess: setDataAccess"));
   };
   return { access, toggle };

@@ -1,7 +1,8 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useLocale, useTranslator } from "../../i18n";
-import { bestEffort, reportFailure } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
+import { reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
 import { money, readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
 
@@ -47,27 +48,19 @@ export function MetaTab() {
   const t = useTranslator("rankingsPanel");
   const locale = useLocale();
   const [preset, setPreset] = useState<string>("last_7d");
-  const [summary, setSummary] = useState<MetaSummary | null>(null);
-  const [refreshCount, setRefreshCount] = useState(0);
+  const [isRefreshed, setRefreshed] = useState(false);
 
-  useEffect(() => {
-    let current = true;
-    const load = async () => {
-      const query = `?datePreset=${preset}${refreshCount > 0 ? "&refresh=true" : ""}`;
-      let next: MetaSummary;
-      try {
-        next = readMetaSummary(await studioJson(`/meta/summary${query}`));
-      } catch (error) {
-        reportFailure("MetaTab: load", error);
-        next = { configured: false, message: t("meta.unavailable") };
-      }
-      if (current) setSummary(next);
-    };
-    bestEffort(load(), "loading the paid summary");
-    return () => {
-      current = false;
-    };
-  }, [preset, refreshCount, t]);
+  // A refresh keeps the shown figures until the fresh ones arrive.
+  const { load, reload } = useLoad(async (): Promise<MetaSummary> => {
+    const query = `?datePreset=${preset}${isRefreshed ? "&refresh=true" : ""}`;
+    try {
+      return readMetaSummary(await studioJson(`/meta/summary${query}`));
+    } catch (error) {
+      reportFailure("MetaTab: load", error);
+      return { configured: false, message: t("meta.unavailable") };
+    }
+  }, [preset, t]);
+  const summary = loadedOr(load, null);
 
   return (
     <section className="flex flex-col gap-4">
@@ -84,7 +77,10 @@ export function MetaTab() {
             {t(`meta.presets.${option.key}`)}
           </button>
         ))}
-        <button type="button" onClick={() => setRefreshCount((count) => count + 1)} className="rounded-full bg-white/10 px-3 py-1 text-xs">
+        <button type="button" onClick={() => {
+            setRefreshed(true);
+            reload();
+          }} className="rounded-full bg-white/10 px-3 py-1 text-xs">
           {t("refresh")}
         </button>
       </div>

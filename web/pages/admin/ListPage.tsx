@@ -1,15 +1,14 @@
 // The frame of the three list dashboards: heading with count, the page's reload timer, and the
 // loading, failure and empty states around the table.
 import type { ReactNode } from "react";
-import { ReloadTimer } from "../shared";
+import { ReloadTimer, type Load } from "../shared";
 import { AdminHeading } from "./AdminHeading";
 import { EmptyPanel, ErrorPanel, LoadingRows } from "./LoadPanels";
-import type { AdminLoad } from "./useAdminData";
 
 export interface ListPageProps<T> {
   title: string;
   note?: string;
-  load: AdminLoad<T[]>;
+  load: Load<T[]>;
   reloadMs: number;
   empty: string;
   failed: string;

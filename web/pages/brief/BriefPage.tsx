@@ -47,9 +47,21 @@ function ShownBrief({ brief, generating, generate, t }: { brief: Brief; generati
   );
 }
 
+function NoBrief({ generating, generate, t }: { generating: boolean; generate: () => void; t: Translator }) {
+  return (
+    <PageColumn>
+      <EmptyState
+        title={t("emptyTitle")}
+        description={t("emptyDescription")}
+        action={{ label: generating ? t("generating") : t("generate"), onClick: generate }}
+      />
+    </PageColumn>
+  );
+}
+
 export default function BriefPage() {
   const t = useTranslator("brief");
-  const { state, generate } = useBrief();
+  const { state, generating, generate } = useBrief();
 
   switch (state.kind) {
     case "signedOut":
@@ -66,20 +78,14 @@ export default function BriefPage() {
           </div>
         </PageColumn>
       );
-    case "empty":
-      return (
+    case "failed":
+      return <NoBrief generating={generating} generate={generate} t={t} />;
+    case "ready":
+      return state.value === null ? (
+        <NoBrief generating={generating} generate={generate} t={t} />
+      ) : (
         <PageColumn>
-          <EmptyState
-            title={t("emptyTitle")}
-            description={t("emptyDescription")}
-            action={{ label: state.generating ? t("generating") : t("generate"), onClick: generate }}
-          />
-        </PageColumn>
-      );
-    case "shown":
-      return (
-        <PageColumn>
-          <ShownBrief brief={state.brief} generating={state.generating} generate={generate} t={t} />
+          <ShownBrief brief={state.value} generating={generating} generate={generate} t={t} />
         </PageColumn>
       );
   }

@@ -6,19 +6,22 @@ import { BuiltInTools } from "./BuiltInTools";
 import { notConnected } from "./connectionStatus";
 import { ProviderCard } from "./ProviderCard";
 import { integrationProviders } from "./providers";
-import { useConnections } from "./useConnections";
+import { useConnections, type ConnectionsView } from "./useConnections";
 
 const kPlaceholderCount = 6;
+const kNothingKnown: ConnectionsView = { authorizationUrls: {}, statuses: {} };
 
 export function ConnectPage() {
   const t = useTranslator("connect");
-  const { signedIn, view, disconnecting, disconnectFailed, disconnect } = useConnections();
+  const { signedIn, view: load, disconnecting, disconnectFailed, disconnect } = useConnections();
 
   if (!signedIn) return <SignInPrompt t={t} textKey="signedOut" />;
-  const connectedCount = view === null ? 0 : Object.values(view.statuses).filter((status) => status.connected).length;
+  // Each status call that fails reads as not connected, so a load that fails outright reads the same.
+  const view = load.kind === "ready" ? load.value : kNothingKnown;
+  const connectedCount = Object.values(view.statuses).filter((status) => status.connected).length;
   return (
     <PageColumn title={t("title")}>
-      {view === null ? (
+      {load.kind === "loading" ? (
         <div role="status" aria-label={t("loading")} className="flex flex-col gap-3">
           {Array.from({ length: kPlaceholderCount }, (_, index) => (
             <Placeholder key={index} className="h-28" />

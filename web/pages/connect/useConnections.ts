@@ -1,8 +1,9 @@
 // The connections page's data: the authorization addresses and every provider's status, loaded
 // together once signed in (again when the session changes), and disconnecting one provider.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { useAccessToken } from "../../api";
 import { bestEffort, reportDropped } from "../../logging";
+import { useLoad, type Load } from "../shared";
 import { disconnectProvider, fetchAuthorizationUrls, fetchConnectionStatus } from "./connectApi";
 import { notConnected, type ConnectionStatus } from "./connectionStatus";
 import { integrationProviders } from "./providers";
@@ -14,8 +15,7 @@ export interface ConnectionsView {
 
 export interface Connections {
   signedIn: boolean;
-  /** Null while loading. */
-  view: ConnectionsView | null;
+  view: Load<ConnectionsView>;
   /** The provider whose disconnect is running. */
   disconnecting: string | null;
   /** The provider whose last disconnect the server did not take. */
@@ -36,24 +36,9 @@ async function loadView(): Promise<ConnectionsView> {
 
 export function useConnections(): Connections {
   const token = useAccessToken();
-  const [view, setView] = useState<ConnectionsView | null>(null);
+  const { load: view, update } = useLoad(token === null ? null : loadView, [token]);
   const [disconnecting, setDisconnecting] = useState<string | null>(null);
   const [disconnectFailed, setDisconnectFailed] = useState<string | null>(null);
-
-  useEffect(() => {
-    if (token === null) return;
-    let current = true;
-    setView(null);
-    bestEffort(
-      loadView().then((loaded) => {
-        if (current) setView(loaded);
-      }),
-      "loading the connections",
-    );
-    return () => {
-      current = false;
-    };
-  }, [token]);
 
   const disconnect = useCallback((id: string) => {
     setDisconnecting(id);
@@ -62,12 +47,12 @@ export function useConnections(): Connections {
     const run = disconnectProvider(id)
       .catch(reportDropped("useConnections: disconnectProvider", false))
       .then((taken) => {
-        if (taken) setView((shown) => shown && { ...shown, statuses: { ...shown.statuses, [id]: notConnected } });
+        if (taken) update((shown) => ({ ...shown, statuses: { ...shown.statuses, [id]: notConnected } }));
         else setDisconnectFailed(id);
       })
       .finally(() => setDisconnecting(null));
     bestEffort(run, "disconnecting a provider");
-  }, []);
+  }, [update]);
 
   return { signedIn: token !== null, view, disconnecting, disconnectFailed, disconnect };
 }

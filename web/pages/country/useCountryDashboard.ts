@@ -1,7 +1,7 @@
 // The dashboard's five reads for one country, each on its own: a slow or failed one holds back none
 // of the others. They run again when the country changes, never on a timer.
-import { useEffect, useState } from "react";
-import { bestEffort } from "../../logging";
+import { useMemo } from "react";
+import { loadedOr, useLoad } from "../shared";
 import {
   fetchCivicStats,
   fetchCountryMissions,
@@ -19,37 +19,32 @@ export interface CountryDashboardData {
   joinedIds: string[];
 }
 
-const kEmpty: CountryDashboardData = { stats: kNoCivicStats, indicators: [], community: [], programmes: [], joinedIds: [] };
+/** One of the reads, for the country shown; a failed one shows its empty value and is reported. */
+function useCountryRead<T>(alpha3: string | null, read: (alpha3: string) => Promise<T>, key: keyof CountryDashboardData) {
+  return useLoad(alpha3 === null ? null : () => read(alpha3), [alpha3], `reading the country dashboard's ${key}`);
+}
 
 export function useCountryDashboard(alpha3: string | null) {
-  const [data, setData] = useState<CountryDashboardData>(kEmpty);
+  const stats = useCountryRead(alpha3, fetchCivicStats, "stats").load;
+  const indicators = useCountryRead(alpha3, fetchIndicators, "indicators").load;
+  const { load: community, update: updateCommunity } = useCountryRead(alpha3, fetchCountryMissions, "community");
+  const joinedIds = useCountryRead(alpha3, () => fetchJoinedMissionIds(), "joinedIds").load;
+  const programmes = useCountryRead(alpha3, fetchGovernmentProgrammes, "programmes").load;
 
-  useEffect(() => {
-    setData(kEmpty);
-    if (alpha3 === null) return;
-    let isCurrent = true;
-    const take = <K extends keyof CountryDashboardData>(key: K, read: Promise<CountryDashboardData[K]>) => {
-      const shown = read.then((value) => {
-        if (isCurrent) setData((current) => ({ ...current, [key]: value }));
-      });
-      bestEffort(shown, `reading the country dashboard's ${key}`);
-    };
-    take("stats", fetchCivicStats(alpha3));
-    take("indicators", fetchIndicators(alpha3));
-    take("community", fetchCountryMissions(alpha3));
-    take("joinedIds", fetchJoinedMissionIds());
-    take("programmes", fetchGovernmentProgrammes(alpha3));
-    return () => {
-      isCurrent = false;
-    };
-  }, [alpha3]);
+  const data = useMemo<CountryDashboardData>(
+    () => ({
+      stats: loadedOr(stats, kNoCivicStats),
+      indicators: loadedOr(indicators, []),
+      community: loadedOr(community, []),
+      programmes: loadedOr(programmes, []),
+      joinedIds: loadedOr(joinedIds, []),
+    }),
+    [stats, indicators, community, programmes, joinedIds],
+  );
 
   /** A community mission as a signup answered it. */
   const replaceMission = (mission: CountryMission) =>
-    setData((current) => ({
-      ...current,
-      community: current.community.map((candidate) => (String(candidate.id) === String(mission.id) ? mission : candidate)),
-    }));
+    updateCommunity((list) => list.map((candidate) => (String(candidate.id) === String(mission.id) ? mission : candidate)));
 
   return { data, replaceMission };
 }

@@ -47,7 +47,7 @@ export default function DocumentsPage() {
     );
   }
 
-  const rows = state.kind === "ready" ? state.rows : [];
+  const rows = state.kind === "ready" ? state.value : [];
   const shown = visibleRows(rows, query, tab);
   const newButton = (
     <button
@@ -81,7 +81,7 @@ export default function DocumentsPage() {
           <Placeholder className="h-12" />
         </div>
       ) : state.kind === "failed" ? (
-        <p className="text-sm text-red-400">{t("loadFailed", { error: state.message })}</p>
+        <p className="text-sm text-red-400">{t("loadFailed", { error: state.error })}</p>
       ) : rows.length === 0 ? (
         <EmptyState
           title={t("emptyTitle")}

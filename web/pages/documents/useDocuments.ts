@@ -1,19 +1,12 @@
 // The list page's documents: the device's list at once, again after the sync with the server.
-import { useCallback, useEffect, useState } from "react";
+import { useEffect } from "react";
 import { getAccessToken, useHasAuthToken } from "../../api";
 import { ConversationClient, documentsStore } from "../../memory";
+import { useLoad, type Load } from "../shared";
 import { rowFromStored, type DocumentRow } from "./documentRow";
 import { reportDropped } from "../../logging";
 
-export type DocumentsState =
-  | { kind: "signedOut" }
-  | { kind: "loading" }
-  | { kind: "failed"; message: string }
-  | { kind: "ready"; rows: DocumentRow[] };
-
-function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
+export type DocumentsState = { kind: "signedOut" } | Load<DocumentRow[]>;
 
 async function readRows(): Promise<DocumentRow[]> {
   return (await documentsStore.listDocuments()).map(rowFromStored);
@@ -21,44 +14,24 @@ async function readRows(): Promise<DocumentRow[]> {
 
 export function useDocuments(): { state: DocumentsState; add: (row: DocumentRow) => void; reread: () => void } {
   const signedIn = useHasAuthToken();
-  const [state, setState] = useState<DocumentsState>({ kind: "loading" });
-
-  const reread = useCallback(() => {
-    readRows()
-      .then((rows) => setState({ kind: "ready", rows }))
-      .catch((error: unknown) => setState({ kind: "failed", message: messageOf(error) }));
-  }, []);
+  const { load, reload, update } = useLoad(signedIn ? readRows : null, [signedIn]);
 
   useEffect(() => {
-    if (!signedIn) return;
-    let current = true;
-    const show = (rows: DocumentRow[]) => {
-      if (current) setState({ kind: "ready", rows });
-    };
-    const fail = (error: unknown) => {
-      if (current) setState({ kind: "failed", message: messageOf(error) });
-    };
-    readRows()
-      .then(show, fail)
-      .then(async () => {
-        const token = getAccessToken();
-        if (token === null) return;
-        // A failed sync leaves the device's list as it is.
-        await new ConversationClient().syncDocuments(token).catch(reportDropped("useDocuments: syncDocuments"));
-        show(await readRows());
+    const token = getAccessToken();
+    if (!signedIn || token === null) return;
+    const abort = new AbortController();
+    // A failed sync leaves the device's list as it is.
+    new ConversationClient()
+      .syncDocuments(token)
+      .catch(reportDropped("useDocuments: syncDocuments"))
+      .then(() => {
+        if (!abort.signal.aborted) reload();
       })
-      .catch(fail);
-    return () => {
-      current = false;
-    };
-  }, [signedIn]);
+      .catch(reportDropped("useDocuments: reread after sync"));
+    return () => abort.abort();
+  }, [signedIn, reload]);
 
-  const add = useCallback((row: DocumentRow) => {
-    setState((previous) => ({
-      kind: "ready",
-      rows: [row, ...(previous.kind === "ready" ? previous.rows.filter((other) => other.id !== row.id) : [])],
-    }));
-  }, []);
+  const add = (row: DocumentRow) => update((rows) => [row, ...rows.filter((other) => other.id !== row.id)]);
 
-  return { state: signedIn ? state : { kind: "signedOut" }, add, reread };
+  return { state: signedIn ? load : { kind: "signedOut" }, add, reread: reload };
 }

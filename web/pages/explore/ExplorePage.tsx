@@ -29,7 +29,7 @@ export default function ExplorePage() {
         <title>{`${t("title")} · Quvo`}</title>
       </Helmet>
       <GraphCanvas
-        graph={graph.kind === "ready" ? graph.graph : null}
+        graph={graph.kind === "ready" ? graph.value : null}
         onHover={setHovered}
         className={`absolute inset-0 h-full w-full transition-opacity duration-500 ${tab === "graph" ? "opacity-100" : "opacity-[0.12]"}`}
       />

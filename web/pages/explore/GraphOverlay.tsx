@@ -32,16 +32,16 @@ export function GraphOverlay({ state, hovered, t }: { state: MemoryGraph; hovere
         <h1 className="text-xs font-medium uppercase tracking-[0.3em] text-zinc-400">{t("title")}</h1>
         <p className="text-lg font-light text-white">{t("tagline")}</p>
       </header>
-      {state.kind === "mapping" ? (
+      {state.kind === "loading" ? (
         <p className="animate-pulse text-center text-xs uppercase tracking-[0.3em] text-zinc-500">{t("mapping")}</p>
-      ) : state.kind === "empty" ? (
+      ) : state.kind === "failed" || state.value === null ? (
         <div className="flex flex-col items-center gap-1 text-center">
           <p className="text-base text-white">{t("empty.title")}</p>
           <p className="text-sm text-zinc-400">{t("empty.hint")}</p>
         </div>
       ) : null}
       <div className="flex flex-wrap items-end justify-between gap-4">
-        {state.kind === "ready" ? <HoverPanel node={hovered} t={t} /> : <span />}
+        {state.kind === "ready" && state.value !== null ? <HoverPanel node={hovered} t={t} /> : <span />}
         <ul className="flex flex-col gap-1 text-xs text-zinc-400">
           {legendKinds.map((kind) => (
             <li key={kind} className="flex items-center gap-2">

@@ -1,6 +1,7 @@
 // The feedback page's data: the history kept on this device and the sending of a report, which is
 // kept and thanked for only when the server took it.
 import { useCallback, useEffect, useRef, useState } from "react";
+import { loadedOr, useLoad } from "../shared";
 import { ApiError } from "../../api";
 import { localStore } from "../../memory";
 import { sendFeedback } from "./feedbackApi";
@@ -8,6 +9,7 @@ import { feedbackBody, kFeedbackHistoryKey, parseHistory, reportOf, type Feedbac
 import { reportDropped } from "../../logging";
 
 export const kThanksMs = 4000;
+const kNoHistory: FeedbackReport[] = [];
 
 export type SendOutcome = "sent" | "refused" | "failed";
 
@@ -20,27 +22,20 @@ export interface FeedbackHistory {
 }
 
 export function useFeedback(enabled: boolean): FeedbackHistory {
-  const [history, setHistory] = useState<FeedbackReport[]>([]);
   const [sending, setSending] = useState(false);
   const [thanked, setThanked] = useState(false);
   const thanksTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
-  const kept = useRef<FeedbackReport[]>([]);
-
+  const { load, show } = useLoad(
+    enabled ? async () => parseHistory(await localStore.getMeta(kFeedbackHistoryKey)) : null,
+    [enabled],
+    "useFeedback: getMeta",
+  );
+  const history = loadedOr(load, kNoHistory);
+  // A send that resolves after a re-render must add to the history as it then stands.
+  const kept = useRef(history);
   useEffect(() => {
-    if (!enabled) return;
-    let current = true;
-    localStore
-      .getMeta(kFeedbackHistoryKey)
-      .then((text) => {
-        if (!current) return;
-        kept.current = parseHistory(text);
-        setHistory(kept.current);
-      })
-      .catch(reportDropped("useFeedback: getMeta"));
-    return () => {
-      current = false;
-    };
-  }, [enabled]);
+    kept.current = history;
+  }, [history]);
 
   useEffect(() => () => clearTimeout(thanksTimer.current), []);
 
@@ -54,13 +49,13 @@ export function useFeedback(enabled: boolean): FeedbackHistory {
       setSending(false);
     }
     kept.current = [reportOf(form, new Date()), ...kept.current];
-    setHistory(kept.current);
+    show(kept.current);
     localStore.setMeta(kFeedbackHistoryKey, JSON.stringify(kept.current)).catch(reportDropped("useFeedback: setMeta"));
     setThanked(true);
     clearTimeout(thanksTimer.current);
     thanksTimer.current = setTimeout(() => setThanked(false), kThanksMs);
     return "sent";
-  }, []);
+  }, [show]);
 
   return { history, sending, thanked, send };
 }

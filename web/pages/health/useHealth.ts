@@ -1,10 +1,10 @@
 // The health page's data, for a signed-in visitor: the Apple Health summary, the kept goals and
 // records, the clinical records.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback } from "react";
 import { localStore } from "../../memory";
 import { desktopContext, invoke } from "../../native";
 import { healthSource } from "../../platform";
-import { parseRecordList } from "../shared";
+import { parseRecordList, loadedOr, useLoad } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
 import type { ClinicalRecord } from "./clinicalRecords";
 import { loadHealthSummary, type HealthSummaryLoad } from "./loadHealthSummary";
@@ -12,22 +12,10 @@ import { reportDropped } from "../../logging";
 import type { JsonRecord } from "../../decode";
 
 // Loaded once on mounting; a load that fails leaves the first value, as every section here wants.
-function useLoaded<T>(load: () => Promise<T>, first: T): [T, (value: T) => void] {
-  const [value, setValue] = useState<T>(first);
-  useEffect(() => {
-    let current = true;
-    load()
-      .then((loaded) => {
-        if (current) setValue(loaded);
-      })
-      .catch(reportDropped("useHealth: load"));
-    return () => {
-      current = false;
-    };
-    // Each caller's load is fixed for the page's life.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
-  return [value, setValue];
+function useLoaded<T>(read: () => Promise<T>, first: T): [T, (value: T) => void] {
+  // Each caller's read is fixed for the page's life.
+  const { load, show } = useLoad(read, [], "useHealth: load");
+  return [loadedOr(load, first), show];
 }
 
 const loadSummary = () =>

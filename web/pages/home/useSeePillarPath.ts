@@ -1,8 +1,8 @@
 // The "See" pillar's address: the default dashboard until the network lookup answers with a country.
-import { useEffect, useState } from "react";
 import { apiGet } from "../../api";
-import { bestEffort, reportFailure } from "../../logging";
+import { reportFailure } from "../../logging";
 import { isRecord } from "../../decode";
+import { loadedOr, useLoad } from "../shared";
 import { dashboardPathFor, kDefaultDashboardPath } from "./seePillarPath";
 
 // A lookup that fails leaves the pillar on the default dashboard.
@@ -17,16 +17,5 @@ async function lookUpDashboardPath(signal: AbortSignal): Promise<string> {
 }
 
 export function useSeePillarPath(): string {
-  const [path, setPath] = useState(kDefaultDashboardPath);
-  useEffect(() => {
-    const abort = new AbortController();
-    bestEffort(
-      lookUpDashboardPath(abort.signal).then((found) => {
-        if (!abort.signal.aborted) setPath(found);
-      }),
-      "choosing the country dashboard",
-    );
-    return () => abort.abort();
-  }, []);
-  return path;
+  return loadedOr(useLoad(lookUpDashboardPath, []).load, kDefaultDashboardPath);
 }

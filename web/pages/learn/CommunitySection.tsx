@@ -2,11 +2,11 @@
 import { useState } from "react";
 import { ApiError } from "../../api";
 import { useTranslator } from "../../i18n";
-import { fetchCommunityDeck, type CommunityDeck } from "./learnApi";
+import { useLoad } from "../shared";
+import { fetchCommunityDeck, listCommunityDecks, type CommunityDeck } from "./learnApi";
 import type { LearnDeck } from "./learnTypes";
 import { deckFromOutside } from "./shareCode";
 import { field, panel, primaryButton, quietButton } from "./styles";
-import { useCommunityDecks } from "./useCommunityDecks";
 import { reportFailure } from "../../logging";
 
 interface CommunitySectionProps {
@@ -53,7 +53,7 @@ export function CommunitySection({ onAdd }: CommunitySectionProps) {
   const t = useTranslator("learn");
   const [typed, setTyped] = useState("");
   const [search, setSearch] = useState("");
-  const { list, reload } = useCommunityDecks(search);
+  const { load: list, reload } = useLoad(() => listCommunityDecks(search), [search]);
 
   // Each install is a new local deck, also for a deck installed before.
   const install = async (entry: CommunityDeck) => {
@@ -120,11 +120,11 @@ export function CommunitySection({ onAdd }: CommunitySectionProps) {
             {t("community.retry")}
           </button>
         </div>
-      ) : list.decks.length === 0 ? (
+      ) : list.value.length === 0 ? (
         <p className="text-sm text-zinc-500">{search !== "" ? t("community.noMatch") : t("community.empty")}</p>
       ) : (
         <ul className="flex flex-col gap-2">
-          {list.decks.map((deck) => (
+          {list.value.map((deck) => (
             <CommunityEntry key={deck.id} deck={deck} onInstall={install} />
           ))}
         </ul>

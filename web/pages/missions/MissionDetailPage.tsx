@@ -98,13 +98,13 @@ export function MissionDetailPage() {
           <SignInPrompt link={t("signIn")} rest={t("signInRest")} />
         ) : detail.load.kind === "loading" ? (
           <Pulse />
-        ) : detail.load.kind === "missing" ? (
+        ) : detail.load.kind === "failed" ? (
           <div className="flex flex-col gap-2 rounded-2xl border border-white/10 bg-zinc-950 p-6 text-center">
             <h1 className="text-lg font-medium">{t("notFound")}</h1>
             <p className="text-sm text-zinc-400">{t("notFoundHint")}</p>
           </div>
         ) : (
-          <MissionView mission={detail.load.mission} isEnrolled={detail.load.isEnrolled} detail={detail} />
+          <MissionView mission={detail.load.value.mission} isEnrolled={detail.load.value.isEnrolled} detail={detail} />
         )}
       </div>
     </main>

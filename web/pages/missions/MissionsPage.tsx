@@ -58,9 +58,9 @@ function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; o
 export default function MissionsPage() {
   const t = useTranslator("missions");
   const isSignedIn = useHasAuthToken();
-  const { load, retry } = useMissionLists(isSignedIn);
+  const { load, reload: retry } = useMissionLists(isSignedIn);
   const [tab, setTab] = useState<Tab>("mine");
-  const counts = load.kind === "ready" ? missionCounts(load.lists) : null;
+  const counts = load.kind === "ready" ? missionCounts(load.value) : null;
 
   return (
     <main className="min-h-full bg-black px-6 py-12 text-white">
@@ -87,7 +87,7 @@ export default function MissionsPage() {
             ) : load.kind === "failed" ? (
               <LoadFailure message={t("loadFailed")} onRetry={retry} />
             ) : (
-              <TabContent tab={tab} lists={load.lists} onBrowse={() => setTab("all")} />
+              <TabContent tab={tab} lists={load.value} onBrowse={() => setTab("all")} />
             )}
           </>
         )}

@@ -1,14 +1,19 @@
 // One programme and whether the user is enrolled in it; join and leave adjust both locally.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { getAccessToken } from "../../api";
+import { useLoad, type Load } from "../shared";
 import { isEnrolledIn, shownParticipants } from "./missionCounts";
 import { fetchEnrolments, fetchMission, joinMission, leaveMission } from "./missionsApi";
 import type { Mission } from "./missionTypes";
 
-export type DetailLoad = { kind: "loading" } | { kind: "missing" } | { kind: "ready"; mission: Mission; isEnrolled: boolean };
+export interface ShownMission {
+  mission: Mission;
+  isEnrolled: boolean;
+}
 
 export interface MissionDetail {
-  load: DetailLoad;
+  /** Failed when the programme could not be read: the page calls it not found. */
+  load: Load<ShownMission>;
   isBusy: boolean;
   /** The server's message, or null for the generic text; undefined when there is nothing to say. */
   failure: string | null | undefined;
@@ -17,22 +22,19 @@ export interface MissionDetail {
 }
 
 export function useMissionDetail(id: string, isSignedIn: boolean): MissionDetail {
-  const [load, setLoad] = useState<DetailLoad>({ kind: "loading" });
   const [isBusy, setBusy] = useState(false);
   const [failure, setFailure] = useState<string | null | undefined>(undefined);
 
-  useEffect(() => {
-    if (!isSignedIn) return;
-    let isLive = true;
-    setLoad({ kind: "loading" });
-    void Promise.all([fetchMission(id), fetchEnrolments()]).then(([mission, enrolments]) => {
-      if (!isLive) return;
-      setLoad(mission === null ? { kind: "missing" } : { kind: "ready", mission, isEnrolled: isEnrolledIn(enrolments ?? [], id) });
-    });
-    return () => {
-      isLive = false;
-    };
-  }, [id, isSignedIn]);
+  const { load, update } = useLoad(
+    isSignedIn
+      ? async (signal) => {
+          const [mission, enrolments] = await Promise.all([fetchMission(id), fetchEnrolments(signal)]);
+          if (mission === null) throw new Error("the programme could not be read");
+          return { mission, isEnrolled: isEnrolledIn(enrolments ?? [], id) };
+        }
+      : null,
+    [id, isSignedIn],
+  );
 
   const change = async (isJoining: boolean) => {
     if (load.kind !== "ready" || getAccessToken() === null) return;
@@ -44,11 +46,10 @@ export function useMissionDetail(id: string, isSignedIn: boolean): MissionDetail
       setFailure(outcome.message);
       return;
     }
-    const mission = {
-      ...load.mission,
-      currentParticipants: shownParticipants(load.mission.currentParticipants, isJoining ? 1 : -1),
-    };
-    setLoad({ kind: "ready", mission, isEnrolled: isJoining });
+    update(({ mission }) => ({
+      mission: { ...mission, currentParticipants: shownParticipants(mission.currentParticipants, isJoining ? 1 : -1) },
+      isEnrolled: isJoining,
+    }));
   };
 
   return { load, isBusy, failure, join: () => change(true), leave: () => change(false) };

@@ -34,19 +34,19 @@ export default function PermitsPage() {
         </div>
       }
     >
-      {applications === null ? (
+      {applications.kind === "loading" ? (
         <div role="status" aria-label={t("loading")} className="flex flex-col gap-3">
           <Placeholder className="h-24" />
           <Placeholder className="h-24" />
           <Placeholder className="h-24" />
         </div>
-      ) : applications === "failed" ? (
+      ) : applications.kind === "failed" ? (
         <LoadFailure message={t("loadFailed")} onRetry={retry} />
-      ) : applications.length === 0 ? (
+      ) : applications.value.length === 0 ? (
         <EmptyState title={t("emptyTitle")} description={t("emptyDescription")} action={{ label: t("applyForPermit"), onClick: () => setDialog("apply") }} />
       ) : (
         <ul className="flex flex-col gap-3">
-          {applications.map((application) => (
+          {applications.value.map((application) => (
             <ApplicationCard key={application.id} application={application} t={t} />
           ))}
         </ul>

@@ -1,44 +1,28 @@
 // The permits page's data: the user's applications, loaded once signed in (and again on "Try again"
 // after a load that failed or ran out of time), and a new application put at the top when the server
 // takes it.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback } from "react";
 import { ApiError, useHasAuthToken } from "../../api";
 import { placeholderApplication, type PermitApplication } from "./permitApplication";
 import { applyForPermit, fetchApplications } from "./permitsApi";
 import type { PermitType } from "./permitTypes";
-import { reportDropped } from "../../logging";
-import { loadLimitSignal } from "../shared";
+import { loadLimitSignal, useLoad, type Load } from "../shared";
 
 export type ApplyOutcome = "applied" | "refused" | "failed";
 
 export interface Permits {
   signedIn: boolean;
-  /** null while loading. */
-  applications: PermitApplication[] | null | "failed";
+  applications: Load<PermitApplication[]>;
   retry(): void;
   apply(type: PermitType, values: Record<string, string>): Promise<ApplyOutcome>;
 }
 
 export function usePermits(): Permits {
   const signedIn = useHasAuthToken();
-  const [applications, setApplications] = useState<PermitApplication[] | null | "failed">(null);
-  const [attempt, setAttempt] = useState(0);
-
-  useEffect(() => {
-    if (!signedIn) return;
-    let current = true;
-    setApplications(null);
-    fetchApplications(loadLimitSignal())
-      .catch(reportDropped("usePermits: fetchApplications", "failed" as const))
-      .then((loaded) => {
-        if (current) setApplications(loaded);
-      })
-      .catch(reportDropped("usePermits: usePermits"));
-    return () => {
-      current = false;
-    };
-  }, [signedIn, attempt]);
-  const retry = useCallback(() => setAttempt((count) => count + 1), []);
+  const { load: applications, reload: retry, update } = useLoad(
+    signedIn ? (signal) => fetchApplications(loadLimitSignal(signal)) : null,
+    [signedIn],
+  );
 
   const apply = useCallback(async (type: PermitType, values: Record<string, string>): Promise<ApplyOutcome> => {
     let made: PermitApplication | null;
@@ -48,9 +32,9 @@ export function usePermits(): Permits {
       return error instanceof ApiError ? "refused" : "failed";
     }
     const shown = made ?? placeholderApplication(type, new Date());
-    setApplications((list) => (list === "failed" ? list : [shown, ...(list ?? [])]));
+    update((list) => [shown, ...list]);
     return "applied";
-  }, []);
+  }, [update]);
 
   return { signedIn, applications, retry, apply };
 }

@@ -1,33 +1,21 @@
 // "Your Quvo Profile": the referral link as a QR image, to scan or copy.
-import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { CopyButton } from "../shared";
+import { CopyButton, useLoad } from "../shared";
 import { TitledDialog } from "../../dialog";
 import { primaryButtonClass, quietButtonClass } from "./profileStyles";
 import { qrImageSource } from "./qrImage";
-import { reportDropped } from "../../logging";
 
 const imageSize = 240;
 
 export function ShareDialog({ link, onClose }: { link: string; onClose: () => void }) {
   const t = useTranslator("profileQr");
-  const [image, setImage] = useState<string | null>(null);
-
-  useEffect(() => {
-    let isCurrent = true;
-    qrImageSource(link)
-      .then((source) => isCurrent && setImage(source))
-      .catch(reportDropped("ShareDialog: qrImageSource"));
-    return () => {
-      isCurrent = false;
-    };
-  }, [link]);
+  const { load: image } = useLoad(() => qrImageSource(link), [link], "ShareDialog: qrImageSource");
 
   return (
     <TitledDialog title={t("title")} onClose={onClose}>
       <div className="flex flex-col items-center gap-4">
         <div className="rounded-xl bg-black p-2" style={{ width: imageSize + 16, height: imageSize + 16 }}>
-          {image ? <img src={image} width={imageSize} height={imageSize} alt={t("imageAlt")} /> : null}
+          {image.kind === "ready" ? <img src={image.value} width={imageSize} height={imageSize} alt={t("imageAlt")} /> : null}
         </div>
         <p className="break-all text-center text-xs text-zinc-400" dir="ltr">
           {link}

@@ -1,6 +1,6 @@
 // The profile page's data: read once at opening, each change written at once.
-import { useCallback, useEffect, useState } from "react";
-import { useFlash } from "../shared";
+import { useCallback, useState } from "react";
+import { loadedOr, useFlash, useLoad } from "../shared";
 import { applyListChange, type ListChange } from "./listChange";
 import { reportName } from "./profileApi";
 import type { Identity } from "./profileRecords";
@@ -10,47 +10,36 @@ import { reportDropped } from "../../logging";
 const savedMs = 2500;
 
 export function useProfile() {
-  const [identity, setIdentity] = useState<Identity | null>(null);
-  const [rest, setRest] = useState<ProfileRest | null>(null);
+  const { load: identityLoad, show: setIdentity } = useLoad(readIdentity, [], "useProfile: readIdentity");
+  const { load: restLoad, update: updateRest } = useLoad(readProfileRest, [], "useProfile: readProfileRest");
+  const identity: Identity | null = loadedOr(identityLoad, null);
+  const rest: ProfileRest | null = loadedOr(restLoad, null);
   const [isSavingLists, setSavingLists] = useState(false);
   const [listsSaved, showListsSaved] = useFlash(savedMs);
 
-  useEffect(() => {
-    let isCurrent = true;
-    readIdentity()
-      .then((read) => isCurrent && setIdentity(read))
-      .catch(reportDropped("useProfile: readIdentity"));
-    readProfileRest()
-      .then((read) => isCurrent && setRest(read))
-      .catch(reportDropped("useProfile: readProfileRest"));
-    return () => {
-      isCurrent = false;
-    };
-  }, []);
-
   const changeList = useCallback(
     (change: ListChange) => {
-      setRest((current) => (current ? { ...current, lists: applyListChange(current.lists, change) } : current));
+      updateRest((current) => ({ ...current, lists: applyListChange(current.lists, change) }));
       setSavingLists(true);
       changeLists(change)
         .then((written) => {
-          setRest((current) => (current ? { ...current, lists: written } : current));
+          updateRest((current) => ({ ...current, lists: written }));
           showListsSaved(true);
         })
         .catch(reportDropped("useProfile: changeLists"))
         .finally(() => setSavingLists(false));
     },
-    [showListsSaved],
+    [showListsSaved, updateRest],
   );
 
   const dismiss = useCallback(
     (id: string) => {
       if (!rest || rest.dismissed.includes(id)) return;
       const dismissed = [...rest.dismissed, id];
-      setRest({ ...rest, dismissed });
+      updateRest((current) => ({ ...current, dismissed }));
       writeDismissed(dismissed).catch(reportDropped("useProfile: writeDismissed"));
     },
-    [rest],
+    [rest, updateRest],
   );
 
   /** Rejects with the write's failure; the name goes to the server only after it is stored. */
@@ -59,7 +48,7 @@ export function useProfile() {
     await writeIdentity(next);
     setIdentity(next);
     if (next.name !== "") reportName(next.name);
-  }, []);
+  }, [setIdentity]);
 
   return { identity, rest, isSavingLists, isListsSaved: listsSaved !== null, changeList, dismiss, saveIdentity };
 }

@@ -2,10 +2,23 @@
 // leave its placeholders up for as long as one cares to wait.
 export const kLoadLimitMs = 10_000;
 
-/** The signal a load passes to its request; it aborts once the page's time limit has passed. Built on
- * the page's own timer (not AbortSignal.timeout), which tests can run forward. */
-export function loadLimitSignal(ms: number = kLoadLimitMs): AbortSignal {
+/** The signal a load passes to its request; it aborts once the page's time limit has passed, or as soon
+ * as `within` aborts (the page moved on). Built on the page's own timer (not AbortSignal.timeout), which
+ * tests can run forward. */
+export function loadLimitSignal(within?: AbortSignal, ms: number = kLoadLimitMs): AbortSignal {
   const controller = new AbortController();
-  setTimeout(() => controller.abort(new DOMException("The page's time limit passed", "TimeoutError")), ms);
+  if (within?.aborted) {
+    controller.abort(within.reason);
+    return controller.signal;
+  }
+  const timer = setTimeout(() => controller.abort(new DOMException("The page's time limit passed", "TimeoutError")), ms);
+  within?.addEventListener(
+    "abort",
+    () => {
+      clearTimeout(timer);
+      controller.abort(within.reason);
+    },
+    { once: true },
+  );
   return controller.signal;
 }

@@ -1,9 +1,9 @@
 // The person's referral link from the server: undefined while it loads, null when there is none
 // (signed out, a failed call, an answer without an address).
-import { useEffect, useState } from "react";
 import { getAccessToken, apiAnswer } from "../../api";
 import { reportFailure } from "../../logging";
 import { isRecord } from "../../decode";
+import { useLoad } from "./useLoad";
 
 async function fetchReferralLink(): Promise<string | null> {
   try {
@@ -17,19 +17,8 @@ async function fetchReferralLink(): Promise<string | null> {
 }
 
 export function useReferralLink(): string | null | undefined {
-  const [link, setLink] = useState<string | null | undefined>(() => (getAccessToken() === null ? null : undefined));
-  useEffect(() => {
-    if (getAccessToken() === null) return;
-    let isCurrent = true;
-    fetchReferralLink()
-      .then((url) => isCurrent && setLink(url))
-      .catch((error: unknown) => {
-        reportFailure("referralLink: fetchReferralLink", error);
-        if (isCurrent) setLink(null);
-      })
-    return () => {
-      isCurrent = false;
-    };
-  }, []);
-  return link;
+  const signedIn = getAccessToken() !== null;
+  const { load } = useLoad(signedIn ? fetchReferralLink : null, [signedIn]);
+  if (!signedIn || load.kind === "failed") return null;
+  return load.kind === "ready" ? load.value : undefined;
 }

@@ -1,12 +1,10 @@
 // Presenting a credential: its code full screen for a verifier, with the identity service's verdict.
-import { useEffect, useState } from "react";
 import { ModalDialog } from "../../dialog";
 import type { Translator } from "../../i18n";
-import { primaryButtonClass, QrCode } from "../shared";
+import { primaryButtonClass, QrCode, useLoad } from "../shared";
 import { isVerifiedAnswer } from "./scannedText";
 import { verifyCredential } from "./walletApi";
 import type { IdentityCredential } from "./walletRecords";
-import { reportDropped } from "../../logging";
 
 type Verdict = "checking" | "verified" | "awaiting" | "failed";
 
@@ -18,20 +16,11 @@ const verdictKeys: Readonly<Record<Verdict, string>> = {
 };
 
 export function PresentView({ t, credential, name, onDone }: { t: Translator; credential: IdentityCredential; name: string; onDone: () => void }) {
-  const [verdict, setVerdict] = useState<Verdict>("checking");
-  useEffect(() => {
-    let current = true;
-    verifyCredential(credential.vcId)
-      .then((answer) => (isVerifiedAnswer(answer) ? "verified" : "awaiting"))
-      .catch(reportDropped<Verdict>("PresentView: verifyCredential", "failed"))
-      .then((next) => {
-        if (current) setVerdict(next);
-      })
-      .catch(reportDropped("PresentView: catch"));
-    return () => {
-      current = false;
-    };
-  }, [credential.vcId]);
+  const { load } = useLoad(
+    async (): Promise<Verdict> => (isVerifiedAnswer(await verifyCredential(credential.vcId)) ? "verified" : "awaiting"),
+    [credential.vcId],
+  );
+  const verdict: Verdict = load.kind === "ready" ? load.value : load.kind === "loading" ? "checking" : "failed";
   const verdictClass = verdict === "verified" ? "text-emerald-300" : verdict === "failed" ? "text-amber-300" : "text-zinc-400";
   return (
     <ModalDialog

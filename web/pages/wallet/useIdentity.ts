@@ -1,36 +1,28 @@
 // The identity tab's data: credentials and connections loaded when it opens (a failure is an empty
 // list), and connections added from a scan or removed at once; failures of those are dropped.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback } from "react";
 import { bestEffort, reportDropped } from "../../logging";
+import { useLoad, type Load } from "../shared";
 import { addConnection, fetchConnections, fetchCredentials, removeConnection } from "./walletApi";
 import type { IdentityCredential, WalletConnection } from "./walletRecords";
 import { contactFromScan } from "./scannedText";
 
 export interface Identity {
-  credentials: IdentityCredential[] | null;
+  credentials: Load<IdentityCredential[]>;
   connections: WalletConnection[];
   addScanned(text: string): void;
   remove(id: string): void;
 }
 
 export function useIdentity(): Identity {
-  const [credentials, setCredentials] = useState<IdentityCredential[] | null>(null);
-  const [connections, setConnections] = useState<WalletConnection[]>([]);
-
-  useEffect(() => {
-    let current = true;
-    bestEffort(
-      Promise.all([fetchCredentials().catch(reportDropped("useIdentity: fetchCredentials", [])), fetchConnections().catch(reportDropped("useIdentity: fetchConnections", []))]).then(([loadedCredentials, loadedConnections]) => {
-        if (!current) return;
-        setCredentials(loadedCredentials);
-        setConnections(loadedConnections);
-      }),
-      "loading the identity tab",
-    );
-    return () => {
-      current = false;
-    };
+  const { load, update } = useLoad(async () => {
+    const [credentials, connections] = await Promise.all([fetchCredentials().catch(reportDropped("useIdentity: fetchCredentials", [])), fetchConnections().catch(reportDropped("useIdentity: fetchConnections", []))]);
+    return { credentials, connections };
   }, []);
+  const setConnections = useCallback(
+    (change: (list: WalletConnection[]) => WalletConnection[]) => update((tab) => ({ ...tab, connections: change(tab.connections) })),
+    [update],
+  );
 
   const addScanned = useCallback((text: string) => {
     bestEffort(
@@ -39,12 +31,13 @@ export function useIdentity(): Identity {
       }),
       "adding a scanned connection",
     );
-  }, []);
+  }, [setConnections]);
 
   const remove = useCallback((id: string) => {
     setConnections((list) => list.filter((connection) => connection.id !== id));
     bestEffort(removeConnection(id), "removing a connection");
-  }, []);
+  }, [setConnections]);
 
-  return { credentials, connections, addScanned, remove };
+  const credentials: Load<IdentityCredential[]> = load.kind === "ready" ? { kind: "ready", value: load.value.credentials } : load;
+  return { credentials, connections: load.kind === "ready" ? load.value.connections : [], addScanned, remove };
 }

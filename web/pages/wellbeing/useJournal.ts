@@ -1,6 +1,7 @@
 // The journal as the page holds it: read once from the local store, written whole on each change.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { localStore } from "../../memory";
+import { loadedOr, useLoad } from "../shared";
 import { kJournalKey, newestFirst, parseMoodEntries, type MoodEntry } from "./moodEntries";
 import { reportDropped } from "../../logging";
 
@@ -13,21 +14,14 @@ export interface Journal {
 }
 
 export function useJournal(): Journal {
-  const [{ entries, changedAt }, setState] = useState({ entries: [] as MoodEntry[], changedAt: new Date() });
-  const setEntries = useCallback((next: MoodEntry[]) => setState({ entries: next, changedAt: new Date() }), []);
-
-  useEffect(() => {
-    let current = true;
-    localStore
-      .getMeta(kJournalKey)
-      .then((text) => {
-        if (current) setEntries(parseMoodEntries(text));
-      })
-      .catch(reportDropped("useJournal: getMeta"));
-    return () => {
-      current = false;
-    };
-  }, [setEntries]);
+  const [openedAt] = useState(() => new Date());
+  const { load, show } = useLoad(
+    async () => ({ entries: parseMoodEntries(await localStore.getMeta(kJournalKey)), changedAt: new Date() }),
+    [],
+    "useJournal: getMeta",
+  );
+  const { entries, changedAt } = loadedOr(load, { entries: [], changedAt: openedAt });
+  const setEntries = useCallback((next: MoodEntry[]) => show({ entries: next, changedAt: new Date() }), [show]);
 
   const write = useCallback((next: MoodEntry[]) => {
     setEntries(next);
