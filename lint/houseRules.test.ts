@@ -18,7 +18,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a system confirmation", "web/pages/learn/DeckPanel.tsx", 'export const sure = (): boolean => window.confirm("Delete?");\n', "useConfirm"],
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
     ["a system prompt", "web/talk/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
-    ["a silently dropped failure", "web/app/openExternal.ts", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+    ["a silently dropped failure", "web/app/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);

@@ -24,7 +24,6 @@ export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./
 export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
 export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
 export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
-export { openReplyLink } from "./replyLink";
 export { speechLanguageTag, speechMode, type SpeechMode } from "./speechMode";
 export { fetchSpeech } from "./fetchSpeech";
 export { createSpeechQueue, type SpeechQueue, type SpeechQueueOptions } from "./speechQueue";

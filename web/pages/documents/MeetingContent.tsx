@@ -1,7 +1,7 @@
 // A meeting's notes, its recording and its full transcript, folded away until opened.
 import { useLocale, type Translator } from "../../i18n";
 import type { DocumentMetadata } from "./documentRow";
-import { Markdown } from "./Markdown";
+import { Markdown } from "../../markdown";
 import { wordCount, type MeetingParts } from "./transcript";
 
 export function MeetingContent({ parts, metadata, t }: { parts: MeetingParts; metadata?: DocumentMetadata; t: Translator }) {
