@@ -20,3 +20,9 @@ export const systemDialog = {
     "CallExpression:matches([callee.name=/^(alert|confirm|prompt)$/], [callee.object.name=/^(window|globalThis|self)$/][callee.property.name=/^(alert|confirm|prompt)$/])",
   message: "Ask in the page with useConfirm from web/dialog, not the engine's alert, confirm or prompt.",
 };
+
+// A command string names the shell's service and command once, in its typed wrapper in web/native.
+export const rawCommand = {
+  selector: "Literal[value=/^plugin:/], TemplateElement[value.raw=/^plugin:/]",
+  message: "Call the shell through its typed wrapper in web/native, not a raw command string.",
+};

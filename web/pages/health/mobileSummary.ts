@@ -1,8 +1,10 @@
 // The summary computed on a phone or tablet from the healthkit plugin's samples.
+import type { healthkit } from "../../native";
 import { isRecord } from "../shared";
 import type { HealthSummary } from "./healthSummary";
 
-export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+/** The health plugin's calls this summary needs; tests hand in their own. */
+export type HealthKit = Pick<typeof healthkit, "requestHealthAuthorization" | "queryHealthData">;
 
 interface Sample {
   start: string;
@@ -24,16 +26,16 @@ function samplesOf(answer: unknown): Sample[] {
 const sum = (samples: Sample[]) => samples.reduce((total, sample) => total + sample.value, 0);
 const oneDecimal = (value: number) => Math.round(value * 10) / 10;
 
-export async function computeMobileSummary(invoke: Invoke, now: Date): Promise<HealthSummary | null> {
+export async function computeMobileSummary(health: HealthKit, now: Date): Promise<HealthSummary | null> {
   try {
-    const granted = await invoke("plugin:healthkit|request_health_authorization", { types: kTypes });
+    const granted = await health.requestHealthAuthorization(kTypes);
     if (granted !== true) return null;
   } catch {
     return null;
   }
   const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
   const query = (dataType: string, start: Date) =>
-    invoke("plugin:healthkit|query_health_data", { dataType, start: start.toISOString(), end: now.toISOString() }).then(
+    health.queryHealthData({ dataType, start: start.toISOString(), end: now.toISOString() }).then(
       samplesOf,
       () => [],
     );

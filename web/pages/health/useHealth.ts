@@ -2,7 +2,7 @@
 // records, the clinical records.
 import { useCallback, useEffect, useState } from "react";
 import { localStore } from "../../memory";
-import { desktopContext, invoke } from "../../native";
+import { desktopContext, healthkit } from "../../native";
 import { healthSource } from "../../platform";
 import { parseRecordList, type JsonRecord } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
@@ -34,7 +34,7 @@ const loadSummary = () =>
     source: healthSource(),
     store: localStore,
     getHealthData: () => desktopContext.getHealthData(),
-    invoke: (cmd, args) => invoke<unknown>(cmd, args),
+    health: healthkit,
     now: () => new Date(),
   });
 

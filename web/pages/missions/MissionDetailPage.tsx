@@ -2,12 +2,9 @@
 import { Link, useParams } from "react-router";
 import { useHasAuthToken } from "../../api";
 import { useLocale, useTranslator } from "../../i18n";
-import { Badge, capitalised, difficultyTone, statusTone } from "./Badge";
-import { isJoinable } from "./missionCounts";
-import type { Mission } from "./missionTypes";
-import { Pulse } from "./Pulse";
 import { SignInPrompt } from "./SignInPrompt";
 import { useMissionDetail, type MissionDetail } from "./useMissionDetail";
+import { Badge, capitalised, difficultyTone, statusTone, isJoinable, Pulse, type Mission } from "../shared/missions";
 
 function Fact({ label, value }: { label: string; value: string }) {
   return (

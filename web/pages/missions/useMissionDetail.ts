@@ -1,9 +1,7 @@
 // One programme and whether the user is enrolled in it; join and leave adjust both locally.
 import { useEffect, useState } from "react";
 import { getAccessToken } from "../../api";
-import { isEnrolledIn, shownParticipants } from "./missionCounts";
-import { fetchEnrolments, fetchMission, joinMission, leaveMission } from "./missionsApi";
-import type { Mission } from "./missionTypes";
+import { isEnrolledIn, shownParticipants, fetchEnrolments, fetchMission, joinMission, leaveMission, type Mission } from "../shared/missions";
 
 export type DetailLoad = { kind: "loading" } | { kind: "missing" } | { kind: "ready"; mission: Mission; isEnrolled: boolean };
 

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { getPelnoToken } from "../../api";
 import { reportDropped } from "../../logging";
-import { fetchMissionLists, type MissionLists } from "./missionsApi";
+import { fetchMissionLists, type MissionLists } from "../shared/missions";
 
 export type MissionListsLoad = { kind: "loading" } | { kind: "failed" } | { kind: "ready"; lists: MissionLists };
 

@@ -1,7 +1,7 @@
 // The mission cards: a government programme, one of the user's enrolments, a recommendation, and one
 // of the user's community missions.
 import { Link } from "react-router";
-import { useTranslator } from "../../i18n";
+import { useTranslator } from "../../../i18n";
 import { Badge, capitalised, difficultyTone, statusTone, type Tone } from "./Badge";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 

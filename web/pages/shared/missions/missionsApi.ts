@@ -1,7 +1,9 @@
 // The missions calls to the maker's server, through the server client. A list that fails, answers
 // outside 200-299 or does not answer within the page's time limit fails the lists; join and leave
 // succeed only on a 2xx.
-import { isRecord, loadLimitSignal, serverAnswer } from "../shared";
+import { loadLimitSignal } from "../loadLimit";
+import { serverAnswer } from "../serverAnswer";
+import { isRecord } from "../storedJson";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
 function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
