@@ -3,7 +3,7 @@ import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
-import { directStorage, folderBoundaries, rawCommand, silentCatch, systemDialog } from "./lint/frontEndRules.js";
+import { directStorage, folderBoundaries, localeFormat, rawCommand, silentCatch, systemDialog } from "./lint/frontEndRules.js";
 
 
 // Gateways: only web/native touches the bridge, only web/api calls fetch, only web/platform.ts
@@ -50,9 +50,10 @@ export default tseslint.config(
     files: ["web/**/*.{ts,tsx}"],
     ignores: ["web/test/**", "web/**/*.test.{ts,tsx}"],
     plugins: { quvo: folderBoundaries },
-    rules: { "quvo/through-index": "error", "no-restricted-syntax": ["error", silentCatch, directStorage, systemDialog, rawCommand] },
+    rules: { "quvo/through-index": "error", "no-restricted-syntax": ["error", silentCatch, directStorage, systemDialog, rawCommand, localeFormat] },
   },
-  { files: ["web/native/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", silentCatch, directStorage, systemDialog] } },
+  { files: ["web/native/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", silentCatch, directStorage, systemDialog, localeFormat] } },
+  { files: ["web/i18n/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", silentCatch, directStorage, systemDialog, rawCommand] } },
   { files: ["web/storage/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", silentCatch] } },
   { files: ["web/native/**/*.ts"], rules: { "no-restricted-properties": ["error", { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] } },
   { files: ["web/platform.ts"], rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }] } },

@@ -25,6 +25,9 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["the shared pieces importing a page", "web/pages/shared/copyText.ts", 'export { default as Faq } from "../faq";\n', "another page's folder"],
     ["a raw command string outside web/native", "web/pages/health/mobileSummary.ts", 'import { invoke } from "../../native";\nexport const ask = () => invoke("plugin:healthkit|query_health_data", {});\n', "typed wrapper"],
     ["a raw command built from a template", "web/talk/shapeCache.ts", "export const command = (name: string) => `plugin:sql|${name}`;\n", "typed wrapper"],
+    ["a date formatted by hand", "web/pages/permits/ApplicationCard.tsx", 'export const day = (iso: string) => new Date(iso).toLocaleDateString("en");\n', "formatDate or formatNumber"],
+    ["a number formatter of a page's own", "web/pages/admin/BarRow.tsx", "export const count = (n: number) => new Intl.NumberFormat().format(n);\n", "formatDate or formatNumber"],
+    ["a date formatter of a feature's own", "web/talk/saveMeetingTranscript.ts", 'export const day = new Intl.DateTimeFormat("en", { month: "short" });\n', "formatDate or formatNumber"],
     ["a silently dropped failure", "web/app/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
@@ -42,8 +45,11 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     [
       // A page reaches what pages share, and the shell through its typed wrappers.
       "web/pages/explore/SkillsTab.tsx",
-      'import { SkillWheel } from "../shared/skills";\nimport { EmptyState } from "../shared";\nimport { healthkit } from "../../native";\n' +
-        "export const pieces = [SkillWheel, EmptyState, healthkit.queryHealthData];\n",
+      'import { SkillWheel } from "../shared/skills";\nimport { EmptyState } from "../shared";\nimport { healthkit } from "../../native";\nimport { formatDate, formatNumber } from "../../i18n";\n' +
+        "export const pieces = [SkillWheel, EmptyState, healthkit.queryHealthData];\n" +
+        'export const shown = (iso: string, n: number) => `${formatDate(iso, "shortDate")} ${formatNumber(n)}`;\n' +
+        // The device's time zone is no formatting.
+        "export const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;\n",
     ],
     [
       // The typed wrapper itself names its command.

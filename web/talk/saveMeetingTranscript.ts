@@ -1,6 +1,7 @@
 // A finished meeting becomes a server document of type "meeting": the server's notes of it, or the
 // transcript itself under a dated title when the notes cannot be had.
 import { apiPost } from "../api";
+import { formatDate } from "../i18n";
 import type { Conversation } from "./conversation";
 import { wordCount } from "./meetingTranscript";
 import { savedDocumentId } from "./savedDocumentId";
@@ -17,7 +18,7 @@ function notesOf(answer: unknown): MeetingNotes | null {
 }
 
 function rawNotes(transcript: string, locale: string, today: Date): MeetingNotes {
-  const date = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric", year: "numeric" }).format(today);
+  const date = formatDate(today, "shortDate", locale);
   return { combined: transcript.trim(), title: `Meeting — ${date}` };
 }
 

@@ -1,6 +1,6 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
 import { useEffect, useState } from "react";
-import { useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { studioJson } from "./adStudioApi";
 import { money, readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
@@ -116,7 +116,7 @@ export function MetaTab() {
               <MetaTable title={t("meta.byCreative")} rows={summary.byCreative} />
             </div>
           )}
-          {summary.fetchedAt === "" ? null : <p className="text-xs text-zinc-500">{t("meta.updated", { time: new Date(summary.fetchedAt).toLocaleString(locale) })}</p>}
+          {summary.fetchedAt === "" ? null : <p className="text-xs text-zinc-500">{t("meta.updated", { time: formatDate(summary.fetchedAt, "numericDateTime", locale) })}</p>}
         </>
       )}
     </section>

@@ -13,7 +13,7 @@ export { serverAnswer, type ServerAnswer } from "./serverAnswer";
 export { serverErrorText } from "./serverErrorText";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
-export { elapsedSince, type Elapsed, type ElapsedUnit } from "./elapsed";
+export { elapsedSince, elapsedSinceTime, type Elapsed, type ElapsedUnit } from "./elapsed";
 export { isRecord, parseJsonList, parseRecordList, textOf, type JsonRecord } from "./storedJson";
 export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";
