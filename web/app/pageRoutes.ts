@@ -14,8 +14,8 @@ const studioTab = (name: Exclude<keyof typeof import("../pages/adStudio"), "defa
 export const pageRoutes: readonly PageRoute[] = [
   ...["signin", "auth/callback"].map((path) => ({ path, load: () => import("../pages/signin") })),
   { path: "brief", load: () => import("../pages/brief") },
-  { path: "documents", load: () => import("../pages/documents") },
-  { path: "documents/:id", load: () => import("../pages/documents").then((page) => ({ default: page.DocumentPage })) },
+  { path: "documents", load: () => import("../pages/documents/DocumentsPage") },
+  { path: "documents/:id", load: () => import("../pages/documents/DocumentPage") },
   { path: "insights", load: () => import("../pages/insights") },
   { path: "health", load: () => import("../pages/health") },
   { path: "account", load: () => import("../pages/account") },
