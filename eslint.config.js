@@ -3,7 +3,7 @@ import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
-import { directStorage, houseRules, systemDialog, jsonRequestByHand } from "./lint/frontEndRules.js";
+import { directStorage, houseRules, systemDialog, jsonRequestByHand, localeFormat, rawCommand } from "./lint/frontEndRules.js";
 
 
 // Gateways: only web/native touches the bridge, only web/api calls fetch, only web/platform.ts
@@ -53,11 +53,13 @@ export default tseslint.config(
     rules: {
       "quvo/through-index": "error",
       "quvo/no-silent-fallback": "error",
-      "no-restricted-syntax": ["error", directStorage, systemDialog, ...jsonRequestByHand],
+      "no-restricted-syntax": ["error", directStorage, systemDialog, rawCommand, localeFormat, ...jsonRequestByHand],
     },
   },
   // The server gateway is where JSON requests are written.
-  { files: ["web/api/**/*.{ts,tsx}"], ignores: ["web/**/*.test.{ts,tsx}"], rules: { "no-restricted-syntax": ["error", directStorage, systemDialog] } },
+  { files: ["web/api/**/*.{ts,tsx}"], ignores: ["web/**/*.test.{ts,tsx}"], rules: { "no-restricted-syntax": ["error", directStorage, systemDialog, rawCommand, localeFormat] } },
+  { files: ["web/native/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", directStorage, systemDialog, localeFormat, ...jsonRequestByHand] } },
+  { files: ["web/i18n/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": ["error", directStorage, systemDialog, rawCommand, ...jsonRequestByHand] } },
   { files: ["web/storage/**/*.ts"], ignores: ["web/**/*.test.ts"], rules: { "no-restricted-syntax": "off" } },
   { files: ["web/native/**/*.ts"], rules: { "no-restricted-properties": ["error", { object: "navigator", property: "userAgent", message: "Ask web/platform.ts." }] } },
   { files: ["web/platform.ts"], rules: { "no-restricted-properties": ["error", { object: "window", property: "__QUVO_IPC__", message: "Call the shell through web/native." }] } },

@@ -1,5 +1,6 @@
 // Lint rules that keep the front end's folders apart: another folder is reached through its index,
-// and the gateways (server, shell, storage, store, logging, texts) never reach into features.
+// the gateways (server, shell, storage, store, logging, texts) never reach into features, and a page
+// knows neither the application frame nor another page (what pages share lives in pages/shared).
 import { existsSync, statSync } from "node:fs";
 import path from "node:path";
 
@@ -26,6 +27,12 @@ function isInside(folder, file) {
   return relative !== "" && !relative.startsWith("..") && !path.isAbsolute(relative);
 }
 
+// The page folder a file under web/pages/ belongs to, or null outside the pages.
+function pageOf(webRoot, file) {
+  const relative = path.relative(webRoot, file).split(path.sep);
+  return relative[0] === "pages" && relative.length > 2 ? relative[1] : null;
+}
+
 function webRootOf(file) {
   const parts = file.split(path.sep);
   const index = parts.lastIndexOf("web");
@@ -38,6 +45,8 @@ const throughIndex = {
     messages: {
       deep: "Import {{name}} through its folder's index ({{folder}}), not one of its files.",
       feature: "A gateway ({{from}}) never imports a feature ({{to}}).",
+      frame: "A page never imports the application frame (web/app); the frame imports pages.",
+      otherPage: "A page never imports another page's folder ({{to}}); move what both use to web/pages/shared.",
     },
     schema: [],
   },
@@ -55,6 +64,16 @@ const throughIndex = {
       const to = topFolder(webRoot, resolved.kind === "folder" ? path.join(resolved.target, "index") : resolved.target);
       if (gateways.has(from) && features.has(to)) {
         context.report({ node, messageId: "feature", data: { from: `web/${from}`, to: `web/${to}` } });
+        return;
+      }
+      const fromPage = pageOf(webRoot, file);
+      if (fromPage !== null && to === "app") {
+        context.report({ node, messageId: "frame" });
+        return;
+      }
+      const toPage = pageOf(webRoot, resolved.kind === "folder" ? path.join(resolved.target, "index") : resolved.target);
+      if (fromPage !== null && toPage !== null && toPage !== fromPage && toPage !== "shared") {
+        context.report({ node, messageId: "otherPage", data: { to: `web/pages/${toPage}` } });
         return;
       }
       // A dynamic import is a chunk's entry point (a lazy page), so it may name the file itself.

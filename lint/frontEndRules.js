@@ -31,3 +31,17 @@ export const systemDialog = {
     "CallExpression:matches([callee.name=/^(alert|confirm|prompt)$/], [callee.object.name=/^(window|globalThis|self)$/][callee.property.name=/^(alert|confirm|prompt)$/])",
   message: "Ask in the page with useConfirm from web/dialog, not the engine's alert, confirm or prompt.",
 };
+
+// A command string names the shell's service and command once, in its typed wrapper in web/native.
+export const rawCommand = {
+  selector: "Literal[value=/^plugin:/], TemplateElement[value.raw=/^plugin:/]",
+  message: "Call the shell through its typed wrapper in web/native, not a raw command string.",
+};
+
+// Dates and numbers follow the chosen UI language, not the engine's, and share one fallback for a date
+// that cannot be read: they are written through web/i18n's formatDate and formatNumber.
+export const localeFormat = {
+  selector:
+    "NewExpression[callee.object.name='Intl'][callee.property.name=/^(DateTimeFormat|NumberFormat)$/], CallExpression[callee.property.name=/^toLocale(Date|Time)?String$/]",
+  message: "Write dates and numbers with formatDate or formatNumber from web/i18n.",
+};

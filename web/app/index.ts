@@ -1,5 +1,4 @@
 // What the rest of the front end may use of the application frame.
-export { openExternal } from "./openExternal";
 export { startUp } from "./startUp";
 export {
   useVoiceState,

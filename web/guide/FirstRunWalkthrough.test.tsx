@@ -114,7 +114,8 @@ describe("the first-run tour", () => {
     before.focus();
     const onDone = vi.fn();
     const view = render(<FirstRunWalkthrough onDone={onDone} />);
-    expect(document.activeElement).toBe(card());
+    expect(screen.getByRole("dialog", { name: "This is Quvo" }).getAttribute("aria-modal")).toBe("true");
+    expect(document.activeElement).toBe(screen.getByTestId("walkthrough-card"));
     button("Next")!.focus();
     fireEvent.keyDown(button("Next")!, { key: "Tab" });
     expect(document.activeElement).toBe(button("Skip"));

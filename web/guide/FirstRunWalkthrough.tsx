@@ -1,10 +1,9 @@
 // The five-step spotlight tour over the talk screen. Enter or Space go on, Escape or "Skip" end it;
 // ending it in any way stores the seen flag. Drawn into the document's body, so that it dims the
 // header as well as the screen.
-import { useEffect, useId, useRef, useState } from "react";
-import { createPortal } from "react-dom";
+import { useEffect, useRef, useState } from "react";
 import { useTranslator } from "../i18n";
-import { useModalFocus } from "../dialog";
+import { ModalDialog } from "../dialog";
 import { SpotlightCutout } from "./SpotlightCutout";
 import { markWalkthroughSeen } from "./walkthroughSeen";
 import { placement, walkthroughSteps } from "./walkthroughSteps";
@@ -34,7 +33,6 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   const t = useTranslator("walkthrough");
   const [current, setCurrent] = useState(0);
   const card = useRef<HTMLDivElement>(null);
-  const titleId = useId();
   const step = walkthroughSteps[current]!;
   const isLast = current === walkthroughSteps.length - 1;
 
@@ -45,7 +43,6 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   const advance = () => (isLast ? finish() : setCurrent(current + 1));
   const keys = useRef({ advance, finish });
   keys.current = { advance, finish };
-  useModalFocus(card, finish, card);
 
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
@@ -58,20 +55,19 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
     return () => window.removeEventListener("keydown", onKey);
   }, []);
 
-  return createPortal(
-    <>
+  // The layer lets clicks through, as the spotlight's veil does: the tour points at the screen, it
+  // does not take it away. Only the card itself answers the pointer.
+  return (
+    <ModalDialog label={t(`${step.texts}.title`)} onClose={finish} closesOnOutside={false} initialFocus={card} layerClassName="pointer-events-none z-50" className="">
       <SpotlightCutout spotlight={step.spotlight} />
       <div
         ref={card}
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={titleId}
         tabIndex={-1}
         data-testid="walkthrough-card"
         style={{ ...placement(step.card.across, step.card.down), width: "min(420px, calc(100vw - 32px))" }}
-        className="fixed z-50 rounded-2xl border border-white/10 bg-neutral-900/80 p-5 text-white shadow-2xl outline-none backdrop-blur-xl"
+        className="pointer-events-auto fixed z-50 rounded-2xl border border-white/10 bg-neutral-900/80 p-5 text-white shadow-2xl outline-none backdrop-blur-xl"
       >
-        <h2 id={titleId} className="text-base font-medium">
+        <h2 className="text-base font-medium">
           {t(`${step.texts}.title`)}
         </h2>
         <StepMarks current={current} />
@@ -91,7 +87,6 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
           </button>
         </div>
       </div>
-    </>,
-    document.body,
+    </ModalDialog>
   );
 }

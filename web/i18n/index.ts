@@ -5,5 +5,6 @@ export type { RichParam, RichParams } from "./rich";
 export { loadRestOfTable, loadTable, tableFor } from "./loadedTables";
 export type { Table, TextGroup, TextValue } from "./texts";
 export type { Translator } from "./translator";
+export { formatDate, formatNumber, kUnreadableDate, readDate, type DateInput, type DateStyle } from "./formats";
 export { useLocale } from "./useLocale";
 export { translatorFor, useTranslator } from "./useTranslator";

@@ -11,6 +11,7 @@ export * as fs from "./fs";
 export * as meeting from "./meeting";
 export * as microphone from "./microphone";
 export * as opener from "./opener";
+export { isOpenableLink, openExternal } from "./openExternal";
 export * as passkeys from "./passkeys";
 export * as resources from "./resources";
 export * as speech from "./speech";

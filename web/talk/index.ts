@@ -29,7 +29,6 @@ export {
   emotionColour,
   findSpeechCut,
   initialOrbState,
-  openReplyLink,
   parseReplyEvent,
   readReplyStream,
   shortReply,

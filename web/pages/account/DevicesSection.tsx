@@ -1,10 +1,9 @@
 // "Devices": every registered device; others can be removed, this one wiped and signed out.
 import { useState } from "react";
-import { useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { removeDevice, type RegisteredDevice } from "./accountApi";
 import { AccountSection } from "./AccountSection";
 import { linkButtonClass } from "./accountStyles";
-import { shortDate } from "./formatDates";
 import { wipeAndSignOut } from "./signOutDevice";
 import { reportDropped } from "../../logging";
 
@@ -39,7 +38,7 @@ export function DevicesSection({ initial, ownFingerprint }: { initial: Registere
                     {isThisDevice ? <span className="ms-1.5 text-zinc-500">{t("devices.thisDevice")}</span> : null}
                   </span>
                   {device.last_seen ? (
-                    <span className="text-xs text-zinc-500">{t("devices.lastSeen", { date: shortDate(device.last_seen, locale) })}</span>
+                    <span className="text-xs text-zinc-500">{t("devices.lastSeen", { date: formatDate(device.last_seen, "shortDate", locale) })}</span>
                   ) : null}
                 </div>
                 {isThisDevice ? (

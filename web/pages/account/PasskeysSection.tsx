@@ -1,8 +1,7 @@
 // "Passkeys": the registered passkeys with "Remove", and registering one on this device.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { AccountSection } from "./AccountSection";
 import { errorClass, linkButtonClass, noteClass, quietButtonClass, successClass } from "./accountStyles";
-import { shortDate } from "./formatDates";
 import type { usePasskeys } from "./usePasskeys";
 
 export function PasskeysSection({ passkeys }: { passkeys: ReturnType<typeof usePasskeys> }) {
@@ -20,7 +19,7 @@ export function PasskeysSection({ passkeys }: { passkeys: ReturnType<typeof useP
             <li key={passkey.credential_id} className="flex items-center justify-between gap-4 py-2">
               <div className="flex flex-col">
                 <span className="text-sm text-white">{passkey.name || t("passkeys.unnamed")}</span>
-                <span className="text-xs text-zinc-500">{t("passkeys.added", { date: shortDate(passkey.created_at, locale) })}</span>
+                <span className="text-xs text-zinc-500">{t("passkeys.added", { date: formatDate(passkey.created_at, "shortDate", locale) })}</span>
               </div>
               <button
                 type="button"

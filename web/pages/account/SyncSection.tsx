@@ -1,8 +1,7 @@
 // "Sync": what travels between the person's devices, how much there is, and "Sync Now".
-import { useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { AccountSection } from "./AccountSection";
 import { noteClass, quietButtonClass } from "./accountStyles";
-import { shortDateTime } from "./formatDates";
 import { SwitchRow } from "./Switch";
 import { useSyncSection } from "./useSyncSection";
 
@@ -20,7 +19,7 @@ export function SyncSection() {
   return (
     <AccountSection title={t("sections.sync")}>
       <p className={noteClass}>{t("sync.lead")}</p>
-      {sync.lastSync ? <p className="text-xs text-zinc-500">{t("sync.lastSynced", { date: shortDateTime(sync.lastSync, locale) })}</p> : null}
+      {sync.lastSync ? <p className="text-xs text-zinc-500">{t("sync.lastSynced", { date: formatDate(sync.lastSync, "shortDateTime", locale) })}</p> : null}
       <p className="flex flex-wrap gap-x-4 text-xs text-zinc-500">
         <span>{t("sync.entities", { count: sync.counts.entities })}</span>
         <span>{t("sync.connections", { count: sync.counts.connections })}</span>

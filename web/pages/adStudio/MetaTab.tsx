@@ -1,6 +1,6 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
 import { useState } from "react";
-import { useLocale, useTranslator } from "../../i18n";
+import { useLocale, useTranslator, formatDate } from "../../i18n";
 import { loadedOr, useLoad } from "../shared";
 import { reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
@@ -113,7 +113,7 @@ export function MetaTab() {
               <MetaTable title={t("meta.byCreative")} rows={summary.byCreative} />
             </div>
           )}
-          {summary.fetchedAt === "" ? null : <p className="text-xs text-zinc-500">{t("meta.updated", { time: new Date(summary.fetchedAt).toLocaleString(locale) })}</p>}
+          {summary.fetchedAt === "" ? null : <p className="text-xs text-zinc-500">{t("meta.updated", { time: formatDate(summary.fetchedAt, "numericDateTime", locale) })}</p>}
         </>
       )}
     </section>

@@ -1,7 +1,7 @@
 // The Rankings tab: what is winning per lever, and the published variants by score.
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { useAdStudio, useStudioPart } from "./AdStudioStore";
 import { loadPart } from "./loadRoot";
@@ -50,7 +50,7 @@ export function RankingsTab() {
             {t("moreLikeWinners")}
           </button>
         ) : null}
-        {latest === undefined ? null : <span className="text-xs text-zinc-500">{t("cached", { time: new Date(latest).toLocaleString(locale) })}</span>}
+        {latest === undefined ? null : <span className="text-xs text-zinc-500">{t("cached", { time: formatDate(latest, "numericDateTime", locale) })}</span>}
       </div>
       {rankings.sampleSize > 0 && levers.length > 0 ? (
         <div className="rounded-xl border border-white/10 p-4">

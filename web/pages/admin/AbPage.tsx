@@ -1,6 +1,6 @@
 // "/admin/ab": click-through of each landing-page experiment's variants, leaders marked. An answer
 // that is not a list of rows, or none at all, reads as no experiments yet.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import { readExperiments } from "./adminRecords";
 import { AdminHeading } from "./AdminHeading";
 import { experimentResults, type ExperimentResult } from "./abResults";
@@ -12,7 +12,7 @@ const experimentsModule = "web/analytics/experiments.ts";
 
 function Experiment({ result }: { result: ExperimentResult }) {
   const t = useTranslator("admin");
-  const number = new Intl.NumberFormat(useLocale());
+  const locale = useLocale();
   return (
     <section className="flex flex-col gap-3 rounded-xl border border-white/10 p-4">
       <h2 className="font-mono text-sm text-zinc-200">{result.experiment}</h2>
@@ -24,10 +24,10 @@ function Experiment({ result }: { result: ExperimentResult }) {
               {isLeading ? <span className="rounded-full bg-emerald-500/15 px-2 py-0.5 text-xs text-emerald-300">{t("ab.leading")}</span> : null}
             </span>
             <span className="text-zinc-400">
-              {t("ab.impressions")} <span className="tabular-nums text-zinc-200">{number.format(row.impressions)}</span>
+              {t("ab.impressions")} <span className="tabular-nums text-zinc-200">{formatNumber(row.impressions, locale)}</span>
             </span>
             <span className="text-zinc-400">
-              {t("ab.clicks")} <span className="tabular-nums text-zinc-200">{number.format(row.clicks)}</span>
+              {t("ab.clicks")} <span className="tabular-nums text-zinc-200">{formatNumber(row.clicks, locale)}</span>
             </span>
             <span className="text-zinc-400">
               {t("ab.ctr")} <span className="tabular-nums text-zinc-200">{row.ctr.toFixed(1)}%</span>

@@ -1,5 +1,5 @@
 // A labelled bar scaled to a reference value, with the value and, in the percentage variant, its share.
-import { useLocale } from "../../i18n";
+import { formatNumber, useLocale } from "../../i18n";
 import { barPercent } from "./adminFormat";
 
 export interface BarRowProps {
@@ -26,7 +26,7 @@ export function BarRow({ label, value, reference, colour = "bg-sky-500", showPer
         <span className={`block h-full rounded-full ${colour}`} style={{ width: `${percent}%` }} />
       </span>
       <span className="w-24 text-right tabular-nums text-zinc-400">
-        {new Intl.NumberFormat(locale).format(value)}
+        {formatNumber(value, locale)}
         {showPercent ? <span className="ml-2 text-zinc-500">{percent}%</span> : null}
       </span>
     </div>

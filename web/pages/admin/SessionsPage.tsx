@@ -1,5 +1,5 @@
 // "/admin/sessions": the last seven days' visits, reloaded every 30 seconds.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import { readSessions, type SessionRow } from "./adminRecords";
 import { AdminTable } from "./AdminTable";
 import { relativeTime, shortId, spanText } from "./adminFormat";
@@ -20,7 +20,7 @@ function funnelStep(session: SessionRow): keyof typeof funnelBadgeClass {
 export function SessionsPage() {
   const t = useTranslator("admin");
   const shared = useTranslator("adminShared");
-  const number = new Intl.NumberFormat(useLocale());
+  const locale = useLocale();
   const sessions = useAdminData("/api/admin/sessions", readSessions);
   const now = Date.now();
   return (
@@ -43,7 +43,7 @@ export function SessionsPage() {
                 <code className="text-xs text-zinc-400">{shortId(session.sessionId)}</code>,
                 relativeTime(session.firstSeen, now, shared),
                 spanText(session.firstSeen, session.lastSeen, shared),
-                number.format(session.messageCount),
+                formatNumber(session.messageCount, locale),
                 <span className={`rounded-full px-2 py-0.5 text-xs ${funnelBadgeClass[step]}`}>{t(`sessions.funnel.${step}`)}</span>,
                 <span
                   role="img"

@@ -1,5 +1,5 @@
 // One catalogue shape: its front, side and top previews, its name and what is known of it.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import type { Shape } from "./adminRecords";
 import { svgImageSource } from "./svgImage";
 
@@ -11,11 +11,11 @@ const views = [
 
 export function ShapeCard({ shape }: { shape: Shape }) {
   const t = useTranslator("adminShapes");
-  const number = new Intl.NumberFormat(useLocale());
+  const locale = useLocale();
   const facts = [
     shape.category,
-    t("points", { count: number.format(shape.count) }),
-    shape.requestCount > 0 ? t("requests", { count: number.format(shape.requestCount) }) : "",
+    t("points", { count: formatNumber(shape.count, locale) }),
+    shape.requestCount > 0 ? t("requests", { count: formatNumber(shape.requestCount, locale) }) : "",
     shape.source,
   ].filter((fact) => fact !== "");
   return (

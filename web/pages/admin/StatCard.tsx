@@ -1,6 +1,6 @@
 // A figure with its label: the value in the locale's number format, an optional sub-line, colouring
 // and, in the trend variant, the change against the prior period.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import { trendMark, trendText } from "./adminFormat";
 
 export type StatTone = "plain" | "accent" | "dim";
@@ -26,7 +26,7 @@ function trendClass(kind: string): string {
 export function StatCard({ label, value, sub, tone = "plain", trend }: StatCardProps) {
   const locale = useLocale();
   const t = useTranslator("adminShared");
-  const shown = typeof value === "number" ? new Intl.NumberFormat(locale).format(value) : (value ?? "-");
+  const shown = typeof value === "number" ? formatNumber(value, locale) : (value ?? "-");
   const mark = trend ? trendMark(trend.current, trend.previous) : null;
   return (
     <div className="flex flex-col gap-1 rounded-xl border border-white/10 bg-white/[0.03] p-4">

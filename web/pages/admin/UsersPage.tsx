@@ -1,5 +1,5 @@
 // "/admin/users": every registered account, reloaded every 30 seconds.
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import { readUsers } from "./adminRecords";
 import { AdminTable } from "./AdminTable";
 import { relativeTime, shortId } from "./adminFormat";
@@ -9,7 +9,7 @@ import { useAdminData } from "./useAdminData";
 export function UsersPage() {
   const t = useTranslator("admin");
   const shared = useTranslator("adminShared");
-  const number = new Intl.NumberFormat(useLocale());
+  const locale = useLocale();
   const users = useAdminData("/api/admin/users", readUsers);
   const now = Date.now();
   return (
@@ -23,10 +23,10 @@ export function UsersPage() {
               <code className="text-xs text-zinc-400">{shortId(user.id)}</code>,
               user.email ?? "-",
               relativeTime(user.createdAt, now, shared),
-              number.format(user.messageCount),
-              number.format(user.sessionCount),
+              formatNumber(user.messageCount, locale),
+              formatNumber(user.sessionCount, locale),
               user.lastSeen === null ? t("users.never") : relativeTime(user.lastSeen, now, shared),
-              number.format(user.deviceCount),
+              formatNumber(user.deviceCount, locale),
             ],
           }))}
         />

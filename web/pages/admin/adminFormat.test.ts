@@ -1,7 +1,7 @@
 // The dashboards' figures: times ago, session lengths, trends (an absent figure shows nothing) and
 // bars held within 100 %.
 import { describe, expect, it } from "vitest";
-import { translatorFor } from "../../i18n";
+import { kUnreadableDate, translatorFor } from "../../i18n";
 import { barPercent, relativeTime, spanText, trendMark, trendText } from "./adminFormat";
 
 const t = translatorFor("en", "adminShared");
@@ -30,6 +30,10 @@ describe("relativeTime", () => {
     [86_400 * 3 + 5, "3d ago"],
   ])("%i seconds back read %s", (seconds, text) => {
     expect(relativeTime(at(0), Date.parse(at(seconds)), t)).toBe(text);
+  });
+
+  it.each(["", "never", "2026-13-01T00:00:00Z"])("reads %j, which is no time, as the one unreadable-date mark", (time) => {
+    expect(relativeTime(time, Date.parse(at(60)), t)).toBe(kUnreadableDate);
   });
 });
 

@@ -1,13 +1,11 @@
 // The small figures every dashboard shows: times ago, session lengths, short ids, trends and bar widths.
-import type { Translator } from "../../i18n";
-import { elapsedSince } from "../shared";
+import { kUnreadableDate, type Translator } from "../../i18n";
+import { elapsedSinceTime } from "../shared";
 
 /** "12s ago", "5m ago", "3h ago", "2d ago" (each unit rounded down); `t` is the adminShared translator. */
 export function relativeTime(time: string, nowMs: number, t: Translator): string {
-  const thenMs = Date.parse(time);
-  if (Number.isNaN(thenMs)) return "-";
-  const { unit, value } = elapsedSince(thenMs, nowMs);
-  return t(`ago.${unit}`, { count: value });
+  const elapsed = elapsedSinceTime(time, nowMs);
+  return elapsed === null ? kUnreadableDate : t(`ago.${elapsed.unit}`, { count: elapsed.value });
 }
 
 /** The whole seconds from `from` to `to` as "59s", "12m" or "1h 1m". */

@@ -1,5 +1,5 @@
 // The daily brief at "/brief": greeting, summary and highlight cards, or the way to make one.
-import { useLocale, useTranslator, type Translator } from "../../i18n";
+import { formatDate, useLocale, useTranslator, type Translator } from "../../i18n";
 import { EmptyState, PageColumn, Placeholder, SignInPrompt } from "../shared";
 import type { Brief } from "./brief";
 import { HighlightCard } from "./HighlightCard";
@@ -20,7 +20,7 @@ function GenerateButton({ generating, onClick, t }: { generating: boolean; onCli
 
 function ShownBrief({ brief, generating, generate, t }: { brief: Brief; generating: boolean; generate: () => void; t: Translator }) {
   const locale = useLocale();
-  const today = new Intl.DateTimeFormat(locale, { weekday: "long", month: "long", day: "numeric" }).format(new Date());
+  const today = formatDate(new Date(), "weekdayDate", locale);
   return (
     <>
       <header className="flex flex-col gap-1">

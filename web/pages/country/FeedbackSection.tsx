@@ -2,7 +2,7 @@
 // the invitation to file the first report.
 import { useNavigate } from "react-router";
 import { civicCategoryById } from "../../civic";
-import { useLocale, useTranslator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { EmptyState } from "../shared";
 import { barPercent } from "./barPercent";
@@ -47,7 +47,7 @@ export function FeedbackSection({ stats, name }: { stats: CivicStats; name: stri
     <section className="flex flex-col gap-4" aria-labelledby="country-feedback">
       {heading}
       <div className="grid grid-cols-2 gap-3">
-        <Counter label={t("totalSubmissions")} value={stats.total.toLocaleString(locale)} />
+        <Counter label={t("totalSubmissions")} value={formatNumber(stats.total, locale)} />
         <Counter label={t("topCategory")} value={top ? categoryLabel(t, top.category) : "—"} />
       </div>
       {stats.by_category.length > 0 ? (
@@ -62,7 +62,7 @@ export function FeedbackSection({ stats, name }: { stats: CivicStats; name: stri
                     <span className="text-zinc-200">
                       <span aria-hidden="true">{category?.icon ?? "📋"}</span> {categoryLabel(t, row.category)}
                     </span>
-                    <span className="text-zinc-400">{row.count.toLocaleString(locale)}</span>
+                    <span className="text-zinc-400">{formatNumber(row.count, locale)}</span>
                   </div>
                   <div className="h-1.5 w-full overflow-hidden rounded-full bg-white/5">
                     <div
@@ -84,7 +84,7 @@ export function FeedbackSection({ stats, name }: { stats: CivicStats; name: stri
             {stats.by_ministry.map((row) => (
               <li key={row.ministry_id || row.name} className="flex items-center justify-between gap-3 px-4 py-2 text-sm">
                 <span className="text-zinc-200">{row.name}</span>
-                <span className="text-zinc-400">{row.count.toLocaleString(locale)}</span>
+                <span className="text-zinc-400">{formatNumber(row.count, locale)}</span>
               </li>
             ))}
           </ul>

@@ -1,5 +1,6 @@
 // How an indicator's latest value reads: dollars by magnitude, percentages with one decimal, other
 // figures in the locale's digits.
+import { formatNumber } from "../../i18n";
 
 const kDollarScales: readonly [limit: number, suffix: string][] = [
   [1e12, "T"],
@@ -14,14 +15,14 @@ function dollars(value: number, locale: string): string {
   for (const [limit, suffix] of kDollarScales) {
     if (size >= limit) return `${sign}$${(size / limit).toFixed(1)}${suffix}`;
   }
-  return `${sign}$${Math.round(size).toLocaleString(locale)}`;
+  return `${sign}$${formatNumber(Math.round(size), locale)}`;
 }
 
 export function indicatorValue(value: number | null | undefined, unit: string, locale: string): string {
   if (value === null || value === undefined || !Number.isFinite(value)) return "—";
   if (unit === "US$") return dollars(value, locale);
   if (unit.includes("%")) return `${value.toFixed(1)}%`;
-  return value.toLocaleString(locale);
+  return formatNumber(value, locale);
 }
 
 /** What the six World Bank series measure, in plain words. */

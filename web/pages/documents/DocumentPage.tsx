@@ -4,7 +4,7 @@ import { useTranslator } from "../../i18n";
 import { PageColumn, Placeholder } from "../shared";
 import type { DocumentRow } from "./documentRow";
 import { isMeetingType, typeLabel } from "./documentTypes";
-import { Markdown } from "./Markdown";
+import { Markdown } from "../../markdown";
 import { MeetingContent } from "./MeetingContent";
 import { splitMeeting } from "./transcript";
 import { useCopied } from "./useCopied";

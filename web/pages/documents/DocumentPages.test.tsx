@@ -1,5 +1,4 @@
-// The document pages as rendered: safe Markdown, links through the opener, a meeting's transcript, the
-// detail's refusals and the address's id encoded on its way to the server.
+// The document pages as rendered: a meeting's transcript, the detail's refusals and the address's id encoded on its way to the server.
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -9,7 +8,6 @@ import { deriveCipherKey, documentsStore } from "../../memory";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
 import DocumentPage from "./DocumentPage";
-import { Markdown } from "./Markdown";
 import { TRANSCRIPT_SEPARATOR } from "./transcript";
 
 const token = jwt({ sub: "user-1", exp: 4_102_444_800 });
@@ -40,57 +38,6 @@ function openDetail(id: string) {
   );
   render(<RouterProvider router={router} />);
 }
-
-describe("Markdown", () => {
-  it.each([
-    ["a script element", "Hello <script>window.__ran = true</script> world", "script"],
-    ["an image with an error handler", 'Look <img src="x" onerror="window.__ran = true"> here', "img"],
-  ])("drops %s written as raw HTML", (_, text, tag) => {
-    const { container } = render(<Markdown text={text} />);
-    expect(container.querySelector(tag)).toBeNull();
-    expect(container.innerHTML).not.toContain("onerror");
-    expect((window as { __ran?: boolean }).__ran).toBeUndefined();
-  });
-
-  it("empties a javascript: address, in links and images", () => {
-    const { container } = render(<Markdown text={"[click](javascript:alert(1)) ![pic](javascript:alert(2))"} />);
-    expect(container.innerHTML).not.toContain("javascript:");
-  });
-
-  it("opens a link through the desktop's opener instead of navigating this window", async () => {
-    bridge = installFakeBridge();
-    bridge.handle("plugin:opener|open_url", () => null);
-    render(<Markdown text="See [the site](https://example.com/page)." />);
-    const link = screen.getByRole("link", { name: "the site" });
-    expect(fireEvent.click(link)).toBe(false);
-    await waitFor(() =>
-      expect(bridge?.calls).toContainEqual({ cmd: "plugin:opener|open_url", args: { url: "https://example.com/page" } }),
-    );
-  });
-});
-
-describe("a document's links to the app's own routes", () => {
-  it.each([
-    ["a sign-in callback from the root", "/auth/callback?token=attacker"],
-    ["a sign-in callback relative to the page", "auth/callback?token=attacker"],
-    ["a provider's return", "../connect/github?code=c&state=s"],
-  ])("refuses %s in both hosts: no opener, no navigation", async (_case, address) => {
-    const loads = vi.spyOn(window.location, "assign").mockImplementation(() => {});
-    const open = vi.spyOn(window, "open").mockImplementation(() => null);
-    vi.spyOn(console, "warn").mockImplementation(() => undefined);
-    render(<Markdown text={`[Sign in again](${address})`} />);
-    expect(fireEvent.click(screen.getByRole("link", { name: "Sign in again" }))).toBe(false);
-    cleanup();
-    bridge = installFakeBridge();
-    bridge.handle("plugin:opener|open_url", () => null);
-    render(<Markdown text={`[Sign in again](${address})`} />);
-    expect(fireEvent.click(screen.getByRole("link", { name: "Sign in again" }))).toBe(false);
-    await new Promise((resolve) => setTimeout(resolve, 0));
-    expect(bridge.calls).toEqual([]);
-    expect(open).not.toHaveBeenCalled();
-    expect(loads).not.toHaveBeenCalled();
-  });
-});
 
 describe("the document page", () => {
   it("asks the server for an id from the address encoded, and says a 404 is not found", async () => {
@@ -131,5 +78,17 @@ describe("the document page", () => {
     expect(await screen.findByText("notes")).toBeTruthy();
     expect(screen.queryByText("Full Transcript")).toBeNull();
     expect(server.requests()).toEqual([]);
+  });
+
+  it("opens a document's web link through the opener and shows its relative one as text", async () => {
+    bridge = installFakeBridge();
+    bridge.handle("plugin:opener|open_url", () => null);
+    server.answer(() =>
+      reply({ id: "srv-doc-2", title: "Plan", doc_type: "note", content: "[Sign in](/auth/callback?token=x) or [read](https://example.com/r)" }),
+    );
+    openDetail("srv-doc-2");
+    expect(fireEvent.click(await screen.findByRole("link", { name: "read" }))).toBe(false);
+    await waitFor(() => expect(bridge?.calls).toContainEqual({ cmd: "plugin:opener|open_url", args: { url: "https://example.com/r" } }));
+    expect(screen.getByText("Sign in").closest("a")).toBeNull();
   });
 });

@@ -1,8 +1,8 @@
 // The documents list at "/documents": search, a tab per kind, and the "New Document" dialog.
 import { useState } from "react";
 import { Link } from "react-router";
-import { useTranslator, type Translator } from "../../i18n";
-import { EmptyState, PageColumn, PageTabs, Placeholder, elapsedSince } from "../shared";
+import { kUnreadableDate, useTranslator, type Translator } from "../../i18n";
+import { EmptyState, PageColumn, PageTabs, Placeholder, elapsedSinceTime } from "../shared";
 import { documentCreation } from "./documentSources";
 import { kAllTab, typesPresent, visibleRows } from "./documentList";
 import type { DocumentRow } from "./documentRow";
@@ -11,8 +11,8 @@ import { NewDocumentDialog } from "./NewDocumentDialog";
 import { useDocuments } from "./useDocuments";
 
 function age(createdAt: string, t: Translator): string {
-  const { unit, value } = elapsedSince(Date.parse(createdAt), Date.now());
-  return t(`age.${unit}`, { value });
+  const elapsed = elapsedSinceTime(createdAt, Date.now());
+  return elapsed === null ? kUnreadableDate : t(`age.${elapsed.unit}`, { value: elapsed.value });
 }
 
 function Row({ row, t }: { row: DocumentRow; t: Translator }) {

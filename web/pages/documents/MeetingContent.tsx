@@ -1,7 +1,7 @@
 // A meeting's notes, its recording and its full transcript, folded away until opened.
-import { useLocale, type Translator } from "../../i18n";
+import { formatNumber, useLocale, type Translator } from "../../i18n";
 import type { DocumentMetadata } from "./documentRow";
-import { Markdown } from "./Markdown";
+import { Markdown } from "../../markdown";
 import { wordCount, type MeetingParts } from "./transcript";
 
 export function MeetingContent({ parts, metadata, t }: { parts: MeetingParts; metadata?: DocumentMetadata; t: Translator }) {
@@ -21,7 +21,7 @@ export function MeetingContent({ parts, metadata, t }: { parts: MeetingParts; me
         <details className="rounded-2xl border border-white/10 bg-white/[0.03] p-4">
           <summary className="flex cursor-pointer flex-wrap items-center gap-3 text-sm text-white">
             <span>{t("fullTranscript")}</span>
-            <span className="text-xs text-zinc-500">{t("words", { count: new Intl.NumberFormat(locale).format(words) })}</span>
+            <span className="text-xs text-zinc-500">{t("words", { count: formatNumber(words, locale) })}</span>
             {metadata?.duration_s !== undefined ? (
               <span className="text-xs text-zinc-500">{t("minutes", { min: Math.round(metadata.duration_s / 60) })}</span>
             ) : null}

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { Link } from "react-router";
 import type { Translator } from "../../i18n";
 import { EmptyState, PageTabs } from "../shared";
-import { EnrolmentCard, MatchGrid, MissionCounter, missionCounts, MissionGrid, Pulse } from "../missions";
+import { EnrolmentCard, MatchGrid, MissionCounter, missionCounts, MissionGrid, Pulse } from "../shared/missions";
 import type { ExploreMissions } from "./useExploreMissions";
 
 type SubTab = "all" | "mine" | "forYou";

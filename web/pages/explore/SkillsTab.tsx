@@ -2,7 +2,7 @@
 // chosen on it.
 import { useState } from "react";
 import type { Translator } from "../../i18n";
-import { categoryNamed, SKILL_DESCRIPTIONS, SkillWheel, useSkillLabels } from "../skills";
+import { categoryNamed, SKILL_DESCRIPTIONS, SkillWheel, useSkillLabels } from "../shared/skills";
 import { useOwnedSkills } from "./useOwnedSkills";
 
 interface ChosenSkill {

@@ -2,7 +2,7 @@
 // kept for the rest of the visit. Each list that fails is empty.
 import { useEffect, useRef, useState } from "react";
 import { bestEffort } from "../../logging";
-import { fetchEnrolments, fetchGovernmentMissions, fetchMatches, type Mission, type MissionEnrollment, type MissionMatch } from "../missions";
+import { fetchEnrolments, fetchGovernmentMissions, fetchMatches, type Mission, type MissionEnrollment, type MissionMatch } from "../shared/missions";
 
 export interface ExploreMissions {
   missions: Mission[];

@@ -1,6 +1,6 @@
 // The reports sent from this device, newest first.
 import { civicCategories } from "../../civic";
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { EmptyState } from "../shared";
 import type { FeedbackReport } from "./feedbackReport";
 
@@ -25,10 +25,7 @@ function subcategoryLabel(categoryName: string, subcategory: string, t: Translat
 export function ReportsList({ history, t }: { history: FeedbackReport[]; t: Translator }) {
   const locale = useLocale();
   if (history.length === 0) return <EmptyState title={t("noReports")} description={t("noReportsDescription")} />;
-  const dateOf = (iso: string) => {
-    const date = new Date(iso);
-    return Number.isNaN(date.getTime()) ? "" : date.toLocaleDateString(locale);
-  };
+  const dateOf = (iso: string) => formatDate(iso, "numericDate", locale);
   return (
     <ul className="flex flex-col gap-3">
       {history.map((report) => {

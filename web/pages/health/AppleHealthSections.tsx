@@ -1,6 +1,6 @@
 // Vitals, activity and sleep from Apple Health, or where such numbers can be had.
 import type { ReactNode } from "react";
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, formatNumber, readDate, useLocale, type Translator } from "../../i18n";
 import type { HealthSource } from "../../platform";
 import type { HealthSummaryLoad } from "./loadHealthSummary";
 import { Tile } from "./Tile";
@@ -61,8 +61,6 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
   }
 
   const { heartRate, bloodPressure, weight, bmi, steps, distance, activeEnergy, sleep } = summary;
-  const grouped = new Intl.NumberFormat(locale);
-  const updatedAt = summary.updatedAt ? new Date(summary.updatedAt) : null;
   const bothPressures = bloodPressure?.systolic !== undefined && bloodPressure.diastolic !== undefined;
   return (
     <>
@@ -89,10 +87,10 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
             tint={bmi?.value !== undefined ? bmiTint(bmi.value) : undefined}
           />
         </div>
-        {updatedAt !== null && !Number.isNaN(updatedAt.getTime()) ? (
+        {readDate(summary.updatedAt) !== null ? (
           <p className="text-xs text-zinc-500">
             {t("updated", {
-              date: new Intl.DateTimeFormat(locale, { dateStyle: "medium", timeStyle: "short" }).format(updatedAt),
+              date: formatDate(summary.updatedAt, "mediumDateTime", locale),
             })}
           </p>
         ) : null}
@@ -102,8 +100,8 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
           <Tile
             t={t}
             label={t("tiles.steps")}
-            value={steps?.today !== undefined ? grouped.format(steps.today) : undefined}
-            note={steps?.weekAvg !== undefined ? t("weekAvg", { value: grouped.format(steps.weekAvg) }) : undefined}
+            value={steps?.today !== undefined ? formatNumber(steps.today, locale) : undefined}
+            note={steps?.weekAvg !== undefined ? t("weekAvg", { value: formatNumber(steps.weekAvg, locale) }) : undefined}
           />
           <Tile t={t} label={t("tiles.distance")} value={fixed(distance?.today, 2)} unit={distance?.unit ?? "km"} />
           <Tile

@@ -1,5 +1,5 @@
 // Clinical records from the server, grouped by kind.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, readDate, useLocale, type Translator } from "../../i18n";
 import { EmptyState, Placeholder, textKeyOf, titleCaseName } from "../shared";
 import { clinicalTypes, groupByType, summaryLine, type ClinicalRecord } from "./clinicalRecords";
 
@@ -9,7 +9,6 @@ function typeLabel(type: string, t: Translator): string {
 
 export function ClinicalSection({ records, t }: { records: ClinicalRecord[] | null; t: Translator }) {
   const locale = useLocale();
-  const date = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric", year: "numeric" });
   return (
     <section className="flex flex-col gap-3">
       <h2 className="text-xs uppercase tracking-wider text-zinc-500">{t("clinical.title")}</h2>
@@ -27,7 +26,6 @@ export function ClinicalSection({ records, t }: { records: ClinicalRecord[] | nu
             <h3 className="text-sm text-zinc-300">{typeLabel(group.type, t)}</h3>
             <ul className="flex flex-col gap-2">
               {group.records.map((record) => {
-                const created = new Date(record.createdAt);
                 return (
                   <li key={record.id} className="flex flex-col gap-1 rounded-2xl border border-white/10 bg-white/[0.03] p-4">
                     <div className="flex items-center gap-2 text-xs">
@@ -38,7 +36,7 @@ export function ClinicalSection({ records, t }: { records: ClinicalRecord[] | nu
                     </div>
                     <p className="text-sm font-medium">{record.title}</p>
                     <p className="text-xs text-zinc-400">{summaryLine(record.content)}</p>
-                    {!Number.isNaN(created.getTime()) ? <p className="text-xs text-zinc-500">{date.format(created)}</p> : null}
+                    {readDate(record.createdAt) !== null ? <p className="text-xs text-zinc-500">{formatDate(record.createdAt, "shortDate", locale)}</p> : null}
                   </li>
                 );
               })}

@@ -1,7 +1,7 @@
 // The Apple Health summary: the cache wins for good, only real data is cached, and the phone's computation.
 import { describe, expect, it, vi } from "vitest";
 import { kHealthCacheKey, loadHealthSummary, type HealthSummarySources } from "./loadHealthSummary";
-import { computeMobileSummary, type Invoke } from "./mobileSummary";
+import { computeMobileSummary, type HealthKit } from "./mobileSummary";
 import { metaStore } from "../../test/metaStore";
 
 const full = '{"activeEnergy":{"today":352.0,"unit":"kcal"},"authorized":true,"available":true,"steps":{"today":8042,"weekAvg":7311},"updatedAt":"2026-03-09T07:00:00+00:00"}';
@@ -12,7 +12,7 @@ function sources(overrides: Partial<HealthSummarySources>): HealthSummarySources
     source: "desktop",
     store: metaStore(),
     getHealthData: vi.fn(() => Promise.resolve(full)),
-    invoke: vi.fn(() => Promise.reject("no plugin")),
+    health: { requestHealthAuthorization: vi.fn(() => Promise.reject("no plugin")), queryHealthData: vi.fn(() => Promise.reject("no plugin")) },
     now: () => new Date(2026, 2, 9, 12, 0),
     ...overrides,
   };
@@ -60,11 +60,13 @@ describe("the phone's own summary", () => {
   const now = new Date(2026, 2, 9, 12, 0);
   const at = (hour: number, day = 9) => new Date(2026, 2, day, hour).toISOString();
 
-  function plugin(samples: Record<string, unknown[] | "fails">, granted: unknown = true): Invoke {
-    return (cmd, args) => {
-      if (cmd === "plugin:healthkit|request_health_authorization") return Promise.resolve(granted);
-      const answer = samples[String(args?.dataType)] ?? [];
-      return answer === "fails" ? Promise.reject("query failed") : Promise.resolve(answer);
+  function plugin(samples: Record<string, unknown[] | "fails">, granted: unknown = true): HealthKit {
+    return {
+      requestHealthAuthorization: () => Promise.resolve(granted as boolean),
+      queryHealthData: ({ dataType }) => {
+        const answer = samples[dataType] ?? [];
+        return answer === "fails" ? Promise.reject("query failed") : Promise.resolve(answer);
+      },
     };
   }
 

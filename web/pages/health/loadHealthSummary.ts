@@ -1,7 +1,7 @@
 // The Apple Health summary of this page: fetched once per device, then always served from the cache.
 import type { HealthSource } from "../../platform";
 import { parseHealthSummary, type HealthSummary } from "./healthSummary";
-import { computeMobileSummary, type Invoke } from "./mobileSummary";
+import { computeMobileSummary, type HealthKit } from "./mobileSummary";
 import { reportDropped, reportFailure } from "../../logging";
 
 export const kHealthCacheKey = "health_kit_cache";
@@ -13,12 +13,12 @@ export interface HealthSummarySources {
   source: HealthSource;
   store: { getMeta(key: string): Promise<string>; setMeta(key: string, value: string): Promise<void> };
   getHealthData: () => Promise<string>;
-  invoke: Invoke;
+  health: HealthKit;
   now: () => Date;
 }
 
 async function fresh(sources: HealthSummarySources): Promise<HealthSummaryLoad> {
-  if (sources.source === "mobile") return computeMobileSummary(sources.invoke, sources.now());
+  if (sources.source === "mobile") return computeMobileSummary(sources.health, sources.now());
   if (sources.source !== "desktop") return null;
   const summary = parseHealthSummary(await sources.getHealthData());
   // A desktop without health data says so; asking Quvo to read it there would lead nowhere.

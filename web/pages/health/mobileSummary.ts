@@ -1,9 +1,11 @@
 // The summary computed on a phone or tablet from the healthkit plugin's samples.
+import type { healthkit } from "../../native";
 import type { HealthSummary } from "./healthSummary";
 import { reportDropped, reportFailure } from "../../logging";
 import { isRecord } from "../../decode";
 
-export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+/** The health plugin's calls this summary needs; tests hand in their own. */
+export type HealthKit = Pick<typeof healthkit, "requestHealthAuthorization" | "queryHealthData">;
 
 interface Sample {
   start: string;
@@ -25,9 +27,9 @@ function samplesOf(answer: unknown): Sample[] {
 const sum = (samples: Sample[]) => samples.reduce((total, sample) => total + sample.value, 0);
 const oneDecimal = (value: number) => Math.round(value * 10) / 10;
 
-export async function computeMobileSummary(invoke: Invoke, now: Date): Promise<HealthSummary | null> {
+export async function computeMobileSummary(health: HealthKit, now: Date): Promise<HealthSummary | null> {
   try {
-    const granted = await invoke("plugin:healthkit|request_health_authorization", { types: kTypes });
+    const granted = await health.requestHealthAuthorization(kTypes);
     if (granted !== true) return null;
   } catch (error) {
     reportFailure("mobileSummary: computeMobileSummary", error);
@@ -35,7 +37,7 @@ export async function computeMobileSummary(invoke: Invoke, now: Date): Promise<H
   }
   const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
   const query = (dataType: string, start: Date) =>
-    invoke("plugin:healthkit|query_health_data", { dataType, start: start.toISOString(), end: now.toISOString() }).then(
+    health.queryHealthData({ dataType, start: start.toISOString(), end: now.toISOString() }).then(
       samplesOf,
       reportDropped(`mobileSummary: ${dataType}`, []),
     );

@@ -2,7 +2,7 @@
 // records, the clinical records.
 import { useCallback } from "react";
 import { localStore } from "../../memory";
-import { desktopContext, invoke } from "../../native";
+import { desktopContext, healthkit } from "../../native";
 import { healthSource } from "../../platform";
 import { parseRecordList, loadedOr, useLoad } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
@@ -23,7 +23,7 @@ const loadSummary = () =>
     source: healthSource(),
     store: localStore,
     getHealthData: () => desktopContext.getHealthData(),
-    invoke: (cmd, args) => invoke<unknown>(cmd, args),
+    health: healthkit,
     now: () => new Date(),
   });
 

@@ -1,5 +1,5 @@
 // The activity by day: today, yesterday, then dates.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { EmptyState } from "../shared";
 import { EventLine } from "./EventLine";
 import type { ActivityEvent } from "./insightRecords";
@@ -8,7 +8,7 @@ import { groupByDay, type DayKey } from "./insightSummaries";
 function dayTitle(day: DayKey, locale: string, t: Translator): string {
   if (day.kind === "today") return t("activity.today");
   if (day.kind === "yesterday") return t("activity.yesterday");
-  return new Intl.DateTimeFormat(locale, { month: "short", day: "numeric" }).format(day.date);
+  return formatDate(day.date, "monthDay", locale);
 }
 
 export function ActivityTab({ events, t }: { events: ActivityEvent[]; t: Translator }) {

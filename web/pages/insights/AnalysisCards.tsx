@@ -1,5 +1,5 @@
 // The cards of the insights, actions and skills tabs.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, readDate, useLocale, type Translator } from "../../i18n";
 import { EmptyState } from "../shared";
 import { categoryTint, chipClass, neutralTint, priorityTint, recommendationTint } from "./chips";
 import { Chip } from "./Chip";
@@ -11,11 +11,9 @@ const cardClass = "flex flex-col gap-2 rounded-2xl border border-white/10 bg-whi
 export function InsightCards({ insights, onChoose, t }: { insights: Insight[]; onChoose: (id: string) => void; t: Translator }) {
   const locale = useLocale();
   if (insights.length === 0) return <EmptyState title={t("emptyTitle")} description={t("emptyDescription")} />;
-  const date = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric" });
   return (
     <ul className="flex flex-col gap-3">
       {insights.map((insight) => {
-        const generated = new Date(insight.generatedAt);
         return (
           <li key={insight.id}>
             <button
@@ -29,8 +27,8 @@ export function InsightCards({ insights, onChoose, t }: { insights: Insight[]; o
                 <Chip group="categories" value={insight.category} tints={categoryTint} t={t} />
                 <Chip group="priorities" value={insight.priority} tints={priorityTint} t={t} />
                 {!insight.read ? <span aria-label={t("insights.unread")} className="size-2 rounded-full bg-sky-400" /> : null}
-                {!Number.isNaN(generated.getTime()) ? (
-                  <span className="ml-auto text-xs text-zinc-500">{date.format(generated)}</span>
+                {readDate(insight.generatedAt) !== null ? (
+                  <span className="ml-auto text-xs text-zinc-500">{formatDate(insight.generatedAt, "monthDay", locale)}</span>
                 ) : null}
               </div>
               <p className="text-sm font-medium text-white">{insight.title}</p>

@@ -1,12 +1,13 @@
 // One activity event: its icon, its label and how long ago it happened.
-import type { Translator } from "../../i18n";
-import { elapsedSince } from "../shared";
+import { kUnreadableDate, type Translator } from "../../i18n";
+import { elapsedSinceTime } from "../shared";
 import { eventIcon, eventLabel } from "./eventTypes";
 import type { ActivityEvent } from "./insightRecords";
 
 export function eventAge(t: Translator, createdAt: string, nowMs: number): string {
-  const { unit, value } = elapsedSince(Date.parse(createdAt), nowMs);
-  return unit === "seconds" ? t("age.justNow") : t(`age.${unit}`, { value });
+  const elapsed = elapsedSinceTime(createdAt, nowMs);
+  if (elapsed === null) return kUnreadableDate;
+  return elapsed.unit === "seconds" ? t("age.justNow") : t(`age.${elapsed.unit}`, { value: elapsed.value });
 }
 
 export function EventLine({ event, t }: { event: ActivityEvent; t: Translator }) {

@@ -1,13 +1,10 @@
 // "/missions/:id": one government programme with its details and the join or leave button.
 import { Link, useParams } from "react-router";
 import { useHasAuthToken } from "../../api";
-import { useLocale, useTranslator } from "../../i18n";
-import { Badge, capitalised, difficultyTone, statusTone } from "./Badge";
-import { isJoinable } from "./missionCounts";
-import type { Mission } from "./missionTypes";
-import { Pulse } from "./Pulse";
+import { formatDate, readDate, useLocale, useTranslator } from "../../i18n";
 import { SignInPrompt } from "./SignInPrompt";
 import { useMissionDetail, type MissionDetail } from "./useMissionDetail";
+import { Badge, capitalised, difficultyTone, statusTone, isJoinable, Pulse, type Mission } from "../shared/missions";
 
 function Fact({ label, value }: { label: string; value: string }) {
   return (
@@ -21,12 +18,8 @@ function Fact({ label, value }: { label: string; value: string }) {
 function MissionView({ mission, isEnrolled, detail }: { mission: Mission; isEnrolled: boolean; detail: MissionDetail }) {
   const t = useTranslator("missionDetail");
   const locale = useLocale();
-  const date = (text: string | undefined) => {
-    const parsed = text ? new Date(text) : null;
-    return parsed && !Number.isNaN(parsed.getTime())
-      ? parsed.toLocaleDateString(locale, { year: "numeric", month: "short", day: "numeric" })
-      : "";
-  };
+  // A mission without a readable start or end shows no such line.
+  const date = (text: string | undefined) => (readDate(text) === null ? "" : formatDate(text, "shortDate", locale));
   const starts = date(mission.startDate);
   const ends = date(mission.endDate);
   const button = "w-full rounded-full px-5 py-3 text-sm font-medium transition-colors disabled:cursor-not-allowed disabled:opacity-40";

@@ -3,14 +3,9 @@ import { useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { useTranslator } from "../../i18n";
 import { EmptyState, LoadFailure, PageTabs } from "../shared";
-import { CommunityMissionCard, EnrolmentCard } from "./MissionCards";
-import { MatchGrid, MissionGrid } from "./MissionGrids";
-import { MissionCounter } from "./MissionCounter";
-import { missionCounts } from "./missionCounts";
-import type { MissionLists } from "./missionsApi";
-import { Pulse } from "./Pulse";
 import { SignInPrompt } from "./SignInPrompt";
 import { useMissionLists } from "./useMissionLists";
+import { CommunityMissionCard, EnrolmentCard, MatchGrid, MissionGrid, MissionCounter, missionCounts, Pulse, type MissionLists } from "../shared/missions";
 
 type Tab = "all" | "mine" | "forYou";
 

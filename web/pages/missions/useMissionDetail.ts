@@ -2,9 +2,7 @@
 import { useState } from "react";
 import { getAccessToken } from "../../api";
 import { useLoad, type Load } from "../shared";
-import { isEnrolledIn, shownParticipants } from "./missionCounts";
-import { fetchEnrolments, fetchMission, joinMission, leaveMission } from "./missionsApi";
-import type { Mission } from "./missionTypes";
+import { isEnrolledIn, shownParticipants, fetchEnrolments, fetchMission, joinMission, leaveMission, type Mission } from "../shared/missions";
 
 export interface ShownMission {
   mission: Mission;

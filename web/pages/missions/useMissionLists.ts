@@ -2,7 +2,7 @@
 // changes, and on "Try again" after a load that failed or ran out of time.
 import { getPelnoToken } from "../../api";
 import { loadLimitSignal, useLoad, type LoadBindings } from "../shared";
-import { fetchMissionLists, type MissionLists } from "./missionsApi";
+import { fetchMissionLists, type MissionLists } from "../shared/missions";
 
 export function useMissionLists(isSignedIn: boolean): LoadBindings<MissionLists> {
   const canLoad = isSignedIn || getPelnoToken() !== null;

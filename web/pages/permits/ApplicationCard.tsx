@@ -1,15 +1,12 @@
 // One permit application: its status, completeness score, number, type and dates.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { knownStatuses, type PermitApplication } from "./permitApplication";
 
 const kIdShown = 8;
 
 export function ApplicationCard({ application, t }: { application: PermitApplication; t: Translator }) {
   const locale = useLocale();
-  const dateOf = (iso: string) => {
-    const date = new Date(iso);
-    return Number.isNaN(date.getTime()) ? iso : date.toLocaleDateString(locale);
-  };
+  const dateOf = (iso: string) => formatDate(iso, "numericDate", locale);
   const badge = knownStatuses[application.status];
   const dates = [t("submittedOn", { date: dateOf(application.submittedAt) })];
   if (application.issuedAt) dates.push(t("issuedOn", { date: dateOf(application.issuedAt) }));

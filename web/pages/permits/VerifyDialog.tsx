@@ -1,7 +1,7 @@
 // Checking whether a permit number is valid.
 import { useState } from "react";
 import { ApiError } from "../../api";
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { TitledDialog } from "../../dialog";
 import { fieldClass, primaryButtonClass } from "./formStyles";
 import type { PermitCheck } from "./permitApplication";
@@ -13,7 +13,7 @@ function CheckResult({ check, t }: { check: PermitCheck; t: Translator }) {
   const locale = useLocale();
   const isGood = check.valid && !check.revoked;
   const heading = check.revoked ? t("revokedPermit") : check.valid ? t("validPermit") : t("invalidPermit");
-  const dateOf = (iso: string) => new Date(iso).toLocaleDateString(locale);
+  const dateOf = (iso: string) => formatDate(iso, "numericDate", locale);
   return (
     <div className={`flex flex-col gap-1 rounded-xl border p-4 text-sm ${isGood ? "border-emerald-500/40 bg-emerald-500/10" : "border-red-500/40 bg-red-500/10"}`}>
       <p className={`font-medium ${isGood ? "text-emerald-300" : "text-red-300"}`}>{heading}</p>

@@ -3,7 +3,7 @@
 import { useMemo, useState } from "react";
 import { useTranslator } from "../../i18n";
 import { useFlash, useReferralLink } from "../shared";
-import { SkillWheel, useSkillLabels } from "../skills";
+import { SkillWheel, useSkillLabels } from "../shared/skills";
 import { CareerDialog, EducationDialog, HealthGoalDialog } from "./EntryDialogs";
 import { IdentityCard } from "./IdentityCard";
 import { careerRole, careerTimeline, educationDetail, healthGoalLine, skillDetail } from "./listLines";

@@ -1,7 +1,7 @@
 // The card of the skill chosen on the wheel: what it is, why it matters to this person, and what
 // they can do with it.
 import { useTranslator } from "../../i18n";
-import { categoryNamed, SKILL_DESCRIPTIONS, useSkillLabels } from "../skills";
+import { categoryNamed, SKILL_DESCRIPTIONS, useSkillLabels } from "../shared/skills";
 import { primaryButtonClass, quietButtonClass } from "./profileStyles";
 import type { ContextLine } from "./skillContext";
 

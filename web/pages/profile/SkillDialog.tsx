@@ -1,6 +1,6 @@
 // "Add skill": the skill from the taxonomy or typed, then its proficiency and years.
 import { useTranslator } from "../../i18n";
-import { SKILL_CATEGORIES, useSkillLabels } from "../skills";
+import { SKILL_CATEGORIES, useSkillLabels } from "../shared/skills";
 import { TitledDialog } from "../../dialog";
 import { DialogButtons, Field, SelectField } from "./Field";
 import { proficiencies, type Skill } from "./profileRecords";

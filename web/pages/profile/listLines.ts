@@ -1,6 +1,6 @@
 // How the entries of the four lists read on the page.
 import type { Translator } from "../../i18n";
-import type { SkillLabels } from "../skills";
+import type { SkillLabels } from "../shared/skills";
 import { healthCategories, type CareerGoal, type Education, type HealthGoal, type Skill } from "./profileRecords";
 
 const dot = " · ";

@@ -1,7 +1,7 @@
 // The two steps of the skill dialog: choosing the skill (from a category or typed), then how well
 // the person knows it. A custom name is reported to the server once.
 import { useState } from "react";
-import { categoryOfSkill, SKILL_CATEGORIES } from "../skills";
+import { categoryOfSkill, SKILL_CATEGORIES } from "../shared/skills";
 import { reportCustomSkill } from "./profileApi";
 import { newEntryId, type Proficiency, type Skill } from "./profileRecords";
 import { rememberCustomSkill } from "./profileStore";

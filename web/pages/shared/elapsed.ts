@@ -1,4 +1,5 @@
 // How long ago something happened, in the largest whole unit that fits (rounded down).
+import { readDate } from "../../i18n";
 
 export type ElapsedUnit = "seconds" | "minutes" | "hours" | "days";
 
@@ -18,4 +19,10 @@ export function elapsedSince(thenMs: number, nowMs: number): Elapsed {
   if (ms < kHourMs) return { unit: "minutes", value: Math.floor(ms / kMinuteMs) };
   if (ms < kDayMs) return { unit: "hours", value: Math.floor(ms / kHourMs) };
   return { unit: "days", value: Math.floor(ms / kDayMs) };
+}
+
+/** How long ago a server's or the store's time was; null when the time cannot be read. */
+export function elapsedSinceTime(time: string, nowMs: number): Elapsed | null {
+  const then = readDate(time);
+  return then === null ? null : elapsedSince(then.getTime(), nowMs);
 }

@@ -13,7 +13,7 @@ export { reloadPage } from "./reloadPage";
 export { serverErrorText } from "./serverErrorText";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
-export { elapsedSince, type Elapsed, type ElapsedUnit } from "./elapsed";
+export { elapsedSince, type Elapsed, type ElapsedUnit, elapsedSinceTime } from "./elapsed";
 export { parseJsonList, parseRecordList, textOf } from "./storedJson";
 export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";

@@ -1,12 +1,11 @@
 // Recent activity of the cash wallet: received in green, sent otherwise, newest as the server orders them.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, readDate, useLocale, type Translator } from "../../i18n";
 import { ActivityRow } from "./ActivityRow";
 import { formatUsd } from "./amounts";
 import type { WalletTransaction } from "./walletRecords";
 
 function whenOf(transaction: WalletTransaction, locale: string): string {
-  const date = transaction.createdAt ? new Date(transaction.createdAt) : null;
-  return date !== null && !Number.isNaN(date.getTime()) ? date.toLocaleString(locale) : transaction.state.toLowerCase();
+  return readDate(transaction.createdAt) === null ? transaction.state.toLowerCase() : formatDate(transaction.createdAt, "numericDateTime", locale);
 }
 
 export function ActivityList({ t, transactions, loading }: { t: Translator; transactions: WalletTransaction[] | null; loading: boolean }) {

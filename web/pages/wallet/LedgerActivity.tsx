@@ -1,13 +1,8 @@
 // The ledger wallet's recent activity: kind, memo or time, and the signed amount.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { ActivityRow } from "./ActivityRow";
 import { formatMoney } from "./ledgerMoney";
 import type { LedgerTransaction } from "./ledgerRecords";
-
-function whenOf(iso: string, locale: string): string {
-  const date = new Date(iso);
-  return iso !== "" && !Number.isNaN(date.getTime()) ? date.toLocaleString(locale) : "";
-}
 
 export function LedgerActivity({ t, transactions, currency }: { t: Translator; transactions: LedgerTransaction[]; currency: string }) {
   const locale = useLocale();
@@ -23,7 +18,7 @@ export function LedgerActivity({ t, transactions, currency }: { t: Translator; t
               key={transaction.id}
               isIn={transaction.direction === "in"}
               title={transaction.kind.replace(/_/g, " ")}
-              detail={transaction.memo || whenOf(transaction.createdAt, locale)}
+              detail={transaction.memo || formatDate(transaction.createdAt, "numericDateTime", locale)}
               amount={formatMoney(transaction.display, currency, locale)}
             />
           ))}

@@ -1,4 +1,5 @@
 // Money on the staff console: display-currency amounts to the ledger's micro-units and back to text.
+import { formatNumber } from "../../i18n";
 
 export const microPerCoin = 1_000_000;
 
@@ -21,7 +22,7 @@ export function currencySymbol(currency: string): string {
 }
 
 export function formatMoney(amount: number, currency: string, locale: string): string {
-  return `${currencySymbol(currency)}${amount.toLocaleString(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2 })}`;
+  return `${currencySymbol(currency)}${formatNumber(amount, locale, 2)}`;
 }
 
 /** A typed amount as a number; blank or unreadable text is 0, which no action accepts. */

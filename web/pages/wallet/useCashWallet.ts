@@ -1,8 +1,8 @@
 // The cash tab's data: provisioning once on opening, the setup challenge and its poll, the summary
 // (reloaded after a send), sending and the top-up page. Nothing of it is kept on the device.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { openExternal } from "../../app";
 import { bestEffort, reportDropped } from "../../logging";
+import { openExternal } from "../../native";
 import { challengeIncomplete, pollUntilReady, runWalletChallenge } from "./walletChallenge";
 import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletApi";
 import type { Note } from "./NoteLine";

@@ -1,5 +1,5 @@
 // The four statistics tiles and the best and hardest recent days.
-import { useLocale, type Translator } from "../../i18n";
+import { formatDate, useLocale, type Translator } from "../../i18n";
 import { dayStart, localDayNumber } from "./calendarDays";
 import type { MoodStats, RecentDay } from "./moodStats";
 
@@ -12,7 +12,7 @@ function dayLabel(day: RecentDay, now: Date, locale: string, t: Translator): str
       ? t("today")
       : day.day === today - 1
         ? t("yesterday")
-        : new Intl.DateTimeFormat(locale, { month: "short", day: "numeric" }).format(dayStart(day.day));
+        : formatDate(dayStart(day.day), "monthDay", locale);
   return `${name} · ${day.mean.toFixed(1)}`;
 }
 

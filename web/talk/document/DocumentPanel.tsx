@@ -7,7 +7,8 @@ import { CloseButton, TalkOverlay } from "../TalkOverlay";
 import type { DocumentPanel as DocumentPanelState } from "../session";
 import { useCopyFlag } from "./useCopyFlag";
 
-const DocumentMarkdown = lazy(() => import("./DocumentMarkdown"));
+// Loaded on first use: the renderer is not part of the page's first script.
+const Markdown = lazy(() => import("../../markdown/Markdown").then((module) => ({ default: module.Markdown })));
 
 export const kDocumentCopiedMs = 2_000;
 
@@ -45,7 +46,7 @@ export function DocumentPanel({ document, onClose }: DocumentPanelProps) {
       </header>
       <div className="overflow-y-auto px-6 py-5">
         <Suspense fallback={<p className="whitespace-pre-wrap text-sm text-white/70">{document.text}</p>}>
-          <DocumentMarkdown text={document.text} />
+          <Markdown text={document.text} />
         </Suspense>
       </div>
     </TalkOverlay>

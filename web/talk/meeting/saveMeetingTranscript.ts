@@ -3,6 +3,7 @@
 import { apiPost } from "../../api";
 import type { Conversation } from "../turn";
 import { isRecord } from "../../decode";
+import { formatDate } from "../../i18n";
 import { wordCount } from "./meetingTranscript";
 import { savedDocumentId } from "../turn";
 import { reportDropped, reportFailure } from "../../logging";
@@ -19,7 +20,7 @@ function notesOf(answer: unknown): MeetingNotes | null {
 }
 
 function rawNotes(transcript: string, locale: string, today: Date): MeetingNotes {
-  const date = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric", year: "numeric" }).format(today);
+  const date = formatDate(today, "shortDate", locale);
   return { combined: transcript.trim(), title: `Meeting — ${date}` };
 }
 

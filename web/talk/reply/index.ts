@@ -4,7 +4,6 @@ export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors"
 export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
 export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
 export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
-export { openReplyLink } from "./replyLink";
 export { stripReplyTags } from "./replyTags";
 export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";
 export { shortReply } from "./shortReply";

@@ -4,12 +4,11 @@ import { ANIMATION_NAMES, DataVizLayout } from "../../orb";
 import { emotionColour } from "./emotionColors";
 import type { OrbPatch } from "./orbState";
 import type { ReplyEvent } from "./replyEvent";
-import { openReplyLink } from "./replyLink";
 import { stripReplyTags, type TagEffect } from "./replyTags";
 import { ReplyText } from "./replyText";
-import { readCachedShape, writeCachedShape } from "../shapes";
-import { fetchShapePositions } from "../shapes";
+import { readCachedShape, writeCachedShape, fetchShapePositions } from "../shapes";
 import { reportDropped } from "../../logging";
+import { openExternal } from "../../native";
 
 const kChartPoints = 4000;
 
@@ -101,7 +100,7 @@ export function createReplyTurn(deps: ReplyTurnDeps): ReplyTurn {
   const runAction = (event: ReplyEvent) => {
     switch (event.action) {
       case "open_url":
-        if (event.url !== undefined) (deps.openLink ?? openReplyLink)(event.url);
+        if (event.url !== undefined) (deps.openLink ?? openExternal)(event.url);
         break;
       case "copy_to_clipboard":
         if (event.content !== undefined) (deps.copyText ?? writeClipboard)(event.content).catch(reportDropped("replyTurn: runAction"));

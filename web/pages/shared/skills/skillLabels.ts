@@ -1,7 +1,7 @@
 // The labels of categories and skills in the current locale; a name the locale does not translate (or
 // the taxonomy does not hold) is shown as it is.
 import { useMemo } from "react";
-import { useTranslator, type Translator } from "../../i18n";
+import { useTranslator, type Translator } from "../../../i18n";
 import { skillKeys } from "./skillKeys";
 import { categoryNamed } from "./skillTaxonomy";
 

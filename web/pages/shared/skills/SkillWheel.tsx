@@ -2,7 +2,7 @@
 // raised and lit. It keeps the selected category and what is under the pointer; the open skill is
 // its caller's.
 import { useMemo, useState } from "react";
-import { useTranslator } from "../../i18n";
+import { useTranslator } from "../../../i18n";
 import { useSkillLabels } from "./skillLabels";
 import { SKILL_CATEGORIES } from "./skillTaxonomy";
 import {

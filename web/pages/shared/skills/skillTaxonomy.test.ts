@@ -1,7 +1,7 @@
 // The taxonomy's shape, its keys and descriptions, and the labels every locale gives it.
 import { describe, expect, it } from "vitest";
-import { locales, translatorFor } from "../../i18n";
-import { tables } from "../../i18n/tables";
+import { locales, translatorFor } from "../../../i18n";
+import { tables } from "../../../i18n/tables";
 import { SKILL_DESCRIPTIONS } from "./skillDescriptions";
 import { baseSkillKey, skillKeys, skillKeysFor } from "./skillKeys";
 import { skillLabelsFor } from "./skillLabels";

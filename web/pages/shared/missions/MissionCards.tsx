@@ -1,16 +1,14 @@
 // The mission cards: a government programme, one of the user's enrolments, a recommendation, and one
 // of the user's community missions.
 import { Link } from "react-router";
-import { useTranslator } from "../../i18n";
+import { formatDate, useTranslator } from "../../../i18n";
 import { Badge, capitalised, difficultyTone, statusTone, type Tone } from "./Badge";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
 const card = "flex flex-col gap-2 rounded-2xl border bg-zinc-950 p-4 transition-colors hover:border-white/25";
 
-function localDate(text: string | undefined): string {
-  if (!text) return "";
-  const date = new Date(text);
-  return Number.isNaN(date.getTime()) ? "" : date.toLocaleDateString();
+function localDate(text: string): string {
+  return formatDate(text, "numericDate");
 }
 
 function missionPath(id: string | number): string {

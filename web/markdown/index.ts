@@ -1,0 +1,2 @@
+// What other folders may use of the Markdown view.
+export { Markdown } from "./Markdown";
