@@ -41,8 +41,8 @@ async function waitForHooks(app: AppSession, hooks: readonly TestHook[]): Promis
 }
 
 export async function launchApp(options: LaunchOptions = {}): Promise<AppSession> {
-  const { standin, signIn, hooks = ["memory"], ...appOptions } = options;
-  const testHooks = options.testHooks === true || signIn !== undefined;
+  const { standin, signIn, hooks = ["memory"], testHooks: askedForHooks, ...appOptions } = options;
+  const testHooks = askedForHooks === true || signIn !== undefined;
   if (signIn && !standin) throw new Error("signing in needs a stand-in");
   const app = await AppSession.start({
     ...appOptions,
