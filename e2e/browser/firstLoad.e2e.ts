@@ -2,8 +2,8 @@
 // and its own locale's texts, never the place tables, another locale's texts or the sentence model.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
+import { startTestStandin } from "../native/testStandin";
 import { serveSiteFor } from "../signin/standinSite";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import type { StaticSite } from "./staticSite";
@@ -17,7 +17,7 @@ describe("a first visit in a browser", () => {
   let browser: ChromiumSession;
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    standin = await startTestStandin();
     site = await serveSiteFor(standin.url);
     browser = await launchChromium(["--use-gl=swiftshader", "--enable-unsafe-swiftshader"]);
   }, 180_000);

@@ -2,9 +2,9 @@
 // server, and the orb, the voice and the text it shows are judged here.
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { emotionColors } from "../../web/talk";
+import { startTestStandin } from "../native/testStandin";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import { buildPage, serveFolder, type StaticSite } from "./staticSite";
 import type { TalkStreamResult } from "./talkStreamPage/result";
@@ -30,7 +30,7 @@ describe("a streamed reply in the browser", () => {
   const pageErrors: string[] = [];
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 5 }, { log: () => {} });
+    standin = await startTestStandin({ streamDelayMs: 5 });
     site = await serveFolder(await buildPage(path.join(import.meta.dirname, "talkStreamPage")));
     browser = await launchChromium();
     result = await playTurn(browser, site, standin, pageErrors);

@@ -4,8 +4,8 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
+import { startTestStandin } from "../native/testStandin";
 import { serveSiteFor } from "../signin/standinSite";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import type { StaticSite } from "./staticSite";
@@ -25,7 +25,7 @@ describe("the web home page in a browser", () => {
 
   beforeAll(async () => {
     if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0, geoCountry: "JM" }, { log: () => {} });
+    standin = await startTestStandin({ geoCountry: "JM" });
     site = await serveSiteFor(standin.url, { VITE_QUVO_DOWNLOAD_BASE: kDownloads });
     browser = await launchChromium(["--use-gl=swiftshader", "--enable-unsafe-swiftshader"]);
     page = await browser.context.newPage();

@@ -3,7 +3,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchChromium, type ChromiumSession } from "../browser/chromium";
 import { serveBuiltSite, type StaticSite } from "../browser/staticSite";
-import { AppSession } from "../native/webDriver";
+import { launchApp } from "../native/launchApp";
+import type { AppSession } from "../native/webDriver";
 import { chromiumFakeMicrophoneFlags, kMockCaptureEnv, speechWav, type SpokenWav } from "./fakeMicrophone";
 import { microphoneProbeExpression, type MicrophoneProbeResult } from "./microphoneProbe";
 
@@ -43,7 +44,7 @@ describe("the mock microphone in the app", () => {
   });
 
   it("gives the page a live track that carries sound", async () => {
-    app = await AppSession.start({ env: { ...kMockCaptureEnv } });
+    app = await launchApp({ env: { ...kMockCaptureEnv } });
     const result = await app.executeAsync<MicrophoneProbeResult>(
       `const done = arguments[arguments.length - 1];
        (${microphoneProbeExpression(0, kListenLimitMs)}).then(done, (e) => done({ error: String(e) }));`,

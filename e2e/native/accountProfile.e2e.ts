@@ -1,19 +1,21 @@
 // The account and profile pages in the real app against the stand-in, signed in: what the server
 // holds shows up, switches and fields reach it and stay after a reload, the export lands in the
 // download folder, and the profile follows a language chosen on the account page.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, skipFirstRun, type Tokens } from "./appSignIn";
+import { launchApp } from "./launchApp";
+import { shoot as shootPage } from "./screenshots";
 import { call } from "./standinCalls";
-import { AppSession } from "./webDriver";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
 const kThisDevice = "fp-e2e-this-desktop";
-// Where the screenshots go for a person to look at; a run without it keeps them in its own home.
+// Where the screenshots go for a person to look at, when a run names a folder.
 const kShotFolder = process.env.QUVO_E2E_SHOTS ?? "";
 
 // The page is driven as a person would: fields get their value through the element's own setter and
@@ -52,7 +54,6 @@ describe("the account and profile pages in the app", () => {
   let app: AppSession;
   let home: string;
   let tokens: Tokens;
-  let shots: string;
 
   const until = (what: string, probe: () => Promise<boolean>, timeoutMs?: number) => app.waitFor(probe, what, timeoutMs);
   const seeText = (text: string) => until(`"${text}" on the page`, () => app.execute<boolean>(kPage.hasText, text));
@@ -66,29 +67,13 @@ describe("the account and profile pages in the app", () => {
       app.execute<boolean>("return document.readyState === 'complete' && location.pathname === arguments[0]", address),
     );
   };
-  // Taken once the page has painted, with the element whose text is `at` scrolled into view.
-  const shoot = async (name: string, at?: string) => {
-    await app.executeAsync(
-      `const [at, done] = arguments;
-       const target = at && [...document.querySelectorAll("h2, h3")].find((h) => h.textContent.trim() === at);
-       if (target) target.scrollIntoView({ block: "start" });
-       requestAnimationFrame(() => requestAnimationFrame(() => done(true)));`,
-      at ?? "",
-    );
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  };
+  const shoot = (name: string, heading?: string) => shootPage(app, name, heading === undefined ? undefined : { heading });
   const userOf = () => standin.services.state.users.find((user) => user.phone === kPhone)!;
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    standin = await startTestStandin();
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-account-"));
-    shots = kShotFolder || path.join(home, "shots");
-    mkdirSync(shots, { recursive: true });
-    app = await AppSession.start({
-      home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
-    });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+    app = await launchApp({ home, standin, testHooks: true });
     expect(await skipFirstRun(app)).toBe(true);
     tokens = await signInAtStandin(standin, kPhone);
     await call(`${standin.url}/auth/device`, "POST", { fingerprint: "fp-e2e-phone", name: "Safari on iPhone" }, tokens.access);
@@ -115,7 +100,7 @@ describe("the account and profile pages in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
-    if (!kShotFolder) rmSync(home, { recursive: true, force: true });
+    rmSync(home, { recursive: true, force: true });
   });
 
   it("shows the account from the stand-in: headings, the masked number, this device and the referral link", async () => {

@@ -4,7 +4,9 @@
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { reload, signInAtStandin, type Tokens } from "./appSignIn";
-import { meta, pageText, shoot as shootPage, visit, withSignedInApp } from "./pageActions";
+import { withSignedInApp } from "./launchApp";
+import { meta, pageText, visit } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kFirstPhone = "+15550100701";
@@ -40,8 +42,7 @@ describe("two accounts on one computer", () => {
   let standin: StandinServer;
   let app: AppSession;
   let first: Tokens;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const shoot = (name: string) => shootPage(app, shots, name);
+  const shoot = (name: string) => shootPage(app, name);
 
   withSignedInApp(kFirstPhone, (started) => ({ standin, app } = started));
 

@@ -1,9 +1,11 @@
 // The ad studio in the real app against the stand-in: a brief becomes a batch that Review shows, copy
 // issues block approval, decisions and the Facebook link reach the stand-in, and every tab loads.
 import { beforeAll, describe, expect, it } from "vitest";
-import { signInAtStandin } from "./appSignIn";
-import { call, clickByText, fill, pageText, shoot, visit, withSignedInApp } from "./pageActions";
 import type { StandinServer } from "../../standins/server/server";
+import { signInAtStandin } from "./appSignIn";
+import { withSignedInApp } from "./launchApp";
+import { call, clickByText, fill, pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kStaffPhone = "+15550100777";
@@ -13,8 +15,7 @@ describe("the ad studio in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
   let token: string;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const failureShot = () => shoot(app, shots, "studio-failure");
+  const failureShot = () => shoot(app, "studio-failure");
   const studio = (path: string) => call(`${standin.url}/ad-studio${path}`, "GET", undefined, token);
   const cardCount = () => app.execute<number>(`return document.querySelectorAll("[data-testid=variant-card]").length`);
 
@@ -30,13 +31,13 @@ describe("the ad studio in the app", () => {
       expect(await clickByText(app, `[data-testid=lever-${lever}] button`, label)).toBe(true);
     }
     await app.waitFor(async () => (await pageText(app)).includes("10 combos → 10 variants"), "the combo line");
-    await shoot(app, shots, "studio-brief");
+    await shoot(app, "studio-brief");
     const before = (await studio("/variants")).variants as unknown[];
     expect(await clickByText(app, "button", "Generate 10 variants")).toBe(true);
     await app.waitFor(async () => new URL(await app.url()).pathname === "/admin/ads/review", "Review to open", 20_000);
     await app.waitFor(async () => ((await cardCount()) > before.length ? true : undefined), "the batch's first variant in Review", 30_000);
     expect(await pageText(app)).toContain("Generating 10 ads in the cloud…");
-    await shoot(app, shots, "studio-review");
+    await shoot(app, "studio-review");
   }, 90_000);
 
   it("blocks approving a variant with copy issues and posts an approval", async () => {
@@ -71,17 +72,17 @@ describe("the ad studio in the app", () => {
     await app.execute(`document.querySelector(arguments[0]).blur()`, field);
     await app.waitFor(async () => (((await studio("/settings")).settings as Record<string, string>).fb_link === kFacebookLink ? true : undefined), "the link at the stand-in");
     await app.waitFor(async () => (await pageText(app)).includes("Appended to every Facebook post"), "the link's note");
-    await shoot(app, shots, "studio-publish");
+    await shoot(app, "studio-publish");
   });
 
   it("loads the Ads, Rankings and Paid (Meta) tabs", async () => {
     await visit(app, "/admin/ads/ads", "Ad account", failureShot);
     await app.waitFor(async () => (await pageText(app)).includes("Boost"), "the boosted post");
-    await shoot(app, shots, "studio-ads");
+    await shoot(app, "studio-ads");
     await visit(app, "/admin/ads/rankings", "What's winning", failureShot);
     expect(await pageText(app)).toContain("★ Top");
-    await shoot(app, shots, "studio-rankings");
+    await shoot(app, "studio-rankings");
     await visit(app, "/admin/ads/meta", "Connect a Meta ads token to see paid performance.", failureShot);
-    await shoot(app, shots, "studio-meta");
+    await shoot(app, "studio-meta");
   });
 });

@@ -1,9 +1,11 @@
 // The administration pages in the real app against the stand-in: a staff member sees every dashboard
 // with the stand-in's rows; a signed-in person who is not staff lands on the talk screen.
 import { beforeAll, describe, expect, it } from "vitest";
-import { signInAtStandin } from "./appSignIn";
-import { call, pageText, shoot, visit, withSignedInApp } from "./pageActions";
 import type { StandinServer } from "../../standins/server/server";
+import { signInAtStandin } from "./appSignIn";
+import { withSignedInApp } from "./launchApp";
+import { call, pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kStaffPhone = "+15550100555";
@@ -12,8 +14,7 @@ const kOtherPhone = "+15550100556";
 describe("the administration pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const failureShot = () => shoot(app, shots, "admin-failure");
+  const failureShot = () => shoot(app, "admin-failure");
 
   withSignedInApp(kStaffPhone, (started) => ({ standin, app } = started));
   beforeAll(async () => {
@@ -29,19 +30,19 @@ describe("the administration pages in the app", () => {
     const overview = await pageText(app);
     expect(overview).toContain("Conversion funnel");
     expect(overview).toContain("web search");
-    await shoot(app, shots, "admin-overview");
+    await shoot(app, "admin-overview");
 
     await visit(app, "/admin/users", "User ID", failureShot);
     expect(await pageText(app)).toContain("Devices");
-    await shoot(app, shots, "admin-users");
+    await shoot(app, "admin-users");
 
     await visit(app, "/admin/sessions", "e2e-anon", failureShot);
     expect(await pageText(app)).toContain("cta");
-    await shoot(app, shots, "admin-sessions");
+    await shoot(app, "admin-sessions");
 
     await visit(app, "/admin/events", "cta_download_clicked", failureShot);
     expect(await pageText(app)).toContain('{"placement":"hero"}');
-    await shoot(app, shots, "admin-events");
+    await shoot(app, "admin-events");
 
     await visit(app, "/admin/shapes", "Global catalog", failureShot);
     expect(await pageText(app)).toContain("User shapes, not yet promoted");
@@ -54,17 +55,17 @@ describe("the administration pages in the app", () => {
       () => app.execute<boolean>(`return [...document.querySelectorAll("main img")].every((image) => image.complete && image.naturalWidth > 0)`),
       "the shape previews to decode",
     );
-    await shoot(app, shots, "admin-shapes");
+    await shoot(app, "admin-shapes");
 
     await visit(app, "/admin/models", "By provider", failureShot);
     expect(await pageText(app)).toContain("gemini-2.5-flash");
-    await shoot(app, shots, "admin-models");
+    await shoot(app, "admin-models");
 
     await visit(app, "/admin/ab", "landing_headline", failureShot);
     const ab = await pageText(app);
     expect(ab).toContain("leading");
     expect(ab).toContain("download_button");
-    await shoot(app, shots, "admin-ab");
+    await shoot(app, "admin-ab");
   });
 
   it("sends a signed-in person who is not staff to the talk screen without showing a dashboard", async () => {

@@ -1,21 +1,19 @@
 // The civic pages in the real app against the stand-in, signed in: a permit applied for and a permit
 // number checked; a country dashboard's link files a report as Jamaica, still in the history after a
 // reload.
-import { mkdirSync, writeFileSync } from "node:fs";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
-import { signInAtStandin, storeSignIn } from "./appSignIn";
+import type { StandinServer } from "../../standins/server/server";
+import { launchApp } from "./launchApp";
 import { clickByText, fill, pageText } from "./pageActions";
-import { AppSession } from "./webDriver";
+import { shoot as shootPage } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
 
 describe("the civic pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
 
   async function waitForText(text: string, what: string): Promise<void> {
     try {
@@ -26,21 +24,13 @@ describe("the civic pages in the app", () => {
     }
   }
 
-  async function shoot(name: string): Promise<void> {
-    if (!shots) return;
-    await app.executeAsync(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`);
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  }
+  const shoot = (name: string) => shootPage(app, name);
 
   const countryChosen = () => app.execute<string>(`return document.querySelector("form select")?.value ?? ""`);
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-    const base = standin.url;
-    const tokens = await signInAtStandin(standin, kPhone);
-    app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
-    await storeSignIn(app, tokens);
+    standin = await startTestStandin();
+    app = await launchApp({ standin, signIn: { phone: kPhone } });
   }, 180_000);
 
   afterAll(async () => {

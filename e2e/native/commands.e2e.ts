@@ -17,7 +17,9 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { residentKiB } from "../bench/processes";
 import { pickFile } from "./desktopWindows";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 // Each call of the fake `open` leaves one file holding its arguments, NUL-separated.
 const recordingOpen = `#!/bin/sh
@@ -61,7 +63,7 @@ describe("the app's own commands", () => {
     writeFileSync(path.join(home, "picked.txt"), "picked");
     writeFileSync(path.join(tools, "open"), recordingOpen);
     chmodSync(path.join(tools, "open"), 0o755);
-    app = await AppSession.start({ env: { QUVO_TOOLS_DIR: tools }, home });
+    app = await launchApp({ env: { QUVO_TOOLS_DIR: tools }, home });
   });
   afterAll(async () => {
     await app?.stop();
@@ -204,7 +206,7 @@ describe("the app's own commands", () => {
       ["x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture"],
     ].sort();
     await app.waitFor(async () => recordedCalls(tools).length >= expected.length, "the fake open to record");
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await expectToHold(() => recordedCalls(tools).length === expected.length, "no call more", 300);
     expect(recordedCalls(tools)).toEqual(expected);
   });
 

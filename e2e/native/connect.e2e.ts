@@ -6,12 +6,15 @@ import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileS
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { pageText, shoot, visit } from "./pageActions";
 import { handToApp } from "./handToApp";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import { pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100463";
 
@@ -50,9 +53,8 @@ describe("the connections pages in the app", () => {
   let app: AppSession;
   let home: string;
   let opened: string;
-  const shots = process.env.QUVO_E2E_SHOTS;
 
-  const appEnv = () => ({ QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" });
+  const launch = (args: string[] = []) => launchApp({ home, standin, testHooks: true, args, env: { QUVO_PLAID_HOST: standin.url } });
   const openedUrls = () => (existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : []);
   const clickInCard = (card: string, control: string) =>
     app.execute<boolean>(
@@ -72,12 +74,11 @@ describe("the connections pages in the app", () => {
     );
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-connect-"));
     opened = installRecordingBrowser(home);
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    standin = await startTestStandin();
     const tokens = await signInAtStandin(standin, kPhone);
-    app = await AppSession.start({ home, env: appEnv() });
+    app = await launch();
     await storeSignIn(app, tokens);
   }, 180_000);
 
@@ -90,7 +91,7 @@ describe("the connections pages in the app", () => {
     await visit(app, "/connect", "Built in, no connection needed");
     await app.waitFor(async () => (await cardText("GitHub")).includes("Connect"), "the GitHub card's Connect link");
     expect(await cardText("Strava")).toContain("Coming soon");
-    await shoot(app, shots, "connect-page");
+    await shoot(app, "connect-page");
 
     expect(await clickInCard("GitHub", "Connect")).toBe(true);
     const consent = await app.waitFor(async () => openedUrls().find((url) => url.includes("/integrations/consent/github")), "the consent page in the desktop's browser");
@@ -100,22 +101,22 @@ describe("the connections pages in the app", () => {
 
     expect(await handToApp(home, back)).toBe(0);
     await app.waitFor(async () => (await pageText(app)).includes("GitHub connected."), "the code handed over", 20_000);
-    await shoot(app, shots, "connect-github-callback");
+    await shoot(app, "connect-github-callback");
     await app.waitFor(async () => (await cardText("GitHub")).includes("Disconnect"), "the connections page again", 20_000);
     expect(await pageText(app)).toContain("1 connected.");
     expect(standin.services.state.integrations).toMatchObject([{ provider: "github", account: { login: expect.any(String) } }]);
-    await shoot(app, shots, "connect-github-connected");
+    await shoot(app, "connect-github-connected");
 
     expect(await clickInCard("GitHub", "Disconnect")).toBe(true);
     await app.waitFor(async () => (await cardText("GitHub")).includes("Connect") && !(await cardText("GitHub")).includes("Disconnect"), "the card cleared");
     expect(standin.services.state.integrations).toEqual([]);
     expect(await pageText(app)).not.toContain("connected.");
-    await shoot(app, shots, "connect-page-tools", "Built in, no connection needed");
+    await shoot(app, "connect-page-tools", { heading: "Built in, no connection needed" });
   }, 120_000);
 
   it("shows a declined consent and a refused code without leaving the return page", async () => {
     await visit(app, "/connect/spotify?error=access_denied", "You declined access. Connect Spotify any time from the connections page.");
-    await shoot(app, shots, "connect-spotify-declined");
+    await shoot(app, "connect-spotify-declined");
     await visit(app, "/connect", "Built in, no connection needed");
     await app.waitFor(async () => (await cardText("GitHub")).includes("Connect"), "the GitHub card's Connect link");
     const asked = openedUrls().length;
@@ -124,7 +125,7 @@ describe("the connections pages in the app", () => {
     const state = new URL(consent).searchParams.get("state") ?? "";
     expect(state).toMatch(/^[0-9a-f]{64}$/);
     await visit(app, `/connect/github?code=expired&state=${state}`, "The authorization code has expired. Please connect again.");
-    await shoot(app, shots, "connect-github-refused");
+    await shoot(app, "connect-github-refused");
     expect(standin.services.state.integrations).toEqual([]);
   }, 60_000);
 
@@ -142,13 +143,11 @@ describe("the connections pages in the app", () => {
       expect(await handToApp(home, link)).toBe(0);
       await app.waitFor(async () => (await pageText(app)).includes(unrequested), `the refusal of ${link}`, 20_000);
     }
-    await shoot(app, shots, "connect-unrequested-return");
+    await shoot(app, "connect-unrequested-return");
     // The scheme in other letters is no link of the app's: the page stays where it was.
     await visit(app, "/connect", "Built in, no connection needed");
     expect(await handToApp(home, "QUVO://connect/github?code=attacker-code")).toBe(0);
-    await new Promise((resolve) => setTimeout(resolve, 1_500));
-    expect(await app.url()).toMatch(/\/connect$/);
-    expect(exchanges()).toBe(before);
+    await expectToHold(async () => /\/connect$/.test(await app.url()) && exchanges() === before, "the page at /connect, nothing exchanged", 1_500);
     expect(standin.services.state.integrations).toEqual([]);
   }, 120_000);
 
@@ -156,7 +155,7 @@ describe("the connections pages in the app", () => {
     await app.stop();
     const exchanges = () => standin.requestLog.list().filter((request) => request.path === "/connect/github" && request.method === "POST").length;
     const before = exchanges();
-    app = await AppSession.start({ home, env: appEnv(), args: ["quvo://connect/github?code=attacker-at-start&state=guessed"] });
+    app = await launch(["quvo://connect/github?code=attacker-at-start&state=guessed"]);
     await app.waitFor(
       async () => (await pageText(app)).includes("This return was not started from Quvo, so nothing was connected."),
       "the refusal of the link the app started with",
@@ -169,7 +168,7 @@ describe("the connections pages in the app", () => {
 
   it("links a bank through Plaid's Link page in the desktop's browser and the bank route's return", async () => {
     await visit(app, "/connect/plaid", "Connect your bank account to let Quvo read your transactions and balances.");
-    await shoot(app, shots, "connect-plaid-start");
+    await shoot(app, "connect-plaid-start");
     expect(await app.execute<boolean>(`const b = [...document.querySelectorAll("button")].find((e) => e.textContent === "Connect your bank"); b?.click(); return Boolean(b);`)).toBe(true);
     const link = await app.waitFor(async () => openedUrls().find((url) => url.includes("/link/v2/stable/link.html")), "Plaid's Link page in the desktop's browser");
     expect(link).toMatch(new RegExp(`^${standin.url}/link/v2/stable/link\\.html\\?token=link-sandbox-[\\w-]+&redirect_uri=quvo%3A%2F%2Fconnect%2Fplaid&state=[0-9a-f]{64}$`));
@@ -177,7 +176,7 @@ describe("the connections pages in the app", () => {
     expect(back).toMatch(/^quvo:\/\/connect\/plaid\?public_token=public-sandbox-[\w-]+&state=[0-9a-f]{64}$/);
 
     await visit(app, `/connect/plaid${new URL(back).search}`, "Bank connected.");
-    await shoot(app, shots, "connect-plaid-finished");
+    await shoot(app, "connect-plaid-finished");
     expect(standin.services.state.integrations).toMatchObject([{ provider: "plaid", account: { display_name: "Stand-in Community Bank" } }]);
     await app.waitFor(async () => (await app.url()).endsWith("/talk"), "the assistant after the bank link", 20_000);
   }, 120_000);

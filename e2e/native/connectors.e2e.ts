@@ -3,7 +3,9 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { keepBesideShots } from "./screenshots";
+import type { AppSession } from "./webDriver";
 
 function icsTime(date: Date): string {
   return date.toISOString().replace(/[-:]/g, "").replace(/\.\d{3}Z$/, "Z");
@@ -19,7 +21,7 @@ function timeOfDay(date: Date): string {
 describe("desktop context without a calendar", () => {
   let app: AppSession;
   beforeAll(async () => {
-    app = await AppSession.start({ env: { TZ: "UTC", QUVO_CALENDAR_FILE: "" } });
+    app = await launchApp({ env: { TZ: "UTC", QUVO_CALENDAR_FILE: "" } });
   });
   afterAll(async () => {
     await app?.stop();
@@ -51,7 +53,7 @@ describe("desktop context without a calendar", () => {
     const width = Math.min(screen.width, 1280);
     expect(png.readUInt32BE(16)).toBe(width);
     expect(png.readUInt32BE(20)).toBe(Math.floor((screen.height * width) / screen.width));
-    if (process.env.QUVO_E2E_SHOTS) writeFileSync(path.join(process.env.QUVO_E2E_SHOTS, "capture_screen.png"), png);
+    keepBesideShots("capture_screen.png", png);
   });
 
   it("answers an empty mail list and a clear compose failure without AppleScript", async () => {
@@ -100,7 +102,7 @@ describe("desktop context with a calendar file", () => {
         "",
       ].join("\r\n"),
     );
-    app = await AppSession.start({ env: { TZ: "UTC", QUVO_CALENDAR_FILE: file } });
+    app = await launchApp({ env: { TZ: "UTC", QUVO_CALENDAR_FILE: file } });
   });
   afterAll(async () => {
     await app?.stop();

@@ -3,7 +3,9 @@
 // stand-in, and the not-found page for a code outside the standard.
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
+import { withSignedInApp } from "./launchApp";
+import { clickByText, pageText, visit as visitRoute } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100612";
@@ -11,8 +13,7 @@ const kPhone = "+15550100612";
 describe("the country dashboard in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, shots, name, scrollTo);
+  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
   const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
   const waitForText = (text: string, what: string) => app.waitFor(async () => (await pageText(app)).includes(text), what, 20_000);
 

@@ -20,14 +20,15 @@ import {
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { reload } from "./appSignIn";
-import { shoot } from "./pageActions";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import { shoot } from "./screenshots";
 import { databaseFile } from "./talkInApp";
-import { AppSession } from "./webDriver";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
-const shots = process.env.QUVO_E2E_SHOTS;
 
 // A store of some hundred pages with its turns, as a device that has been talked to holds.
 function writeStore(file: string): void {
@@ -64,7 +65,7 @@ const notice = (app: AppSession) =>
 
 let standin: StandinServer;
 beforeAll(async () => {
-  standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+  standin = await startTestStandin();
 });
 afterAll(() => standin.close());
 
@@ -76,19 +77,16 @@ describe("a damaged store at start", () => {
     damage(file);
     const isFolder = statSync(file).isDirectory();
     const before = isFolder ? undefined : readFileSync(file);
-    const app = await AppSession.start({
-      home,
-      env: { QUVO_TEST_PAGES: "1", QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
-    });
+    const app = await launchApp({ home, standin, testHooks: true });
     let saved: { value?: string; error?: string } = {};
     try {
       const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
       expect(shown).toContain("This device’s history was reset");
       if (label === "random bytes") {
         await app.setWindowSize(1280, 900);
-        await shoot(app, shots, "store-reset-1280x900");
+        await shoot(app, "store-reset-1280x900");
         await app.setWindowSize(800, 600);
-        await shoot(app, shots, "store-reset-800x600");
+        await shoot(app, "store-reset-800x600");
       }
       expect(app.log.some((line) => line.includes("[sql] quvo.db could not be used (") && line.includes("kept aside as quvo.db.damaged-"))).toBe(true);
 
@@ -103,8 +101,7 @@ describe("a damaged store at start", () => {
       // Once: a reload opens the same fresh store and says nothing.
       await reload(app);
       await app.executeAsync(`const done = arguments[0]; window.__QUVO_TEST__.memory.localStore.countTurns().then(done, done);`);
-      await new Promise((resolve) => setTimeout(resolve, 1000));
-      expect(await notice(app)).toBeNull();
+      await expectToHold(async () => (await notice(app)) === null, "no notice after the reload", 1000);
     } finally {
       await app.stop();
     }

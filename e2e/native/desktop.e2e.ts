@@ -7,7 +7,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AppSession, appBinary } from "./webDriver";
+import { expectToHold } from "./holds";
+import { kAppUnderTest, launchApp } from "./launchApp";
+import { appBinary, type AppSession } from "./webDriver";
 
 const run = promisify(execFile);
 const notificationServer = path.join(path.dirname(appBinary), "fake_notification_server");
@@ -116,7 +118,7 @@ describe("the app on the desktop", () => {
     recordDir = mkdtempSync(path.join(tmpdir(), "quvo-e2e-notify-"));
     record = path.join(recordDir, "notifications.jsonl");
     server = spawn(notificationServer, [record], { stdio: "ignore" });
-    app = await AppSession.start();
+    app = await launchApp();
     owner = await app.waitFor(trayOwner, "the tray icon on the session bus");
     await app.waitFor(isWindowShown, "the window after app-ready");
     await app.executeAsync(
@@ -192,14 +194,12 @@ describe("the app on the desktop", () => {
     await copyText(text);
     await app.waitFor(async () => (await seenOf("quvo://clipboard")).some((s) => s.payload === text), "quvo://clipboard", 8_000);
     await copyText(text);
-    await sleep(4_500);
-    expect((await seenOf("quvo://clipboard")).filter((s) => s.payload === text)).toHaveLength(1);
+    await expectToHold(async () => (await seenOf("quvo://clipboard")).filter((s) => s.payload === text).length === 1, "one report of the text", 4_500);
   });
 
   it("a reply becomes a notification only while the window is hidden, cut characters included", async () => {
     await emitFromPage("quvo://response", "seen while visible");
-    await sleep(500);
-    expect(notifications()).toEqual([]);
+    await expectToHold(() => notifications().length === 0, "no notification while visible", 500);
 
     await hideFromTray();
     // Cut by UTF-16 units, as a page cuts a reply to its first 120 characters, the text can end
@@ -222,7 +222,7 @@ describe("the app on the desktop", () => {
 describe("the tray's Quit", () => {
   it("ends the process with status 0", async () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-quit-"));
-    const quvo = spawn(appBinary, [], { env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data") }, stdio: "ignore" });
+    const quvo = spawn(kAppUnderTest.binary, [], { env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data") }, stdio: "ignore" });
     const exited = new Promise<number | null>((resolve) => quvo.on("exit", (code) => resolve(code)));
     try {
       const owner = await waitForTray();
@@ -277,7 +277,7 @@ describe("Alt+Space held by another program", () => {
       holder.stdout?.on("data", (chunk: Buffer) => chunk.toString().includes("held") && resolve());
       holder.on("exit", (code) => reject(new Error(`the key holder ended with ${code}`)));
     });
-    app = await AppSession.start();
+    app = await launchApp();
   }, 90_000);
 
   afterAll(async () => {

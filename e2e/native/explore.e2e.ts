@@ -3,7 +3,9 @@
 // stand-in's programmes.
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
+import { withSignedInApp } from "./launchApp";
+import { clickByText, pageText, visit as visitRoute } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100150";
@@ -46,8 +48,7 @@ function hoverOrangeNode(app: AppSession): Promise<boolean> {
 describe("the Explore page in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const shoot = (name: string) => shootPage(app, shots, name);
+  const shoot = (name: string) => shootPage(app, name);
   const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
 
   withSignedInApp(kPhone, (started) => ({ standin, app } = started));
@@ -76,8 +77,6 @@ describe("the Explore page in the app", () => {
     expect(stored).toBe(true);
     await visit("/explore", "hover a node");
     expect(await pageText(app)).toContain("Your world, as Quvo sees it");
-    // Let the layout settle and the view ease to its fit before looking at it.
-    await app.executeAsync("setTimeout(arguments[0], 4000)");
     await shoot("explore-graph");
 
     await app.waitFor(async () => (await hoverOrangeNode(app)) && (await pageText(app)).includes("Marta"), "Marta's node under the pointer");

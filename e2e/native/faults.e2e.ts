@@ -3,13 +3,15 @@
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
-import { chmodSync, mkdirSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../standins/server/server";
 import type { TurnFailureMessage } from "../../web/talk/turn/streamFailure";
-import { databaseFile, signIn, signInPage, startTalkApp, typedTurn, type TalkApp, type Tokens } from "./talkInApp";
+import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Tokens } from "./talkInApp";
+import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100099";
@@ -27,10 +29,10 @@ interface StoredTurn {
 }
 
 describe("faults of the maker's server, in the app", () => {
-  let talkApp: TalkApp | undefined;
+  let talkApp: AppAtStandin | undefined;
   let standin: StandinServer;
   let app: AppSession;
-  let home: string;
+  let home = "";
   let tokens: Tokens;
   /** The user's words of every turn that should be on the device, in order. */
   const kept: string[] = [];
@@ -63,20 +65,20 @@ describe("faults of the maker's server, in the app", () => {
 
   beforeAll(async () => {
     // A system voice that finishes at once: the suite is about the reply, not the speaking of it.
-    talkApp = await startTalkApp((folder) => {
-      const tools = path.join(folder, "tools");
-      mkdirSync(tools);
-      writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
-      chmodSync(path.join(tools, "say"), 0o755);
-      return { QUVO_TOOLS_DIR: tools };
-    });
-    ({ standin, app, home } = talkApp);
+    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-faults-"));
+    const tools = path.join(home, "tools");
+    mkdirSync(tools);
+    writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
+    chmodSync(path.join(tools, "say"), 0o755);
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, home, env: { QUVO_TOOLS_DIR: tools } });
+    ({ standin, app } = talkApp);
     tokens = await signIn(standin, kPhone);
     await signInPage(app, tokens);
   }, 120_000);
 
   afterAll(async () => {
     await talkApp?.stop();
+    if (home) rmSync(home, { recursive: true, force: true });
   });
 
   describe("on the talk path", () => {

@@ -4,7 +4,10 @@
 // Screenshots go to QUVO_E2E_SHOTS when set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { openTalkScreen, shootApp, signIn, signInPage, startTalkApp, type TalkApp } from "./talkInApp";
+import { expectToHold } from "./holds";
+import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import { shoot as shootPage } from "./screenshots";
+import { kTalkLaunch, openTalkScreen, signIn, signInPage } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550177";
@@ -19,14 +22,11 @@ const markButton = `
   return Boolean(found);`;
 
 describe("the first-run tour, help and shortcuts in the app", () => {
-  let talkApp: TalkApp;
+  let talkApp: AppAtStandin;
   let app: AppSession;
 
-  const shoot = async (name: string) => {
-    // The spotlight moves with a short transition: let it settle before the picture.
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    await shootApp(app, name);
-  };
+  // The spotlight moves with a short transition, which the picture waits out.
+  const shoot = (name: string) => shootPage(app, name);
   const clickButton = async (text: string) => {
     await app.waitFor(() => app.execute<boolean>(markButton, text), `a button reading "${text}"`);
     await app.click("[data-e2e=target]");
@@ -37,7 +37,7 @@ describe("the first-run tour, help and shortcuts in the app", () => {
   const hasButton = (title: string) => app.execute<boolean>("return Boolean(document.querySelector(`button[title=\"${arguments[0]}\"]`))", title);
 
   beforeAll(async () => {
-    talkApp = await startTalkApp(() => kMockCaptureEnv);
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
     app = talkApp.app;
     await app.setWindowSize(1280, 800);
     await signInPage(app, await signIn(talkApp.standin, kPhone), { keepTour: true });
@@ -94,8 +94,11 @@ describe("the first-run tour, help and shortcuts in the app", () => {
     // The Space that ends the tour, held: its sheet has gone before the session hears the key.
     await app.holdKey(" ");
     await app.waitFor(async () => (await tourTitle()) === null, "the tour to end");
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    expect(await app.execute<boolean>('return document.querySelector("[data-testid=talk-screen]").textContent.includes("recording")')).toBe(false);
+    await expectToHold(
+      async () => !(await app.execute<boolean>('return document.querySelector("[data-testid=talk-screen]").textContent.includes("recording")')),
+      "no recording while the key is held",
+      300,
+    );
     await app.releaseKeys();
     expect(await hasButton("Mute mic (M)")).toBe(true);
     await app.pressKeys("m");

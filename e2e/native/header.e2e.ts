@@ -3,8 +3,10 @@
 // out. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { openTalkScreen, shootApp, signIn, signInPage, startTalkApp, type TalkApp } from "./talkInApp";
 import { visibleAppWindows, xdotool } from "./desktopWindows";
+import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import { shoot as shootPage } from "./screenshots";
+import { kTalkLaunch, openTalkScreen, signIn, signInPage } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550123";
@@ -21,10 +23,10 @@ const markInHeader = `
   return Boolean(found);`;
 
 describe("the header in the app", () => {
-  let talkApp: TalkApp;
+  let talkApp: AppAtStandin;
   let app: AppSession;
 
-  const shoot = (name: string) => shootApp(app, name);
+  const shoot = (name: string) => shootPage(app, name);
   const clickInHeader = async (text: string) => {
     await app.waitFor(() => app.execute<boolean>(markInHeader, text), `a header control reading "${text}"`);
     await app.click("[data-e2e=target]");
@@ -33,7 +35,7 @@ describe("the header in the app", () => {
   const pathname = () => app.execute<string>("return location.pathname");
 
   beforeAll(async () => {
-    talkApp = await startTalkApp(() => kMockCaptureEnv);
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
     app = talkApp.app;
     await app.setWindowSize(1280, 800);
     await signInPage(app, await signIn(talkApp.standin, kPhone, "JM"));
@@ -45,7 +47,6 @@ describe("the header in the app", () => {
   });
 
   it("sits above the talk screen's controls, with the bar as the window's drag region", async () => {
-    await new Promise((resolve) => setTimeout(resolve, 1_000));
     await shoot("header-talk-1280x800");
     const layout = await app.execute<{ headerBottom: number; toolbarTop: number; isDragRegion: boolean }>(`
       const row = document.querySelector("[data-testid=header-row]").getBoundingClientRect();
@@ -100,7 +101,6 @@ describe("the header in the app", () => {
     expect(labels).toEqual(expect.arrayContaining(["Talk", "Brief", "Documents", "Explore", "Profile", "Wallet", "Integrations"]));
     const height = await app.execute<number>('return document.querySelector("[data-testid=menu-dropdown]").getBoundingClientRect().height');
     expect(height).toBeGreaterThan(300);
-    await new Promise((resolve) => setTimeout(resolve, 300));
     await shoot("header-menu");
     await clickInHeader("Account");
     await app.waitFor(async () => (await pathname()) === "/account", "the account page");
@@ -122,7 +122,6 @@ describe("the header in the app", () => {
     // are followed to pages it has.
     await app.pressKeys(kControl, "d");
     await app.waitFor(async () => (await pathname()) === "/documents", "the documents page");
-    await new Promise((resolve) => setTimeout(resolve, 1_500));
     await shoot("header-documents");
     await app.pressKeys(kControl, "p");
     await app.waitFor(async () => (await pathname()) === "/profile", "the profile page");

@@ -2,18 +2,17 @@
 // SM-2 states that survive a reload; decks arrive by code, catalog, community install and generation; a
 // deck is published and taken back; a credential is earned; a mission is joined and left, and a
 // cancelled one cannot be joined. Each tab and page is photographed for a look (QUVO_E2E_SHOTS).
-import { mkdirSync, writeFileSync } from "node:fs";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import type { LearnDeck } from "../../web/pages/learn/learnTypes";
 import { signInAtStandin, skipFirstRun } from "./appSignIn";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { shoot as shootPage } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
 const kDayMs = 86_400_000;
-const shots = process.env.QUVO_E2E_SHOTS ?? "";
 
 // Finds controls by their visible text, optionally inside the deck panel (article) of that name.
 const kPressScript = `
@@ -91,13 +90,7 @@ describe("Learn and Missions in the app", () => {
        window.__QUVO_TEST__.memory.localStore.getMeta("learn_decks").then((text) => done(JSON.parse(text || "[]")));`,
     );
   const deckNamed = async (id: string) => (await storedDecks()).find((deck) => deck.id === id);
-  const shoot = async (name: string, scrollTo?: string) => {
-    if (shots === "") return;
-    if (scrollTo) await app.execute("document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' }); return true;", scrollTo);
-    // Two frames, so the picture shows what the page has just rendered.
-    await app.executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  };
+  const shoot = (name: string, selector?: string) => shootPage(app, name, selector === undefined ? undefined : { selector });
   const answerEveryCard = async (count: number, rating: string) => {
     for (let card = 1; card <= count; card += 1) {
       await waitForText(`Card ${card} of ${count}`);
@@ -109,12 +102,8 @@ describe("Learn and Missions in the app", () => {
   };
 
   beforeAll(async () => {
-    if (shots !== "") mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 10 }, { log: () => {} });
-    app = await AppSession.start({
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
-    });
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
+    standin = await startTestStandin({ streamDelayMs: 10 });
+    app = await launchApp({ standin, testHooks: true });
     expect(await skipFirstRun(app)).toBe(true);
     const tokens = await signInAtStandin(standin, kPhone);
     await app.execute(

@@ -4,7 +4,9 @@
 import { spawn } from "node:child_process";
 import path from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { AppSession, appBinary, appEnvironment } from "./webDriver";
+import { expectToHold } from "./holds";
+import { kAppUnderTest, launchApp } from "./launchApp";
+import { appEnvironment, type AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
 
@@ -41,11 +43,11 @@ describe("a second launch", () => {
   });
 
   it("hands its link to the running app, which emits it, and exits", async () => {
-    app = await AppSession.start();
+    app = await launchApp();
     await recordNewUrls(app);
 
     const link = "quvo://auth/callback?token=abc";
-    expect(await exitCodeOf(appBinary, [link], appEnvironment(app.home))).toBe(0);
+    expect(await exitCodeOf(kAppUnderTest.binary, [link], appEnvironment(app.home))).toBe(0);
 
     const delivered = await app.waitFor(async () => {
       const urls = await recordedUrls(app!);
@@ -55,15 +57,15 @@ describe("a second launch", () => {
   });
 
   it("without a link exits and the running app emits nothing", async () => {
-    app = await AppSession.start();
-    await recordNewUrls(app);
-    expect(await exitCodeOf(appBinary, [], appEnvironment(app.home))).toBe(0);
-    await new Promise((r) => setTimeout(r, 500));
-    expect(await recordedUrls(app)).toEqual([]);
+    const running = await launchApp();
+    app = running;
+    await recordNewUrls(running);
+    expect(await exitCodeOf(kAppUnderTest.binary, [], appEnvironment(running.home))).toBe(0);
+    await expectToHold(async () => (await recordedUrls(running)).length === 0, "no address emitted", 500);
   });
 
   it("opened on the desktop through the registered handler reaches the running app", async () => {
-    app = await AppSession.start();
+    app = await launchApp();
     await recordNewUrls(app);
     const env = appEnvironment(app.home);
     expect(await exitCodeOf(path.join(root, "scripts/register-scheme"), [], env)).toBe(0);
@@ -80,11 +82,11 @@ describe("a second launch", () => {
 
 describe("the link that started the app", () => {
   it("is followed by the page once and not again after a reload", async () => {
-    const plain = await AppSession.start();
+    const plain = await launchApp();
     const entriesWithoutLink = await plain.execute<number>("return history.length");
     await plain.stop();
 
-    const app = await AppSession.start({ args: ["quvo://auth/callback?token=first"] });
+    const app = await launchApp({ args: ["quvo://auth/callback?token=first"] });
     try {
       // The page follows a sign-in link by adding one history entry.
       await app.waitFor(
@@ -99,8 +101,11 @@ describe("the link that started the app", () => {
         "the page to load again",
       );
       expect(await app.invoke("plugin:deep-link|get_current")).toEqual({ ok: true, value: null });
-      await new Promise((r) => setTimeout(r, 500));
-      expect(await app.execute<number>("return history.length")).toBe(entriesWithoutLink + 1);
+      await expectToHold(
+        async () => (await app.execute<number>("return history.length")) === entriesWithoutLink + 1,
+        "the history without the link followed again",
+        500,
+      );
     } finally {
       await app.stop();
     }

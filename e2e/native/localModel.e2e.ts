@@ -4,10 +4,12 @@
 // then "Ready", and the next reply comes from the device with no talk request at the stand-in.
 // Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { localModelCatalog } from "../../web/localModel/localModelCatalog";
+import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { skipFirstRun } from "./appSignIn";
-import { openTalkScreen, shootApp, startTalkApp, type TalkApp } from "./talkInApp";
+import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import { shoot as shootPage } from "./screenshots";
+import { kTalkLaunch, openTalkScreen } from "./talkInApp";
 
 const kModel = localModelCatalog[0]!.id;
 const kReply = "This reply came from the on-device test model.";
@@ -19,13 +21,9 @@ const press = `
   return Boolean(found);`;
 
 describe("the on-device model in the app", () => {
-  let talk: TalkApp;
+  let talk: AppAtStandin;
   const app = () => talk.app;
-  /** Waits a moment first: the driver's picture trails the page's last change by a frame or two. */
-  const shoot = async (name: string) => {
-    await new Promise((resolve) => setTimeout(resolve, 400));
-    return shootApp(app(), name);
-  };
+  const shoot = (name: string) => shootPage(app(), name);
   const run = <T>(script: string, ...args: unknown[]) => app().execute<T>(script, ...args);
   const modelState = () => run<string>('return document.querySelector("[data-testid=local-model-state]")?.textContent ?? ""');
   const sectionText = () => run<string>('return document.querySelector("[data-testid=local-models]")?.textContent ?? ""');
@@ -52,7 +50,7 @@ describe("the on-device model in the app", () => {
   };
 
   beforeAll(async () => {
-    talk = await startTalkApp(() => kMockCaptureEnv);
+    talk = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
     await app().setWindowSize(1280, 800);
     // Signed out: the on-device model needs no account.
     await skipFirstRun(app());

@@ -6,10 +6,11 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
+import { launchApp } from "./launchApp";
 import { soundServerAddress, startSoundServer } from "./soundServer";
-import { AppSession } from "./webDriver";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kKey = "e2e-recognizer-key";
 
@@ -33,8 +34,8 @@ describe("meeting capture in the app", () => {
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-"));
     sound = await startSoundServer(folder);
-    standin = await startStandin({ ...defaultOptions(), sttKey: kKey }, { log: () => {} });
-    app = await AppSession.start({
+    standin = await startTestStandin({ sttKey: kKey });
+    app = await launchApp({
       env: { PULSE_SERVER: soundServerAddress(folder), QUVO_STT_BASE: standin.url },
     });
     const listening = await app.executeAsync<string>(

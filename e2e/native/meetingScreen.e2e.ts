@@ -6,17 +6,18 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { signInApp } from "./appSignIn";
-import { pageText, shoot, visit } from "./pageActions";
+import { launchApp } from "./launchApp";
+import { pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
 import { soundServerAddress, startSoundServer } from "./soundServer";
 import { openTalkScreen } from "./talkInApp";
-import { AppSession } from "./webDriver";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kKey = "e2e-meeting-screen-key";
 const kPhone = "+15550100126";
-const shots = process.env.QUVO_E2E_SHOTS;
 
 describe("a meeting transcribed from the talk screen", () => {
   let folder: string;
@@ -31,16 +32,12 @@ describe("a meeting transcribed from the talk screen", () => {
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-screen-"));
     sound = await startSoundServer(folder);
-    standin = await startStandin({ ...defaultOptions(), sttKey: kKey, streamDelayMs: 5 }, { log: () => {} });
-    app = await AppSession.start({
+    standin = await startTestStandin({ sttKey: kKey, streamDelayMs: 5 });
+    app = await launchApp({
       home: path.join(folder, "home"),
-      env: {
-        PULSE_SERVER: soundServerAddress(folder),
-        QUVO_STT_BASE: standin.url,
-        QUVO_API_BASE: standin.url,
-        QUVO_API_BASE_2: `${standin.url}/second`,
-        QUVO_TEST_PAGES: "1",
-      },
+      standin,
+      testHooks: true,
+      env: { PULSE_SERVER: soundServerAddress(folder), QUVO_STT_BASE: standin.url },
     });
     await app.setWindowSize(1280, 800);
     await signInApp(app, standin, kPhone);
@@ -74,12 +71,12 @@ describe("a meeting transcribed from the talk screen", () => {
       ok: true,
       value: null,
     });
-    await shoot(app, shots, "meeting-transcribing");
+    await shoot(app, "meeting-transcribing");
 
     await app.click('[data-testid=talk-toolbar] [title="Stop meeting transcription"]');
     await app.waitFor(async () => (await chipText()) === "Transcript saved to Documents", "the saved chip", 90_000);
     expect(await hasTitle("Transcribe meeting audio")).toBe(true);
-    await shoot(app, shots, "meeting-saved");
+    await shoot(app, "meeting-saved");
 
     const writes = standin.requestLog
       .list()
@@ -95,8 +92,8 @@ describe("a meeting transcribed from the talk screen", () => {
     expect(href).toMatch(/^\/documents\/\S+$/);
     await app.click("[data-testid=meeting-chip] a");
     await app.waitFor(async () => (await pageText(app)).includes("local stand-in transcript"), "the meeting's document");
-    await shoot(app, shots, "meeting-document");
+    await shoot(app, "meeting-document");
     await visit(app, "/documents", saved.title);
-    await shoot(app, shots, "meeting-documents");
+    await shoot(app, "meeting-documents");
   }, 180_000);
 });

@@ -1,9 +1,10 @@
 // The first-run wizard in the real app against the stand-in: a newly signed-in person without a name
 // meets it, and finishing it stores the answers and lands on the talk screen.
-import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, fill, meta, pageText, shoot, startSignedInApp } from "./pageActions";
+import { launchAppAtStandin } from "./launchApp";
+import { clickByText, fill, meta, pageText } from "./pageActions";
+import { shoot } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100244";
@@ -25,12 +26,10 @@ function choose(app: AppSession, label: string, value: string): Promise<boolean>
 describe("the first-run wizard in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
   const showing = (text: string) => app.waitFor(async () => (await pageText(app)).includes(text), `"${text}"`, 20_000);
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kPhone, {}, { keepFirstRun: true }));
+    ({ standin, app } = await launchAppAtStandin({ signIn: { phone: kPhone, keepFirstRun: true } }));
   }, 180_000);
 
   afterAll(async () => {
@@ -40,7 +39,7 @@ describe("the first-run wizard in the app", () => {
 
   it("greets an unnamed person, stores the name and place, marks onboarding done and opens the talk screen", async () => {
     await showing("Welcome to Quvo");
-    await shoot(app, shots, "onboarding-welcome");
+    await shoot(app, "onboarding-welcome");
     expect(await clickByText(app, "button", "Get Started")).toBe(true);
     await showing("What should I call you?");
     expect(await fill(app, 'input[aria-label="Your first name"]', "  Ada ")).toBe(true);
@@ -54,10 +53,10 @@ describe("the first-run wizard in the app", () => {
     expect(await choose(app, "State / Province / Region", "CA")).toBe(true);
     await app.waitFor(() => app.execute<boolean>(`return Boolean(document.querySelector('select[aria-label="City"]'))`), "the city list");
     expect(await choose(app, "City", "Oakland")).toBe(true);
-    await shoot(app, shots, "onboarding-location");
+    await shoot(app, "onboarding-location");
     expect(await clickByText(app, "button", "Continue")).toBe(true);
     await showing("Here's what Quvo can do");
-    await shoot(app, shots, "onboarding-done");
+    await shoot(app, "onboarding-done");
     expect(await clickByText(app, "button", "Got it, let's go")).toBe(true);
 
     await app.waitFor(() => app.execute<boolean>("return location.pathname === '/talk'"), "the talk screen");
@@ -71,6 +70,6 @@ describe("the first-run wizard in the app", () => {
       "the first-run tour",
     );
     expect(await app.execute<boolean>(`return Boolean(document.querySelector('[role="dialog"][aria-label="Welcome to Quvo"]'))`)).toBe(false);
-    await shoot(app, shots, "onboarding-then-tour");
+    await shoot(app, "onboarding-then-tour");
   });
 });

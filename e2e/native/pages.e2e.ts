@@ -1,14 +1,16 @@
 // The brief, health, documents and insights pages in the real app against the stand-in, signed in,
 // with a calendar file and a health fixture: each page shows what the desktop and the server hold.
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { call, clickByText, fill, meta as metaOf, pageText, shoot as shootPage, visit as visitRoute } from "./pageActions";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { call, clickByText, fill, meta as metaOf, pageText, visit as visitRoute } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100222";
 const kSeparator = "\n\n---TRANSCRIPT---\n\n";
@@ -22,15 +24,13 @@ describe("the brief, health, documents and insights pages in the app", () => {
   let app: AppSession;
   let folder: string;
   let token: string;
-  const shots = process.env.QUVO_E2E_SHOTS;
 
   const visit = (route: string, ready: string) =>
     visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, shots, name, scrollTo);
+  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
   const meta = (key: string) => metaOf(app, key);
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-pages-"));
     const soon = new Date(Math.ceil(Date.now() / 60_000) * 60_000 + 60 * 60_000);
     const calendar = path.join(folder, "calendar.ics");
@@ -72,7 +72,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       }),
     );
 
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+    standin = await startTestStandin();
     const base = standin.url;
     const tokens = await signInAtStandin(standin, kPhone);
     token = tokens.access;
@@ -86,15 +86,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       await call(`${base}/events`, "POST", { name }, token);
     }
 
-    app = await AppSession.start({
-      env: {
-        QUVO_API_BASE: base,
-        QUVO_API_BASE_2: `${base}/second`,
-        QUVO_TEST_PAGES: "1",
-        QUVO_CALENDAR_FILE: calendar,
-        QUVO_HEALTH_FIXTURE: health,
-      },
-    });
+    app = await launchApp({ standin, testHooks: true, env: { QUVO_CALENDAR_FILE: calendar, QUVO_HEALTH_FIXTURE: health } });
     await storeSignIn(app, tokens);
   }, 180_000);
 

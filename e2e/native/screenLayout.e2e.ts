@@ -3,9 +3,11 @@
 // and no text of a page lies under the header. Then the header's menu from the keyboard and the place a
 // page opens at. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { beforeAll, describe, expect, it } from "vitest";
-import { signInAtStandin } from "./appSignIn";
-import { call, pageText, shoot, withSignedInApp } from "./pageActions";
 import type { StandinServer } from "../../standins/server/server";
+import { signInAtStandin } from "./appSignIn";
+import { withSignedInApp } from "./launchApp";
+import { call, pageText } from "./pageActions";
+import { shoot } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100777";
@@ -89,7 +91,6 @@ describe("the app's pages below the header", () => {
   let standin: StandinServer;
   let app: AppSession;
   let documentId = "";
-  const shots = process.env.QUVO_E2E_SHOTS;
 
   const pathname = () => app.execute<string>("return location.pathname");
   const talkRequests = () => standin.requestLog.list().filter((request) => request.method === "POST" && request.path.startsWith("/talk"));
@@ -196,7 +197,7 @@ describe("the app's pages below the header", () => {
       checked += report.checked;
       if (report.covered.length > 0 || report.underHeader.length > 0) {
         problems[route] = { covered: report.covered, underHeader: report.underHeader };
-        await shoot(app, shots, `layout-problem${route.replace(/\//g, "-")}-${width}x${height}`);
+        await shoot(app, `layout-problem${route.replace(/\//g, "-")}-${width}x${height}`);
       }
     }
     expect(problems).toEqual({});
@@ -206,7 +207,7 @@ describe("the app's pages below the header", () => {
   it("shows a mission's page with its way back below the header, and follows it by a real click", async () => {
     await app.setWindowSize(800, 600);
     await open("/missions/101");
-    await shoot(app, shots, "layout-mission-800x600");
+    await shoot(app, "layout-mission-800x600");
     await clickControl("[data-testid=page-region] a", "← Missions");
     await app.waitFor(async () => (await pathname()) === "/missions", "the missions list");
   });
@@ -221,7 +222,7 @@ describe("the app's pages below the header", () => {
     const menu = await app.execute<LayoutReport>(kLookAtLayout, "[data-testid=menu-dropdown]");
     expect(menu.covered).toEqual([]);
     expect(menu.checked).toBeGreaterThan(15);
-    await shoot(app, shots, "layout-menu-800x600");
+    await shoot(app, "layout-menu-800x600");
     await app.pressKeys(kEscape);
     const state = await app.execute<{ isOpen: boolean; expanded: string | null; focused: string }>(`
       const button = document.querySelector("[data-e2e=target]");
@@ -275,7 +276,7 @@ describe("the app's pages below the header", () => {
     expect(await pageText(app)).toContain("Something went wrong. Try again.");
     const layout = await app.execute<LayoutReport>(kLookAtLayout);
     expect(layout).toMatchObject({ covered: [], underHeader: [] });
-    await shoot(app, shots, "layout-talk-error-800x600");
+    await shoot(app, "layout-talk-error-800x600");
     const before = talkRequests().length;
     await clickControl("[role=alert] button", "Retry");
     await app.waitFor(() => app.execute<boolean>('return !document.querySelector("[role=alert]")'), "the banner to go");
@@ -305,7 +306,7 @@ describe("the app's pages below the header", () => {
       Object.defineProperty(navigator, "onLine", { configurable: true, get: () => false });
       window.dispatchEvent(new Event("offline"));`);
     await app.waitFor(async () => (await pageText(app)).includes("No internet connection"), "the offline banner");
-    await shoot(app, shots, "layout-talk-offline-800x600");
+    await shoot(app, "layout-talk-offline-800x600");
     // The failed turn leaves the session idle: a tap listens, the next pauses and lets the microphone
     // go, and the one after asks for it again.
     const pill = () => app.execute<string>('return document.querySelector("[data-testid=voice-pill]").textContent');
@@ -328,7 +329,7 @@ describe("the app's pages below the header", () => {
       return { texts, layout: (function () { ${kLookAtLayout} })() };`);
     expect(banners.texts).toEqual(["No internet connection", "Something went wrong. Try again.", "Retry"]);
     expect(banners.layout).toMatchObject({ covered: [], underHeader: [] });
-    await shoot(app, shots, "layout-talk-microphone-banners-800x600");
+    await shoot(app, "layout-talk-microphone-banners-800x600");
     await app.execute(`
       delete navigator.onLine;
       window.dispatchEvent(new Event("online"));`);

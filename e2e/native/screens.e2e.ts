@@ -3,15 +3,15 @@
 // the control that opened it; a failed or stalled load of missions, permits and the wallet reads as a
 // failure whose "Try again" works once the stand-in's fault is lifted; Send refuses a bad transfer in
 // words before the PIN screen; and the engine plays the stand-in's clips by byte range.
-import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../standins/server/faults/faultSwitches";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { clickByText, fill, pageText, shoot, visit } from "./pageActions";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { clickByText, fill, pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kEnter = "\uE007";
 const kTab = "\uE004";
@@ -21,7 +21,6 @@ const kPin = "135790";
 /** The pages' time limit for a load, and what the suite allows on top of it. */
 const kLoadLimitMs = 10_000;
 const kGraceMs = 10_000;
-const shots = process.env.QUVO_E2E_SHOTS;
 
 // Marks the first control whose text (or name) is `text`, optionally inside the element `scope` finds.
 const kMarkScript = `
@@ -72,19 +71,12 @@ describe("dialogs and failures in the app", () => {
   let session: AppSession;
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-    const tokens = await signInAtStandin(standin, "+15550100777", "US");
-    session = await AppSession.start({
-      env: {
-        QUVO_API_BASE: standin.url,
-        QUVO_API_BASE_2: `${standin.url}/second`,
-        QUVO_TEST_PAGES: "1",
-        QUVO_WALLET_SDK_URL: `${standin.url}/__standin/wallet-sdk.js`,
-        ...kMockCaptureEnv,
-      },
+    standin = await startTestStandin();
+    session = await launchApp({
+      standin,
+      signIn: { phone: "+15550100777", region: "US" },
+      env: { QUVO_WALLET_SDK_URL: `${standin.url}/__standin/wallet-sdk.js`, ...kMockCaptureEnv },
     });
-    await storeSignIn(session, tokens);
     await session.setWindowSize(1280, 900);
   }, 180_000);
 
@@ -139,7 +131,7 @@ describe("dialogs and failures in the app", () => {
         [800, 600],
       ] as const) {
         await app().setWindowSize(size[0], size[1]);
-        await shoot(app(), shots, `dialog-permit-${size[0]}x${size[1]}`);
+        await shoot(app(), `dialog-permit-${size[0]}x${size[1]}`);
       }
       await app().setWindowSize(1280, 900);
     }
@@ -177,7 +169,7 @@ describe("dialogs and failures in the app", () => {
       await waitForText(failure, `the ${page} failure`, kLoadLimitMs + kGraceMs);
       expect(await pageText(app())).not.toContain(loaded);
       if (page === "wallet") expect(await pageText(app())).not.toContain("Cash is coming");
-      if (fault === "500") await shoot(app(), shots, `failed-${page}`);
+      if (fault === "500") await shoot(app(), `failed-${page}`);
     } finally {
       lift();
     }
@@ -208,7 +200,7 @@ describe("dialogs and failures in the app", () => {
       await waitForText(words, `the refusal "${words}"`);
       expect(await app().execute<boolean>(`return Boolean(document.querySelector("#wallet-sdk-pin"))`)).toBe(false);
     }
-    await shoot(app(), shots, "wallet-send-refused");
+    await shoot(app(), "wallet-send-refused");
     expect(transfers()).toEqual([]);
   }, 90_000);
 

@@ -7,7 +7,9 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import contract from "../../manifest/contracts/sql.json";
 import { residentKiB } from "../bench/processes";
 import { pickFile, visibleAppWindows, xdotool } from "./desktopWindows";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 interface Step {
   cmd: string;
@@ -50,7 +52,7 @@ describe("the shell's services in the real app", () => {
   let mainWindow: string;
   beforeAll(async () => {
     home = makeHome();
-    app = await AppSession.start({ home: home.home, env: { QUVO_MOCK_CAPTURE: "1" } });
+    app = await launchApp({ home: home.home, env: { QUVO_MOCK_CAPTURE: "1" } });
     [mainWindow] = visibleAppWindows() as [string];
   });
   afterAll(async () => {
@@ -219,7 +221,7 @@ describe("the shell's services in the real app", () => {
 
     await app.execute(`location.href = "https://example.com/navigated"; return true;`);
     await app.waitFor(async () => openedUrls(home.opened).length >= start + 3, "the links to reach the handler");
-    await new Promise((r) => setTimeout(r, 500));
+    await expectToHold(() => openedUrls(home.opened).length === start + 3, "three links handed over, no more", 500);
     expect(openedUrls(home.opened).slice(start).sort()).toEqual([
       "https://example.com/link",
       "https://example.com/navigated",

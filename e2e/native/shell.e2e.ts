@@ -3,12 +3,13 @@ import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 describe("the app shell", () => {
   let app: AppSession;
   beforeAll(async () => {
-    app = await AppSession.start();
+    app = await launchApp();
   });
   afterAll(async () => {
     await app?.stop();
@@ -231,7 +232,7 @@ describe("automation", () => {
   it("is off unless the app is started with --automation", async () => {
     // The app starts and stays up, but the driver never gets hold of it; with the flag a session is
     // there within a few seconds.
-    await expect(AppSession.start({ automation: false, sessionLimitMs: 15_000 })).rejects.toThrow(
+    await expect(launchApp({ automation: false, sessionLimitMs: 15_000 })).rejects.toThrow(
       /cannot start the app under WebKitWebDriver \(the app was running\): .*timeout/i,
     );
   });
@@ -241,10 +242,10 @@ describe("the app's storage", () => {
   it("keeps local storage across a restart", async () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-home-"));
     try {
-      const first = await AppSession.start({ home });
+      const first = await launchApp({ home });
       await first.execute("localStorage.setItem('e2e_probe', 'kept'); return true;");
       await first.stop();
-      const second = await AppSession.start({ home });
+      const second = await launchApp({ home });
       expect(await second.execute("return localStorage.getItem('e2e_probe')")).toBe("kept");
       await second.stop();
     } finally {

@@ -1,17 +1,19 @@
 // Sign-in links in the real app against the stand-in while one account is signed in: a "quvo:" link
 // for another account, opened from any page, swaps nothing until the person says yes, and then swaps
 // to exactly that account.
-import { mkdirSync, mkdtempSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
-import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { call } from "./standinCalls";
+import type { StandinServer } from "../../standins/server/server";
 import { handToApp } from "./handToApp";
-import { pageText, shoot, visit } from "./pageActions";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import { pageText, visit } from "./pageActions";
+import { shoot } from "./screenshots";
+import { call } from "./standinCalls";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100711";
 const kOtherEmail = "mallory@example.org";
@@ -25,7 +27,6 @@ describe("sign-in links while signed in, in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
   let home: string;
-  const shots = process.env.QUVO_E2E_SHOTS;
 
   const storedToken = () => app.execute<string | null>("return localStorage.getItem('quvo_token')");
   const press = (name: string) =>
@@ -44,14 +45,9 @@ describe("sign-in links while signed in, in the app", () => {
   }
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-signin-links-"));
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-    app = await AppSession.start({
-      home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
-    });
-    await storeSignIn(app, await signInAtStandin(standin, kPhone));
+    standin = await startTestStandin();
+    app = await launchApp({ home, standin, signIn: { phone: kPhone } });
   }, 180_000);
 
   afterAll(async () => {
@@ -69,11 +65,13 @@ describe("sign-in links while signed in, in the app", () => {
     await app.waitFor(async () => (await pageText(app)).includes("Switch account?"), "the question", 20_000);
     expect(await pageText(app)).toContain(`This sign-in link is for ${kOtherEmail}.`);
     expect(await pageText(app)).toContain(`You are signed in as ${kPhone}.`);
-    await shoot(app, shots, "signin-switch-account");
+    await shoot(app, "signin-switch-account");
     // The question holds: nothing leaves or changes while it waits.
-    await new Promise((resolve) => setTimeout(resolve, 2_000));
-    expect(await pageText(app)).toContain("Switch account?");
-    expect(await storedToken()).toBe(own);
+    await expectToHold(
+      async () => (await pageText(app)).includes("Switch account?") && (await storedToken()) === own,
+      "the question, with the own session kept",
+      2_000,
+    );
 
     expect(await press("Stay signed in")).toBe(true);
     await app.waitFor(async () => (await app.url()).endsWith("/talk"), "the talk screen again", 20_000);

@@ -1,7 +1,9 @@
 // The site's information pages reached by route in the real app: each shows its own texts and links and
 // names itself in the document head.
 import { describe, expect, it } from "vitest";
-import { pageText, shoot as shootPage, withSignedInApp, visit as visitRoute } from "./pageActions";
+import { withSignedInApp } from "./launchApp";
+import { pageText, visit as visitRoute } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100244";
@@ -13,8 +15,7 @@ const linksOf = (app: AppSession) =>
 
 describe("the site's information pages in the app", () => {
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const shoot = (name: string) => shootPage(app, shots, name);
+  const shoot = (name: string) => shootPage(app, name);
 
   withSignedInApp(kPhone, (started) => ({ app } = started));
 

@@ -4,12 +4,14 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { tracedCalls } from "../bench/callTrace";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 describe("page start-up in the app", () => {
   let app: AppSession;
   beforeAll(async () => {
-    app = await AppSession.start({ env: { QUVO_TRACE_PAGE_EVENTS: "1" } });
+    app = await launchApp({ env: { QUVO_TRACE_PAGE_EVENTS: "1" } });
   });
   afterAll(async () => {
     await app?.stop();
@@ -20,12 +22,10 @@ describe("page start-up in the app", () => {
   // A dashboard's reload must neither show a window the user hid nor take the focus again.
   it("says app-ready once per process, not again after a reload", async () => {
     await app.waitFor(async () => readySignals() >= 1, "app-ready");
-    await new Promise((r) => setTimeout(r, 1000));
-    expect(readySignals()).toBe(1);
+    await expectToHold(() => readySignals() === 1, "one app-ready", 1000);
     await app.execute("window.__beforeReload = true; location.reload(); return true;");
     await app.waitFor(() => app.execute<boolean>("return !window.__beforeReload && document.readyState === 'complete'"), "the reloaded page");
-    await new Promise((r) => setTimeout(r, 1000));
-    expect(readySignals()).toBe(1);
+    await expectToHold(() => readySignals() === 1, "one app-ready after the reload", 1000);
   });
 
   it("follows quvo://navigate from the native side", async () => {
@@ -55,7 +55,7 @@ describe("app-ready across launches", () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-relaunch-"));
     try {
       for (const launch of ["first", "second"]) {
-        const app = await AppSession.start({ env: { QUVO_TRACE_PAGE_EVENTS: "1" }, home });
+        const app = await launchApp({ env: { QUVO_TRACE_PAGE_EVENTS: "1" }, home });
         try {
           await app.waitFor(async () => app.log.includes("[event] page emitted app-ready"), `app-ready of the ${launch} launch`);
         } finally {
@@ -71,7 +71,7 @@ describe("app-ready across launches", () => {
 describe("traced page calls", () => {
   let app: AppSession;
   beforeAll(async () => {
-    app = await AppSession.start({ env: { QUVO_TRACE_PAGE_CALLS: "1" } });
+    app = await launchApp({ env: { QUVO_TRACE_PAGE_CALLS: "1" } });
   });
   afterAll(async () => {
     await app?.stop();

@@ -5,11 +5,12 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kHubModelDimension } from "../../standins/server/hub/routes";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { jwt } from "../../web/test/fakeServer";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
 
@@ -44,21 +45,13 @@ function inPage<T>(app: AppSession, token: string, body: string): Promise<Outcom
 // The app's servers and the model hub its embeddings worker fetches from are the stand-in's.
 let standin: StandinServer;
 beforeAll(async () => {
-  standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
+  standin = await startTestStandin();
 });
 afterAll(() => standin.close());
 
 // One launch of the app on `home`, ended whatever `drive` does.
 async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>): Promise<T> {
-  const app = await AppSession.start({
-    home,
-    env: {
-      QUVO_TEST_PAGES: "1",
-      QUVO_API_BASE: standin.url,
-      QUVO_API_BASE_2: `${standin.url}/second`,
-      QUVO_MODEL_HUB: `${standin.url}/hub`,
-    },
-  });
+  const app = await launchApp({ home, standin, testHooks: true, env: { QUVO_MODEL_HUB: `${standin.url}/hub` } });
   try {
     // The page's layout clears the cipher's key when it mounts signed out, so the key this suite derives
     // is derived only once the page has rendered.

@@ -8,14 +8,15 @@ import type { StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
 import { shortReply } from "../../web/talk/reply/shortReply";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
-import { databaseFile, signIn, signInPage, startTalkApp, typedTurn, type Outcome, type TalkApp } from "./talkInApp";
-import { AppSession } from "./webDriver";
+import { launchApp, launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Outcome } from "./talkInApp";
+import type { AppSession } from "./webDriver";
 
 const kAsked = "Hello Quvo, please remind me to water the ferns";
 const kPhone = "+15550100077";
 
 describe("a typed turn in the app", () => {
-  let talkApp: TalkApp | undefined;
+  let talkApp: AppAtStandin | undefined;
   let standin: StandinServer;
   let app: AppSession;
   let home: string;
@@ -23,7 +24,7 @@ describe("a typed turn in the app", () => {
   let responses: unknown[];
 
   beforeAll(async () => {
-    talkApp = await startTalkApp(() => ({ QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv }));
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: { QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv } });
     ({ standin, app, home } = talkApp);
     await signInPage(app, await signIn(standin, kPhone));
 
@@ -96,9 +97,8 @@ describe("a voice session in the app", () => {
   });
 
   it("asks for the microphone, opens the mock device and listens to it", async () => {
-    app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1", QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv } });
+    app = await launchApp({ testHooks: true, hooks: ["talk"], env: { QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv } });
     const session = app;
-    await session.waitFor(() => session.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk)"), "the talk test hook");
     const started = await session.executeAsync<Outcome<{ voiceState: string; micLive: boolean; micScreen: unknown }>>(
       `const done = arguments[0];
        window.__QUVO_TEST__.talk.startVoiceSession().then(done, (e) => done({ error: String(e) }));`,

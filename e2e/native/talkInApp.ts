@@ -1,12 +1,10 @@
 // What the talk suites of the real app share: a phone sign-in at the stand-in, the page signed in with
 // its at-rest key, typed turns through the talk test hook, and the app's own database file.
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import path from "node:path";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
 import type { TypedTurn } from "../../web/talk/testHook";
-import { AppSession } from "./webDriver";
+import type { LaunchOptions } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
 
@@ -14,39 +12,13 @@ export type Outcome<T> = T | { error: string };
 
 export type { Tokens } from "./appSignIn";
 
-export interface TalkApp {
-  standin: StandinServer;
-  app: AppSession;
-  home: string;
-  stop(): Promise<void>;
-}
-
-/**
- * A stand-in and the app against it in a home of its own, launched for tests, once its talk and store
- * hooks are there. `env` gives the launch's own settings and may prepare the home for them.
- */
-export async function startTalkApp(env: (home: string) => Record<string, string> = () => ({})): Promise<TalkApp> {
-  const standin = await startStandin({ ...defaultOptions(), streamDelayMs: 10 }, { log: () => {} });
-  const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-"));
-  const app = await AppSession.start({
-    home,
-    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env(home) },
-  });
-  await app.waitFor(
-    () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk && window.__QUVO_TEST__?.memory)"),
-    "the talk and store test hooks",
-  );
-  return {
-    standin,
-    app,
-    home,
-    async stop() {
-      await app.stop();
-      await standin.close();
-      rmSync(home, { recursive: true, force: true });
-    },
-  };
-}
+/** How the talk suites launch the app: replies streamed at a pace a turn can be caught in, and the talk
+ * and store hooks there. */
+export const kTalkLaunch = {
+  standinSettings: { streamDelayMs: 10 },
+  testHooks: true,
+  hooks: ["talk", "memory"],
+} as const satisfies LaunchOptions & { standinSettings: object };
 
 /** Goes to "/talk" and waits until the talk screen shows. */
 export async function openTalkScreen(app: AppSession): Promise<void> {
@@ -65,17 +37,6 @@ export function shownVoiceState(app: AppSession): Promise<string> {
 /** Waits until the pill shows one of `states`. */
 export async function waitForVoiceState(app: AppSession, states: readonly string[], timeoutMs = 20_000): Promise<void> {
   await app.waitFor(async () => states.includes(await shownVoiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
-}
-
-/** A screenshot of the app, also kept as `name`.png in QUVO_E2E_SHOTS when that is set. */
-export async function shootApp(app: AppSession, name: string): Promise<Buffer> {
-  const png = await app.screenshot();
-  const shots = process.env.QUVO_E2E_SHOTS;
-  if (shots) {
-    mkdirSync(shots, { recursive: true });
-    writeFileSync(path.join(shots, `${name}.png`), png);
-  }
-  return png;
 }
 
 export function databaseFile(home: string): string {

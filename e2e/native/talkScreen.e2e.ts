@@ -7,23 +7,31 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { signInApp } from "./appSignIn";
 import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
-import { openTalkScreen, shootApp } from "./talkInApp";
-import { AppSession } from "./webDriver";
+import { launchApp } from "./launchApp";
+import { keepBesideShots, shoot as shootPage } from "./screenshots";
+import { openTalkScreen } from "./talkInApp";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100088";
 const kStarter = "What does AI mean for jobs where I live?";
-const shots = process.env.QUVO_E2E_SHOTS;
 
 /** The orb's sparse particles light the middle of the screen; its corner stays black. */
-function expectOrbDrawn(png: Buffer): void {
+function isOrbDrawn(png: Buffer): boolean {
   const centre = squareBrightness(png, 200, "centre");
-  expect(centre).toBeGreaterThan(0.004);
-  expect(squareBrightness(png, 200, "corner")).toBeLessThan(centre / 4);
+  return centre > 0.004 && squareBrightness(png, 200, "corner") < centre / 4;
+}
+
+/** Waits until the orb's particles light the middle of the black screen, as they do once its frames run. */
+function waitForOrbDrawn(app: AppSession): Promise<Buffer> {
+  return app.waitFor(async () => {
+    const png = await app.screenshot();
+    return isOrbDrawn(png) ? png : undefined;
+  }, "the orb lit in the middle of a dark window");
 }
 
 /** Marks the first button (or link) of the talk screen whose text is exactly `text`, for a real click. */
@@ -68,7 +76,7 @@ describe("the talk screen in the app", () => {
   let mainWindow: string;
   let picked: string;
 
-  const shoot = (name: string): Promise<Buffer> => shootApp(app, name);
+  const shoot = (name: string) => shootPage(app, name);
   const clickText = async (text: string) => {
     await app.waitFor(() => app.execute<boolean>(markByText, text), `a control reading "${text}"`);
     await app.click("[data-e2e=target]");
@@ -96,17 +104,13 @@ describe("the talk screen in the app", () => {
   const chipText = () => app.execute<string>('return document.querySelector("[data-testid=talk-chip]")?.textContent ?? ""');
 
   beforeAll(async () => {
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 5 }, { log: () => {} });
+    standin = await startTestStandin({ streamDelayMs: 5 });
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-screen-"));
     picked = path.join(home, "field-notes.txt");
     writeFileSync(picked, `FIELD-NOTES-START ${"n".repeat(8_980)} FIELD-NOTES-END`);
-    app = await AppSession.start({
-      home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
-    });
+    app = await launchApp({ home, standin, testHooks: true, env: kMockCaptureEnv });
     [mainWindow] = visibleAppWindows() as [string];
     await app.setWindowSize(1280, 800);
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
     await signInApp(app, standin, kPhone);
     await openTalkScreen(app);
   }, 120_000);
@@ -130,10 +134,8 @@ describe("the talk screen in the app", () => {
       "Switch inference mode",
       "Help",
     ]);
-    // The orb's particles light the middle of the black screen once its frames run.
-    await new Promise((resolve) => setTimeout(resolve, 1_500));
-    const png = await shoot("idle-1280x800");
-    expectOrbDrawn(png);
+    await waitForOrbDrawn(app);
+    await shoot("idle-1280x800");
     expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
     // The device registered at the mount.
     expect(standin.requestLog.list().some((request) => request.path === "/auth/device" && request.status < 300)).toBe(true);
@@ -199,7 +201,7 @@ describe("the talk screen in the app", () => {
       "the document's Markdown",
     );
     await shoot("document-1280x800");
-    if (shots) writeFileSync(path.join(shots, "document.html"), await app.execute<string>('return document.querySelector("[role=dialog]").outerHTML'));
+    keepBesideShots("document.html", await app.execute<string>('return document.querySelector("[role=dialog]").outerHTML'));
     await app.click('[role=dialog] [aria-label="Close"]');
   });
 
@@ -214,9 +216,9 @@ describe("the talk screen in the app", () => {
 
   it("fits a 1920x1080 window", async () => {
     await app.setWindowSize(1920, 1080);
-    await new Promise((resolve) => setTimeout(resolve, 1_000));
-    const png = await shoot("reply-1920x1080");
-    expectOrbDrawn(png);
+    await app.waitFor(() => app.execute<boolean>("return window.innerWidth === 1920"), "the window at 1920 wide");
+    await waitForOrbDrawn(app);
+    await shoot("reply-1920x1080");
     expect(await app.execute<number>("return document.documentElement.scrollWidth - window.innerWidth")).toBe(0);
   });
 });

@@ -5,7 +5,9 @@ import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { residentKiB } from "../bench/processes";
-import { AppSession } from "./webDriver";
+import { expectToHold } from "./holds";
+import { launchApp } from "./launchApp";
+import type { AppSession } from "./webDriver";
 
 interface EndlessFeed {
   url: string;
@@ -43,7 +45,7 @@ describe("an endless update feed", () => {
   let app: AppSession;
   beforeAll(async () => {
     feed = await startEndlessFeed();
-    app = await AppSession.start({ env: { QUVO_UPDATE_FEED: feed.url } });
+    app = await launchApp({ env: { QUVO_UPDATE_FEED: feed.url } });
   });
   afterAll(async () => {
     await app?.stop();
@@ -61,7 +63,6 @@ describe("an endless update feed", () => {
     // What the sockets took in before the shell stopped reading, and no more: the feed stays poured
     // into a closed connection.
     const sent = feed.sentBytes();
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    expect(feed.sentBytes() - sent).toBeLessThan(1024 * 1024);
+    await expectToHold(() => feed.sentBytes() - sent < 1024 * 1024, "less than a megabyte more sent", 500);
   });
 });

@@ -10,9 +10,10 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
-import { openTalkScreen, shootApp, waitForVoiceState } from "./talkInApp";
-import { startSignedInApp, type SignedInApp } from "./pageActions";
+import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import { shoot } from "./screenshots";
 import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
+import { openTalkScreen, waitForVoiceState } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kSentence = "Please tell me what the weather will be like in Kingston tomorrow morning.";
@@ -25,22 +26,21 @@ interface Heard {
 }
 
 /** A sound server, a sentence to say and a signed-in app listening to that server's microphone. */
-function withSpokenMicrophone(phone: string, started: (suite: SignedInApp & { say(): Promise<void>; folder: string }) => void) {
+function withSpokenMicrophone(phone: string, started: (suite: AppAtStandin & { say(): Promise<void>; folder: string }) => void) {
   let folder = "";
   let sound: ChildProcess | undefined;
   let wav: SpokenWav | undefined;
-  let suite: SignedInApp | undefined;
+  let suite: AppAtStandin | undefined;
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-voice-"));
     sound = await startSoundServer(folder, { spokenMicrophone: true });
     wav = await speechWav(kSentence);
-    suite = await startSignedInApp(phone, { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" });
+    suite = await launchAppAtStandin({ signIn: { phone }, env: { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" } });
     const spoken = wav;
     started({ ...suite, folder, say: () => speakIntoMicrophone(folder, spoken.path) });
   }, 180_000);
   afterAll(async () => {
-    await suite?.app.stop();
-    await suite?.standin.close();
+    await suite?.stop();
     sound?.kill();
     wav?.remove();
     rmSync(folder, { recursive: true, force: true });
@@ -110,7 +110,7 @@ describe("a voice session started from the pill", () => {
       () => app.execute<boolean>('return document.querySelector("[data-testid=talk-reply]")?.textContent.includes("stand-in") ?? false'),
       "the reply on screen",
     );
-    await shootApp(app, "voice-reply");
+    await shoot(app, "voice-reply");
     await waitForVoiceState(app, ["listening"], 60_000);
   });
 
@@ -192,6 +192,6 @@ describe("a typed session that goes on by voice", () => {
     await press("Stop & score");
     expectSpeech(await heardOnce(standin, app, before));
     await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes('Heard:')"), "the graded answer", 20_000);
-    await shootApp(app, "voice-learn");
+    await shoot(app, "voice-learn");
   });
 });

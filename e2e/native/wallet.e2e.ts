@@ -1,14 +1,13 @@
 // The wallet pages in the real app against the stand-in, signed in as staff: the cash wallet set up
 // and used through the stand-in's SDK and its PIN screen, a credential presented, the scanner on the
 // mock camera freed on Cancel, the waiting list, and the staff console's card top-up and double spend.
-import { mkdirSync, writeFileSync } from "node:fs";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
-import { signInAtStandin, storeSignIn } from "./appSignIn";
+import type { StandinServer } from "../../standins/server/server";
+import { launchApp } from "./launchApp";
 import { clickByText, fill, pageText } from "./pageActions";
-import { AppSession } from "./webDriver";
+import { shoot as shootPage } from "./screenshots";
+import { startTestStandin } from "./testStandin";
+import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100444";
 const kPin = "246810";
@@ -16,13 +15,8 @@ const kPin = "246810";
 describe("the wallet pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
 
-  async function shoot(name: string): Promise<void> {
-    if (!shots) return;
-    await app.executeAsync(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 500)));`);
-    writeFileSync(path.join(shots, `${name}.png`), await app.screenshot());
-  }
+  const shoot = (name: string) => shootPage(app, name);
 
   async function waitForText(text: string, what: string, timeoutMs = 20_000): Promise<void> {
     try {
@@ -47,20 +41,12 @@ describe("the wallet pages in the app", () => {
   }
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0, staff: [kPhone] }, { log: () => {} });
-    const base = standin.url;
-    const tokens = await signInAtStandin(standin, kPhone, "JM");
-    app = await AppSession.start({
-      env: {
-        QUVO_API_BASE: base,
-        QUVO_API_BASE_2: `${base}/second`,
-        QUVO_TEST_PAGES: "1",
-        QUVO_WALLET_SDK_URL: `${base}/__standin/wallet-sdk.js`,
-        QUVO_MOCK_CAPTURE: "1",
-      },
+    standin = await startTestStandin({ staff: [kPhone] });
+    app = await launchApp({
+      standin,
+      signIn: { phone: kPhone, region: "JM" },
+      env: { QUVO_WALLET_SDK_URL: `${standin.url}/__standin/wallet-sdk.js`, QUVO_MOCK_CAPTURE: "1" },
     });
-    await storeSignIn(app, tokens);
   }, 180_000);
 
   afterAll(async () => {

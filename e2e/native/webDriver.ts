@@ -76,6 +76,7 @@ export class AppSession {
   private constructor(
     private readonly base: string,
     private readonly driver: ChildProcess,
+    private readonly binary: string,
     readonly home: string,
     private readonly ownsHome: boolean,
     /** The app's standard error, line by line, as it arrives. */
@@ -128,7 +129,7 @@ export class AppSession {
       await endProcessTree(driver);
       throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
     }
-    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, home, options.home === undefined, log);
+    const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, binary, home, options.home === undefined, log);
     await session.waitFor(() => session.execute<boolean>("return document.readyState === 'complete'"), "the page to load");
     return session;
   }
@@ -243,7 +244,7 @@ export class AppSession {
 
   /** The shell's own process (not its web processes), as the driver started it. */
   shellPid(): number {
-    const pid = findProcess(appBinary);
+    const pid = findProcess(this.binary);
     if (pid === undefined || this.driver.pid === undefined || !descendants(this.driver.pid).includes(pid)) {
       throw new Error("the app's process is not running under this session");
     }

@@ -1,10 +1,11 @@
 // The wellbeing journal and the See page in the real app against the stand-in: a mood entry outlives
 // a reload, and a frame of WebKit's mock camera reaches the stand-in, whose answer the page shows.
-import { mkdirSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import type { StandinServer } from "../../standins/server/server";
-import { clickByText, fill, meta, pageText, reload, shoot as shootPage, startSignedInApp, visit as visitRoute } from "./pageActions";
+import { kMockCaptureEnv } from "../media/fakeMicrophone";
+import { launchAppAtStandin } from "./launchApp";
+import { clickByText, fill, meta, pageText, reload, visit as visitRoute } from "./pageActions";
+import { shoot as shootPage } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100233";
@@ -12,13 +13,11 @@ const kPhone = "+15550100233";
 describe("the wellbeing and See pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shots = process.env.QUVO_E2E_SHOTS;
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, shots, name, scrollTo);
+  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
   const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
 
   beforeAll(async () => {
-    if (shots) mkdirSync(shots, { recursive: true });
-    ({ standin, app } = await startSignedInApp(kPhone, kMockCaptureEnv));
+    ({ standin, app } = await launchAppAtStandin({ signIn: { phone: kPhone }, env: kMockCaptureEnv }));
   }, 180_000);
 
   afterAll(async () => {

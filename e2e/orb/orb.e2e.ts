@@ -3,7 +3,8 @@ import { afterAll, describe, expect, it } from "vitest";
 import { orbFragmentShader, orbVertexShader } from "../../web/orb/orbShaders";
 import { launchChromium } from "../browser/chromium";
 import { serveBuiltSite } from "../browser/staticSite";
-import { AppSession } from "../native/webDriver";
+import { launchApp } from "../native/launchApp";
+import type { AppSession } from "../native/webDriver";
 import { CHROMIUM_WEBGL_FLAGS, checkOrbPage, judgeOrbProbe } from "./checkOrb";
 import { orbProbeExpression, type OrbProbeResult } from "./orbProbe";
 
@@ -14,7 +15,7 @@ describe("the orb in the app", () => {
   });
 
   it("renders centred, at its size and green with the default colour", async () => {
-    app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1" } });
+    app = await launchApp({ testHooks: true });
     await app.execute("location.href = '/__test/orb'; return true;");
     await app.waitFor(async () => (await app!.execute<boolean>("return !!document.querySelector('[data-orb-check] canvas')")) || undefined, "the orb's canvas");
     const result = await app.executeAsync<OrbProbeResult>(

@@ -1,7 +1,7 @@
 // Sign-in through the stand-in in both hosts: by phone code, and across an expired access token.
 import { afterEach, describe, expect, it } from "vitest";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
+import type { StandinServer } from "../../standins/server/server";
+import { startTestStandin } from "../native/testStandin";
 import { startAppHost, startChromiumHost, type SignInHost, type StartHost } from "./signInHosts";
 import { addPhoneAfterExpiry, signInByPhone, signInCalls, streamTalkReply } from "./signInScenarios";
 
@@ -15,8 +15,9 @@ describe.each<[string, StartHost]>([
   let host: SignInHost | undefined;
 
   async function start(tokenTtlSeconds: number): Promise<[SignInHost, StandinServer]> {
-    standin = await startStandin({ ...defaultOptions(), tokenTtlSeconds }, { log: () => {} });
-    host = await startHost(standin.url);
+    // Paced, so that the streamed reply arrives in several chunks.
+    standin = await startTestStandin({ tokenTtlSeconds, streamDelayMs: 40 });
+    host = await startHost(standin);
     return [host, standin];
   }
 

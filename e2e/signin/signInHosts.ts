@@ -2,8 +2,9 @@
 // stand-in, and the real app pointed at the stand-in. Scenarios speak only to this interface, so each
 // runs unchanged in both.
 import type { Page } from "playwright-core";
+import type { StandinServer } from "../../standins/server/server";
 import { launchChromium } from "../browser/chromium";
-import { AppSession } from "../native/webDriver";
+import { launchApp } from "../native/launchApp";
 import { serveSiteFor } from "./standinSite";
 
 export interface SignInHost {
@@ -21,10 +22,10 @@ export interface SignInHost {
   close(): Promise<void>;
 }
 
-export type StartHost = (standinUrl: string) => Promise<SignInHost>;
+export type StartHost = (standin: StandinServer) => Promise<SignInHost>;
 
-export const startChromiumHost: StartHost = async (standinUrl) => {
-  const site = await serveSiteFor(standinUrl);
+export const startChromiumHost: StartHost = async (standin) => {
+  const site = await serveSiteFor(standin.url);
   const browser = await launchChromium();
   const page: Page = await browser.context.newPage();
   const control = (name: string) => page.getByRole("button", { name, exact: true }).or(page.getByRole("tab", { name, exact: true }));
@@ -70,8 +71,8 @@ const kPressScript = `
 
 const kHasTextScript = "return [...document.querySelectorAll('body *')].some((e) => e.textContent.trim() === arguments[0]);";
 
-export const startAppHost: StartHost = async (standinUrl) => {
-  const app = await AppSession.start({ env: { QUVO_API_BASE: standinUrl, QUVO_API_BASE_2: `${standinUrl}/second` } });
+export const startAppHost: StartHost = async (standin) => {
+  const app = await launchApp({ standin });
   const until = (what: string, probe: () => Promise<boolean>) => app.waitFor(probe, what).then(() => undefined);
   return {
     open: async (address) => {

@@ -67,4 +67,35 @@ describe("parseOptions", () => {
   ])("refuses %j", (argv) => {
     expect(() => parseOptions(argv, {})).toThrow(UsageError);
   });
+
+  it.each([
+    [[], "the port is missing"],
+    [["--data", "/tmp/s.json"], "the port is missing"],
+    [["8787", "9090"], "unexpected argument 9090"],
+    [["8787", "--verbose", "yes"], "unknown option --verbose"],
+    [["8787", "-d", "/tmp/s.json"], "unknown option -d"],
+    [["8787", "--data"], "--data needs a value"],
+    [["8787", "--fault"], "--fault needs a value"],
+    [["8787", "--token-ttl", "0"], "--token-ttl must be a whole number from 1 to 31536000"],
+    [["8787", "--stream-delay", "-5"], "--stream-delay must be a whole number from 0 to 10000"],
+    [["8787", "--stt-key", ""], "--stt-key must not be empty"],
+    [["8787", "--staff", "+15550100100,ops"], '--staff: "ops" is neither a phone number nor an e-mail address'],
+  ])("names the mistake in %j", (argv, message) => {
+    expect(() => parseOptions(argv, {})).toThrow(new UsageError(message));
+  });
+
+  it("takes a value written after an equals sign, and the last of a flag given twice", () => {
+    const options = parseOptions(["--token-ttl=30", "8787", "--rp-id", "a.test", "--rp-id", "b.test"], {});
+    expect(options).toMatchObject({ port: 8787, tokenTtlSeconds: 30, rpId: "b.test" });
+  });
+
+  it("keeps every fault in the order given", () => {
+    const faults = parseOptions(["0", "--fault", "/a=500", "--fault=/b=keepalive-only"], {}).faults;
+    expect(faults.map((fault) => fault.path)).toEqual(["/a", "/b"]);
+  });
+
+  it("checks an environment value as strictly as the flag", () => {
+    expect(() => parseOptions(["0"], { QUVO_STANDIN_FIXED_CODE: "12ab" })).toThrow(UsageError);
+    expect(() => parseOptions(["0"], { QUVO_STANDIN_GEO_COUNTRY: "Jamaica" })).toThrow(UsageError);
+  });
 });

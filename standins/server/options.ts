@@ -1,6 +1,7 @@
 // The stand-in's command line: a port first, then settings; the fixed sign-in code, the recognizer key and
 // the network lookup's country may also come from the environment.
 import { randomBytes } from "node:crypto";
+import { parseArgs, type ParseArgsConfig } from "node:util";
 import { normalizeEmail } from "./auth/magicLinks";
 import { normalizePhone } from "./auth/phoneCodes";
 import { readMetaFigures } from "./adStudio/metaSummary";
@@ -102,62 +103,72 @@ function geoCountry(text: string): string {
   return text;
 }
 
-export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOptions {
-  const [portText, ...rest] = argv;
-  if (portText === undefined) throw new UsageError("the port is missing");
-  const options = defaultOptions();
-  options.port = wholeNumber(portText, "PORT", 0, 65535);
-  if (env.QUVO_STANDIN_FIXED_CODE) options.fixedCode = fixedCode(env.QUVO_STANDIN_FIXED_CODE);
-  if (env.QUVO_STANDIN_STT_KEY) options.sttKey = env.QUVO_STANDIN_STT_KEY;
-  if (env.QUVO_STANDIN_GEO_COUNTRY) options.geoCountry = geoCountry(env.QUVO_STANDIN_GEO_COUNTRY);
-  if (env.QUVO_STANDIN_STAFF) options.staff = staffContacts(env.QUVO_STANDIN_STAFF);
-  if (env.QUVO_STANDIN_META_FIGURES) options.metaFigures = metaFigures(env.QUVO_STANDIN_META_FIGURES);
+const kFlags = {
+  data: { type: "string" },
+  "fixed-code": { type: "string" },
+  "token-ttl": { type: "string" },
+  "stt-key": { type: "string" },
+  "link-base": { type: "string" },
+  "stream-delay": { type: "string" },
+  "rp-id": { type: "string" },
+  "geo-country": { type: "string" },
+  staff: { type: "string" },
+  "meta-figures": { type: "string" },
+  fault: { type: "string", multiple: true },
+} satisfies ParseArgsConfig["options"];
 
-  for (let index = 0; index < rest.length; index += 2) {
-    const flag = rest[index] ?? "";
-    const value = rest[index + 1];
-    if (value === undefined) throw new UsageError(`${flag} needs a value`);
-    switch (flag) {
-      case "--data":
-        options.dataFile = value;
-        break;
-      case "--fixed-code":
-        options.fixedCode = fixedCode(value);
-        break;
-      case "--token-ttl":
-        options.tokenTtlSeconds = wholeNumber(value, flag, 1, 31_536_000);
-        break;
-      case "--stt-key":
-        if (value === "") throw new UsageError("--stt-key must not be empty");
-        options.sttKey = value;
-        break;
-      case "--link-base":
-        options.linkBase = value;
-        break;
-      case "--stream-delay":
-        options.streamDelayMs = wholeNumber(value, flag, 0, 10_000);
-        break;
-      case "--rp-id":
-        options.rpId = value;
-        break;
-      case "--geo-country":
-        options.geoCountry = geoCountry(value);
-        break;
-      case "--staff":
-        options.staff = staffContacts(value);
-        break;
-      case "--meta-figures":
-        options.metaFigures = metaFigures(value);
-        break;
-      case "--fault": {
-        const fault = parseFaultFlag(value);
-        if (fault === null) throw new UsageError(`--fault takes PATH=KIND with a path that starts with "/" and a KIND below`);
-        options.faults.push(fault);
-        break;
-      }
-      default:
-        throw new UsageError(`unknown option ${flag}`);
-    }
+type Flag = keyof typeof kFlags;
+
+// Read loosely and checked here, so that every mistake is reported in the stand-in's own words with the flag
+// as it was written; each flag's values are kept in the order given.
+function readFlags(argv: string[]): { port: string; flags: Map<Flag, string[]> } {
+  const { tokens } = parseArgs({ args: argv, options: kFlags, allowPositionals: true, strict: false, tokens: true });
+  const positionals: string[] = [];
+  const flags = new Map<Flag, string[]>();
+  for (const token of tokens) {
+    if (token.kind === "positional") positionals.push(token.value);
+    if (token.kind !== "option") continue;
+    if (!Object.hasOwn(kFlags, token.name)) throw new UsageError(`unknown option ${token.rawName}`);
+    if (token.value === undefined) throw new UsageError(`${token.rawName} needs a value`);
+    const name = token.name as Flag;
+    flags.set(name, [...(flags.get(name) ?? []), token.value]);
+  }
+  const [port, extra] = positionals;
+  if (port === undefined) throw new UsageError("the port is missing");
+  if (extra !== undefined) throw new UsageError(`unexpected argument ${extra}`);
+  return { port, flags };
+}
+
+export function parseOptions(argv: string[], env: NodeJS.ProcessEnv): StandinOptions {
+  const { port, flags } = readFlags(argv);
+  // A flag given twice keeps its last value; an empty environment variable counts as unset.
+  const setting = (flag: Flag, variable?: string): string | undefined =>
+    flags.get(flag)?.at(-1) ?? ((variable !== undefined && env[variable]) || undefined);
+
+  const options = defaultOptions();
+  options.port = wholeNumber(port, "PORT", 0, 65535);
+  const data = setting("data");
+  if (data !== undefined) options.dataFile = data;
+  const code = setting("fixed-code", "QUVO_STANDIN_FIXED_CODE");
+  if (code !== undefined) options.fixedCode = fixedCode(code);
+  const ttl = setting("token-ttl");
+  if (ttl !== undefined) options.tokenTtlSeconds = wholeNumber(ttl, "--token-ttl", 1, 31_536_000);
+  if (flags.get("stt-key")?.at(-1) === "") throw new UsageError("--stt-key must not be empty");
+  options.sttKey = setting("stt-key", "QUVO_STANDIN_STT_KEY") ?? options.sttKey;
+  options.linkBase = setting("link-base") ?? options.linkBase;
+  const delay = setting("stream-delay");
+  if (delay !== undefined) options.streamDelayMs = wholeNumber(delay, "--stream-delay", 0, 10_000);
+  options.rpId = setting("rp-id") ?? options.rpId;
+  const country = setting("geo-country", "QUVO_STANDIN_GEO_COUNTRY");
+  if (country !== undefined) options.geoCountry = geoCountry(country);
+  const staff = setting("staff", "QUVO_STANDIN_STAFF");
+  if (staff !== undefined) options.staff = staffContacts(staff);
+  const figures = setting("meta-figures", "QUVO_STANDIN_META_FIGURES");
+  if (figures !== undefined) options.metaFigures = metaFigures(figures);
+  for (const value of flags.get("fault") ?? []) {
+    const fault = parseFaultFlag(value);
+    if (fault === null) throw new UsageError(`--fault takes PATH=KIND with a path that starts with "/" and a KIND below`);
+    options.faults.push(fault);
   }
   return options;
 }

@@ -1,6 +1,8 @@
 // Everything the stand-in holds about one account: gathered for the export, removed on deletion.
 import { isoNow, type Services } from "../services";
-import type { NotificationPrefs, StandinState, User } from "../store/state";
+import type { StandinState } from "../store/state";
+import type { NotificationPrefs } from "./state";
+import type { User } from "../auth/state";
 
 type Owned = { userId: string | null };
 

@@ -11,7 +11,8 @@ import { normalizeEmail } from "../auth/magicLinks";
 import { forUser } from "../auth/session";
 import { userByEmail, userByPhone, userRecord } from "../auth/users";
 import { isoNow, type Services } from "../services";
-import type { NotificationPrefs, User } from "../store/state";
+import type { NotificationPrefs } from "./state";
+import type { User } from "../auth/state";
 import { deleteAccount, exportAccount } from "./accountData";
 
 const kDefaultPrefs: NotificationPrefs = { sms_enabled: false, email_enabled: true };

@@ -1,7 +1,7 @@
 // Reads a batch brief as the studio posts it; anything the runner could not render is a 400.
 import { badRequest } from "../http/httpError";
 import { arrayField, isObject, optionalString, type JsonObject } from "../http/fields";
-import type { AdFormat } from "../store/state";
+import type { AdFormat } from "./state";
 import { kAllLevers, kCreativeLevers, kRotatedLevers, type LeverName, type LeverSetting } from "./levers";
 import { kAdFormats } from "./media";
 

@@ -2,7 +2,7 @@
 // search, creating an ad from a post and pausing or activating it.
 import { HttpError, notFound, badRequest } from "../http/httpError";
 import { arrayField, nonBlankField, stringField, type JsonObject } from "../http/fields";
-import type { AdBoostRecord, AdStudioState } from "../store/state";
+import type { AdBoostRecord, AdStudioState } from "./state";
 import { kSeedAdAccountId } from "./seedLibrary";
 
 export const kAdAccounts = [

@@ -7,7 +7,7 @@ import { fileBytes } from "../http/byteRange";
 import { escapeHtml, htmlPage } from "../http/html";
 import { notFound } from "../http/httpError";
 import type { Route } from "../http/router";
-import type { AdFormat, AdPlatform } from "../store/state";
+import type { AdFormat, AdPlatform } from "./state";
 
 export const kAdFormats: readonly AdFormat[] = ["vertical", "square", "horizontal"];
 export const kAdPlatforms: readonly AdPlatform[] = ["tiktok", "instagram", "facebook"];

@@ -1,7 +1,7 @@
 // What the networks report for the studio's posts: organic figures that grow with a post's age
 // (a private TikTok post reaches nobody), paid figures from its boosts, and the rankings built on them.
 import { fnv1a } from "../hash";
-import type { AdBoostRecord, AdPlatform, AdPostRecord, AdStudioState } from "../store/state";
+import type { AdBoostRecord, AdPlatform, AdPostRecord, AdStudioState } from "./state";
 
 const kHour = 3_600_000;
 const kDay = 24 * kHour;

@@ -2,7 +2,7 @@
 // refuses a second live post of the same variant, and deletes that only Facebook honours.
 import { badRequest, HttpError, notFound } from "../http/httpError";
 import { arrayField, nonBlankField, stringField, type JsonObject } from "../http/fields";
-import type { AdPlatform, AdPostRecord, AdStudioState } from "../store/state";
+import type { AdPlatform, AdPostRecord, AdStudioState } from "./state";
 import { absolute, isPlatform, postPath } from "./media";
 
 const kCaptionLimit: Record<AdPlatform, number> = { tiktok: 2_200, instagram: 2_200, facebook: 63_206 };

@@ -1,7 +1,7 @@
 // The render runner's jobs: a batch renders one variant every few seconds; the studio sees the
 // progress on its next look, which is when the finished variants join the library.
 import { HttpError } from "../http/httpError";
-import type { AdRenderJob, AdStudioState } from "../store/state";
+import type { AdRenderJob, AdStudioState } from "./state";
 import type { AdBrief } from "./adBrief";
 import { renderedVariant } from "./renderedCopy";
 import type { LeverValues } from "./renderPlan";

@@ -1,7 +1,7 @@
 // The copy the render runner writes for a variant from its lever values: a hook line, a promise
 // from the angle and a call to action, spoken as the script and shown as evenly timed captions.
 import { fnv1a } from "../hash";
-import type { AdFormat, AdVariantRecord } from "../store/state";
+import type { AdFormat, AdVariantRecord } from "./state";
 import type { LeverValues } from "./renderPlan";
 import { mediaPath } from "./media";
 

@@ -1,6 +1,6 @@
 // The studio's library as a fresh stand-in has it: a handful of rendered variants in every state a
 // reviewer meets (pending, approved, rejected, posted, boosted) and two with copy the check refuses.
-import type { AdPostRecord, AdStudioState, AdVariantRecord } from "../store/state";
+import type { AdPostRecord, AdStudioState, AdVariantRecord } from "./state";
 import { mediaPath } from "./media";
 
 export const kSeedAdAccountId = "act_1029384756";

@@ -1,7 +1,8 @@
 // The studio's library as every request sees it: seeded on first use, with the render runner's
 // progress since the last look already applied.
 import type { Services } from "../services";
-import { takeId, type AdStudioState } from "../store/state";
+import { takeId } from "../store/state";
+import type { AdStudioState } from "./state";
 import { advanceRenders } from "./renderJobs";
 import { seededAdStudio } from "./seedLibrary";
 

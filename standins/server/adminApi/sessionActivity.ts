@@ -1,5 +1,5 @@
 // The visits the stand-in has seen: received usage events grouped by their session id.
-import type { UsageEvent } from "../store/state";
+import type { UsageEvent } from "../analytics/state";
 
 export interface SessionActivity {
   sessionId: string;

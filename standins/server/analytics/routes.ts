@@ -5,7 +5,8 @@ import { arrayField, jsonObject, nonBlankField, optionalObject, optionalString, 
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { appendCapped, takeId, type User } from "../store/state";
+import { appendCapped, takeId } from "../store/state";
+import type { User } from "../auth/state";
 
 const kKeptEvents = 1000;
 

@@ -4,7 +4,7 @@ import { unauthorized } from "../http/httpError";
 import type { Reply } from "../http/replies";
 import type { Handler } from "../http/router";
 import type { Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "./state";
 import { userById } from "./users";
 
 function userOfToken(services: Services, token: string): User {

@@ -5,7 +5,7 @@ import { badRequest, HttpError, unauthorized } from "../http/httpError";
 import { json } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "./state";
 import { linkFor, normalizeEmail } from "./magicLinks";
 import { normalizePhone } from "./phoneCodes";
 import { forUser, optionalUser } from "./session";

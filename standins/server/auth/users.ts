@@ -1,6 +1,7 @@
 // The stand-in's accounts: found by phone or e-mail, made on first sign-in.
 import { isoNow, type Services } from "../services";
-import { takeId, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { User } from "./state";
 
 export function userById(services: Services, id: string): User | undefined {
   return services.state.users.find((user) => user.id === id);

@@ -1,6 +1,7 @@
 // The server's daily brief for one user: composed from what the stand-in holds of them, so the same
 // state and clock give the same brief.
-import type { StandinState, User } from "../store/state";
+import type { StandinState } from "../store/state";
+import type { User } from "../auth/state";
 
 export interface ComposedBrief {
   [key: string]: unknown;

@@ -4,7 +4,7 @@ import { notFound } from "../http/httpError";
 import { json } from "../http/replies";
 import type { Route } from "../http/router";
 import type { Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 import { composeBrief } from "./composeBrief";
 
 function todayUtc(services: Services): string {

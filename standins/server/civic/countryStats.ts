@@ -1,6 +1,6 @@
 // The civic statistics of a country: the reports the stand-in received, on top of counts from before
 // it started, by category and by the agency each category is routed to.
-import type { CivicReport } from "../store/state";
+import type { CivicReport } from "./state";
 
 interface Agency {
   ministry_id: string;

@@ -7,7 +7,9 @@ import { badRequest } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type CivicReport, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { CivicReport } from "./state";
+import type { User } from "../auth/state";
 import { countryStats } from "./countryStats";
 
 // The categories the civic server files reports under.

@@ -13,7 +13,9 @@ import { notFound } from "../http/httpError";
 import { json, noContent, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type StoredDocument, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { StoredDocument } from "./state";
+import type { User } from "../auth/state";
 import { meetingNotes } from "./meetingNotes";
 
 function ownDocuments(services: Services, user: User): StoredDocument[] {

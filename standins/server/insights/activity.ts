@@ -1,5 +1,6 @@
 // A user's recorded usage events as the activity list reads them, and this month's counts.
-import type { StandinState, User } from "../store/state";
+import type { StandinState } from "../store/state";
+import type { User } from "../auth/state";
 
 export interface ActivityEvent {
   id: string;

@@ -1,6 +1,6 @@
 // The outside accounts the stand-in plays: what each consent page asks for, and the account text
 // the provider reports once connected (Google an address, GitHub a login, the others a name).
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 
 export interface PlayedProvider {
   id: string;

@@ -7,7 +7,8 @@ import { badRequest, HttpError, notFound } from "../http/httpError";
 import { json, noContent, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { User } from "../auth/state";
 import { generatedQuestions } from "./generatedDeck";
 import { seededDecks } from "./seededDecks";
 

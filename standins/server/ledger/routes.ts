@@ -11,7 +11,8 @@ import { badRequest, HttpError, notFound } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { User } from "../auth/state";
 
 const kCurrency = "XCD";
 // The East Caribbean dollar is pegged to the US dollar.

@@ -6,7 +6,8 @@ import { badRequest, notFound } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { appendCapped, type User } from "../store/state";
+import { appendCapped } from "../store/state";
+import type { User } from "../auth/state";
 
 const kKeptNotifications = 200;
 

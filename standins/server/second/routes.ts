@@ -6,7 +6,9 @@ import { badRequest } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type PermitApplication, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { PermitApplication } from "./state";
+import type { User } from "../auth/state";
 import { completenessScore, kIssuedPermits, kPermitTypes } from "./permits";
 
 function applicationRecord(application: PermitApplication): Record<string, unknown> {

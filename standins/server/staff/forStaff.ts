@@ -5,7 +5,7 @@ import { HttpError } from "../http/httpError";
 import type { Reply } from "../http/replies";
 import type { Handler } from "../http/router";
 import type { Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 import { isStaff } from "./staffContacts";
 
 type StaffHandler = (ctx: RequestContext, user: User, services: Services) => Reply | Promise<Reply>;

@@ -1,7 +1,7 @@
 // Who is staff: phones by their digits and "+", e-mails without regard to case; blanks name nobody.
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 import { parseOptions } from "../options";
 import { isStaff } from "./staffContacts";
 

@@ -1,5 +1,5 @@
 // Who counts as the maker's staff: a user whose phone or e-mail is on the configured list.
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 
 // Phones compare by their digits and a leading "+", e-mails without regard to case, so a list
 // written as "+1 555 010 0100, Ops@Example.com" still names the accounts the sign-in made.

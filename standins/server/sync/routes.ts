@@ -6,7 +6,7 @@ import { badRequest } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 
 const kMaxPageSize = 200;
 const kMaxPushBatch = 50;

@@ -6,7 +6,8 @@ import { badRequest } from "../http/httpError";
 import { eventStream } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { appendCapped, type User } from "../store/state";
+import { appendCapped } from "../store/state";
+import type { User } from "../auth/state";
 import { composeReply, type ReplyEvent, type TalkInput } from "./composeReply";
 
 const kRoles = new Set(["user", "assistant", "system"]);

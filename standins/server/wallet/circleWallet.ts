@@ -8,7 +8,9 @@ import { badRequest, HttpError, notFound, unauthorized } from "../http/httpError
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import { takeId, type CircleWallet, type User, type WalletChallenge } from "../store/state";
+import { takeId } from "../store/state";
+import type { CircleWallet, WalletChallenge } from "./state";
+import type { User } from "../auth/state";
 
 export const kBlockchain = "BASE-SEPOLIA";
 const kAppId = "standin-wallet-app";

@@ -8,7 +8,8 @@ import { badRequest, notFound } from "../http/httpError";
 import { json, noContent, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import type { Services } from "../services";
-import { takeId, type User } from "../store/state";
+import { takeId } from "../store/state";
+import type { User } from "../auth/state";
 
 const kIssuer = "did:web:identity.quvo.app";
 

@@ -7,7 +7,7 @@ import { badRequest } from "../http/httpError";
 import { json, type Reply } from "../http/replies";
 import type { Route } from "../http/router";
 import { isoNow, type Services } from "../services";
-import type { User } from "../store/state";
+import type { User } from "../auth/state";
 
 function join(ctx: RequestContext, user: User | null, services: Services): Reply {
   const body = jsonObject(ctx);
