@@ -86,7 +86,7 @@ describe("the account and profile pages in the app", () => {
     mkdirSync(shots, { recursive: true });
     app = await AppSession.start({
       home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
     expect(await skipFirstRun(app)).toBe(true);

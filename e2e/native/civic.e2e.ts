@@ -39,7 +39,7 @@ describe("the civic pages in the app", () => {
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     const base = standin.url;
     const tokens = await signInAtStandin(standin, kPhone);
-    app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second`, QUVO_TEST_PAGES: "1" } });
+    app = await AppSession.start({ env: { QUVO_API_BASE: base, QUVO_API_BASE_2: `${base}/second` } });
     await storeSignIn(app, tokens);
   }, 180_000);
 

@@ -52,7 +52,7 @@ describe("the connections pages in the app", () => {
   let opened: string;
   const shots = process.env.QUVO_E2E_SHOTS;
 
-  const appEnv = () => ({ QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url, QUVO_TEST_PAGES: "1" });
+  const appEnv = () => ({ QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_PLAID_HOST: standin.url });
   const openedUrls = () => (existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : []);
   const clickInCard = (card: string, control: string) =>
     app.execute<boolean>(

@@ -78,7 +78,7 @@ describe("a damaged store at start", () => {
     const before = isFolder ? undefined : readFileSync(file);
     const app = await AppSession.start({
       home,
-      env: { QUVO_TEST_PAGES: "1", QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
     });
     let saved: { value?: string; error?: string } = {};
     try {

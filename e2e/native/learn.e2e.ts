@@ -112,7 +112,7 @@ describe("Learn and Missions in the app", () => {
     if (shots !== "") mkdirSync(shots, { recursive: true });
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 10 }, { log: () => {} });
     app = await AppSession.start({
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
     });
     await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store test hook");
     expect(await skipFirstRun(app)).toBe(true);

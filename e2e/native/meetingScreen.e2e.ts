@@ -39,7 +39,6 @@ describe("a meeting transcribed from the talk screen", () => {
         QUVO_STT_BASE: standin.url,
         QUVO_API_BASE: standin.url,
         QUVO_API_BASE_2: `${standin.url}/second`,
-        QUVO_TEST_PAGES: "1",
       },
     });
     await app.setWindowSize(1280, 800);

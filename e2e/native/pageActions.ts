@@ -87,7 +87,7 @@ export async function startSignedInApp(
   const standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
   const tokens = await signInAtStandin(standin, phone);
   const app = await AppSession.start({
-    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env },
+    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, ...env },
   });
   await storeSignIn(app, tokens, options);
   return { standin, app };

@@ -90,7 +90,6 @@ describe("the brief, health, documents and insights pages in the app", () => {
       env: {
         QUVO_API_BASE: base,
         QUVO_API_BASE_2: `${base}/second`,
-        QUVO_TEST_PAGES: "1",
         QUVO_CALENDAR_FILE: calendar,
         QUVO_HEALTH_FIXTURE: health,
       },

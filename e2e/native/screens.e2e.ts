@@ -79,7 +79,6 @@ describe("dialogs and failures in the app", () => {
       env: {
         QUVO_API_BASE: standin.url,
         QUVO_API_BASE_2: `${standin.url}/second`,
-        QUVO_TEST_PAGES: "1",
         QUVO_WALLET_SDK_URL: `${standin.url}/__standin/wallet-sdk.js`,
         ...kMockCaptureEnv,
       },

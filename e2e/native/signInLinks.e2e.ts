@@ -49,7 +49,7 @@ describe("sign-in links while signed in, in the app", () => {
     standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
     app = await AppSession.start({
       home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1" },
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second` },
     });
     await storeSignIn(app, await signInAtStandin(standin, kPhone));
   }, 180_000);

@@ -53,7 +53,6 @@ async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>):
   const app = await AppSession.start({
     home,
     env: {
-      QUVO_TEST_PAGES: "1",
       QUVO_API_BASE: standin.url,
       QUVO_API_BASE_2: `${standin.url}/second`,
       QUVO_MODEL_HUB: `${standin.url}/hub`,

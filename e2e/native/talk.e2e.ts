@@ -96,7 +96,7 @@ describe("a voice session in the app", () => {
   });
 
   it("asks for the microphone, opens the mock device and listens to it", async () => {
-    app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1", QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv } });
+    app = await AppSession.start({ env: { QUVO_TRACE_PAGE_EVENTS: "1", ...kMockCaptureEnv } });
     const session = app;
     await session.waitFor(() => session.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk)"), "the talk test hook");
     const started = await session.executeAsync<Outcome<{ voiceState: string; micLive: boolean; micScreen: unknown }>>(

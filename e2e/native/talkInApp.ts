@@ -30,7 +30,7 @@ export async function startTalkApp(env: (home: string) => Record<string, string>
   const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-"));
   const app = await AppSession.start({
     home,
-    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...env(home) },
+    env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, ...env(home) },
   });
   await app.waitFor(
     () => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk && window.__QUVO_TEST__?.memory)"),

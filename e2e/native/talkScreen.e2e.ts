@@ -102,7 +102,7 @@ describe("the talk screen in the app", () => {
     writeFileSync(picked, `FIELD-NOTES-START ${"n".repeat(8_980)} FIELD-NOTES-END`);
     app = await AppSession.start({
       home,
-      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, QUVO_TEST_PAGES: "1", ...kMockCaptureEnv },
+      env: { QUVO_API_BASE: standin.url, QUVO_API_BASE_2: `${standin.url}/second`, ...kMockCaptureEnv },
     });
     [mainWindow] = visibleAppWindows() as [string];
     await app.setWindowSize(1280, 800);

@@ -55,7 +55,6 @@ describe("the wallet pages in the app", () => {
       env: {
         QUVO_API_BASE: base,
         QUVO_API_BASE_2: `${base}/second`,
-        QUVO_TEST_PAGES: "1",
         QUVO_WALLET_SDK_URL: `${base}/__standin/wallet-sdk.js`,
         QUVO_MOCK_CAPTURE: "1",
       },

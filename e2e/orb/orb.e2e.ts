@@ -14,7 +14,7 @@ describe("the orb in the app", () => {
   });
 
   it("renders centred, at its size and green with the default colour", async () => {
-    app = await AppSession.start({ env: { QUVO_TEST_PAGES: "1" } });
+    app = await AppSession.start();
     await app.execute("location.href = '/__test/orb'; return true;");
     await app.waitFor(async () => (await app!.execute<boolean>("return !!document.querySelector('[data-orb-check] canvas')")) || undefined, "the orb's canvas");
     const result = await app.executeAsync<OrbProbeResult>(
@@ -36,8 +36,6 @@ describe("the orb in Chromium", () => {
       page.on("console", (message) => {
         if (message.type() === "error") errors.push(message.text());
       });
-      await page.goto(site.url);
-      await page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));
       await page.goto(`${site.url}/__test/orb`);
       await page.waitForSelector("[data-orb-check] canvas");
       const check = await checkOrbPage(page, errors);

@@ -1,6 +1,7 @@
 // What the rest of the front end may use of the application frame.
 export { openExternal } from "./openExternal";
 export { startUp } from "./startUp";
+export { isTestBuild } from "./testBuild";
 export {
   useVoiceState,
   VoiceStateProvider,
