@@ -40,7 +40,7 @@ web: $(WEB_STAMP)
 
 # The shipped front end (dist/) and its test build (dist-test/), which alone holds the test hooks and
 # pages; the two builds share no output and run side by side.
-$(WEB_STAMP): $(SETUP_STAMP) $(WEB_INPUTS) $(if $(wildcard dist/index.html dist-test/index.html),,FORCE)
+$(WEB_STAMP): $(SETUP_STAMP) $(WEB_INPUTS) $(if $(and $(wildcard dist/index.html),$(wildcard dist-test/index.html)),,FORCE)
 	npx vite build & shipped=$$!; \
 	  npx vite build --mode testbuild --outDir ../dist-test --logLevel warn; tested=$$?; \
 	  wait $$shipped && exit $$tested
