@@ -42,8 +42,6 @@ function driven(session: AppSession, binary: string): RunningHost {
 const kTracedCalls = { QUVO_TRACE_PAGE_CALLS: "1" };
 
 export interface LaunchOptions {
-  /** Adds the app's test pages (the bare orb) to the route table, in every host alike. */
-  testPages?: boolean;
   /** A profile folder (the WebKitGTK hosts' home) to reuse: a warm start. Fresh when left out. */
   profile?: string;
 }
@@ -66,19 +64,12 @@ export async function launch(host: HostName, siteUrl: string, options: LaunchOpt
   const home = options.profile === undefined ? {} : { home: options.profile };
   switch (host) {
     case "app":
-      return driven(
-        await drivenSession({ ...home, env: { ...kTracedCalls, ...(options.testPages ? { QUVO_TEST_PAGES: "1" } : {}) } }),
-        appBinary,
-      );
+      return driven(await drivenSession({ ...home, env: kTracedCalls }), appBinary);
     case "minimal host":
       return driven(await drivenSession({ ...home, binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }), kMinimalHostBinary);
     case "Chromium": {
       const window = await openChromiumAppWindow(`${siteUrl}${kRoute}`, options.profile);
       await window.page.waitForFunction(() => performance.getEntriesByName("quvo:first-script").length > 0);
-      if (options.testPages) {
-        await window.page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));
-        await window.page.reload();
-      }
       return {
         pid: window.pid,
         log: [],

@@ -39,7 +39,7 @@ const frames: Record<string, Frames[]> = { app: [], Chromium: [] };
 try {
   for (let round = 0; round < kRounds; round++) {
     for (const host of round % 2 === 0 ? kHosts : [...kHosts].reverse()) {
-      const running = await gaps.attempt(`${host}: launch`, () => launch(host, site.url, { testPages: true }));
+      const running = await gaps.attempt(`${host}: launch`, () => launch(host, site.url));
       if (running === undefined) continue;
       try {
         const measured = await gaps.attempt(`${host}: orb frames`, async () => {

@@ -9,7 +9,7 @@ import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { firstLoadChunks, kFirstLoadLimitBytes, totalBytes } from "../../scripts/firstLoadScripts";
 import { serveBuiltSite } from "../browser/staticSite";
-import { appBinary } from "../native/webDriver";
+import { shippedAppBinary } from "../native/webDriver";
 import { arrivals, roundTripsUs, tracedCalls } from "./callTrace";
 import { Gaps, header, median, percentile, row } from "./figures";
 import { launch, kRoute, type HostName, type RunningHost } from "./hosts";
@@ -52,7 +52,7 @@ interface Bridge {
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function largestAsset(): { path: string; bytes: number } {
-  const dist = path.resolve("dist");
+  const dist = path.resolve("dist-test");
   let largest = { path: "/index.html", bytes: 0 };
   const walk = (folder: string) => {
     for (const name of readdirSync(folder)) {
@@ -66,7 +66,8 @@ function largestAsset(): { path: string; bytes: number } {
   return largest;
 }
 
-const dist = path.resolve("dist");
+// The front end the benchmarked program embeds and the minimal host serves.
+const dist = path.resolve("dist-test");
 const gaps = new Gaps();
 
 /** The bytes of the built files at `paths`, each counted once; NaN when the page listed none. */
@@ -268,16 +269,16 @@ console.log(
     `reached the host: app ${fewest(app, "arrived")}, floor ${fewest(floor, "arrived")} (fewest of any round)`,
 );
 console.log("");
-const built = await gaps.attempt("first load of the build", () => Promise.resolve(totalBytes(firstLoadChunks(dist))));
+const built = await gaps.attempt("first load of the build", () => Promise.resolve(totalBytes(firstLoadChunks("dist"))));
 console.log(
   `first load of the build (scripts/check-first-load): ${built === undefined ? "n/a" : `${(built / 1000).toFixed(1)} KB`} of JavaScript ` +
     `before the first render, budget ${kFirstLoadLimitBytes / 1000} KB`,
 );
 gaps.print();
 const stripped = path.join(mkdtempSync(path.join(tmpdir(), "quvo-bench-")), "quvo");
-execFileSync("strip", ["-o", stripped, appBinary]);
+execFileSync("strip", ["-o", stripped, shippedAppBinary]);
 console.log(
   `executable size: ${(statSync(stripped).size / 1e6).toFixed(1)} MB stripped, ` +
-    `${(statSync(appBinary).size / 1e6).toFixed(1)} MB as built (with debug information)`,
+    `${(statSync(shippedAppBinary).size / 1e6).toFixed(1)} MB as built (with debug information)`,
 );
 rmSync(path.dirname(stripped), { recursive: true, force: true });

@@ -65,7 +65,6 @@ try {
     env: {
       QUVO_API_BASE: standin.url,
       QUVO_API_BASE_2: `${standin.url}/second`,
-      QUVO_TEST_PAGES: "1",
       PULSE_SERVER: soundServerAddress(folder),
     },
   });

@@ -1,5 +1,5 @@
-// Serves front-end builds on 127.0.0.1 as a browser would load them: the app's own build (dist/, with
-// the page shell for every address that names no file, as the web site does) or a test page that
+// Serves front-end builds on 127.0.0.1 as a browser would load them: the app's test build (dist-test/,
+// with the page shell for every address that names no file, as the web site does) or a test page that
 // Vite builds into a temporary folder.
 import { pageLocaleTables } from "../../scripts/localeTablesPlugin";
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
@@ -10,7 +10,7 @@ import path from "node:path";
 import react from "@vitejs/plugin-react";
 import { build } from "vite";
 
-const kDist = path.resolve(import.meta.dirname, "../../dist");
+const kDist = path.resolve(import.meta.dirname, "../../dist-test");
 
 const kTypes: Readonly<Record<string, string>> = {
   ".html": "text/html; charset=utf-8",
@@ -83,8 +83,8 @@ export async function serveFolder(dir: string, options: ServeOptions = { removeO
   };
 }
 
-/** The app's own build, as `make build` left it. */
+/** The app's test build, as `make build` left it. */
 export async function serveBuiltSite(): Promise<StaticSite> {
-  if (!existsSync(path.join(kDist, "index.html"))) throw new Error("dist/ is missing: run `make build`");
+  if (!existsSync(path.join(kDist, "index.html"))) throw new Error("dist-test/ is missing: run `make build`");
   return serveFolder(kDist, { pageShellFallback: true, removeOnClose: false });
 }

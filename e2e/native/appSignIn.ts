@@ -52,7 +52,7 @@ export interface SignInOptions {
 }
 
 /** Stores the tokens as the sign-in page does and derives the at-rest key from them. Needs the memory
- * test hook (a QUVO_TEST_PAGES launch). Rejects when the page cannot take the tokens. */
+ * test hook (the test build's). Rejects when the page cannot take the tokens. */
 export async function storeSignIn(app: AppSession, tokens: Tokens, options: SignInOptions = {}): Promise<void> {
   await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
   if (!options.keepFirstRun && !(await skipFirstRun(app, { keepTour: options.keepTour }))) throw new Error("the first-run flag was not stored");

@@ -1,5 +1,5 @@
-// The one way the suites start the real app: the build under test, pointed at a stand-in when there is one,
-// with the test hooks switched on when asked, and signed in there when a phone is given.
+// The one way the suites start the real app: the test program, pointed at a stand-in when there is one,
+// waiting for its test hooks when asked, and signed in there when a phone is given.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -10,8 +10,8 @@ import { signInAtStandin, storeSignIn, type SignInOptions } from "./appSignIn";
 import { startTestStandin } from "./testStandin";
 import { AppSession, appBinary, type AppOptions } from "./webDriver";
 
-// Which executable the suites drive and what switches on its test-only hooks and routes.
-export const kAppUnderTest = { binary: appBinary, hooksEnvironment: { QUVO_TEST_PAGES: "1" } };
+// The executable the suites drive: the test program, whose page carries the test-only hooks and routes.
+export const kAppUnderTest = { binary: appBinary };
 
 /** A page-side test hook a launch can wait for (window.__QUVO_TEST__.<name>). */
 export type TestHook = "memory" | "talk";
@@ -19,12 +19,12 @@ export type TestHook = "memory" | "talk";
 export interface LaunchOptions extends Omit<AppOptions, "binary"> {
   /** The stand-in that answers for both of the app's servers. */
   standin?: StandinServer;
-  /** Switches on the test hooks and routes; the launch resolves once `hooks` are there. */
+  /** The launch resolves once the test hooks named by `hooks` are there. */
   testHooks?: boolean;
   /** The hooks to wait for; the store's unless given. */
   hooks?: readonly TestHook[];
   /** Signs this phone in at the stand-in (`region` as the sign-in page sends it) and hands the page the
-   * session (switches the test hooks on). */
+   * session through the test hooks. */
   signIn?: { phone: string; region?: string } & SignInOptions;
 }
 
@@ -47,7 +47,7 @@ export async function launchApp(options: LaunchOptions = {}): Promise<AppSession
   const app = await AppSession.start({
     ...appOptions,
     binary: kAppUnderTest.binary,
-    env: { ...(standin ? standinEnvironment(standin.url) : {}), ...(testHooks ? kAppUnderTest.hooksEnvironment : {}), ...options.env },
+    env: { ...(standin ? standinEnvironment(standin.url) : {}), ...options.env },
   });
   try {
     if (testHooks) await waitForHooks(app, hooks);

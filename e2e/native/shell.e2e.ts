@@ -4,7 +4,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchApp } from "./launchApp";
-import type { AppSession } from "./webDriver";
+import { AppSession, shippedAppBinary } from "./webDriver";
 
 describe("the app shell", () => {
   let app: AppSession;
@@ -229,10 +229,13 @@ describe("the app shell", () => {
 });
 
 describe("automation", () => {
-  it("is off unless the app is started with --automation", async () => {
-    // The app starts and stays up, but the driver never gets hold of it; with the flag a session is
-    // there within a few seconds.
-    await expect(launchApp({ automation: false, sessionLimitMs: 15_000 })).rejects.toThrow(
+  // The app starts and stays up, but the driver never gets hold of it; the test program started with
+  // the flag has a session within a few seconds.
+  it.each([
+    ["the test program started without --automation", { automation: false }],
+    ["the shipped program, even when started with --automation", { binary: shippedAppBinary }],
+  ])("is off in %s", async (_case, options) => {
+    await expect(AppSession.start({ ...options, sessionLimitMs: 15_000 })).rejects.toThrow(
       /cannot start the app under WebKitWebDriver \(the app was running\): .*timeout/i,
     );
   });

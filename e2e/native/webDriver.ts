@@ -1,5 +1,5 @@
 // Drives the real app through WebKitWebDriver: starts the driver, opens a session whose browser is
-// our executable (started with --automation) and runs scripts inside the app's own page.
+// our test program (started with --automation) and runs scripts inside the app's own page.
 import { spawn, type ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
@@ -8,7 +8,10 @@ import path from "node:path";
 import { descendants, findProcess, isRunning, signal } from "../bench/processes";
 
 const root = path.resolve(import.meta.dirname, "../..");
-export const appBinary = path.join(root, "build/bin/quvo");
+/** The program built for the checks: the shipped one with the test build's page and test-only switches. */
+export const appBinary = path.join(root, "build/bin/quvo_for_tests");
+/** The program as shipped, which no test switch reaches. */
+export const shippedAppBinary = path.join(root, "build/bin/quvo");
 
 async function freePort(): Promise<number> {
   return new Promise((resolve, reject) => {

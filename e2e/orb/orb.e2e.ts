@@ -37,8 +37,6 @@ describe("the orb in Chromium", () => {
       page.on("console", (message) => {
         if (message.type() === "error") errors.push(message.text());
       });
-      await page.goto(site.url);
-      await page.evaluate(() => localStorage.setItem("quvo_test_pages", "1"));
       await page.goto(`${site.url}/__test/orb`);
       await page.waitForSelector("[data-orb-check] canvas");
       const check = await checkOrbPage(page, errors);

@@ -2,7 +2,7 @@
 # readable as `extern "C" const unsigned char <symbol>_begin[], <symbol>_end[];`.
 # The assembler source is written only when its text changes, so a configure run recompiles nothing.
 function(quvo_embed target file symbol)
-  set(asm ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.S)
+  set(asm ${CMAKE_CURRENT_BINARY_DIR}/embed_${target}_${symbol}.S)
   string(CONCAT text
     "  .section .rodata\n"
     "  .global ${symbol}_begin\n"

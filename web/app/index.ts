@@ -1,5 +1,6 @@
 // What the rest of the front end may use of the application frame.
 export { startUp } from "./startUp";
+export { isTestBuild } from "./testBuild";
 export {
   useVoiceState,
   VoiceStateProvider,

@@ -15,7 +15,8 @@ import { claimOncePerProcess } from "./oncePerProcess";
 import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { takeShellHead } from "./shellHead";
-import { isTestPagesEnabled, testPageRoutes } from "./testPageRoutes";
+import { isTestBuild } from "./testBuild";
+import { testPageRoutes } from "./testPageRoutes";
 import { reportDropped } from "../logging";
 
 function blockContextMenu(event: Event): void {
@@ -31,7 +32,7 @@ export function startUp(container: HTMLElement): Root {
   const isNative = isNativeHost();
   signalAppReady();
 
-  const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...testPageRoutes(isTestPagesEnabled())]));
+  const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...(isTestBuild ? testPageRoutes : [])]));
   const shellHead = takeShellHead(document.head);
   const root = createRoot(container);
   root.render(

@@ -1,25 +1,15 @@
-// Pages that exist only for the app's own end-to-end checks. They join the route table only when the
-// shell says so (QUVO_TEST_PAGES) or, in a browser, when a test has set "quvo_test_pages" = "1".
+// Pages that exist only for the app's own end-to-end checks and benchmarks; only the test build's
+// route table holds them.
 import { createElement } from "react";
-import { hostSettings } from "../native";
 import { deviceTraits } from "../platform";
-import { readKept } from "../storage";
 import type { PageRoute } from "./pageRoute";
 
-export function isTestPagesEnabled(): boolean {
-  if (hostSettings().testPages === "1") return true;
-  return readKept("quvo_test_pages") === "1";
-}
-
-export function testPageRoutes(enabled: boolean): PageRoute[] {
-  if (!enabled) return [];
-  return [
-    {
-      path: "__test/orb",
-      load: () =>
-        import("../orb").then(({ OrbTestPage }) => ({
-          default: () => createElement(OrbTestPage, { deviceTraits: deviceTraits() }),
-        })),
-    },
-  ];
-}
+export const testPageRoutes: readonly PageRoute[] = [
+  {
+    path: "__test/orb",
+    load: () =>
+      import("../orb").then(({ OrbTestPage }) => ({
+        default: () => createElement(OrbTestPage, { deviceTraits: deviceTraits() }),
+      })),
+  },
+];

@@ -1,5 +1,5 @@
-// The on-device model's test hook: only in a native shell launched for tests, where it stands a fake
-// library in for the published one.
+// The on-device model's test hook, which the test build installs in a native shell only: it stands a
+// fake library in for the published one.
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
 import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
@@ -37,7 +37,7 @@ describe("the on-device model's test hook", () => {
     [false, "fulfilled", true],
     [true, "rejected", false],
   ])("with failDownload %s loads over about 2 s, then the engine is %s and the model kept: %s", async (failDownload, outcome, kept) => {
-    installFakeBridge({ testPages: "1" });
+    installFakeBridge();
     installLocalModelTestHook();
     hook().useFakeEngine({ failDownload });
     expect(hasWebGPU()).toBe(true);
@@ -57,7 +57,7 @@ describe("the on-device model's test hook", () => {
   });
 
   it("streams the test model's reply", async () => {
-    installFakeBridge({ testPages: "1" });
+    installFakeBridge();
     installLocalModelTestHook();
     hook().useFakeEngine();
     vi.useFakeTimers();

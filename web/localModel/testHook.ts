@@ -1,8 +1,8 @@
 // Lets the end-to-end tests run the on-device model's path in the real app, which has no WebGPU and no
 // way to the model's hosts: they can check that the published library's chunk arrives, and stand a fake
-// library in for it. Present only in the native shell when the shell says this launch is a test one
-// (QUVO_TEST_PAGES), never in a browser. The fake is a chunk of its own, fetched only when asked for.
-import { hostSettings, isNativeHost } from "../native";
+// library in for it. Installed by the test build only, and there only in the native shell, never in a
+// browser. The fake is a chunk of its own, fetched only when asked for.
+import { isNativeHost } from "../native";
 import type { FakeEngineOptions } from "./fakeLocalLibrary";
 import { forgetLocalEngines } from "./localEngine";
 import { publishedLibrary, replaceLocalLibrary } from "./localLibrary";
@@ -28,7 +28,7 @@ const localModelHook = {
 type TestHooks = Record<string, unknown>;
 
 export function installLocalModelTestHook(): void {
-  if (typeof window === "undefined" || !isNativeHost() || hostSettings().testPages !== "1") return;
+  if (typeof window === "undefined" || !isNativeHost()) return;
   const scope = window as unknown as { __QUVO_TEST__?: TestHooks };
   scope.__QUVO_TEST__ = { ...scope.__QUVO_TEST__, localModel: localModelHook };
 }

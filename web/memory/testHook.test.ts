@@ -1,4 +1,4 @@
-// The stores' test hook, installed only in a native shell launched for tests.
+// The stores' test hook, which the test build installs in a native shell only.
 import { afterEach, describe, expect, it } from "vitest";
 import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
 import { installMemoryTestHook } from "./testHook";

@@ -1,7 +1,7 @@
-// Lets the end-to-end tests drive the real stores inside the app. Present only in the native shell
-// when the shell says this launch is a test one (QUVO_TEST_PAGES), never in a browser.
+// Lets the end-to-end tests drive the real stores inside the app. Installed by the test build only, and
+// there only in the native shell, never in a browser.
 import { apiBases } from "../api";
-import { hostSettings, isNativeHost } from "../native";
+import { isNativeHost } from "../native";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { pullMemoryContext } from "./contextPull";
 import { pullConversations, pushConversations } from "./conversationSync";
@@ -52,6 +52,6 @@ declare global {
 }
 
 export function installMemoryTestHook(): void {
-  if (typeof window === "undefined" || !isNativeHost() || hostSettings().testPages !== "1") return;
+  if (typeof window === "undefined" || !isNativeHost()) return;
   window.__QUVO_TEST__ = { ...window.__QUVO_TEST__, memory: memoryHook };
 }

@@ -1,4 +1,4 @@
-// The talk session's test hook, installed only in a native shell launched for tests, beside the others.
+// The talk session's test hook, which the test build installs in a native shell only, beside the others.
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge } from "../test/fakeBridge";
 import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
@@ -13,7 +13,7 @@ describe("the talk session's test hook", () => {
   });
 
   it("sits beside the other hooks", () => {
-    installFakeBridge({ testPages: "1" });
+    installFakeBridge();
     window.__QUVO_TEST__ = { memory: undefined };
     installTalkTestHook();
     expect(Object.keys(window.__QUVO_TEST__)).toEqual(["memory", "talk"]);

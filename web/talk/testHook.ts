@@ -1,7 +1,6 @@
 // Lets the end-to-end tests drive a talk session of their own inside the real app, beside the screen's.
-// Present only in the native shell when the shell says this launch is a test one (QUVO_TEST_PAGES),
-// never in a browser.
-import { hostSettings, isNativeHost } from "../native";
+// Installed by the test build only, and there only in the native shell, never in a browser.
+import { isNativeHost } from "../native";
 import { TalkSession } from "./talkSession";
 import type { TalkSnapshot } from "./session";
 
@@ -45,7 +44,7 @@ function createTalkHook() {
 type TestHooks = Record<string, unknown>;
 
 export function installTalkTestHook(): void {
-  if (typeof window === "undefined" || !isNativeHost() || hostSettings().testPages !== "1") return;
+  if (typeof window === "undefined" || !isNativeHost()) return;
   const scope = window as unknown as { __QUVO_TEST__?: TestHooks };
   scope.__QUVO_TEST__ = { ...scope.__QUVO_TEST__, talk: createTalkHook() };
 }

@@ -1,13 +1,11 @@
-// The launches a test hook is told apart by: only a native shell launched for tests has it.
+// The launches a test hook is told apart by: the test build installs its hooks in the native shell only.
 import { installFakeBridge } from "./fakeBridge";
 
 type HostSettings = Parameters<typeof installFakeBridge>[0];
 
 /** Each launch, its host settings (none: a browser) and whether a test hook belongs in it. */
 export const hookLaunches: readonly (readonly [string, HostSettings | undefined, boolean])[] = [
-  ["in the native shell launched for tests", { testPages: "1" }, true],
-  ["in the native shell launched normally", {}, false],
-  ["in the native shell with another value", { testPages: "0" }, false],
+  ["in the native shell", {}, true],
   ["in a browser", undefined, false],
 ];
 

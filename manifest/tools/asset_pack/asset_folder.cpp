@@ -28,4 +28,30 @@ runtime::Result<std::vector<AssetFile>> read_asset_folder(const std::filesystem:
   return files;
 }
 
+runtime::Result<void> write_asset_folder(const std::filesystem::path& root,
+                                         const std::vector<AssetFile>& files) {
+  for (const AssetFile& file : files) {
+    const std::filesystem::path relative = std::filesystem::path(file.path).relative_path();
+    const bool escapes =
+        std::any_of(relative.begin(), relative.end(),
+                    [](const std::filesystem::path& part) { return part == ".."; });
+    if (!file.path.starts_with("/") || relative.empty() || escapes) {
+      return runtime::fail("refusing to write " + file.path + " outside " + root.string());
+    }
+  }
+  for (const AssetFile& file : files) {
+    const std::filesystem::path target = root / std::filesystem::path(file.path).relative_path();
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error) {
+      return runtime::fail("cannot create " + target.parent_path().string() + ": " +
+                           error.message());
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+    if (!out.flush()) return runtime::fail("cannot write " + target.string());
+  }
+  return {};
+}
+
 }  // namespace quvo::tools

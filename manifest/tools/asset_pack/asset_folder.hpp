@@ -1,4 +1,5 @@
-// Reads the built front-end folder as the files of the asset table.
+// The built front-end folder as the files of the asset table, and those files written back as a
+// folder.
 #pragma once
 
 #include <filesystem>
@@ -14,5 +15,10 @@ namespace runtime = shell::runtime;
 // Every regular file below `root`, keyed "/" + its relative path with "/" separators, sorted by
 // key.
 runtime::Result<std::vector<AssetFile>> read_asset_folder(const std::filesystem::path& root);
+
+// Writes each file below `root` (created when missing) at the relative path its key names; refuses,
+// before writing anything, a key that would lead out of `root`.
+runtime::Result<void> write_asset_folder(const std::filesystem::path& root,
+                                         const std::vector<AssetFile>& files);
 
 }  // namespace quvo::tools

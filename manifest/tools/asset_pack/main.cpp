@@ -1,6 +1,6 @@
-// quvo_asset_pack <front-end folder> <output> [<stream cache folder>]: packs the built front end for
-// embedding. The output is written only when its bytes change, so an unchanged front end links
-// nothing again.
+// quvo_asset_pack <front-end folder> <output> [<stream cache folder> [<cache folder to borrow
+// from>]]: packs the built front end for embedding. The output is written only when its bytes
+// change, so an unchanged front end links nothing again.
 #include "manifest/tools/asset_pack/asset_folder.hpp"
 #include "manifest/tools/asset_pack/asset_pack.hpp"
 #include "manifest/tools/asset_pack/stream_cache.hpp"
@@ -10,8 +10,9 @@
 #include <optional>
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::cerr << "usage: quvo_asset_pack <front-end folder> <output> [<stream cache folder>]\n";
+  if (argc < 3 || argc > 5) {
+    std::cerr << "usage: quvo_asset_pack <front-end folder> <output> [<stream cache folder> "
+                 "[<cache folder to borrow from>]]\n";
     return 2;
   }
   auto files = quvo::tools::read_asset_folder(argv[1]);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   }
   std::optional<quvo::tools::StreamCache> cache;
   if (argc == 4) cache.emplace(argv[3]);
+  if (argc == 5) cache.emplace(argv[3], argv[4]);
   auto pack = quvo::tools::pack_assets(*files, cache ? &*cache : nullptr);
   if (!pack) {
     std::cerr << "quvo_asset_pack: " << pack.error() << "\n";

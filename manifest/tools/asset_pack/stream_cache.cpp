@@ -13,9 +13,18 @@ namespace {
 
 constexpr const char* kSuffix = ".br";
 
+// Entries appear only by rename, complete, so one that opens is whole.
+std::optional<std::string> read_entry(const std::filesystem::path& stored) {
+  std::ifstream in(stored, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
 
-StreamCache::StreamCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+StreamCache::StreamCache(std::filesystem::path folder,
+                         std::optional<std::filesystem::path> borrowed)
+    : folder_(std::move(folder)), borrowed_(std::move(borrowed)) {}
 
 runtime::Result<std::string> StreamCache::get_or_make(
     const std::string& key, const std::function<runtime::Result<std::string>()>& make) {
@@ -24,9 +33,9 @@ runtime::Result<std::string> StreamCache::get_or_make(
     used_.insert(key + kSuffix);
   }
   const std::filesystem::path stored = folder_ / (key + kSuffix);
-  // Entries appear only by rename, complete, so one that opens is whole.
-  if (std::ifstream in(stored, std::ios::binary); in) {
-    return std::string(std::istreambuf_iterator<char>(in), {});
+  if (auto kept = read_entry(stored)) return std::move(*kept);
+  if (borrowed_) {
+    if (auto lent = read_entry(*borrowed_ / (key + kSuffix))) return std::move(*lent);
   }
   auto made = make();
   if (!made) return made;
@@ -42,7 +51,8 @@ void StreamCache::forget_unused() {
   for (auto it = std::filesystem::directory_iterator(folder_, error);
        !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     std::error_code ignored;  // a stale entry left behind is harmless
-    if (!used_.contains(it->path().filename().string())) std::filesystem::remove(it->path(), ignored);
+    if (!used_.contains(it->path().filename().string()))
+      std::filesystem::remove(it->path(), ignored);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,12 +18,15 @@ namespace runtime = shell::runtime;
 
 class StreamCache {
  public:
-  explicit StreamCache(std::filesystem::path folder);
+  // `borrowed`, another pack's cache that no run changes meanwhile, is read when this one lacks a
+  // stream and never written: a second pack of mostly the same files compresses only its own.
+  explicit StreamCache(std::filesystem::path folder,
+                       std::optional<std::filesystem::path> borrowed = std::nullopt);
 
-  // The stream stored under `key`, or what `make` answers, stored for the next run. Safe to call
-  // from several threads for different keys.
-  runtime::Result<std::string> get_or_make(const std::string& key,
-                                           const std::function<runtime::Result<std::string>()>& make);
+  // The stream stored under `key` here or in the borrowed cache, or what `make` answers, stored
+  // here for the next run. Safe to call from several threads for different keys.
+  runtime::Result<std::string> get_or_make(
+      const std::string& key, const std::function<runtime::Result<std::string>()>& make);
 
   // Drops the streams no call asked for since this cache was opened, so the folder holds one
   // build's worth.
@@ -30,6 +34,7 @@ class StreamCache {
 
  private:
   std::filesystem::path folder_;
+  std::optional<std::filesystem::path> borrowed_;
   std::mutex mutex_;
   std::set<std::string> used_;
 };

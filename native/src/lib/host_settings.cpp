@@ -17,7 +17,6 @@ nlohmann::json host_settings() {
   put("apiBase2", "QUVO_API_BASE_2");
   put("plaidHost", "QUVO_PLAID_HOST");
   put("modelHub", "QUVO_MODEL_HUB");
-  put("testPages", "QUVO_TEST_PAGES");
   put("walletSdkUrl", "QUVO_WALLET_SDK_URL");
   return settings;
 }

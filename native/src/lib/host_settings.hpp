@@ -10,7 +10,7 @@ namespace quvo::app {
 inline constexpr std::string_view kAssetScheme = "quvo-app";
 
 // {"apiBase": $QUVO_API_BASE, "apiBase2": $QUVO_API_BASE_2, "modelHub": $QUVO_MODEL_HUB,
-// "plaidHost": $QUVO_PLAID_HOST, "testPages": $QUVO_TEST_PAGES, "walletSdkUrl": $QUVO_WALLET_SDK_URL},
+// "plaidHost": $QUVO_PLAID_HOST, "walletSdkUrl": $QUVO_WALLET_SDK_URL},
 // each only when set.
 nlohmann::json host_settings();
 

@@ -12,7 +12,6 @@
 #include "shell/core/app_paths.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/core/asset_table.hpp"
-#include "shell/core/process_arguments.hpp"
 #include "shell/gtk/event_loop.hpp"
 #include "shell/gtk/main_context.hpp"
 #include "shell/gtk/main_window.hpp"
@@ -66,7 +65,7 @@ gtk::WindowSpec window_spec(const core::WindowConfig& config) {
 
 }  // namespace
 
-void run() {
+void run(const TestSwitches& switches) {
   if (!gtk::initialize()) fatal("cannot open a display");
   gtk::GlibMainContext main_context;
 
@@ -84,8 +83,8 @@ void run() {
     webview.scheme = std::string(kAssetScheme);
     webview.data_dir =
         data_dir.value_or(std::filesystem::temp_directory_path() / config.identity.identifier);
-    webview.automation = core::has_process_argument("--automation");
-    webview.mock_capture_devices = std::getenv("QUVO_MOCK_CAPTURE") != nullptr;
+    webview.automation = switches.automation;
+    webview.mock_capture_devices = switches.mock_capture_devices;
     webview.assets = &context->assets;
     auto opened = gtk::MainWindow::open(window_spec(window), webview, page_settings);
     if (!opened) fatal("error while running the application: " + opened.error());

@@ -4,6 +4,13 @@
 
 namespace quvo::app {
 
-[[noreturn]] void run();
+// What only the build made for the app's own checks may switch on; the shipped program leaves all
+// off.
+struct TestSwitches {
+  bool automation = false;            // a WebDriver session may drive the web view
+  bool mock_capture_devices = false;  // WebKit's fake camera and microphone stand in for real ones
+};
+
+[[noreturn]] void run(const TestSwitches& switches);
 
 }  // namespace quvo::app

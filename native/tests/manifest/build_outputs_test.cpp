@@ -105,6 +105,25 @@ TEST_F(BuildOutputs, ForgettingKeepsOnlyTheStreamsThisRunAskedFor) {
   EXPECT_EQ(names_in(folder_), (std::vector<std::string>{"kept.br", "new.br"}));
 }
 
+TEST_F(BuildOutputs, ABorrowedCacheLendsItsStreamsAndIsNeverChanged) {
+  int made = 0;
+  const auto make = [&made] {
+    ++made;
+    return runtime::Result<std::string>(std::string("made ") + std::to_string(made));
+  };
+  {
+    StreamCache lender(folder_ / "lender");
+    (void)lender.get_or_make("shared", make);
+  }
+  StreamCache borrower(folder_ / "own", folder_ / "lender");
+  EXPECT_EQ(borrower.get_or_make("shared", make).value(), "made 1") << "lent, not made again";
+  EXPECT_EQ(borrower.get_or_make("own", make).value(), "made 2");
+  borrower.forget_unused();
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(names_in(folder_ / "lender"), std::vector<std::string>{"shared.br"});
+  EXPECT_EQ(names_in(folder_ / "own"), std::vector<std::string>{"own.br"});
+}
+
 TEST_F(BuildOutputs, ACachedPackEqualsAFreshOneAndHoldsOneStreamPerContent) {
   const std::vector<AssetFile> files = {{"/index.html", "<!doctype html>"},
                                         {"/a.js", "export const a = 1;"},
