@@ -10,7 +10,7 @@ import path from "node:path";
 import { firstLoadChunks, kFirstLoadLimitBytes, totalBytes } from "../../scripts/firstLoadScripts";
 import { serveBuiltSite } from "../browser/staticSite";
 import { shippedAppBinary } from "../native/webDriver";
-import { arrivals, roundTripsUs, tracedCalls } from "./callTrace";
+import { arrivals, roundTripsUs, servedAssets, tracedCalls } from "./pageTrace";
 import { Gaps, header, median, percentile, row } from "./figures";
 import { launch, kRoute, type HostName, type RunningHost } from "./hosts";
 import { kCallNames, kConcurrentProbe, kFetchProbe, kFirstOrbFrameProbe, kLaunchProbe, kRoundTripProbe } from "./pageProbes";
@@ -76,16 +76,36 @@ function bytesOf(paths: readonly string[]): number {
   return files.length === 0 ? NaN : files.reduce((sum, file) => sum + statSync(file).size, 0);
 }
 
+// WebKitGTK keeps no resource timing for a page from a custom scheme: its hosts trace what they serve.
+const isWebKitHost = (host: HostName) => host !== "Chromium";
+const noScriptsSeen = (host: HostName) =>
+  isWebKitHost(host) ? "the host traced no script it served" : "the page's resource timing lists no script it fetched";
+
+/** The scripts the host traced serving up to `atMs`. */
+async function scriptsServed(running: RunningHost, atMs: number) {
+  await sleep(kTraceFlushMs);
+  return servedAssets(running.log).filter((asset) => asset.path.endsWith(".js") && asset.atMs <= atMs);
+}
+
+/** The bytes of the scripts the host traced serving up to `atMs`; NaN when it traced none. */
+async function scriptBytesServed(running: RunningHost, atMs: number): Promise<number> {
+  const scripts = await scriptsServed(running, atMs);
+  return scripts.length === 0 ? NaN : scripts.reduce((sum, asset) => sum + asset.bytes, 0);
+}
+
+/** When the host served the last script it served before `atMs`; null when it traced none. */
+async function lastScriptServedAt(running: RunningHost, atMs: number): Promise<number | null> {
+  const scripts = await scriptsServed(running, atMs);
+  return scripts.length === 0 ? null : Math.max(...scripts.map((asset) => asset.atMs));
+}
+
 async function measureFirstFrame(running: RunningHost, startedAt: number, host: HostName): Promise<FirstFrame> {
   const seen = await running.run<{ orbAt: number | null; scripts: string[] }>(kFirstOrbFrameProbe);
   if (seen.orbAt === null) throw new Error("the talk screen's orb drew no frame within 20 s");
-  const firstLoadBytes = bytesOf(seen.scripts);
-  if (Number.isNaN(firstLoadBytes)) gaps.note(`${host}: first-load JavaScript fetched`, kNoScriptTimings);
+  const firstLoadBytes = isWebKitHost(host) ? await scriptBytesServed(running, seen.orbAt) : bytesOf(seen.scripts);
+  if (Number.isNaN(firstLoadBytes)) gaps.note(`${host}: first-load JavaScript fetched`, noScriptsSeen(host));
   return { firstOrbFrameMs: seen.orbAt - startedAt, firstLoadBytes };
 }
-
-// WebKitGTK keeps no resource timing for a page served from a custom scheme, as both WebKitGTK hosts are.
-const kNoScriptTimings = "the page's resource timing lists no script it fetched";
 
 async function measureLaunch(running: RunningHost, host: HostName): Promise<Launch> {
   const startedAt = startedAtMs(running.pid);
@@ -101,7 +121,8 @@ async function measureLaunch(running: RunningHost, host: HostName): Promise<Laun
     paintedAt: number | null;
     webgl: boolean;
   }>(kLaunchProbe);
-  if (seen.scriptsAt === null) gaps.note(`${host}: launch to first scripts received`, kNoScriptTimings);
+  if (isWebKitHost(host) && seen.firstScriptAt !== null) seen.scriptsAt = await lastScriptServedAt(running, seen.firstScriptAt);
+  if (seen.scriptsAt === null) gaps.note(`${host}: launch to first scripts received`, noScriptsSeen(host));
   await sleep(kIdleMs);
   const memory = treeMemoryMiB(running.pid);
   const processes = processesMiB(running.pid);

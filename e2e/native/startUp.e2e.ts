@@ -1,12 +1,12 @@
 // The page's start-up inside the real shell: the ready signal and navigation from the native side.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { tracedCalls } from "../bench/callTrace";
 import { expectToHold } from "./holds";
 import { launchApp } from "./launchApp";
 import type { AppSession } from "./webDriver";
+import { servedAssets, tracedCalls } from "../bench/pageTrace";
 
 describe("page start-up in the app", () => {
   let app: AppSession;
@@ -70,7 +70,9 @@ describe("app-ready across launches", () => {
 
 describe("traced page calls", () => {
   let app: AppSession;
+  let startedAtMs: number;
   beforeAll(async () => {
+    startedAtMs = Date.now();
     app = await launchApp({ env: { QUVO_TRACE_PAGE_CALLS: "1" } });
   });
   afterAll(async () => {
@@ -97,5 +99,19 @@ describe("traced page calls", () => {
     expect(calls.map((call) => call.command)).not.toContain("refused_e2e_call");
     expect(app.log.join("\n")).not.toContain(marker);
     expect(app.log.join("\n")).not.toContain("quvo://e2e-trace");
+  });
+
+  it("names each asset served with its bytes as the page receives them and when, on the page's wall clock", async () => {
+    const entry = /<script type="module"[^>]* src="([^"]+)"/.exec(readFileSync(path.resolve("dist/index.html"), "utf8"))?.[1];
+    expect(entry).toBeDefined();
+    await app.waitFor(async () => servedAssets(app.log).some((asset) => asset.path === entry) || undefined, "the traced entry script");
+    const servedBy = Date.now();
+    const scripts = servedAssets(app.log).filter((asset) => asset.path.endsWith(".js"));
+    // The asset table holds them compressed; the page is served, and the bench counts, the built bytes.
+    for (const script of scripts) expect([script.path, script.bytes]).toEqual([script.path, statSync(path.join("dist", script.path)).size]);
+    for (const script of scripts) {
+      expect(script.atMs).toBeGreaterThanOrEqual(startedAtMs);
+      expect(script.atMs).toBeLessThanOrEqual(servedBy);
+    }
   });
 });

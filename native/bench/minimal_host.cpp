@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/gtk/call_trace.hpp"
+#include "shell/gtk/page_trace.hpp"
 
 namespace {
 
@@ -60,6 +60,7 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
     g_error_free(error);
     return;
   }
+  quvo::shell::gtk::PageTrace::instance().record_asset(path, size);
   GBytes* bytes = g_bytes_new_take(contents, size);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);
@@ -74,7 +75,7 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
 // Traced as the app traces its calls, so that both sides are timed alike.
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                     gpointer) {
-  quvo::shell::gtk::CallTrace::instance().record(quvo::shell::gtk::CallTrace::now(), "bench");
+  quvo::shell::gtk::PageTrace::instance().record_call(quvo::shell::gtk::PageTrace::now(), "bench");
   JSCValue* copy = jsc_value_new_string(jsc_value_get_context(message), "{\"kind\":\"value\",\"value\":null}");
   webkit_script_message_reply_return_value(reply, copy);
   g_object_unref(copy);

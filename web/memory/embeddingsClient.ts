@@ -1,5 +1,7 @@
-// Sentence vectors from the embeddings worker: one worker for the page's lifetime, requests matched to
-// answers by number, so several may be outstanding. Page thread.
+// Sentence vectors from the embeddings worker: started by the first text to embed, requests matched to
+// answers by number so several may be outstanding, and ended after an idle spell, since the runtime and
+// its model hold far more memory than the rest of the page; the next text starts a new one, which reads
+// the model from the browser's cache. Page thread.
 import { apiBases } from "../api";
 import type { PageMessage, WorkerMessage } from "../workers";
 import { reportFailure } from "../logging";
@@ -11,13 +13,15 @@ export interface EmbeddingsPort {
   postMessage(message: PageMessage): void;
   addEventListener(type: "message", listener: (event: MessageEvent<WorkerMessage>) => void): void;
   addEventListener(type: "error" | "messageerror", listener: () => void): void;
+  terminate(): void;
 }
 
 export interface EmbeddingsClientOptions {
   createWorker?: () => EmbeddingsPort;
   /** Whether the page can run a worker at all. */
   canRunWorker?: () => boolean;
-  whenIdle?: (start: () => void) => void;
+  /** How long the worker stays without a request before it is ended. */
+  idleMs?: number;
 }
 
 /** The embeddings worker as the page starts it, from its own module asset. */
@@ -29,39 +33,58 @@ function pageCanRunWorker(): boolean {
   return typeof window !== "undefined" && typeof Worker !== "undefined";
 }
 
-// The model download starts only when the page has a quiet moment, so the talk screen starts first.
-function onIdlePage(start: () => void): void {
-  if (typeof requestIdleCallback === "function") requestIdleCallback(start, { timeout: 4_000 });
-  else setTimeout(start, 2_000);
-}
+// Long enough that a conversation's turns share one worker; a load from the cache takes about a second.
+const workerIdleMs = 120_000;
 
 export function createEmbeddingsClient({
   createWorker = moduleWorker,
   canRunWorker = pageCanRunWorker,
-  whenIdle = onIdlePage,
+  idleMs = workerIdleMs,
 }: EmbeddingsClientOptions = {}) {
   let worker: EmbeddingsPort | null = null;
   // "loading" until the worker has said "ready" or "error" (after either it answers every request);
   // "broken" once its script failed to load or it threw, after which nothing will answer.
   let phase: "loading" | "answering" | "broken" = "loading";
   let nextId = 1;
-  let isPreloadScheduled = false;
   const answers = new Map<number, (vector: Vector) => void>();
   let held: PageMessage[] = [];
+  let idleTimer: ReturnType<typeof setTimeout> | undefined;
 
-  const onMessage = (message: WorkerMessage): void => {
+  const stopIdleTimer = (): void => {
+    clearTimeout(idleTimer);
+    idleTimer = undefined;
+  };
+
+  const release = (): void => {
+    idleTimer = undefined;
+    worker?.terminate();
+    worker = null;
+    phase = "loading";
+  };
+
+  // A worker still loading or answering is never ended: the timer runs only while nothing is asked.
+  const whenIdle = (): void => {
+    stopIdleTimer();
+    if (answers.size === 0 && worker) idleTimer = setTimeout(release, idleMs);
+  };
+
+  const onMessage = (from: EmbeddingsPort, message: WorkerMessage): void => {
+    // A worker already ended may still have had an answer on its way.
+    if (from !== worker) return;
     if (message.type === "embedding") {
       const answer = answers.get(message.id);
       answers.delete(message.id);
       answer?.(Array.isArray(message.embedding) ? message.embedding : []);
+      whenIdle();
     } else if ((message.type === "ready" || message.type === "error") && phase === "loading") {
       phase = "answering";
-      for (const request of held) worker?.postMessage(request);
+      for (const request of held) worker.postMessage(request);
       held = [];
     }
   };
 
   const breakDown = (): void => {
+    stopIdleTimer();
     phase = "broken";
     held = [];
     for (const answer of answers.values()) answer([]);
@@ -70,17 +93,22 @@ export function createEmbeddingsClient({
 
   const start = (): void => {
     if (worker || phase === "broken") return;
+    let started: EmbeddingsPort;
     try {
-      worker = createWorker();
+      started = createWorker();
     } catch (error) {
       reportFailure("embeddingsClient: start", error);
       breakDown();
       return;
     }
-    worker.addEventListener("message", (event) => onMessage(event.data));
-    worker.addEventListener("error", breakDown);
-    worker.addEventListener("messageerror", breakDown);
-    worker.postMessage({ type: "load", modelHub: apiBases().modelHub });
+    worker = started;
+    started.addEventListener("message", (event) => onMessage(started, event.data));
+    const breakDownIfCurrent = () => {
+      if (started === worker) breakDown();
+    };
+    started.addEventListener("error", breakDownIfCurrent);
+    started.addEventListener("messageerror", breakDownIfCurrent);
+    started.postMessage({ type: "load", modelHub: apiBases().modelHub });
   };
 
   return {
@@ -88,17 +116,13 @@ export function createEmbeddingsClient({
       if (!canRunWorker()) return Promise.resolve([]);
       start();
       if (phase === "broken") return Promise.resolve([]);
+      stopIdleTimer();
       const request = { type: "embed" as const, id: nextId++, text };
       return new Promise<Vector>((resolve) => {
         answers.set(request.id, resolve);
         if (phase === "answering") worker?.postMessage(request);
         else held.push(request);
       });
-    },
-    preloadEmbeddings(): void {
-      if (isPreloadScheduled || worker || !canRunWorker()) return;
-      isPreloadScheduled = true;
-      whenIdle(start);
     },
   };
 }
@@ -107,6 +131,3 @@ const pageClient = createEmbeddingsClient();
 
 /** The text's sentence vector; an empty one where the page cannot run the worker or the model failed. */
 export const embedText = pageClient.embedText;
-
-/** Starts the worker when the page is next idle (once per page, and only while there is none). */
-export const preloadEmbeddings = pageClient.preloadEmbeddings;

@@ -9,7 +9,7 @@ export { cosineSimilarity } from "./cosineSimilarity";
 export { computeFingerprint, deviceName, fingerprintKey, getDeviceId, registerFingerprint } from "./deviceIdentity";
 export { documentsStore } from "./documentsStore";
 export type { DocumentInput, DocumentsStore, StoredDocument } from "./documentsStoreShape";
-export { embedText, preloadEmbeddings, type Vector } from "./embeddingsClient";
+export { embedText, type Vector } from "./embeddingsClient";
 export { embedTurn } from "./embedTurn";
 export { localStore } from "./localStore";
 export type { LocalStore } from "./localStoreShape";

@@ -27,7 +27,9 @@ export interface OrbLoop {
 
 /** Starts the orb on the canvas. */
 export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions): OrbLoop {
-  const gl = canvas.getContext("webgl", { alpha: true, premultipliedAlpha: false });
+  // Round, soft points gain nothing from multisampling, which on a software GL costs every frame a
+  // resolve of the whole drawing buffer.
+  const gl = canvas.getContext("webgl", { alpha: true, antialias: false, premultipliedAlpha: false });
   if (!gl) {
     console.error("ParticleOrb: WebGL not supported");
     return { refresh: () => {}, stop: () => {} };

@@ -3,6 +3,7 @@
 #include "shell/gtk/asset_scheme.hpp"
 
 #include "shell/gtk/glib_ownership.hpp"
+#include "shell/gtk/page_trace.hpp"
 #include "shell/runtime/log.hpp"
 
 #include <libsoup/soup.h>
@@ -35,6 +36,7 @@ void respond(WebKitURISchemeRequest* request, const std::string& path, Lookup& a
     webkit_uri_scheme_request_finish_error(request, const_cast<GError*>(error.get()));
     return;
   }
+  PageTrace::instance().record_asset(path, asset->body.size());
   // The response keeps the bytes alive; GLib frees them when WebKit is done.
   auto body = std::make_unique<std::string>(std::move(asset->body));
   OwnedBytes bytes(g_bytes_new_with_free_func(body->data(), body->size(), free_string, body.get()));

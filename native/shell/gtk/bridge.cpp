@@ -12,7 +12,7 @@
 #include "shell/core/invoke.hpp"
 #include "shell/core/json_text.hpp"
 #include "shell/core/page_message.hpp"
-#include "shell/gtk/call_trace.hpp"
+#include "shell/gtk/page_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
 extern "C" const unsigned char quvo_bridge_js_end[];
@@ -149,7 +149,7 @@ bool Bridge::is_own_page(const char* uri) const {
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message,
                             WebKitScriptMessageReply* reply, gpointer self) {
-  static_cast<Bridge*>(self)->handle(message, reply, CallTrace::now());
+  static_cast<Bridge*>(self)->handle(message, reply, PageTrace::now());
   return TRUE;
 }
 
@@ -171,7 +171,7 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
     pending->send(core::Reply::Kind::Error, call.error());
     return;
   }
-  CallTrace::instance().record(arrived_us, call->command);
+  PageTrace::instance().record_call(arrived_us, call->command);
 
   core::AppHandle handle(*app_);
   core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {

@@ -3,6 +3,7 @@
 import { useTranslator } from "../../i18n";
 import type { VoiceState } from "../../talk";
 import { useHasTalked } from "./useHasTalked";
+import { useSlowPulse } from "./useSlowPulse";
 
 export interface VoicePillProps {
   vs: VoiceState;
@@ -28,6 +29,7 @@ export function VoiceStateDot({ vs }: { vs: VoiceState }) {
 export function VoicePill({ vs, onTalk }: VoicePillProps) {
   const t = useTranslator("talk");
   const hasTalked = useHasTalked();
+  const opacity = useSlowPulse(vs === "idle");
   const labels: Record<VoiceState, string> = {
     listening: t("pillListening"),
     thinking: t("pillThinking"),
@@ -39,7 +41,8 @@ export function VoicePill({ vs, onTalk }: VoicePillProps) {
       type="button"
       onClick={onTalk}
       data-testid="voice-pill"
-      className={`flex items-center gap-2 rounded-full border border-white/10 px-4 py-2 text-[11px] font-medium uppercase tracking-[0.2em] whitespace-nowrap text-white/50 transition-colors hover:text-white/80 ${vs === "idle" ? "animate-[pulse_3s_ease-in-out_infinite]" : ""}`}
+      className="flex items-center gap-2 rounded-full border border-white/10 px-4 py-2 text-[11px] font-medium uppercase tracking-[0.2em] whitespace-nowrap text-white/50 transition-colors hover:text-white/80"
+      style={{ opacity }}
     >
       <VoiceStateDot vs={vs} />
       <span>{labels[vs]}</span>

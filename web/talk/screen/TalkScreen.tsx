@@ -4,11 +4,9 @@
 import { Suspense, useCallback, useEffect, useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { FirstRunWalkthrough, HelpPanel } from "../../guide";
-import { preloadEmbeddings } from "../../memory";
 import { ParticleOrb } from "../../orb";
 import { deviceTraits } from "../../platform";
-import { AttachmentChip } from "../attachments";
-import { canCaptureDisplay } from "../attachments";
+import { AttachmentChip, canCaptureDisplay } from "../attachments";
 import { DocumentPanel } from "../document";
 import { kFirstOrbFrameMark } from "./firstOrbFrameMark";
 import { FeedbackDialog } from "../feedback";
@@ -61,16 +59,7 @@ export function TalkScreen({ isVisible, onboardingActive, setVoiceState, registe
   const { orb, micScreen } = snapshot;
   const [traits] = useState(deviceTraits);
   const isVoiceSession = snapshot.sessionActive && !snapshot.textMode;
-  const [hasDrawnOrb, setDrawnOrb] = useState(false);
-  const onFirstOrbFrame = useCallback(() => {
-    performance.mark(kFirstOrbFrameMark);
-    setDrawnOrb(true);
-  }, []);
-  // The sentence model is large: only a signed-in talk screen recalls, and only once its orb is up
-  // does the model start loading, so it never competes with the screen's own start.
-  useEffect(() => {
-    if (hasDrawnOrb && isVisible && isSignedIn) preloadEmbeddings();
-  }, [hasDrawnOrb, isVisible, isSignedIn]);
+  const onFirstOrbFrame = useCallback(() => performance.mark(kFirstOrbFrameMark), []);
 
   return (
     <div hidden={!isVisible} data-testid="talk-screen" className="fixed inset-0 overflow-hidden bg-black text-white">

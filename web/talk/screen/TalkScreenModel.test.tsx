@@ -1,12 +1,11 @@
-// When the talk screen starts the sentence model: only signed in, only once its orb has drawn a frame,
-// and only while the screen shows; and it marks that first frame for the start-up benchmark.
+// The talk screen marks its orb's first frame for the start-up benchmark, only once the screen shows,
+// and never starts the sentence model by itself: that waits for the first text to embed.
 import { act, cleanup, render } from "@testing-library/react";
 import type { ReactElement } from "react";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
 import { kWalkthroughSeenKey } from "../../guide";
-import { preloadEmbeddings } from "../../memory";
 import { FakeWebGL } from "../../orb/testing/fakeWebGL";
 import { jwt } from "../../test/fakeServer";
 import { manualFrames, type ManualFrames } from "../../test/manualFrames";
@@ -14,13 +13,13 @@ import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarnes
 import { kFirstOrbFrameMark } from "./firstOrbFrameMark";
 import { TalkScreen } from "./TalkScreen";
 
-vi.mock("../../memory", async (importOriginal) => ({ ...(await importOriginal<typeof import("../../memory")>()), preloadEmbeddings: vi.fn() }));
-
 let h: TalkHarness;
 let frames: ManualFrames;
+let startedWorkers: ReturnType<typeof vi.fn>;
 
 beforeEach(() => {
-  vi.mocked(preloadEmbeddings).mockClear();
+  startedWorkers = vi.fn();
+  vi.stubGlobal("Worker", startedWorkers);
   performance.clearMarks(kFirstOrbFrameMark);
   const gl = new FakeWebGL();
   vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockImplementation(() => gl.asContext() as unknown as RenderingContext);
@@ -29,6 +28,7 @@ beforeEach(() => {
 
 afterEach(() => {
   cleanup();
+  vi.unstubAllGlobals();
   return closeTalkHarness(h);
 });
 
@@ -54,34 +54,28 @@ async function drawFrames(count: number) {
   });
 }
 
-describe("the talk screen's sentence model", () => {
-  it("starts signed in once the orb has drawn, and marks that frame", async () => {
-    await setUp(true);
+describe("the talk screen's first orb frame", () => {
+  it.each([
+    ["signed in", true],
+    ["signed out", false],
+  ])("is marked once the orb has drawn, %s, and starts no sentence model however long the orb runs", async (_case, isSignedIn) => {
+    await setUp(isSignedIn);
     render(screenOf(true));
     await act(() => settle());
-    expect(preloadEmbeddings).not.toHaveBeenCalled();
     expect(performance.getEntriesByName(kFirstOrbFrameMark)).toHaveLength(0);
-    await drawFrames(2);
-    expect(preloadEmbeddings).toHaveBeenCalled();
-    expect(performance.getEntriesByName(kFirstOrbFrameMark)).toHaveLength(1);
-  });
-
-  it("does not start signed out, however long the orb runs", async () => {
-    await setUp(false);
-    render(screenOf(true));
     await drawFrames(5);
     expect(performance.getEntriesByName(kFirstOrbFrameMark)).toHaveLength(1);
-    expect(preloadEmbeddings).not.toHaveBeenCalled();
+    expect(startedWorkers).not.toHaveBeenCalled();
   });
 
-  it("waits while the screen is hidden, its orb asking for no frames, and starts once it shows and draws", async () => {
+  it("waits while the screen is hidden, its orb asking for no frames, and is marked once it shows and draws", async () => {
     await setUp(true);
     const view = render(screenOf(false));
     await drawFrames(3);
     expect(performance.getEntriesByName(kFirstOrbFrameMark)).toHaveLength(0);
-    expect(preloadEmbeddings).not.toHaveBeenCalled();
     view.rerender(screenOf(true));
     await drawFrames(1);
-    expect(preloadEmbeddings).toHaveBeenCalled();
+    expect(performance.getEntriesByName(kFirstOrbFrameMark)).toHaveLength(1);
+    expect(startedWorkers).not.toHaveBeenCalled();
   });
 });

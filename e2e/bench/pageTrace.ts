@@ -1,5 +1,6 @@
-// The page calls a WebKitGTK host traced on its standard error ("[call] <µs at arrival> <command>",
-// with QUVO_TRACE_PAGE_CALLS set), and the round trips they tell.
+// What a WebKitGTK host traced of its page on its standard error, with QUVO_TRACE_PAGE_CALLS set: the
+// calls ("[call] <µs at arrival> <command>") and the round trips they tell, and the assets it served
+// ("[asset] <µs since the epoch> <bytes> <path>").
 
 export interface TracedCall {
   atUs: number;
@@ -36,4 +37,22 @@ export function roundTripsUs(calls: readonly TracedCall[], command: string, coun
 /** How many calls of `command` arrived. */
 export function arrivals(calls: readonly TracedCall[], command: string): number {
   return calls.filter((call) => call.command === command).length;
+}
+
+export interface ServedAsset {
+  /** On the wall clock, as the page's performance.timeOrigin. */
+  atMs: number;
+  bytes: number;
+  path: string;
+}
+
+const kAssetLine = /^\[asset\] (\d+) (\d+) (.*)$/;
+
+export function servedAssets(lines: readonly string[]): ServedAsset[] {
+  const assets: ServedAsset[] = [];
+  for (const line of lines) {
+    const match = kAssetLine.exec(line);
+    if (match) assets.push({ atMs: Number(match[1]) / 1000, bytes: Number(match[2]), path: match[3] ?? "" });
+  }
+  return assets;
 }
