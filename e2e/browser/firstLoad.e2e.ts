@@ -51,5 +51,8 @@ describe("a first visit in a browser", () => {
     expect(scripts.filter((file) => file.startsWith("/assets/locale-") && !file.startsWith(`/assets/locale-${locale}-`))).toEqual([]);
     expect(scripts.filter((file) => file.startsWith("/assets/regions-"))).toEqual([]);
     expect(asked.filter((url) => /embeddings\.worker|onnx|MiniLM|huggingface/i.test(url))).toEqual([]);
+    // Everything the shell and the talk screen show comes with the first part: a text of the rest
+    // asked for on the way holds the whole screen back until the rest has arrived.
+    if (route === "/talk") expect(scripts.filter((file) => file.startsWith(`/assets/locale-${locale}-rest-`))).toEqual([]);
   }, 60_000);
 });

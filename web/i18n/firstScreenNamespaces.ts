@@ -9,6 +9,7 @@ export const firstScreenNamespaces: readonly string[] = [
   "localModels",
   "nav",
   "notFound",
+  "storeReset",
   "talk",
   "walkthrough",
 ];
