@@ -8,6 +8,7 @@ import { useMissionLists } from "./useMissionLists";
 import { CommunityMissionCard, EnrolmentCard, MatchGrid, MissionGrid, MissionCounter, missionCounts, Pulse, type MissionLists } from "../shared/missions";
 
 type Tab = "all" | "mine" | "forYou";
+const kUnknownCount = "—";
 
 function TabContent({ tab, lists, onBrowse }: { tab: Tab; lists: MissionLists; onBrowse: () => void }) {
   const t = useTranslator("missions");
@@ -56,6 +57,8 @@ export default function MissionsPage() {
   const { load, reload: retry } = useMissionLists(isSignedIn);
   const [tab, setTab] = useState<Tab>("mine");
   const counts = load.kind === "ready" ? missionCounts(load.value) : null;
+  // Until the lists are in, a tab's count is unknown, not zero.
+  const countOf = (tab: Tab) => (counts === null ? kUnknownCount : counts[tab]);
 
   return (
     <main className="min-h-full bg-black px-6 py-12 text-white">
@@ -70,9 +73,9 @@ export default function MissionsPage() {
           <>
             <PageTabs
               tabs={[
-                { id: "all", label: t("tabs.all", { count: counts?.all ?? 0 }) },
-                { id: "mine", label: t("tabs.mine", { count: counts?.mine ?? 0 }) },
-                { id: "forYou", label: t("tabs.forYou", { count: counts?.forYou ?? 0 }) },
+                { id: "all", label: t("tabs.all", { count: countOf("all") }) },
+                { id: "mine", label: t("tabs.mine", { count: countOf("mine") }) },
+                { id: "forYou", label: t("tabs.forYou", { count: countOf("forYou") }) },
               ]}
               active={tab}
               onChange={(id) => setTab(id as Tab)}

@@ -121,6 +121,7 @@ describe("the missions list", () => {
       const failure = await screen.findByRole("alert");
       expect(failure.textContent).toContain("Couldn't load missions.");
       expect(screen.queryByText("No missions yet")).toBeNull();
+      expect(screen.getByRole("tab", { name: "My (—)" })).toBeTruthy();
       isBroken = false;
       fireEvent.click(screen.getByRole("button", { name: "Try again" }));
       await screen.findByText("Beach clean-up");
