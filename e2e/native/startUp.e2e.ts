@@ -5,7 +5,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectToHold } from "./holds";
 import { launchApp } from "./launchApp";
-import type { AppSession } from "./webDriver";
+import { testBuildDist, type AppSession } from "./webDriver";
 import { servedAssets, tracedCalls } from "../bench/pageTrace";
 
 describe("page start-up in the app", () => {
@@ -102,13 +102,13 @@ describe("traced page calls", () => {
   });
 
   it("names each asset served with its bytes as the page receives them and when, on the page's wall clock", async () => {
-    const entry = /<script type="module"[^>]* src="([^"]+)"/.exec(readFileSync(path.resolve("dist/index.html"), "utf8"))?.[1];
+    const entry = /<script type="module"[^>]* src="([^"]+)"/.exec(readFileSync(path.resolve(testBuildDist, "index.html"), "utf8"))?.[1];
     expect(entry).toBeDefined();
     await app.waitFor(async () => servedAssets(app.log).some((asset) => asset.path === entry) || undefined, "the traced entry script");
     const servedBy = Date.now();
     const scripts = servedAssets(app.log).filter((asset) => asset.path.endsWith(".js"));
     // The asset table holds them compressed; the page is served, and the bench counts, the built bytes.
-    for (const script of scripts) expect([script.path, script.bytes]).toEqual([script.path, statSync(path.join("dist", script.path)).size]);
+    for (const script of scripts) expect([script.path, script.bytes]).toEqual([script.path, statSync(path.join(testBuildDist, script.path)).size]);
     for (const script of scripts) {
       expect(script.atMs).toBeGreaterThanOrEqual(startedAtMs);
       expect(script.atMs).toBeLessThanOrEqual(servedBy);

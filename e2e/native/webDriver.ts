@@ -10,6 +10,8 @@ import { descendants, findProcess, isRunning, signal } from "../bench/processes"
 const root = path.resolve(import.meta.dirname, "../..");
 /** The program built for the checks: the shipped one with the test build's page and test-only switches. */
 export const appBinary = path.join(root, "build/bin/quvo_for_tests");
+/** The test build of the front end, which the test program embeds. */
+export const testBuildDist = path.join(root, "dist-test");
 /** The program as shipped, which no test switch reaches. */
 export const shippedAppBinary = path.join(root, "build/bin/quvo");
 
