@@ -1,42 +1,32 @@
 // "Push notifications": shown where the page can subscribe; on is an existing push subscription.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { getAccessToken, useClientHydrated } from "../../api";
 import { hasPushSubscription, pushPermission, pushSupported, subscribePush, unsubscribePush } from "../../push";
 import { reportDropped } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 
 export function usePushSwitch() {
   const isHydrated = useClientHydrated();
   const isShown = isHydrated && pushSupported();
-  const [permission, setPermission] = useState<NotificationPermission>(() => (isShown ? pushPermission() : "default"));
-  const [isOn, setOn] = useState(false);
   const [isBusy, setBusy] = useState(false);
-
-  useEffect(() => {
-    if (!isShown) return;
-    const current = pushPermission();
-    setPermission(current);
-    if (current !== "granted") return;
-    let isCurrent = true;
-    hasPushSubscription()
-      .then((subscribed) => isCurrent && setOn(subscribed))
-      .catch(reportDropped("usePushSwitch: hasPushSubscription"));
-    return () => {
-      isCurrent = false;
-    };
-  }, [isShown]);
+  // Without the permission there is no subscription to look for; the switch reads off.
+  const { load, show } = useLoad(
+    isShown && pushPermission() === "granted" ? () => hasPushSubscription() : null,
+    [isShown],
+    "usePushSwitch: hasPushSubscription",
+  );
+  const isOn = loadedOr(load, false);
 
   const toggle = (next: boolean) => {
     const token = getAccessToken();
     if (token === null) return;
     setBusy(true);
     (next ? subscribePush(token) : unsubscribePush(token))
-      .then((done) => setOn(done ? next : !next))
+      .then((done) => show(done ? next : !next))
       .catch(reportDropped("usePushSwitch: toggle"))
-      .finally(() => {
-        setPermission(pushPermission());
-        setBusy(false);
-      });
+      // Asking may have changed the permission; the render after this reads it again.
+      .finally(() => setBusy(false));
   };
 
-  return { isShown, isDenied: permission === "denied", isOn, isBusy, toggle };
+  return { isShown, isDenied: isShown && pushPermission() === "denied", isOn, isBusy, toggle };
 }

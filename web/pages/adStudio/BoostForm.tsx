@@ -1,8 +1,9 @@
 // The boost form of a Facebook post: budget, goal, audience, countries, ages and interests.
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort, reportDropped } from "../../logging";
+import { loadedOr, pause, useLoad } from "../shared";
 import { studioJson, studioSend } from "./adStudioApi";
 import { text } from "./adStudioRecords";
 import {
@@ -24,27 +25,22 @@ import { isRecord } from "../../decode";
 const searchDelayMs = 300;
 const goalTextKey = { engagement: "engagement", interactions: "interactions", awareness_views: "awarenessViews", awareness_audience: "awarenessAudience" } as const;
 
+const kNoInterests: Interest[] = [];
+
+// Asks once the typing has paused; a failed search finds nothing.
+async function searchInterests(term: string, signal: AbortSignal): Promise<Interest[]> {
+  await pause(searchDelayMs, signal);
+  const answer = await studioJson(`/ads/interests?search=${encodeURIComponent(term)}&limit=10`, signal).catch(
+    reportDropped("BoostForm: searching interests", null),
+  );
+  return readInterests(answer).slice(0, 10);
+}
+
 function useInterestSearch(search: string): Interest[] {
-  const [found, setFound] = useState<Interest[]>([]);
-  useEffect(() => {
-    if (search.trim().length < 2) {
-      setFound([]);
-      return;
-    }
-    let current = true;
-    const timer = setTimeout(() => {
-      const load = async () => {
-        const answer = await studioJson(`/ads/interests?search=${encodeURIComponent(search.trim())}&limit=10`).catch(reportDropped("BoostForm: studioJson", null));
-        if (current) setFound(readInterests(answer).slice(0, 10));
-      };
-      bestEffort(load(), "searching interests");
-    }, searchDelayMs);
-    return () => {
-      current = false;
-      clearTimeout(timer);
-    };
-  }, [search]);
-  return found;
+  const term = search.trim();
+  const isSearching = term.length >= 2;
+  const { load } = useLoad(isSearching ? (signal) => searchInterests(term, signal) : null, [term]);
+  return isSearching ? loadedOr(load, kNoInterests) : kNoInterests;
 }
 
 export function BoostForm({ post, accountId, hasAds, onClose, onCreated }: { post: PublishedPost; accountId: string; hasAds: boolean; onClose: () => void; onCreated: () => Promise<void> }) {

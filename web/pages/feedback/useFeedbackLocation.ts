@@ -1,7 +1,7 @@
 // The feedback form's location: filled from the link, the saved record and the network when the page
 // opens, then chosen by the user. Only the user's own changes are saved; what was filled in for them
 // is not, so a guess never overwrites the location they set up.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo, useRef } from "react";
 import {
   findCity,
   findState,
@@ -16,6 +16,7 @@ import {
 import { localStore } from "../../memory";
 import { fetchNetworkLocation } from "./feedbackApi";
 import { reportDropped } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 
 export interface LocationChoice {
   country: string;
@@ -62,39 +63,36 @@ function save(choice: LocationChoice): void {
   localStore.setMeta(kCivicLocationKey, JSON.stringify(record)).catch(reportDropped("useFeedbackLocation: setMeta"));
 }
 
-export function useFeedbackLocation(enabled: boolean, linkCountry: string | null): FeedbackLocation {
-  const [tables, setTables] = useState<RegionTables | null>(null);
-  const [choice, setChoice] = useState<LocationChoice>(nothingChosen);
-  const [lists, setLists] = useState<Lists>({ states: [], cities: [] });
-  const link = useRef(linkCountry);
+interface Filled {
+  tables: RegionTables;
+  choice: LocationChoice;
+}
 
-  useEffect(() => {
-    if (!enabled) return;
-    let current = true;
-    const saved = localStore.getMeta(kCivicLocationKey).then(parseSavedLocation, (error: unknown) => parseSavedLocation(reportDropped("useFeedbackLocation: getMeta", "")(error)));
-    Promise.all([loadRegionTables(), saved])
-      .then(async ([loaded, savedLocation]) => {
-        const start = await startingLocation(link.current, savedLocation, fetchNetworkLocation);
-        if (!current) return;
-        const placed = placeInLists(loaded, start.country, start.state, start.city);
-        setTables(loaded);
-        setChoice(placed);
-        setLists(listsFor(loaded, placed));
-      })
-      .catch(reportDropped("useFeedbackLocation: useFeedbackLocation"));
-    return () => {
-      current = false;
-    };
-  }, [enabled]);
+async function fillIn(linkCountry: string | null): Promise<Filled> {
+  const saved = localStore
+    .getMeta(kCivicLocationKey)
+    .then(parseSavedLocation, (error: unknown) => parseSavedLocation(reportDropped("useFeedbackLocation: getMeta", "")(error)));
+  const [tables, savedLocation] = await Promise.all([loadRegionTables(), saved]);
+  const start = await startingLocation(linkCountry, savedLocation, fetchNetworkLocation);
+  return { tables, choice: placeInLists(tables, start.country, start.state, start.city) };
+}
+
+export function useFeedbackLocation(enabled: boolean, linkCountry: string | null): FeedbackLocation {
+  // The link counts as the page opened with it; a later change of address does not refill the form.
+  const link = useRef(linkCountry);
+  const { load, update } = useLoad(enabled ? () => fillIn(link.current) : null, [enabled], "useFeedbackLocation: filling in");
+  const filled = loadedOr<Filled | null>(load, null);
+  const tables = filled?.tables ?? null;
+  const choice = filled?.choice ?? nothingChosen;
+  const lists = useMemo<Lists>(() => (tables === null ? { states: [], cities: [] } : listsFor(tables, choice)), [tables, choice]);
 
   const change = useCallback(
     (next: LocationChoice) => {
       if (tables === null) return;
-      setChoice(next);
-      setLists(listsFor(tables, next));
+      update((shown) => ({ ...shown, choice: next }));
       save(next);
     },
-    [tables],
+    [tables, update],
   );
 
   const chooseCountry = useCallback((code: string) => change({ ...nothingChosen, country: code }), [change]);

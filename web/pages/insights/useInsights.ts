@@ -1,5 +1,5 @@
 // The insights page's data: the caches at once, then the server's answers; activity and this month's counts.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { documentsStore, localStore } from "../../memory";
 import { eventsOf, statsOf, type ActivityEvent, type MonthStats } from "./insightRecords";
@@ -7,6 +7,7 @@ import { fetchAnswer, fetchMember } from "./insightsApi";
 import { documentsThisMonth } from "./insightSummaries";
 import { cachedAnalyses, markInsightRead, refreshAnalyses, type Analyses } from "./loadAnalyses";
 import { reportDropped } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 
 const server = {
   insights: () => fetchMember("/api/insights", "insights"),
@@ -24,76 +25,54 @@ export interface InsightsData {
   markRead: (id: string) => void;
 }
 
+const kNoEvents: ActivityEvent[] = [];
+
+async function readEvents(): Promise<ActivityEvent[]> {
+  return eventsOf(await fetchMember("/api/events?limit=10", "events"));
+}
+
+async function readStats(): Promise<MonthStats | null> {
+  return statsOf(await fetchAnswer("/api/events/stats"));
+}
+
+async function readDocumentsMonth(): Promise<number> {
+  const documents = await documentsStore.listDocuments();
+  return documentsThisMonth(documents.map((document) => document.createdAt), new Date());
+}
+
+function withRead(analyses: Analyses, readIds: ReadonlySet<string>): Analyses {
+  if (readIds.size === 0) return analyses;
+  return { ...analyses, insights: analyses.insights.map((insight) => (readIds.has(insight.id) ? { ...insight, read: true } : insight)) };
+}
+
 export function useInsights(): InsightsData {
   const signedIn = useHasAuthToken();
-  const [analyses, setAnalyses] = useState<Analyses | null>(null);
-  const [isRefreshing, setRefreshing] = useState(false);
-  const [events, setEvents] = useState<ActivityEvent[]>([]);
-  const [stats, setStats] = useState<MonthStats | null>(null);
-  const [documentsMonth, setDocumentsMonth] = useState(0);
-  const latest = useRef<Analyses | null>(null);
+  // The caches show at once; the server's answers replace them once they are in.
+  const cached = useLoad(() => cachedAnalyses(localStore), [signedIn], "useInsights: cachedAnalyses").load;
+  const isCacheRead = cached.kind === "ready";
+  const fresh = useLoad(
+    signedIn && cached.kind === "ready" ? () => refreshAnalyses(cached.value, server, localStore, Date.now()) : null,
+    [signedIn, isCacheRead],
+    "useInsights: refreshAnalyses",
+  ).load;
+  // Cards read on this visit stay read, whichever answer is shown.
+  const [readIds, setReadIds] = useState<ReadonlySet<string>>(() => new Set());
+  const shown = fresh.kind === "ready" ? fresh.value : loadedOr<Analyses | null>(cached, null);
+  const analyses = useMemo(() => (shown === null ? null : withRead(shown, readIds)), [shown, readIds]);
 
-  const show = useCallback((next: Analyses) => {
-    latest.current = next;
-    setAnalyses(next);
-  }, []);
-
-  useEffect(() => {
-    let current = true;
-    setRefreshing(signedIn);
-    cachedAnalyses(localStore)
-      .then(async (cached) => {
-        if (!current) return;
-        show(cached);
-        if (!signedIn) return;
-        const fresh = await refreshAnalyses(cached, server, localStore, Date.now());
-        // A card read while the answers were on their way stays read.
-        const readMeanwhile = new Set(latest.current?.insights.filter((i) => i.read).map((i) => i.id));
-        if (current) show({ ...fresh, insights: fresh.insights.map((i) => (readMeanwhile.has(i.id) ? { ...i, read: true } : i)) });
-      })
-      .catch(reportDropped("useInsights: cachedAnalyses"))
-      .finally(() => {
-        if (current) setRefreshing(false);
-      });
-    return () => {
-      current = false;
-    };
-  }, [signedIn, show]);
-
-  useEffect(() => {
-    if (!signedIn) return;
-    let current = true;
-    fetchMember("/api/events?limit=10", "events")
-      .then((answer) => {
-        if (current) setEvents(eventsOf(answer));
-      })
-      .catch(reportDropped("useInsights: fetchMember"));
-    fetchAnswer("/api/events/stats")
-      .then((answer) => {
-        if (current) setStats(statsOf(answer));
-      })
-      .catch(reportDropped("useInsights: fetchAnswer"));
-    documentsStore
-      .listDocuments()
-      .then((documents) => {
-        if (current) setDocumentsMonth(documentsThisMonth(documents.map((d) => d.createdAt), new Date()));
-      })
-      .catch(reportDropped("useInsights: listDocuments"));
-    return () => {
-      current = false;
-    };
-  }, [signedIn]);
+  const events = loadedOr(useLoad(signedIn ? readEvents : null, [signedIn], "useInsights: events").load, kNoEvents);
+  const stats = loadedOr<MonthStats | null>(useLoad(signedIn ? readStats : null, [signedIn], "useInsights: stats").load, null);
+  const documentsMonth = loadedOr(useLoad(signedIn ? readDocumentsMonth : null, [signedIn], "useInsights: documents").load, 0);
 
   const markRead = useCallback(
     (id: string) => {
-      const shown = latest.current;
-      if (shown === null) return;
-      const insights = shown.insights.map((insight) => (insight.id === id ? { ...insight, read: true } : insight));
-      show({ ...shown, insights });
-      markInsightRead(shown.insights, id, localStore).catch(reportDropped("useInsights: markInsightRead"));
+      if (analyses === null) return;
+      setReadIds((ids) => new Set(ids).add(id));
+      markInsightRead(analyses.insights, id, localStore).catch(reportDropped("useInsights: markInsightRead"));
     },
-    [show],
+    [analyses],
   );
 
+  const isRefreshing = signedIn && cached.kind !== "failed" && fresh.kind === "loading";
   return { signedIn, analyses, isRefreshing, events, stats, documentsMonth, markRead };
 }

@@ -1,6 +1,8 @@
 // The Learn page's state: the decks and their two side records, loaded once, every change saved, and
 // the one clock value that due counts and scheduling share.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
+import { reportDropped, reportFailure } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 import { deleteDeck, loadDecks, restoreStarterDecks, upsertDeck } from "./deckStore";
 import {
   loadCredentials,
@@ -27,47 +29,51 @@ export interface LearnState {
   setCredential(deckId: string, record: CredentialRecord): Promise<void>;
 }
 
+interface LearnRecords {
+  decks: LearnDeck[];
+  published: PublishedIds;
+  credentials: CredentialRecords;
+  /** The clock value the decks were read at. */
+  readAt: number;
+}
+
+// A store that cannot be read leaves the page with no decks, the starters a button away.
+async function readRecords(): Promise<LearnRecords> {
+  const readAt = Date.now();
+  try {
+    const [decks, published, credentials] = await Promise.all([loadDecks(readAt), loadPublishedIds(), loadCredentials()]);
+    return { decks, published, credentials, readAt };
+  } catch (error) {
+    reportFailure("learn: reading the decks", error);
+    return { decks: [], published: {}, credentials: {}, readAt };
+  }
+}
+
 // Storage failures are not shown; the page keeps what it has in memory.
 function quietly(write: Promise<unknown>): Promise<void> {
-  return write.then(
-    () => undefined,
-    (error: unknown) => console.warn("[learn] could not save", error),
-  );
+  return write.then(() => undefined, reportDropped("learn: saving", undefined));
 }
 
 export function useLearn(): LearnState {
-  const [decks, setDecks] = useState<LearnDeck[] | null>(null);
-  const [published, setPublishedIds] = useState<PublishedIds>({});
-  const [credentials, setCredentials] = useState<CredentialRecords>({});
-  const [nowMs, setNowMs] = useState(() => Date.now());
-
-  useEffect(() => {
-    let isLive = true;
-    const now = Date.now();
-    Promise.all([loadDecks(now), loadPublishedIds(), loadCredentials()])
-      .then(([loadedDecks, loadedIds, loadedCredentials]) => {
-        if (!isLive) return;
-        setDecks(loadedDecks);
-        setPublishedIds(loadedIds);
-        setCredentials(loadedCredentials);
-        setNowMs(now);
-      })
-      .catch((error: unknown) => {
-        console.warn("[learn] could not read the decks", error);
-        if (isLive) setDecks([]);
-      });
-    return () => {
-      isLive = false;
-    };
-  }, []);
+  const { load, update } = useLoad(readRecords, []);
+  const records = loadedOr<LearnRecords | null>(load, null);
+  const [openedAt] = useState(() => Date.now());
+  const [renewedAt, setRenewedAt] = useState<number | null>(null);
+  const nowMs = renewedAt ?? records?.readAt ?? openedAt;
+  const decks = records?.decks ?? null;
+  const published = records?.published ?? {};
+  const credentials = records?.credentials ?? {};
 
   const renewClock = useCallback(() => {
     const now = Date.now();
-    setNowMs(now);
+    setRenewedAt(now);
     return now;
   }, []);
 
   const current = decks ?? [];
+  const setDecks = (next: LearnDeck[]) => update((shown) => ({ ...shown, decks: next }));
+  const setPublishedIds = (next: PublishedIds) => update((shown) => ({ ...shown, published: next }));
+  const setCredentials = (next: CredentialRecords) => update((shown) => ({ ...shown, credentials: next }));
 
   const saveDeck = async (deck: LearnDeck) => {
     const at = current.findIndex((candidate) => candidate.id === deck.id);
@@ -94,7 +100,7 @@ export function useLearn(): LearnState {
     try {
       setDecks(await restoreStarterDecks(current, now));
     } catch (error) {
-      console.warn("[learn] could not save", error);
+      reportFailure("learn: restoring the starter decks", error);
     }
   };
 

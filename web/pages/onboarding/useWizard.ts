@@ -1,10 +1,11 @@
 // The wizard's state and moves: the step with its fades, the stored name and location, the microphone.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { kDefaultCountry, parseCivicLocation, stateCodeOf, stateNameOf } from "./civicLocation";
 import type { RegionTables } from "../../civic";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { stepAfterWelcome, stepBefore, type WizardStep } from "./wizardSteps";
 import { reportDropped, reportFailure } from "../../logging";
+import { loadedOr, useLoad } from "../shared";
 
 const kFadeInMs = 20;
 const kSwitchMs = 200;
@@ -33,71 +34,56 @@ export interface Wizard {
   lists: RegionTables | null;
 }
 
+/** What the person has answered so far, starting from what an earlier run stored. */
+interface Answers {
+  hasName: boolean;
+  name: string;
+  country: string;
+  /** The chosen state's code. */
+  state: string;
+  city: string;
+  /** A stored state's name, placed in the list once the state table is in (the select works by code). */
+  storedStateName: string;
+}
+
+const kNoAnswers: Answers = { hasName: false, name: "", country: kDefaultCountry, state: "", city: "", storedStateName: "" };
+
+// An unreadable store leaves the questions empty, as on a first run.
+async function readAnswers(seams: OnboardingSeams): Promise<Answers> {
+  const read = (key: string) => seams.getMeta(key).catch(reportDropped(`useWizard: reading ${key}`, ""));
+  const [storedName, storedLocation] = await Promise.all([read("user_name"), read("civic_location")]);
+  const answers = storedName.trim() === "" ? kNoAnswers : { ...kNoAnswers, name: storedName, hasName: true };
+  const location = parseCivicLocation(storedLocation);
+  if (location.country === undefined) return answers;
+  return { ...answers, country: location.country, city: location.city ?? "", storedStateName: location.state ?? "" };
+}
+
 export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<RegionTables>): Wizard {
   const [step, setStep] = useState<WizardStep>(1);
   const [visible, setVisible] = useState(false);
-  const [hasName, setHasName] = useState(false);
-  const [name, setName] = useState("");
-  const [country, setCountry] = useState(kDefaultCountry);
-  const [state, setState] = useState("");
-  const [city, setCity] = useState("");
   const [micBusy, setMicBusy] = useState(false);
   const [micError, setMicError] = useState(false);
-  const [lists, setLists] = useState<RegionTables | null>(null);
-  // The select chooses states by code, so a stored state name waits for the state table to show again.
-  const storedState = useRef({ country: "", name: "" });
+  const { load: answersLoad, update } = useLoad(() => readAnswers(seams), [seams]);
+  const answers = loadedOr(answersLoad, kNoAnswers);
+  const answer = useCallback((change: Partial<Answers>) => update((shown) => ({ ...shown, ...change })), [update]);
+  // The tables are several megabytes, so only the location step loads them.
+  const isLocationStep = step === 4;
+  const lists = loadedOr<RegionTables | null>(useLoad(isLocationStep ? loadLists : null, [isLocationStep, loadLists], "useWizard: loadLists").load, null);
+  const { name, hasName, country, city, storedStateName } = answers;
+  const state = useMemo(
+    () => (answers.state === "" && storedStateName !== "" && lists !== null ? stateCodeOf(storedStateName, lists.statesOf(country)) : answers.state),
+    [answers.state, storedStateName, lists, country],
+  );
+
   const timers = useRef<ReturnType<typeof setTimeout>[]>([]);
   const later = useCallback((ms: number, run: () => void) => {
     timers.current.push(setTimeout(run, ms));
   }, []);
-
   useEffect(() => {
-    let current = true;
     later(kFadeInMs, () => setVisible(true));
-    seams
-      .getMeta("user_name")
-      .then((stored) => {
-        if (current && stored.trim() !== "") {
-          setName(stored);
-          setHasName(true);
-        }
-      })
-      .catch(reportDropped("useWizard: getMeta"));
-    seams
-      .getMeta("civic_location")
-      .then((text) => {
-        const stored = parseCivicLocation(text);
-        if (!current || stored.country === undefined) return;
-        setCountry(stored.country);
-        setCity(stored.city ?? "");
-        storedState.current = { country: stored.country, name: stored.state ?? "" };
-      })
-      .catch(reportDropped("useWizard: getMeta"));
     const pending = timers.current;
-    return () => {
-      current = false;
-      pending.forEach(clearTimeout);
-    };
-  }, [seams, later]);
-
-  // The tables are several megabytes, so only the location step loads them.
-  const isLocationStep = step === 4;
-  useEffect(() => {
-    if (!isLocationStep) return;
-    let current = true;
-    loadLists()
-      .then((tables) => {
-        if (!current) return;
-        setLists(tables);
-        const { country: storedCountry, name } = storedState.current;
-        if (name !== "") setState(stateCodeOf(name, tables.statesOf(storedCountry)));
-        storedState.current = { country: "", name: "" };
-      })
-      .catch(reportDropped("useWizard: loadLists"));
-    return () => {
-      current = false;
-    };
-  }, [isLocationStep, loadLists]);
+    return () => pending.forEach(clearTimeout);
+  }, [later]);
 
   const goTo = useCallback(
     (next: WizardStep) => {
@@ -110,15 +96,8 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
     [later],
   );
 
-  const chooseCountry = useCallback((code: string) => {
-    setCountry(code);
-    setState("");
-    setCity("");
-  }, []);
-  const chooseState = useCallback((code: string) => {
-    setState(code);
-    setCity("");
-  }, []);
+  const chooseCountry = useCallback((code: string) => answer({ country: code, state: "", city: "", storedStateName: "" }), [answer]);
+  const chooseState = useCallback((code: string) => answer({ state: code, city: "", storedStateName: "" }), [answer]);
 
   const saveName = () => {
     const trimmed = name.trim();
@@ -156,13 +135,13 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
     visible,
     hasName,
     name,
-    setName,
+    setName: (typed: string) => answer({ name: typed }),
     country,
     state,
     city,
     chooseCountry,
     chooseState,
-    setCity,
+    setCity: (typed: string) => answer({ city: typed }),
     micBusy,
     micError,
     start: () => goTo(stepAfterWelcome(hasName)),

@@ -4,6 +4,7 @@ export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
 export { EmptyState, type EmptyStateAction, type EmptyStateProps } from "./EmptyState";
 export { loadPage } from "./loadPage";
+export { pause } from "./pause";
 export { loadedOr, useLoad, type Fetcher, type Load, type LoadBindings } from "./useLoad";
 export { LoadFailure } from "./LoadFailure";
 export { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
