@@ -16,7 +16,6 @@ import { StoreResetNotice } from "./StoreResetNotice";
 import { track } from "./usageEvents";
 import { useAdminFlag } from "./useAdminFlag";
 import { useAppReadySignal } from "./useAppReadySignal";
-import { useNativeHome } from "./useNativeHome";
 import { useSignInGuard } from "./useSignInGuard";
 import { useVoiceState, VoiceStateProvider } from "./VoiceStateContext";
 
@@ -40,7 +39,6 @@ export function RootLayout() {
   // The flag is what the header and the talk screen receive as `initialIsAdmin`.
   const isAdmin = useAdminFlag(isSignedIn);
   useAppReadySignal();
-  useNativeHome(pathname);
   const mayShowPage = useSignInGuard(isSignedIn, pathname);
   // The at-rest cipher key and the memory sync follow `isSignedIn` here too, after the guard; the key
   // first, so that what the sync stores is sealed.

@@ -1,8 +1,9 @@
 // The one route table of the page. The host decides the index and unknown addresses once, when the
-// table is built: the desktop app's home is the talk screen, a browser shows the site's home page, its
-// pages and a 404.
-import { Navigate, type RouteObject } from "react-router";
-import { talkPath } from "./appPaths";
+// table is built: the desktop app's home is the talk screen (sign-in without a token), a browser shows
+// the site's home page, its pages and a 404.
+import { replace, type RouteObject } from "react-router";
+import { getAccessToken } from "../api";
+import { signInPath, talkPath } from "./appPaths";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { NotFoundPage } from "./NotFoundPage";
 import { lazyPage, pageRoute, type PageRoute } from "./pageRoute";
@@ -17,11 +18,15 @@ function hostRoutes(isNativeHost: boolean): RouteObject[] {
       { path: "*", element: <NotFoundPage /> },
     ];
   }
-  const home = <Navigate to={talkPath} replace />;
+  // Redirected before anything renders, so the app's first screen is drawn once, at its own address.
   return [
-    { index: true, element: home },
-    { path: "*", element: home },
+    { index: true, loader: () => replace(getAccessToken() !== null ? talkPath : signInPath) },
+    { path: "*", loader: () => replace(talkPath) },
   ];
+}
+
+function NothingYet() {
+  return null;
 }
 
 export function appRoutes(isNativeHost: boolean, pages: readonly PageRoute[]): RouteObject[] {
@@ -30,6 +35,8 @@ export function appRoutes(isNativeHost: boolean, pages: readonly PageRoute[]): R
       path: "/",
       element: <RootLayout />,
       errorElement: <ErrorBoundary />,
+      // What shows while a redirect of the desktop app's home is worked out: the window's own black.
+      HydrateFallback: NothingYet,
       children: [
         // The talk screen is the layout's own; its route only makes it visible.
         { path: "talk", element: null },
