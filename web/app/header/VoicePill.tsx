@@ -3,6 +3,8 @@
 import { useTranslator } from "../../i18n";
 import type { VoiceState } from "../../talk";
 import { useHasTalked } from "./useHasTalked";
+import { kDotStepMs, pingRing, pulseOpacity } from "./slowPulse";
+import { useCycleStep } from "./useCycleStep";
 import { useSlowPulse } from "./useSlowPulse";
 
 export interface VoicePillProps {
@@ -12,16 +14,25 @@ export interface VoicePillProps {
 
 const kDots: Record<VoiceState, string> = {
   listening: "bg-blue-400",
-  thinking: "bg-violet-400 animate-pulse",
-  speaking: "bg-emerald-400 animate-pulse",
+  thinking: "bg-violet-400",
+  speaking: "bg-emerald-400",
   idle: "bg-white/40",
 };
 
 export function VoiceStateDot({ vs }: { vs: VoiceState }) {
+  const step = useCycleStep(vs !== "idle", kDotStepMs);
+  const ring = pingRing(step);
+  const isPulsing = vs === "thinking" || vs === "speaking";
   return (
     <span className="relative flex h-2 w-2" data-testid="voice-state-dot" data-state={vs}>
-      {vs === "listening" ? <span className="absolute inline-flex h-full w-full animate-ping rounded-full bg-blue-400 opacity-75" /> : null}
-      <span className={`relative inline-flex h-2 w-2 rounded-full ${kDots[vs]}`} />
+      {vs === "listening" ? (
+        <span
+          className="absolute inline-flex h-full w-full rounded-full bg-blue-400"
+          data-testid="voice-state-ping"
+          style={{ transform: `scale(${ring.scale})`, opacity: ring.opacity }}
+        />
+      ) : null}
+      <span className={`relative inline-flex h-2 w-2 rounded-full ${kDots[vs]}`} style={isPulsing ? { opacity: pulseOpacity(step) } : undefined} />
     </span>
   );
 }

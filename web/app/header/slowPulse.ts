@@ -1,15 +1,29 @@
-// The idle voice pill's slow pulse: its opacity falls to half and back every three seconds, in a few
-// steps a second from a timer rather than as a CSS animation. WebKit draws the whole window again on
-// every display frame while any animation runs (on a software GL most of a core, taken from the orb's
-// frames too); a step every 190 ms is drawn about 5 times a second, and nothing between them.
+// The voice pill's motion, in a few steps a second from a timer rather than as CSS animations. WebKit
+// draws the whole window again on every display frame while any animation runs (on a software GL
+// several cores, taken from the orb's frames too, and for as long as a session listens); a step every
+// 125-190 ms is drawn 5 to 8 times a second, and nothing between them.
+//   - The idle pill's pulse: its opacity falls to half and back every three seconds.
+//   - The state dot's pulse while thinking or speaking: the same fall and rise every two seconds.
+//   - The state dot's ping while listening: a ring that grows to twice the dot and fades, every second.
 
 export const kPulseCycleMs = 3000;
 export const kPulseSteps = 16;
 export const kPulseStepMs = kPulseCycleMs / kPulseSteps;
+
+/** The dot's step: its pulse takes `kPulseSteps` of them, its ping `kPingSteps`. */
+export const kDotStepMs = 125;
+export const kPingSteps = 8;
 
 /** The opacity of step `step` of the pulse: 1 at the cycle's start and end, 0.5 halfway. */
 export function pulseOpacity(step: number): number {
   const phase = (((step % kPulseSteps) + kPulseSteps) % kPulseSteps) / kPulseSteps;
   const depth = phase < 0.5 ? phase * 2 : 2 - phase * 2;
   return 1 - 0.5 * depth;
+}
+
+/** The ping's ring at step `step`: the dot's size and three quarters opaque at the start, gone from three quarters on. */
+export function pingRing(step: number): { scale: number; opacity: number } {
+  const phase = (((step % kPingSteps) + kPingSteps) % kPingSteps) / kPingSteps;
+  const grown = Math.min(1, phase / 0.75);
+  return { scale: 1 + grown, opacity: 0.75 * (1 - grown) };
 }
