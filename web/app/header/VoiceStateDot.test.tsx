@@ -35,7 +35,9 @@ describe("the voice state dot", () => {
     render(<VoiceStateDot vs="listening" />);
     const ring = () => screen.getByTestId("voice-state-ping").style;
     expect(ring().transform).toBe("scale(1)");
-    act(() => vi.advanceTimersByTime(kDotStepMs * 3));
+    act(() => {
+      vi.advanceTimersByTime(kDotStepMs * 3);
+    });
     expect(ring().transform).toBe("scale(1.5)");
     expect(Number(ring().opacity)).toBeCloseTo(0.375, 5);
   });
@@ -43,7 +45,9 @@ describe("the voice state dot", () => {
   it("pulses the dot while thinking and keeps it whole while idle", () => {
     const { rerender } = render(<VoiceStateDot vs="thinking" />);
     const dot = () => screen.getByTestId("voice-state-dot").lastElementChild as HTMLElement;
-    act(() => vi.advanceTimersByTime(kDotStepMs * 8));
+    act(() => {
+      vi.advanceTimersByTime(kDotStepMs * 8);
+    });
     expect(Number(dot().style.opacity)).toBeCloseTo(0.5, 5);
     rerender(<VoiceStateDot vs="idle" />);
     expect(dot().style.opacity).toBe("");
