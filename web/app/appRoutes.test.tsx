@@ -6,6 +6,9 @@ import { installFakeServer } from "../test/fakeServer";
 import { settle } from "../test/manualClock";
 import type { PageRoute } from "./pageRoute";
 import { renderRouter } from "./testRouter";
+import { appRoutes } from "./appRoutes";
+import { clearTokens, storeTokens } from "../api";
+import { createMemoryRouter } from "react-router";
 
 // The talk screen, mounted around every page, starts requests of its own; they stay on the test's side.
 beforeEach(() => {
@@ -65,6 +68,22 @@ describe("route table", () => {
     } finally {
       bridge.uninstall();
     }
+  });
+
+  it.each([
+    ["signed in", true, "/talk"],
+    ["signed out", false, "/signin"],
+  ])("sends the desktop app's home on before anything renders (%s), so the talk screen never mounts hidden at /", async (_case, isSignedIn, expected) => {
+    if (isSignedIn) storeTokens("access", "refresh");
+    else clearTokens();
+    const signInPage: PageRoute = { path: "signin", load: () => Promise.resolve({ default: () => <p>sign in</p> }) };
+    const router = createMemoryRouter(appRoutes(true, [signInPage]), { initialEntries: ["/"] });
+    await waitFor(() => expect(router.state.initialized).toBe(true));
+    // Never rendered: the route table itself answered, not a component's effect.
+    expect(router.state.location.pathname).toBe(expected);
+    expect(router.state.historyAction).toBe("REPLACE");
+    router.dispose();
+    clearTokens();
   });
 
   it("answers an unknown address in a browser with a not-found page that asks not to be indexed", async () => {
