@@ -66,9 +66,10 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
   const { load: answersLoad, update } = useLoad(() => readAnswers(seams), [seams]);
   const answers = loadedOr(answersLoad, kNoAnswers);
   const answer = useCallback((change: Partial<Answers>) => update((shown) => ({ ...shown, ...change })), [update]);
-  // The tables are several megabytes, so only the location step loads them.
-  const isLocationStep = step === 4;
-  const lists = loadedOr<RegionTables | null>(useLoad(isLocationStep ? loadLists : null, [isLocationStep, loadLists], "useWizard: loadLists").load, null);
+  // The tables are several megabytes, so only the location step loads them; they stay for the last step
+  // and a way back to it.
+  const needsLists = step >= 4;
+  const lists = loadedOr<RegionTables | null>(useLoad(needsLists ? loadLists : null, [needsLists, loadLists], "useWizard: loadLists").load, null);
   const { name, hasName, country, city, storedStateName } = answers;
   const state = useMemo(
     () => (answers.state === "" && storedStateName !== "" && lists !== null ? stateCodeOf(storedStateName, lists.statesOf(country)) : answers.state),
