@@ -1,7 +1,7 @@
 // The simulator's state in the page: keys made when it opens, and one step at a time so that two
 // quick presses never work on the same old state.
 import { useCallback, useEffect, useRef } from "react";
-import { bestEffort, reportDropped } from "../../logging";
+import { reportDropped } from "../../logging";
 import { loadedOr, useLoad } from "../shared";
 import { openSimulator, type SimState } from "./offlineSim";
 
@@ -26,8 +26,8 @@ export function useOfflineSim(): OfflineSim {
         latest.current = await change(latest.current);
         show(latest.current);
       });
-      queue.current = next.catch(reportDropped("useOfflineSim: next"));
-      bestEffort(next, "a simulator step");
+      // The queue goes on after a failed step; the failure is reported once, here.
+      queue.current = next.catch(reportDropped("a simulator step"));
     },
     [show],
   );
