@@ -82,6 +82,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         "export const shown = (work: Promise<string>, show: (why: string) => void) => work.catch((error: unknown) => show(String(error)));\n" +
         "function toMessage(error: unknown): string {\n  return String(error);\n}\nexport const named = (work: Promise<string>) => work.catch(toMessage);\n" +
         "export const passed = (work: Promise<string>, fail: (error: unknown) => void) => work.catch(fail);\n" +
+        'export const rethrown = (work: Promise<string>) => work.catch(() => {\n  throw new Error("reading failed");\n});\n' +
         "export function reported(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    reportFailure(\"running\", error);\n    return 0;\n  }\n}\n" +
         "export function passedOn(run: () => number): number {\n  try {\n    return run();\n  } catch {\n    throw new Error(\"running failed\");\n  }\n}\n" +
         "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n",

@@ -76,7 +76,7 @@ export const noSilentFallback = {
         const named = rejectionHandler(node);
         const handler = namedHandler(sourceCode, node, named);
         if (!isFunction(handler) && handler?.type !== "FunctionDeclaration") return;
-        if (usesCaught(sourceCode, handler) || hasEscape(sourceCode, handler)) return;
+        if (usesCaught(sourceCode, handler) || throwsOn(handler.body) || hasEscape(sourceCode, handler)) return;
         context.report({ node: named, messageId: "silent" });
       },
     };
