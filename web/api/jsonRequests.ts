@@ -51,11 +51,12 @@ export function jsonRequest(method: string, body: unknown, init?: RequestInit): 
 export function createJsonRequests(apiFetch: ApiFetch) {
   const apiAnswer: ApiAnswerCall = async (path, init) => readAnswer(await apiFetch(path, init));
 
-  // A successful answer that is not JSON rejects, as the caller has no value to go on with.
+  // A successful answer that is not JSON rejects, as the caller has no value to go on with; so does a
+  // body that cannot be read (an abort after the headers), with its own error. Parsed once, by the caller.
   const checkedText = async (path: string, init?: RequestInit): Promise<string> => {
-    const { text, error } = await apiAnswer(path, init);
-    if (error !== null) throw error;
-    return text;
+    const response = await apiFetch(path, init);
+    if (!response.ok) throw new ApiError(response.status, await answerTextOf(response));
+    return response.text();
   };
 
   return {
