@@ -2,6 +2,7 @@
 // auth module's and the server client's alike.
 import { clearTokens, getAccessToken, getRefreshToken, storeTokens } from "./tokens";
 import { reportFailure } from "../logging";
+import { jsonRequest } from "./jsonRequests";
 
 export type RawFetch = (path: string, init?: RequestInit) => Promise<Response>;
 
@@ -28,11 +29,7 @@ async function refreshOnce(rawFetch: RawFetch): Promise<string | null> {
   if (sent === null) return null;
   let response: Response;
   try {
-    response = await rawFetch("/api/auth/refresh", {
-      method: "POST",
-      headers: { "Content-Type": "application/json" },
-      body: JSON.stringify({ refresh_token: sent }),
-    });
+    response = await rawFetch("/api/auth/refresh", jsonRequest("POST", { refresh_token: sent }));
   } catch (error) {
     reportFailure("sessionRefresh: refreshOnce", error);
     return null;
