@@ -47,6 +47,8 @@ export async function sendTalkRequest(
   { abort, apiFetch = defaultApiFetch, timers = browserTimers, headersLimitMs = kHeadersLimitMs }: SendTalkOptions,
 ): Promise<TalkAnswer> {
   let stalledAt: string | null = null;
+  // Built once: a fallback to the signed-out endpoint sends the same body, screenshot and file included.
+  const init = jsonRequest("POST", request, { signal: abort.signal });
   const post = async (endpoint: string): Promise<Response> => {
     const limit = timers.setTimeout(() => {
       stalledAt = endpoint;
@@ -54,7 +56,7 @@ export async function sendTalkRequest(
       abort.abort();
     }, headersLimitMs);
     try {
-      return await apiFetch(endpoint, jsonRequest("POST", request, { signal: abort.signal }));
+      return await apiFetch(endpoint, init);
     } finally {
       timers.clearTimeout(limit);
     }
