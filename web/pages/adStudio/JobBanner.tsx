@@ -3,7 +3,7 @@
 // running that has ended revalidates once more, so the variants finished after the last reload show too.
 import { useEffect, useState } from "react";
 import { useTranslator } from "../../i18n";
-import { bestEffort, reportFailure } from "../../logging";
+import { bestEffort } from "../../logging";
 import { studioJson } from "./adStudioApi";
 import { readJobs, type GenerationJob } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
@@ -19,13 +19,8 @@ function useJobs(): GenerationJob[] {
     let stopped = false;
     let seenRunning = new Set<string>();
     const poll = async () => {
-      let fresh: GenerationJob[];
-      try {
-        fresh = readJobs(await studioJson("/jobs"));
-      } catch (error) {
-        reportFailure("JobBanner: poll", error);
-        return;
-      }
+      // A failed poll rejects; bestEffort below reports it once.
+      const fresh = readJobs(await studioJson("/jobs"));
       if (stopped) return;
       setJobs(fresh);
       polls += 1;
