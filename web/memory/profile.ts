@@ -2,20 +2,15 @@
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "./localStore";
 import { profileKey } from "./metadataKeys";
-import { reportFailure } from "../logging";
+import { parsedJson } from "../parse";
 import { isRecord } from "../decode";
 
 export type Profile = Record<string, string>;
 
 /** The object the text holds, or null for anything but a JSON object. */
 export function profileFrom(text: string): Profile | null {
-  try {
-    const parsed: unknown = JSON.parse(text);
-    return isRecord(parsed) ? (parsed as Profile) : null;
-  } catch (error) {
-    reportFailure("profile: profileFrom", error);
-    return null;
-  }
+  const parsed = parsedJson(text);
+  return isRecord(parsed) ? (parsed as Profile) : null;
 }
 
 export async function getProfile(): Promise<Profile> {

@@ -1,5 +1,5 @@
 // The stored location: country code, state name and city name, as the civic pages read it.
-import { reportFailure } from "../../logging";
+import { parsedJson } from "../../parse";
 import { isRecord } from "../../decode";
 
 export interface NamedPlace {
@@ -15,16 +15,12 @@ export interface CivicLocation {
 
 export const kDefaultCountry = "US";
 
+// Nothing stored (a first run) or a damaged record reads as no location.
 export function parseCivicLocation(text: string): Partial<CivicLocation> {
-  try {
-    const value: unknown = JSON.parse(text);
-    if (!isRecord(value)) return {};
-    const pick = (key: string) => (typeof value[key] === "string" ? value[key] : undefined);
-    return { country: pick("country"), state: pick("state"), city: pick("city") };
-  } catch (error) {
-    reportFailure("civicLocation: parseCivicLocation", error);
-    return {};
-  }
+  const value = parsedJson(text);
+  if (!isRecord(value)) return {};
+  const pick = (key: string) => (typeof value[key] === "string" ? value[key] : undefined);
+  return { country: pick("country"), state: pick("state"), city: pick("city") };
 }
 
 /**
