@@ -284,6 +284,42 @@ TEST_F(SqlLimitsTest, AnAnswerJustWithinTheCapIsWhole) {
   EXPECT_EQ((*rows)[0]["b"].size(), 60000u);
 }
 
+// Where the cap falls: one row of one text value "t" counts the row, the value, its name and its
+// text, so a text this much shorter than the cap fills it to the byte.
+constexpr std::size_t kOneTextRowCost = 64 + 64 + 1;
+constexpr std::size_t kTextFillingTheCap = (1u << 20) - kOneTextRowCost;
+
+struct AtTheCap {
+  const char* label;
+  std::size_t text_bytes;
+  bool is_answered;
+};
+
+void PrintTo(const AtTheCap& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class AnswerAtTheCap : public SqlLimitsTest, public testing::WithParamInterface<AtTheCap> {};
+
+TEST_P(AnswerAtTheCap, AnswersUpToTheCapAndRefusesPastIt) {
+  auto rows =
+      db_->select("SELECT printf('%.*c', ?, 'x') AS t", json::array({GetParam().text_bytes}));
+  if (GetParam().is_answered) {
+    ASSERT_TRUE(rows) << rows.error();
+    EXPECT_EQ((*rows)[0]["t"].get<std::string>().size(), GetParam().text_bytes);
+  } else {
+    ASSERT_FALSE(rows);
+    EXPECT_EQ(rows.error(), kTooLarge);
+  }
+  expect_usable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, AnswerAtTheCap,
+                         testing::Values(AtTheCap{"a_byte_within", kTextFillingTheCap - 1, true},
+                                         AtTheCap{"exactly_at", kTextFillingTheCap, true},
+                                         AtTheCap{"a_byte_past", kTextFillingTheCap + 1, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // The time limit covers a write too, and what the stopped statement wrote is undone.
 TEST_F(SqlLimitsTest, AStoppedWriteLeavesNothingWritten) {
   ASSERT_TRUE(db_->execute("CREATE TABLE t (x INTEGER)", json::array()));
