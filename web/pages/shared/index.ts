@@ -1,5 +1,6 @@
 // The display pieces that several pages share.
 export { primaryButtonClass, quietButtonClass } from "./buttonStyles";
+export { answerOrNone } from "./answerOrNone";
 export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
 export { EmptyState, type EmptyStateAction, type EmptyStateProps } from "./EmptyState";
