@@ -69,7 +69,7 @@ std::set<std::string> expected_keys() {
        {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
         "resolve_directory"}},
       {"resources", {"close"}},
-      {"sql", {"close", "execute", "load", "select", "take_damaged"}},
+      {"sql", {"close", "execute", "is_read_only", "load", "select", "take_damaged"}},
       {"tray",
        {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
         "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
