@@ -115,7 +115,7 @@ class IntactDatabase : public testing::Test {
   // Left in place, unchanged and alone in its folder; it reads in full again once usable.
   void expect_history_intact() {
     EXPECT_EQ(names_in(dir_), std::vector<std::string>{"quvo.db"});
-    EXPECT_EQ(read_bytes(file_), before_);
+    EXPECT_TRUE(read_bytes(file_) == before_) << "quvo.db changed";
     fs::permissions(dir_, fs::perms(0755));
     fs::permissions(file_, fs::perms(0644));
     SqlDatabases databases({kAddress});
