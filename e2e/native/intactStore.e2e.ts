@@ -1,15 +1,16 @@
-// An intact store that cannot be used as it is at start, in the real app: read-only (the file, or
-// its whole folder, on a read-only mount, which binds root too) or locked by another program. The
-// shell leaves it where and as it is, the page says so in words, the history still reads where it
-// can, and nothing is set aside or started afresh.
+// An intact store that cannot be used as it is at start, in the real app: unreadable (mode 000, with
+// the app run as root without the capabilities that let root pass over mode bits), read-only (the
+// file, or its whole folder, on a read-only mount, which binds root too) or locked by another
+// program. The shell leaves it where and as it is, the page says so in words, the history still
+// reads where it can, and nothing is set aside or started afresh.
 import Database from "better-sqlite3";
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { launchApp } from "./launchApp";
+import { kAppUnderTest, launchApp } from "./launchApp";
 import { shoot } from "./screenshots";
 import { databaseFile } from "./talkInApp";
 import { startTestStandin } from "./testStandin";
@@ -68,6 +69,48 @@ function mountReadOnly(target: string): void {
   execFileSync("mount", ["--bind", target, target]);
   execFileSync("mount", ["-o", "remount,bind,ro", target]);
 }
+
+// The app as root that mode bits bind: without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, for it and
+// for every process it starts.
+async function launchBoundByModeBits(home: string): Promise<AppSession> {
+  const wrapper = path.join(home, "quvo-without-dac-override");
+  const dropped = "-dac_override,-dac_read_search";
+  writeFileSync(wrapper, `#!/bin/sh\nexec setpriv --inh-caps=${dropped} --bounding-set=${dropped} -- '${kAppUnderTest.binary}' "$@"\n`);
+  chmodSync(wrapper, 0o755);
+  const binary = kAppUnderTest.binary;
+  kAppUnderTest.binary = wrapper;
+  try {
+    return await launchApp({ home, standin, testHooks: true });
+  } finally {
+    kAppUnderTest.binary = binary;
+  }
+}
+
+describe("an intact store that cannot be read", () => {
+  it("is left in place, shown as unreadable rather than empty, and reads whole once it may", async () => {
+    const home = await homeWithHistory();
+    const file = databaseFile(home);
+    const before = readFileSync(file);
+    chmodSync(file, 0o000);
+    try {
+      const app = await launchBoundByModeBits(home);
+      try {
+        expect(await listTurns(app)).toEqual([]);
+        const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
+        expect(shown).toEqual({ kind: "unreadable", text: expect.stringContaining("This device’s history can’t be read") as string });
+        expect(shown.text).toContain("Nothing was deleted");
+        await shoot(app, "store-unreadable");
+        expect(app.log.some((line) => line.includes("[sql] quvo.db cannot be opened (") && line.includes("); it is left in place"))).toBe(true);
+      } finally {
+        await app.stop();
+      }
+    } finally {
+      chmodSync(file, 0o644);
+    }
+    expectHistoryIntact(file, before);
+    rmSync(home, { recursive: true, force: true });
+  });
+});
 
 describe("an intact store that cannot be saved to", () => {
   it.each([
