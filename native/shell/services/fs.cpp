@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/system_error_text.hpp"
@@ -61,8 +61,7 @@ core::Result<std::string> read_scoped_file(const FsScope& scope, const std::stri
   auto picked = scope.resolve(path);
   if (!picked) return forbidden_path(path);
 
-  FileDescriptor file(
-      ::open(picked->path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  FileDescriptor file(::open(picked->path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (file.get() < 0) return system_failure(path);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return system_failure(path);

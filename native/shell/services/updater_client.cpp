@@ -34,8 +34,8 @@ bool UpdaterClient::is_newer(const Release& release) const {
 
 core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
                                                                    const HttpHeaders& headers) {
-  auto answer = updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes,
-                            settings_.feed_time_limit);
+  auto answer =
+      updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes, settings_.feed_time_limit);
   if (!answer) return answer.failure();
   if (answer->status == kNoContent) return std::optional<Release>{};
   if (answer->status != 200)

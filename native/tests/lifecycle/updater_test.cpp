@@ -268,8 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, OversizedFeed, testing::Bool(),
 // A feed drip-fed a byte at a time passes the stall guard for as long as it likes: its time limit
 // gives it up, and the next feed is tried.
 TEST_F(UpdaterTest, AFeedDripFedPastItsTimeLimitIsGivenUp) {
-  server_.serve("/slow.json",
-                {.status = 200, .body = std::string(100, ' '), .drip = std::chrono::milliseconds(100)});
+  server_.serve(
+      "/slow.json",
+      {.status = 200, .body = std::string(100, ' '), .drip = std::chrono::milliseconds(100)});
   publish("1.4.0", kNewProgram);
   auto limited = settings({server_.url("/slow.json"), server_.url("/latest.json")});
   limited.feed_time_limit = std::chrono::milliseconds(800);

@@ -116,7 +116,7 @@ TEST(GrantTable, GrantsExactlyTheListedCommands) {
   const core::GrantTable table = grant_table();
   std::set<std::string> granted;
   for (const auto& [key, grants] : table.allowed) granted.insert(key);
-  EXPECT_EQ(granted.size(), 127u);
+  EXPECT_EQ(granted.size(), 128u);
   EXPECT_EQ(granted, expected_keys());
 }
 

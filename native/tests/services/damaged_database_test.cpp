@@ -76,7 +76,8 @@ class DamagedDatabase : public testing::TestWithParam<Damage> {
     return found;
   }
 
-  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})}, tests::service_setup()};
+  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})},
+                            tests::service_setup()};
 };
 
 TEST_P(DamagedDatabase, IsSetAsideAndAFreshOneKeepsTheNextWrite) {

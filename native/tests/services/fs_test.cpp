@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <fstream>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "shell/services/dialog.hpp"
 #include "shell/services/fs_scope.hpp"
@@ -140,8 +140,8 @@ TEST_F(FsServiceTest, AReadWithoutMaxBytesStopsAtTheCapWithAClearError) {
     auto answer =
         app_.call("plugin:fs|read_text_file", {{"path", huge.string()}, {"options", options}});
     ASSERT_TRUE(answer.is_error()) << options;
-    EXPECT_EQ(answer.text, "the file " + huge.string() +
-                               " is larger than 16 MiB; read its start with maxBytes");
+    EXPECT_EQ(answer.text,
+              "the file " + huge.string() + " is larger than 16 MiB; read its start with maxBytes");
   }
   auto past = app_.call("plugin:fs|read_file",
                         {{"path", huge.string()}, {"options", {{"maxBytes", 300u << 20}}}});

@@ -131,33 +131,43 @@ class IntactDatabase : public testing::Test {
   std::string before_;
 };
 
-TEST_F(IntactDatabase, ThatCannotBeReadIsLeftInPlaceAndTheLoadSaysSo) {
-  fs::permissions(file_, fs::perms::none);
-  EXPECT_EQ(as_unprivileged([this] { return use_store(dir_); }),
-            "load: " + unreadable_database());
+const std::string kHistoryRows = R"([{"text":"first"},{"text":"second"},{"text":"third"}])";
+
+struct Denied {
+  const char* label;
+  bool is_folder;  // the mode is the folder's, not the file's
+  fs::perms mode;
+  std::string (*seen)();
+};
+
+void PrintTo(const Denied& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class DeniedDatabase : public IntactDatabase, public testing::WithParamInterface<Denied> {};
+
+TEST_P(DeniedDatabase, IsLeftInPlaceAndThePageIsToldWhy) {
+  fs::permissions(GetParam().is_folder ? dir_ : file_, GetParam().mode);
+  EXPECT_EQ(as_unprivileged([this] { return use_store(dir_); }), GetParam().seen());
   expect_history_intact();
 }
 
-TEST_F(IntactDatabase, ThatIsReadOnlyStillReadsAndEverySaveSaysWhy) {
-  fs::permissions(file_, fs::perms(0444));
-  EXPECT_EQ(as_unprivileged([this] { return use_store(dir_); }),
-            "read-only: yes; rows: "
-            R"([{"text":"first"},{"text":"second"},{"text":"third"}])"
-            "; save: " +
-                read_only_database());
-  expect_history_intact();
-}
-
-// The file itself may be written, but no journal can be made beside it.
-TEST_F(IntactDatabase, InAReadOnlyFolderStillReadsAndEverySaveSaysWhy) {
-  fs::permissions(dir_, fs::perms(0555));
-  EXPECT_EQ(as_unprivileged([this] { return use_store(dir_); }),
-            "read-only: no; rows: "
-            R"([{"text":"first"},{"text":"second"},{"text":"third"}])"
-            "; save: " +
-                read_only_database());
-  expect_history_intact();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, DeniedDatabase,
+    testing::Values(Denied{"unreadable_file", false, fs::perms::none,
+                           [] { return "load: " + unreadable_database(); }},
+                    Denied{"read_only_file", false, fs::perms(0444),
+                           [] {
+                             return "read-only: yes; rows: " + kHistoryRows +
+                                    "; save: " + read_only_database();
+                           }},
+                    // The file itself may be written, but no journal can be made beside it.
+                    Denied{"read_only_folder", true, fs::perms(0555),
+                           [] {
+                             return "read-only: no; rows: " + kHistoryRows +
+                                    "; save: " + read_only_database();
+                           }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Another program holding the lock through the whole wait: the load says the store is busy rather
 // than starting an empty one, and the next load, once the lock is gone, finds all of it.
@@ -200,8 +210,10 @@ TEST(DatabaseNames, OnlyTheApplicationsOwnLoadAndRefusalsAreShort) {
   };
   for (const auto& [address, error] : {
            Refused{"sqlite:webview", "database sqlite:webview is not one of this app's databases"},
-           Refused{"sqlite:notes.db", "database sqlite:notes.db is not one of this app's databases"},
-           Refused{"sqlite::memory:", "database sqlite::memory: is not one of this app's databases"},
+           Refused{"sqlite:notes.db",
+                   "database sqlite:notes.db is not one of this app's databases"},
+           Refused{"sqlite::memory:",
+                   "database sqlite::memory: is not one of this app's databases"},
            Refused{huge, "database sqlite:" + std::string(57, 'a') +
                              "\u2026 is not one of this app's databases"},
        }) {

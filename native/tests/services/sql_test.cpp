@@ -49,7 +49,8 @@ class SqlServiceTest : public testing::Test {
     return app_.value("plugin:sql|select",
                       {{"db", "sqlite:quvo.db"}, {"query", query}, {"values", values}});
   }
-  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})}, tests::service_setup()};
+  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})},
+                            tests::service_setup()};
 };
 
 TEST_F(SqlServiceTest, KeepsTheDatabaseInTheDataDirectoryAcrossCloseAndLoad) {
