@@ -14,6 +14,7 @@
 
 #include "shell/services/dialog.hpp"
 #include "shell/services/fs_scope.hpp"
+#include "tests/fakes/folder_swap.hpp"
 #include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
@@ -158,33 +159,22 @@ TEST_F(FsServiceTest, AReadWithoutMaxBytesStopsAtTheCapWithAClearError) {
 // of the same name, over and over, while the page reads: the check and the open see different
 // folders now and then, and what was opened must still be the picked file.
 TEST_F(FsServiceTest, AFolderSwappedForALinkWhileReadingNeverYieldsAnotherFile) {
-  const auto folder = dir_.path() / "notes";
-  const auto keys = dir_.path() / "ssh";
-  fs::create_directories(folder);
-  fs::create_directories(keys);
-  write_file(folder / "id_ed25519", "harmless notes");
-  write_file(keys / "id_ed25519", "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
-  fs::create_directory_symlink(keys, dir_.path() / "swap");
-  scope_->allow_file(folder / "id_ed25519");
-
-  std::atomic<bool> done{false};
-  std::thread swapper([&] {
-    while (!done)
-      ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, (dir_.path() / "swap").c_str(),
-                  RENAME_EXCHANGE);
-  });
-  int read_whole = 0;
-  int leaked = 0;
-  for (int i = 0; i < 1000; ++i) {
-    auto answer = read("read_file", (folder / "id_ed25519").string());
-    if (answer.kind != shell::core::Reply::Kind::Bytes) continue;
-    if (answer.text == "harmless notes") ++read_whole;
-    if (answer.text.find("PRIVATE KEY") != std::string::npos) ++leaked;
+  const auto file = dir_.path() / "notes" / "id_ed25519";
+  {
+    tests::FolderSwap swap(file.parent_path(), dir_.path() / "ssh", "id_ed25519", "harmless notes",
+                           "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
+    scope_->allow_file(file);
+    int read_whole = 0;
+    int leaked = 0;
+    for (int i = 0; i < 1000; ++i) {
+      auto answer = read("read_file", file.string());
+      if (answer.kind != shell::core::Reply::Kind::Bytes) continue;
+      if (answer.text == "harmless notes") ++read_whole;
+      if (answer.text.find("PRIVATE KEY") != std::string::npos) ++leaked;
+    }
+    EXPECT_EQ(leaked, 0);
+    EXPECT_GT(read_whole, 0);
   }
-  done = true;
-  swapper.join();
-  EXPECT_EQ(leaked, 0);
-  EXPECT_GT(read_whole, 0);
 }
 
 // A FIFO would block the read and a folder has no bytes; either is refused at once.
