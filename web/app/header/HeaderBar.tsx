@@ -52,7 +52,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
         onMouseDown={isDragRegion ? moveWindow : undefined}
         className="pointer-events-auto relative box-border flex h-full items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
       >
-        <Link to={isSignedIn ? "/talk" : "/"} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
+        <Link to={isSignedIn ? "/talk" : "/"} aria-label={t("logoAlt")} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
           <img src="/quvo-logo.svg" alt={t("logoAlt")} width={40} className="block w-10" draggable={false} />
         </Link>
         <div className="absolute top-[max(24px,env(safe-area-inset-top))] left-1/2 -translate-x-1/2">
