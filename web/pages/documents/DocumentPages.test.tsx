@@ -8,6 +8,7 @@ import { deriveCipherKey, documentsStore } from "../../memory";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
 import DocumentPage from "./DocumentPage";
+import DocumentsPage from "./DocumentsPage";
 import { TRANSCRIPT_SEPARATOR } from "./transcript";
 
 const token = jwt({ sub: "user-1", exp: 4_102_444_800 });
@@ -38,6 +39,37 @@ function openDetail(id: string) {
   );
   render(<RouterProvider router={router} />);
 }
+
+function openList() {
+  const router = createMemoryRouter([{ path: "/documents", element: <DocumentsPage /> }], { initialEntries: ["/documents"] });
+  render(<RouterProvider router={router} />);
+}
+
+describe("the documents list", () => {
+  it.each([
+    ["a 500", () => reply({ error: "boom" }, 500), "Could not load documents. (HTTP 500)"],
+    ["no server", () => Promise.reject(new TypeError("Load failed")), "Could not load documents. (Load failed)"],
+  ])("with %s and nothing on the device shows the failure, not an empty list, and recovers on Try again", async (_, failure, message) => {
+    server.answer(failure);
+    openList();
+    expect((await screen.findByRole("alert")).textContent).toContain(message);
+    expect(screen.queryByText("No documents yet")).toBeNull();
+    expect(screen.queryByText("0 documents")).toBeNull();
+    server.answer(() => reply([]));
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    expect(await screen.findByText("No documents yet")).toBeTruthy();
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("keeps the device's documents shown when the server's list is refused", async () => {
+    await documentsStore.saveDocument({ id: "doc-1", title: "Kept here", docType: "report", content: "# Kept" });
+    server.answer(() => reply({ error: "boom" }, 500));
+    openList();
+    expect(await screen.findByText("Kept here")).toBeTruthy();
+    await waitFor(() => expect(server.requests().some((request) => request.startsWith("GET /documents"))).toBe(true));
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
 
 describe("the document page", () => {
   it("asks the server for an id from the address encoded, and says a 404 is not found", async () => {
