@@ -27,7 +27,7 @@ describe("a meeting transcribed from the talk screen", () => {
 
   const chipText = () => app.execute<string>('return document.querySelector("[data-testid=meeting-chip]")?.textContent ?? ""');
   const hasTitle = (title: string) =>
-    app.execute<boolean>("return Boolean(document.querySelector(`[data-testid=talk-toolbar] [title='${arguments[0]}']`))", title);
+    app.execute<boolean>("return Boolean(document.querySelector(`[data-testid=talk-toolbar] [aria-label='${arguments[0]}']`))", title);
 
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-screen-"));
@@ -61,7 +61,7 @@ describe("a meeting transcribed from the talk screen", () => {
   });
 
   it("ends speech played into the meeting on its saved document, listed in Documents", async () => {
-    await app.click('[data-testid=talk-toolbar] [title="Transcribe meeting audio"]');
+    await app.click('[data-testid=talk-toolbar] [aria-label="Transcribe meeting audio"]');
     await app.waitFor(() => hasTitle("Stop meeting transcription"), "the capture to run");
     expect(await chipText()).toBe("Transcribing…");
     expect(standin.requestLog.list().some((request) => request.path === "/stt-key" && request.status === 200)).toBe(true);
@@ -73,7 +73,7 @@ describe("a meeting transcribed from the talk screen", () => {
     });
     await shoot(app, "meeting-transcribing");
 
-    await app.click('[data-testid=talk-toolbar] [title="Stop meeting transcription"]');
+    await app.click('[data-testid=talk-toolbar] [aria-label="Stop meeting transcription"]');
     await app.waitFor(async () => (await chipText()) === "Transcript saved to Documents", "the saved chip", 90_000);
     expect(await hasTitle("Transcribe meeting audio")).toBe(true);
     await shoot(app, "meeting-saved");

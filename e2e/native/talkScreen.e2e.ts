@@ -143,7 +143,7 @@ describe("the talk screen in the app", () => {
 
   it("streams a starter's reply, shown after Show text and copied", async () => {
     await clickText(kStarter);
-    await app.click('[title="Show text"]');
+    await app.click('[aria-label="Show text"]');
     await waitForReply(`You said: “${kStarter}”.`);
     await waitForReply("Ask again and you will hear the same reply.");
     await clickText("Copy");
@@ -152,7 +152,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("answers with Grok 4.3 once it is chosen, also after a reload", async () => {
-    await app.click('[title="Switch inference mode"]');
+    await app.click('[aria-label="Switch inference mode"]');
     await clickText("Grok 4.3xAI");
     await sendTyped("Which model answers?");
     await waitForReply("openrouter (x-ai/grok-4.3)");
@@ -160,14 +160,14 @@ describe("the talk screen in the app", () => {
 
     await app.navigate(await app.url());
     await app.waitFor(() => app.execute<boolean>('return Boolean(document.querySelector("input[name=msg]"))'), "the screen again");
-    await app.click('[title="Show text"]');
+    await app.click('[aria-label="Show text"]');
     await sendTyped("And after the reload?");
     await waitForReply("You said: “And after the reload?”");
     expect(await reply()).toContain("openrouter (x-ai/grok-4.3)");
   });
 
   it("sends a file picked in the desktop's dialog once, cut to 8,000 characters", async () => {
-    await app.click('[title="Attach file"]');
+    await app.click('[aria-label="Attach file"]');
     const dialog = await pickInOpenDialog(app, mainWindow, picked);
     try {
       await app.waitFor(async () => (await chipText()).includes("field-notes.txt"), "the file's chip");
@@ -185,7 +185,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("takes a photo from the camera for the next message", async () => {
-    await app.click('[title="Send a photo"]');
+    await app.click('[aria-label="Send a photo"]');
     await app.waitFor(async () => (await chipText()).includes("Photo ready"), "Photo ready", 20_000);
     await app.click("[data-testid=talk-chip] button");
     expect(await chipText()).toBe("");
@@ -206,7 +206,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("sends feedback that reaches the stand-in", async () => {
-    await app.click('[title="Send feedback"]');
+    await app.click('[aria-label="Send feedback"]');
     await app.type("[role=dialog] textarea", "The orb is lovely");
     await clickText("Send");
     await app.waitFor(() => app.execute<boolean>('return document.body.textContent.includes("Thanks for the feedback.")'), "the thanks");
