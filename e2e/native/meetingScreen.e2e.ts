@@ -53,7 +53,7 @@ describe("a meeting transcribed from the talk screen", () => {
 
   it("puts the meeting button after Share screen's place and before Attach file", async () => {
     const titles = await app.execute<string[]>(
-      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.title)',
+      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.getAttribute("aria-label"))',
     );
     const at = titles.indexOf("Transcribe meeting audio");
     expect(titles[at - 1]).toMatch(/^(Send a photo|Share screen)$/);

@@ -123,7 +123,7 @@ describe("the talk screen in the app", () => {
 
   it("draws the orb behind the controls, with the toolbar's titles in order", async () => {
     const titles = await app.execute<string[]>(
-      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.title)',
+      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.getAttribute("aria-label"))',
     );
     expect(titles.filter((title) => title !== "Share screen")).toEqual([
       "Show text",

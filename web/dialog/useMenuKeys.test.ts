@@ -19,7 +19,7 @@ describe("menuItemFor", () => {
     ["ArrowLeft", "middle", null],
   ])("%s from %s goes to %s", (key, from, to) => {
     const active = from === null ? outside : items.find((item) => item.name === from)!;
-    expect(menuItemFor(items, active, key)?.name ?? null).toBe(to);
+    expect((menuItemFor(items, active, key) as HTMLButtonElement | null)?.name ?? null).toBe(to);
   });
 
   it("moves nowhere in a menu without items", () => {

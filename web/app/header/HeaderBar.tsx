@@ -71,6 +71,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
               <button
                 ref={menuButton}
                 type="button"
+                data-tour="account"
                 aria-expanded={isMenuOpen}
                 onClick={() => setMenuOpen((open) => !open)}
                 className={`flex items-center gap-2 rounded-full border px-4 py-2 ${label} ${linkText} ${isMenuOpen ? "border-white" : linkBorder}`}
@@ -98,7 +99,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
             <>
               {isMarketing ? <SignedOutMenu className={`${label} ${linkTone}`} /> : null}
               {pathname.startsWith("/signin") ? null : (
-                <Link to="/signin" className={`hidden sm:inline ${label} ${linkTone}`}>
+                <Link to="/signin" data-tour="account" className={`hidden sm:inline ${label} ${linkTone}`}>
                   {t("signIn")}
                 </Link>
               )}
