@@ -121,7 +121,7 @@ describe("Learn and Missions in the app", () => {
 
   it("practises two sessions into exact SM-2 states that a reload keeps, then earns a credential", async () => {
     await open("/learn");
-    await waitForText("Decks (25)");
+    await waitForText("Decks (3)");
     await shoot("learn-decks");
     // Before the first session: every capital is new and due now.
     const seeded = (await deckNamed("seed-world-capitals"))!;

@@ -5,14 +5,13 @@
 // each state it runs in, and the text box leaves no trace over a voice session. Screenshots go to
 // QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { reload } from "./appSignIn";
 import { visibleAppWindows, xdotool } from "./desktopWindows";
-import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import type { AppAtStandin } from "./launchApp";
 import { brightestIn, type Region } from "./pictureRegion";
 import { clickHere, pointAt, shownTip } from "./pointer";
 import { shoot as shootPage } from "./screenshots";
-import { kTalkLaunch, openTalkScreen, signIn, signInPage, waitForVoiceState } from "./talkInApp";
+import { launchSignedInTalkApp, openTalkScreen, signIn, signInPage, waitForVoiceState } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550145";
@@ -67,12 +66,9 @@ describe("menus and tooltips in the app", () => {
   const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
   beforeAll(async () => {
-    talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
+    talkApp = await launchSignedInTalkApp(kPhone, "JM");
     app = talkApp.app;
     [window] = visibleAppWindows() as [string];
-    await app.setWindowSize(1280, 800);
-    await signInPage(app, await signIn(talkApp.standin, kPhone, "JM"));
-    await openTalkScreen(app);
   }, 120_000);
 
   afterAll(async () => {

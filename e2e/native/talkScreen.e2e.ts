@@ -2,7 +2,6 @@
 // controls, a starter and typed messages streaming replies, the text panel and its copy, the inference
 // mode kept across a reload, a file picked in the desktop's dialog, a photo from the mock camera, a
 // document turn ending in its panel, and feedback. Screenshots go to QUVO_E2E_SHOTS when it is set.
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -12,6 +11,7 @@ import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { signInApp } from "./appSignIn";
 import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
 import { launchApp } from "./launchApp";
+import { brightnessAt, readPicture } from "./pictureRegion";
 import { keepBesideShots, shoot as shootPage } from "./screenshots";
 import { openTalkScreen } from "./talkInApp";
 import { startTestStandin } from "./testStandin";
@@ -43,30 +43,16 @@ const markByText = `
   if (found) found.setAttribute("data-e2e", "target");
   return Boolean(found);`;
 
-/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner, read from its PPM form. */
+/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner. */
 function squareBrightness(png: Buffer, side: number, where: "centre" | "corner"): number {
-  const folder = mkdtempSync(path.join(tmpdir(), "quvo-shot-"));
-  const file = path.join(folder, "shot.png");
-  writeFileSync(file, png);
-  try {
-    const ppm = execFileSync("convert", [file, "ppm:-"], { maxBuffer: 64 * 1024 * 1024 });
-    const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(ppm.toString("latin1", 0, 64));
-    if (!header) throw new Error("not a PPM image");
-    const [width, height] = [Number(header[1]), Number(header[2])];
-    const pixels = ppm.subarray(header[0].length);
-    let sum = 0;
-    const left = where === "centre" ? Math.floor((width - side) / 2) : 0;
-    const top = where === "centre" ? Math.floor((height - side) / 2) : 0;
-    for (let y = top; y < top + side; y += 1) {
-      for (let x = left; x < left + side; x += 1) {
-        const at = (y * width + x) * 3;
-        sum += (pixels[at]! + pixels[at + 1]! + pixels[at + 2]!) / 3;
-      }
-    }
-    return sum / (side * side * 255);
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
+  const picture = readPicture(png);
+  let sum = 0;
+  const left = where === "centre" ? Math.floor((picture.width - side) / 2) : 0;
+  const top = where === "centre" ? Math.floor((picture.height - side) / 2) : 0;
+  for (let y = top; y < top + side; y += 1) {
+    for (let x = left; x < left + side; x += 1) sum += brightnessAt(picture, x, y);
   }
+  return sum / (side * side);
 }
 
 describe("the talk screen in the app", () => {

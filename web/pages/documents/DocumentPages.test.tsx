@@ -1,5 +1,5 @@
 // The document pages as rendered: a meeting's transcript, the detail's refusals and the address's id encoded on its way to the server.
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { configureApiBases, storeTokens } from "../../api";
@@ -59,6 +59,21 @@ describe("the documents list", () => {
     fireEvent.click(screen.getByRole("button", { name: "Try again" }));
     expect(await screen.findByText("No documents yet")).toBeTruthy();
     expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("calls a list that never answers failed once the page's time limit has passed", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      server.answer(() => new Promise<Response>(() => undefined));
+      openList();
+      await waitFor(() => expect(server.requests().some((request) => request.startsWith("GET /documents"))).toBe(true));
+      expect(screen.queryByRole("alert")).toBeNull();
+      await act(() => vi.advanceTimersByTimeAsync(10_000));
+      expect((await screen.findByRole("alert")).textContent).toContain("Could not load documents.");
+      expect(screen.queryByText("No documents yet")).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("keeps the device's documents shown when the server's list is refused", async () => {

@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { getAccessToken, rawFetch, useHasAuthToken } from "../../api";
 import { ConversationClient, documentsStore } from "../../memory";
-import { useLoad, type Load } from "../shared";
+import { loadLimitSignal, useLoad, type Load } from "../shared";
 import { rowFromStored, type DocumentRow } from "./documentRow";
 import { reportDropped } from "../../logging";
 
@@ -16,12 +16,15 @@ async function readRows(): Promise<DocumentRow[]> {
   return (await documentsStore.listDocuments()).map(rowFromStored);
 }
 
-/** The sync's calls, with a refused answer for the server's list made a failure: the sync itself
- * skips it, and the page has to tell "none there" from "could not ask". */
-async function fetchForSync(path: string, init?: RequestInit): Promise<Response> {
-  const response = await rawFetch(path, init);
-  if (path === kServerList && !response.ok) throw new Error(`HTTP ${response.status}`);
-  return response;
+/** The sync's calls, with the server's list held to the page's time limit and a refused answer for it
+ * made a failure: the sync itself skips it, and the page has to tell "none there" from "could not ask". */
+function fetchForSync(within: AbortSignal) {
+  return async (path: string, init?: RequestInit): Promise<Response> => {
+    if (path !== kServerList) return rawFetch(path, init);
+    const response = await rawFetch(path, { ...init, signal: loadLimitSignal(within) });
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return response;
+  };
 }
 
 function messageOf(error: unknown): string {
@@ -39,7 +42,7 @@ export function useDocuments(): { state: DocumentsState; add: (row: DocumentRow)
     const token = getAccessToken();
     if (!signedIn || token === null) return;
     const abort = new AbortController();
-    new ConversationClient({ fetch: fetchForSync })
+    new ConversationClient({ fetch: fetchForSync(abort.signal) })
       .syncDocuments(token)
       .then(
         () => {
