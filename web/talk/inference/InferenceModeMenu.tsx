@@ -50,7 +50,7 @@ export function InferenceModeMenu({ currentMode, isSignedIn, localModels, onClos
                   disabled={!isOpen}
                   aria-current={isCurrent ? "true" : undefined}
                   onClick={() => choose(mode)}
-                  className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-left disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
+                  className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-start outline-none focus-visible:ring-1 focus-visible:ring-white/50 disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
                 >
                   <span>{label}</span>
                   <span className="text-xs text-white/40">{isOpen ? note : t("signIn")}</span>
