@@ -116,7 +116,7 @@ describe("the account page", () => {
     expect(screen.getByText("(this device)")).toBeTruthy();
     expect(screen.getByText("Unknown device")).toBeTruthy();
     expect(screen.getByText("Passkey")).toBeTruthy();
-    expect((screen.getByLabelText("Your referral link") as HTMLInputElement).value).toBe("https://quvo.app/r/ABC1234");
+    expect(((await screen.findByLabelText("Your referral link")) as HTMLInputElement).value).toBe("https://quvo.app/r/ABC1234");
   });
 
   it("empties a section whose call fails, and hides the Invite section without a link", async () => {
