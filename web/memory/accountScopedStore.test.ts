@@ -1,10 +1,13 @@
 // Two accounts on one device, on both back ends: each sees only its own metadata, entities and
 // relationships, finds them again on coming back, and ranks its own entities; the device's data-access
-// switches stay shared, and a signed-out device sees neither account's records.
+// switches stay shared, and a signed-out device sees neither account's records. With the at-rest key
+// set, none of an account's texts is stored readable, and records kept in plain by an earlier version
+// are still read and added to.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { clearTokens, storeTokens } from "../api";
 import { jwt } from "../test/fakeServer";
 import { backEnds, type BackEnd } from "../test/memoryBackEnds";
+import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { accountScopedStore } from "./accountScopedStore";
 import type { LocalStore } from "./localStoreShape";
 
@@ -97,3 +100,124 @@ describe.each(backEnds)("the local store kept apart by account on %s", (_name, m
     expect((await store.getDataAccess()).email).toBe(false);
   });
 });
+
+describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd) => {
+  let backEnd: BackEnd;
+  let store: LocalStore;
+  const signInWithKey = async (userId: string) => {
+    signInAs(userId);
+    await deriveCipherKey(jwt({ sub: userId, exp: 4_102_444_800 }));
+  };
+  const signOut = () => {
+    clearTokens();
+    clearCipherKey();
+  };
+  const storedTables = async () =>
+    JSON.stringify([
+      await backEnd.stored("metadata"),
+      await backEnd.stored("entities"),
+      await backEnd.stored("relationships"),
+    ]);
+
+  beforeEach(() => {
+    localStorage.clear();
+    backEnd = makeBackEnd();
+    store = accountScopedStore(backEnd.store);
+  });
+  afterEach(async () => {
+    signOut();
+    await backEnd.close();
+  });
+
+  it("stores none of an account's names, ids, types or values readable, and gives them back after a sign-out", async () => {
+    await signInWithKey("user-1");
+    await store.setMeta("profile", JSON.stringify({ home: "lives at 1 Secret Road" }));
+    await store.setMeta("persona_addendum", "Ada cares for her mother");
+    await store.upsertEntity({ id: "ent-bob-her-doctor", type: "doctor", name: "Bob (her doctor)", confidence: 0.9 });
+    await store.upsertEntity({ id: "ent-clinic", type: "workplace", name: "Clinic", confidence: 0.7 });
+    await store.addRelationship("ent-bob-her-doctor", "ent-clinic", "works_at", 1);
+    await store.addRelationship("ent-bob-her-doctor", "ent-ada", "treats", 2);
+    await store.setDataAccess("email", false);
+    const own = await seenAll(store);
+
+    signOut();
+    const onDisk = await storedTables();
+    for (const personal of [
+      "Secret Road",
+      "mother",
+      "bob-her",
+      "Bob (her",
+      "doctor",
+      "clinic",
+      "Clinic",
+      "workplace",
+      "works_at",
+      "treats",
+      "ent-ada",
+    ]) {
+      expect(onDisk).not.toContain(personal);
+    }
+    expect(await seenAll(store)).toEqual({ profile: "", persona: "", entities: [], relationships: [], top: [] });
+    expect((await store.getDataAccess()).email).toBe(false);
+
+    await signInWithKey("user-1");
+    expect(await seenAll(store)).toEqual(own);
+    expect(own).toEqual({
+      profile: '{"home":"lives at 1 Secret Road"}',
+      persona: "Ada cares for her mother",
+      entities: ["ent-bob-her-doctor doctor Bob (her doctor)", "ent-clinic workplace Clinic"],
+      relationships: ["ent-bob-her-doctor||ent-ada||treats 2", "ent-bob-her-doctor||ent-clinic||works_at 1"],
+      top: ["Bob (her doctor)", "Clinic"],
+    });
+  });
+
+  it("updates and deletes a sealed record by its id, and adds up a sealed relationship in one row", async () => {
+    await signInWithKey("user-1");
+    await Promise.all([
+      store.upsertEntity({ id: "ent-clinic", type: "place", name: "Clinic", confidence: 0.5 }),
+      store.upsertEntity({ id: "ent-clinic", type: "workplace", name: "The Clinic", confidence: 0.8 }),
+      store.addRelationship("ent-bob", "ent-clinic", "works_at", 1),
+      store.addRelationship("ent-bob", "ent-clinic", "works_at", 2),
+    ]);
+    await store.upsertEntity({ id: "ent-bob", type: "person", name: "Bob", confidence: 1 });
+    expect(await seenAll(store)).toMatchObject({
+      entities: ["ent-bob person Bob", "ent-clinic workplace The Clinic"],
+      relationships: ["ent-bob||ent-clinic||works_at 3"],
+    });
+    expect(await backEnd.stored("entities")).toHaveLength(2);
+    expect(await backEnd.stored("relationships")).toHaveLength(1);
+    await store.deleteEntity("ent-clinic");
+    expect((await seenAll(store)).entities).toEqual(["ent-bob person Bob"]);
+  });
+
+  it("reads an account's records kept in plain by an earlier version, and adds to them", async () => {
+    await signInWithKey("user-1");
+    const owned = (id: string) => `user-1\u001f${id}`;
+    await backEnd.store.setMeta(owned("profile"), '{"home":"Lisbon"}');
+    await backEnd.store.upsertEntity({ id: owned("ent-marta"), type: "person", name: "Marta", confidence: 0.9 });
+    await backEnd.store.addRelationship(owned("ent-marta"), owned("ent-porto"), "lives_in", 2);
+
+    await store.addRelationship("ent-marta", "ent-porto", "lives_in", 1);
+    await store.upsertEntity({ id: "ent-marta", type: "person", name: "Marta Silva", confidence: 0.9 });
+    expect(await seenAll(store)).toEqual({
+      profile: '{"home":"Lisbon"}',
+      persona: "",
+      entities: ["ent-marta person Marta Silva"],
+      relationships: ["ent-marta||ent-porto||lives_in 3"],
+      top: ["Marta Silva"],
+    });
+    expect(await backEnd.stored("relationships")).toHaveLength(1);
+  });
+});
+
+async function seenAll(store: LocalStore) {
+  return {
+    profile: await store.getMeta("profile"),
+    persona: await store.getMeta("persona_addendum"),
+    entities: (await store.allEntities()).map((entity) => `${entity.id} ${entity.type} ${entity.name}`).sort(),
+    relationships: (await store.allRelationships())
+      .map((relationship) => `${relationship.key} ${relationship.weight}`)
+      .sort(),
+    top: (await store.topEntities(2)).map((entity) => entity.name),
+  };
+}
