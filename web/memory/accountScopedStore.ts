@@ -4,8 +4,9 @@
 // nothing of them is left readable on disk once the account signs out. Turns and embeddings are sealed
 // where they are written. The data-access switches are the device's: shared, and kept plain.
 //
-// A sealed id differs at every sealing, so a write that finds a record by its id opens the account's
-// records to look; such writes run one at a time, lest two of them add the same record twice.
+// A sealed id differs at every sealing, so a write finds its record among the account's records opened.
+// Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
+// learnt exchange, a pulled context) opens the records once: this is their only writer.
 import { openSealed, openText, sealText } from "./atRestCipher";
 import { currentAccountScope, type AccountScope } from "./accountScope";
 import type { LocalStore } from "./localStoreShape";
@@ -18,6 +19,9 @@ interface Kept<T> {
   opened: T;
 }
 
+/** A relationship's stored ends and type, which the store keys it by. */
+type StoredEnds = Pick<Relationship, "fromId" | "toId" | "type">;
+
 /** The texts opened, or null when one of them cannot be (sealed under another key). */
 async function openAll(values: readonly string[]): Promise<string[] | null> {
   const opened = await Promise.all(values.map(openSealed));
@@ -25,6 +29,11 @@ async function openAll(values: readonly string[]): Promise<string[] | null> {
 }
 
 const sealedId = async (scope: AccountScope, id: string) => scope.mark(await sealText(id));
+
+async function sealedEnds(scope: AccountScope, fromId: string, toId: string, type: string): Promise<StoredEnds> {
+  const [from, to, sealedType] = await Promise.all([sealedId(scope, fromId), sealedId(scope, toId), sealText(type)]);
+  return { fromId: from, toId: to, type: sealedType };
+}
 
 async function keptEntities(store: LocalStore, scope: AccountScope): Promise<Kept<Entity>[]> {
   const own = (await store.allEntities()).filter((entity) => scope.owns(entity.id));
@@ -63,11 +72,51 @@ function ranked(entities: readonly Entity[], relationships: readonly Relationshi
   return [...entities].sort((a, b) => (score.get(b.id) ?? 0) - (score.get(a.id) ?? 0));
 }
 
+/** One account's stored records by their opened ids (entities) and keys (relationships). */
+interface StoredIndex {
+  scope: AccountScope;
+  entities?: Map<string, string[]>;
+  relationships?: Map<string, StoredEnds>;
+}
+
 export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScope = currentAccountScope): LocalStore {
   const ownEntities = async () => (await keptEntities(store, scopeOf())).map((entity) => entity.opened);
   const ownRelationships = async () =>
     (await keptRelationships(store, scopeOf())).map((relationship) => relationship.opened);
-  const oneAtATime = serialized((write: () => Promise<void>) => write());
+
+  // Kept while writes follow one another; dropped when the last has run, or when the account changes.
+  let index: StoredIndex | null = null;
+  let waiting = 0;
+  const inTurn = serialized(async (write: (index: StoredIndex) => Promise<void>) => {
+    try {
+      const scope = scopeOf();
+      if (index === null || index.scope.mark("") !== scope.mark("")) index = { scope };
+      await write(index);
+    } finally {
+      waiting -= 1;
+      if (waiting === 0) index = null;
+    }
+  });
+  const oneAtATime = (write: (index: StoredIndex) => Promise<void>) => {
+    waiting += 1;
+    return inTurn(write);
+  };
+
+  const entityIds = async (at: StoredIndex) => {
+    if (!at.entities) {
+      at.entities = new Map();
+      for (const { stored, opened } of await keptEntities(store, at.scope)) {
+        at.entities.set(opened.id, [...(at.entities.get(opened.id) ?? []), stored.id]);
+      }
+    }
+    return at.entities;
+  };
+  const relationshipEnds = async (at: StoredIndex) => {
+    at.relationships ??= new Map(
+      (await keptRelationships(store, at.scope)).map(({ stored, opened }) => [opened.key, stored]),
+    );
+    return at.relationships;
+  };
 
   return {
     ...store,
@@ -75,21 +124,21 @@ export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScop
     setMeta: async (key, value) => store.setMeta(scopeOf().mark(key), await sealText(value)),
     allEntities: ownEntities,
     upsertEntity: ({ id, type, name, confidence }) =>
-      oneAtATime(async () => {
-        const scope = scopeOf();
-        const found = (await keptEntities(store, scope)).find((entity) => entity.opened.id === id);
+      oneAtATime(async (at) => {
+        const ids = await entityIds(at);
         const [storedId, sealedType, sealedName] = await Promise.all([
-          found ? found.stored.id : sealedId(scope, id),
+          ids.get(id)?.[0] ?? sealedId(at.scope, id),
           sealText(type),
           sealText(name),
         ]);
         await store.upsertEntity({ id: storedId, type: sealedType, name: sealedName, confidence });
+        ids.set(id, [storedId]);
       }),
     deleteEntity: (id) =>
-      oneAtATime(async () => {
-        for (const entity of await keptEntities(store, scopeOf())) {
-          if (entity.opened.id === id) await store.deleteEntity(entity.stored.id);
-        }
+      oneAtATime(async (at) => {
+        const ids = await entityIds(at);
+        for (const storedId of ids.get(id) ?? []) await store.deleteEntity(storedId);
+        ids.delete(id);
       }),
     topEntities: async (n = 8) => {
       const [entities, relationships] = await Promise.all([ownEntities(), ownRelationships()]);
@@ -97,15 +146,13 @@ export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScop
     },
     allRelationships: ownRelationships,
     addRelationship: (fromId, toId, type, weight) =>
-      oneAtATime(async () => {
-        const scope = scopeOf();
+      oneAtATime(async (at) => {
+        const ends = await relationshipEnds(at);
         const key = relationshipKey(fromId, toId, type);
-        const found = (await keptRelationships(store, scope)).find((relationship) => relationship.opened.key === key);
         // The store keys a relationship by its stored ends and type: the same three add to the same row.
-        const [storedFrom, storedTo, storedType] = found
-          ? [found.stored.fromId, found.stored.toId, found.stored.type]
-          : await Promise.all([sealedId(scope, fromId), sealedId(scope, toId), sealText(type)]);
-        await store.addRelationship(storedFrom, storedTo, storedType, weight);
+        const stored = ends.get(key) ?? (await sealedEnds(at.scope, fromId, toId, type));
+        await store.addRelationship(stored.fromId, stored.toId, stored.type, weight);
+        ends.set(key, stored);
       }),
   };
 }
