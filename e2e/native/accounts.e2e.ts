@@ -1,12 +1,16 @@
 // Two accounts on one computer, in the real app against the stand-in: what the first keeps on the
-// device (its decks, published flags, credential, memory graph) is not shown to the second after a
-// sign-out and a sign-in, and the first finds all of it again when it signs back in.
+// device (its decks, published flags, credential, memory graph, meeting notes and documents) is not
+// shown to the second after a sign-out and a sign-in, and the first finds all of it again when it signs
+// back in. After a sign-out from the menu the database file holds none of the first account's words.
+import Database from "better-sqlite3";
+import { existsSync, readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { reload, signInAtStandin, type Tokens } from "./appSignIn";
+import { reload, signInAtStandin, storeSignIn, type Tokens } from "./appSignIn";
 import { withSignedInApp } from "./launchApp";
-import { meta, pageText, visit } from "./pageActions";
+import { call, fill, meta, pageText, visit } from "./pageActions";
 import { shoot as shootPage } from "./screenshots";
+import { databaseFile, kTalkLaunch, openTalkScreen, typedTurn } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kFirstPhone = "+15550100701";
@@ -91,4 +95,175 @@ describe("two accounts on one computer", () => {
     expect(await personalMeta()).toEqual(own);
     await visit(app, "/explore", "hover a node");
   }, 180_000);
+});
+
+const kThirdPhone = "+15550100703";
+const kFourthPhone = "+15550100704";
+const kMemoTitle = "Visit plan for Riverside Clinic";
+const kMeetingTitle = "Meeting notes (stand-in, 3 lines)";
+// What the first account says, writes and is told, none of which may be read from the file signed out.
+const kPersonalWords = [
+  "Bob Marsh",
+  "Riverside Clinic",
+  "mentioned_with",
+  "Secret Road",
+  "cares for her mother",
+  kMemoTitle,
+  "Meeting notes",
+  "budget for the clinic",
+];
+
+/** Every row of every table of the app's database, as `sqlite3 quvo.db .dump` shows them. */
+function dumpOf(file: string): string {
+  const db = new Database(file, { readonly: true, fileMustExist: true });
+  try {
+    const tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table'").all() as { name: string }[];
+    return tables.map(({ name }) => JSON.stringify(db.prepare(`SELECT * FROM "${name}"`).all())).join("\n");
+  } finally {
+    db.close();
+  }
+}
+
+/** The file's bytes and its write-ahead log's, as `strings` would read them. */
+function bytesOf(file: string): string {
+  return [file, `${file}-wal`]
+    .filter((part) => existsSync(part))
+    .map((part) => readFileSync(part).toString("latin1"))
+    .join("");
+}
+
+describe("two accounts' words and documents on one computer", () => {
+  let standin: StandinServer;
+  let app: AppSession;
+  let home: string;
+  const shoot = (name: string) => shootPage(app, name);
+
+  withSignedInApp(kThirdPhone, (started) => ({ standin, app, home } = started), { ...kTalkLaunch });
+
+  const tokensOfPage = async (): Promise<Tokens> => ({
+    access: await app.execute<string>("return localStorage.getItem('quvo_token')"),
+    refresh: await app.execute<string>("return localStorage.getItem('quvo_refresh_token')"),
+  });
+
+  /** What the stores show the signed-in account (or a signed-out page) through the page's own stores. */
+  const storesShow = () =>
+    app.executeAsync<{ documents: string[]; entities: string[]; profile: string; persona: string } | { error: string }>(
+      `const done = arguments[0];
+       const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
+       Promise.all([documentsStore.listDocuments(), localStore.allEntities(), localStore.getMeta("profile"),
+                    localStore.getMeta("persona_addendum")])
+         .then(([documents, entities, profile, persona]) => done({
+           documents: documents.map((document) => document.title).sort(),
+           entities: entities.map((entity) => entity.name).sort(),
+           profile, persona }), (error) => done({ error: String(error) }));`,
+    );
+
+  const signOutFromMenu = async () => {
+    const mark = (text: string) =>
+      app.execute<boolean>(
+        `const [text] = arguments;
+         document.querySelectorAll("[data-e2e]").forEach((element) => element.removeAttribute("data-e2e"));
+         const found = [...document.querySelectorAll("[data-testid=header-bar] button, [data-testid=header-bar] a")]
+           .find((element) => element.textContent.trim() === text);
+         if (found) found.setAttribute("data-e2e", "target");
+         return Boolean(found);`,
+        text,
+      );
+    for (const text of ["Menu", "Sign out"]) {
+      await app.waitFor(() => mark(text), `a header control reading "${text}"`);
+      await app.click("[data-e2e=target]");
+    }
+    await app.waitFor(async () => (await app.execute<string>("return location.pathname")) === "/signin", "the sign-in page");
+    await app.waitFor(
+      () => app.execute<boolean>("return localStorage.getItem('quvo_token') === null"),
+      "the tokens to be gone",
+    );
+  };
+
+  // A page load of its own: the shell's navigate event could come before a freshly loaded page listens.
+  const open = async (route: string, ready: string) => {
+    await app.navigate(new URL(route, await app.url()).href);
+    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`);
+  };
+
+  const searchDocuments = async (words: string) => {
+    await app.waitFor(() => fill(app, "input[type=search]", words), "the documents search field");
+  };
+
+  it("keeps the first account's meeting note, document and memory from the second and off the disk", async () => {
+    const first = await tokensOfPage();
+    // The meeting note as the talk screen saves it: made from the transcript, kept on the server.
+    const notes = await call(`${standin.url}/meeting-notes`, "POST", {
+      transcript: "Ada: The budget for the clinic\nBob: Agreed\nAda: See you Friday",
+    }, first.access);
+    expect(notes.title).toBe(kMeetingTitle);
+    const meeting = await call(`${standin.url}/documents`, "POST", {
+      title: notes.title,
+      doc_type: "meeting",
+      content: notes.combined,
+    }, first.access);
+
+    await openTalkScreen(app);
+    await typedTurn(app, "Yesterday my mother saw Bob Marsh at the Riverside Clinic about her knee.");
+    expect(
+      await app.executeAsync<true | { error: string }>(
+        `const [title, done] = arguments;
+         const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
+         Promise.all([
+           localStore.setMeta("profile", JSON.stringify({ home: "lives at 1 Secret Road" })),
+           localStore.setMeta("persona_addendum", "She cares for her mother."),
+           documentsStore.saveDocument({ title, docType: "memo", content: "Ask about the knee." }),
+         ]).then(() => done(true), (error) => done({ error: String(error) }));`,
+        kMemoTitle,
+      ),
+    ).toBe(true);
+    await app.waitFor(async () => {
+      const shown = await storesShow();
+      return !("error" in shown) && shown.entities.includes("Riverside Clinic");
+    }, "the memory learnt from the turn");
+
+    await open("/documents", kMeetingTitle);
+    await app.waitFor(async () => (await pageText(app)).includes(kMemoTitle), "the memo in the list");
+    const own = await storesShow();
+    expect(own).toEqual({
+      documents: [kMeetingTitle, kMemoTitle].sort(),
+      entities: expect.arrayContaining(["Bob Marsh", "Riverside Clinic"]),
+      profile: '{"home":"lives at 1 Secret Road"}',
+      persona: "She cares for her mother.",
+    });
+    await shoot("accounts-first-documents");
+
+    await signOutFromMenu();
+    await shoot("accounts-signed-out");
+    const file = databaseFile(home);
+    const dump = dumpOf(file);
+    const bytes = bytesOf(file);
+    for (const words of kPersonalWords) {
+      expect(dump, words).not.toContain(words);
+      expect(bytes, words).not.toContain(words);
+    }
+    expect(dump).toMatch(/enc1:/);
+    expect(await storesShow()).toEqual({ documents: [], entities: [], profile: "", persona: "" });
+
+    await storeSignIn(app, await signInAtStandin(standin, kFourthPhone));
+    await open("/documents", "No documents yet");
+    await searchDocuments("Meeting");
+    await app.waitFor(async () => !(await pageText(app)).includes(kMeetingTitle), "no meeting note in the search");
+    expect(await pageText(app)).not.toContain(kMemoTitle);
+    await shoot("accounts-second-documents");
+    await open(`/documents/${String(meeting.id)}`, "not found");
+    expect(await pageText(app)).not.toContain("budget for the clinic");
+    expect(await storesShow()).toEqual({ documents: [], entities: [], profile: "", persona: "" });
+
+    await signOutFromMenu();
+    await storeSignIn(app, first);
+    await open("/documents", kMeetingTitle);
+    await searchDocuments("Visit plan");
+    await app.waitFor(async () => !(await pageText(app)).includes(kMeetingTitle), "the search to keep only the memo");
+    expect(await pageText(app)).toContain(kMemoTitle);
+    await shoot("accounts-first-back-search");
+    await open(`/documents/${String(meeting.id)}`, "budget for the clinic");
+    await shoot("accounts-first-back-meeting");
+    expect(await storesShow()).toEqual(own);
+  }, 300_000);
 });
