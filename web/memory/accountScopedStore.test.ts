@@ -190,6 +190,21 @@ describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd)
     expect((await seenAll(store)).entities).toEqual(["ent-bob person Bob"]);
   });
 
+  it("lists only the account's own metadata, opened, and deletes only its own relationship", async () => {
+    await signInWithKey("user-1");
+    await store.setMeta("profile", '{"home":"Lisbon"}');
+    await store.addRelationship("ent-a", "ent-b", "knows", 1);
+    await signInWithKey("user-2");
+    await store.setMeta("profile", '{"home":"Oslo"}');
+    await store.addRelationship("ent-a", "ent-b", "knows", 1);
+    await store.deleteRelationship("ent-a||ent-b||knows");
+    expect(await store.allMeta()).toEqual([{ key: "profile", value: '{"home":"Oslo"}' }]);
+    expect(await store.allRelationships()).toEqual([]);
+    await signInWithKey("user-1");
+    expect(await store.allMeta()).toEqual([{ key: "profile", value: '{"home":"Lisbon"}' }]);
+    expect((await seenAll(store)).relationships).toEqual(["ent-a||ent-b||knows 1"]);
+  });
+
   it("reads an account's records kept in plain by an earlier version, and adds to them", async () => {
     await signInWithKey("user-1");
     const owned = (id: string) => `user-1\u001f${id}`;
@@ -209,6 +224,70 @@ describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd)
     expect(await backEnd.stored("relationships")).toHaveLength(1);
   });
 });
+
+
+describe.each(backEnds)("records kept in plain sealed on %s", (_name, makeBackEnd) => {
+  let backEnd: BackEnd;
+  const owned = (userId: string, id: string) => `${userId}\u001f${id}`;
+
+  beforeEach(() => {
+    localStorage.clear();
+    backEnd = makeBackEnd();
+  });
+  afterEach(async () => {
+    clearTokens();
+    clearCipherKey();
+    await backEnd.close();
+  });
+
+  // As the earlier version kept them: under the owner's id, every text in plain.
+  async function keptByEarlierVersion(userId: string, [name = "", place = "", relation = ""]: readonly string[]) {
+    await backEnd.store.setMeta(owned(userId, "profile"), JSON.stringify({ home: `${name} Street` }));
+    await backEnd.store.upsertEntity({ id: owned(userId, `ent-${name}`), type: "person", name, confidence: 0.9 });
+    await backEnd.store.addRelationship(owned(userId, `ent-${name}`), owned(userId, `ent-${place}`), relation, 2);
+  }
+
+  it("seals an account's plain records once its key is there, keeping dates and weights, and no other account's", async () => {
+    const marta = ["Marta", "harbour", "lives_near"];
+    const oskar = ["Oskar", "fjord", "works_by"];
+    await keptByEarlierVersion("user-1", marta);
+    await keptByEarlierVersion("user-2", oskar);
+    await backEnd.store.setDataAccess("email", false);
+    const created = backEnd.clock.now();
+    backEnd.clock.advance(60_000);
+    const store = accountScopedStore(backEnd.store);
+
+    signInAs("user-1");
+    await store.sealKeptInPlain();
+    expect(await storedTablesOf(backEnd)).toContain("Marta");
+
+    await deriveCipherKey(jwt({ sub: "user-1", exp: 4_102_444_800 }));
+    await store.sealKeptInPlain();
+    const onDisk = await storedTablesOf(backEnd);
+    for (const word of marta) expect(onDisk).not.toContain(word);
+    // Another account's are sealed only under its own key, when it comes back.
+    for (const word of oskar) expect(onDisk).toContain(word);
+    expect((await store.getDataAccess()).email).toBe(false);
+    expect(await store.allEntities()).toEqual([
+      { id: "ent-Marta", type: "person", name: "Marta", confidence: 0.9, createdAt: created },
+    ]);
+    expect(await seenAll(store)).toMatchObject({
+      profile: '{"home":"Marta Street"}',
+      relationships: ["ent-Marta||ent-harbour||lives_near 2"],
+    });
+    await store.addRelationship("ent-Marta", "ent-harbour", "lives_near", 1);
+    expect((await seenAll(store)).relationships).toEqual(["ent-Marta||ent-harbour||lives_near 3"]);
+    expect(await backEnd.stored("relationships")).toHaveLength(2);
+  });
+});
+
+async function storedTablesOf(backEnd: BackEnd): Promise<string> {
+  return JSON.stringify([
+    await backEnd.stored("metadata"),
+    await backEnd.stored("entities"),
+    await backEnd.stored("relationships"),
+  ]);
+}
 
 async function seenAll(store: LocalStore) {
   return {

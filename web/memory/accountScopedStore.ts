@@ -7,9 +7,9 @@
 // A sealed id differs at every sealing, so a write finds its record among the account's records opened.
 // Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
 // learnt exchange, a pulled context) opens the records once: this is their only writer.
-import { openSealed, openText, sealText } from "./atRestCipher";
+import { hasCipherKey, isSealed, openSealed, openText, sealText } from "./atRestCipher";
 import { currentAccountScope, type AccountScope } from "./accountScope";
-import type { LocalStore } from "./localStoreShape";
+import type { LocalStore, MetaEntry } from "./localStoreShape";
 import { relationshipKey, type Entity, type Relationship } from "./records";
 import { serialized } from "./serialized";
 
@@ -29,6 +29,8 @@ async function openAll(values: readonly string[]): Promise<string[] | null> {
 }
 
 const sealedId = async (scope: AccountScope, id: string) => scope.mark(await sealText(id));
+
+const sealedIfPlain = async (value: string) => (isSealed(value) ? value : sealText(value));
 
 async function sealedEnds(scope: AccountScope, fromId: string, toId: string, type: string): Promise<StoredEnds> {
   const [from, to, sealedType] = await Promise.all([sealedId(scope, fromId), sealedId(scope, toId), sealText(type)]);
@@ -79,7 +81,47 @@ interface StoredIndex {
   relationships?: Map<string, StoredEnds>;
 }
 
-export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScope = currentAccountScope): LocalStore {
+export interface AccountScopedStore extends LocalStore {
+  /**
+   * Seals what the signed-in account keeps in plain (written by an earlier version, or before its key
+   * was there): records keep their dates and weights. Nothing without a key or an account.
+   */
+  sealKeptInPlain(): Promise<void>;
+}
+
+async function sealPlainMeta(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const { key, value } of await store.allMeta()) {
+    if (scope.owns(key) && value !== "" && !isSealed(value)) await store.setMeta(key, await sealText(value));
+  }
+}
+
+// A record whose id was plain moves to a sealed id: written there first, so that nothing is lost if
+// the removal fails.
+async function sealPlainEntities(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const entity of await store.allEntities()) {
+    const plainId = scope.unmark(entity.id);
+    if (!scope.owns(entity.id) || [plainId, entity.type, entity.name].every(isSealed)) continue;
+    const id = isSealed(plainId) ? entity.id : await sealedId(scope, plainId);
+    const [type, name] = await Promise.all([sealedIfPlain(entity.type), sealedIfPlain(entity.name)]);
+    await store.upsertEntity({ id, type, name, confidence: entity.confidence, createdAt: entity.createdAt });
+    if (id !== entity.id) await store.deleteEntity(entity.id);
+  }
+}
+
+async function sealPlainRelationships(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const relationship of await store.allRelationships()) {
+    const ends = [scope.unmark(relationship.fromId), scope.unmark(relationship.toId)];
+    if (!scope.owns(relationship.fromId) || [...ends, relationship.type].every(isSealed)) continue;
+    const [fromId = "", toId = "", type = ""] = await Promise.all([...ends, relationship.type].map(sealedIfPlain));
+    await store.addRelationship(scope.mark(fromId), scope.mark(toId), type, relationship.weight);
+    await store.deleteRelationship(relationship.key);
+  }
+}
+
+export function accountScopedStore(
+  store: LocalStore,
+  scopeOf: () => AccountScope = currentAccountScope,
+): AccountScopedStore {
   const ownEntities = async () => (await keptEntities(store, scopeOf())).map((entity) => entity.opened);
   const ownRelationships = async () =>
     (await keptRelationships(store, scopeOf())).map((relationship) => relationship.opened);
@@ -122,6 +164,17 @@ export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScop
     ...store,
     getMeta: async (key) => openText(await store.getMeta(scopeOf().mark(key))),
     setMeta: async (key, value) => store.setMeta(scopeOf().mark(key), await sealText(value)),
+    allMeta: async () => {
+      const scope = scopeOf();
+      const own = (await store.allMeta()).filter((entry) => scope.owns(entry.key));
+      const opened = await Promise.all(
+        own.map(async ({ key, value }): Promise<MetaEntry | null> => {
+          const text = await openSealed(value);
+          return text.readable ? { key: scope.unmark(key), value: text.text } : null;
+        }),
+      );
+      return opened.filter((entry) => entry !== null);
+    },
     allEntities: ownEntities,
     upsertEntity: ({ id, type, name, confidence }) =>
       oneAtATime(async (at) => {
@@ -153,6 +206,23 @@ export function accountScopedStore(store: LocalStore, scopeOf: () => AccountScop
         const stored = ends.get(key) ?? (await sealedEnds(at.scope, fromId, toId, type));
         await store.addRelationship(stored.fromId, stored.toId, stored.type, weight);
         ends.set(key, stored);
+      }),
+    deleteRelationship: (key) =>
+      oneAtATime(async (at) => {
+        const ends = await relationshipEnds(at);
+        const stored = ends.get(key);
+        if (stored) await store.deleteRelationship(relationshipKey(stored.fromId, stored.toId, stored.type));
+        ends.delete(key);
+      }),
+    sealKeptInPlain: () =>
+      oneAtATime(async (at) => {
+        if (!at.scope.hasOwner || !(await hasCipherKey())) return;
+        await sealPlainMeta(store, at.scope);
+        await sealPlainEntities(store, at.scope);
+        await sealPlainRelationships(store, at.scope);
+        // Records moved under new ids: the run's later writes look them up afresh.
+        delete at.entities;
+        delete at.relationships;
       }),
   };
 }
