@@ -6,10 +6,11 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { clearTokens, storeTokens } from "../api";
 import { jwt } from "../test/fakeServer";
-import { backEnds, type BackEnd } from "../test/memoryBackEnds";
+import { backEnds, type BackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
 import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { accountScopedStore } from "./accountScopedStore";
 import type { LocalStore } from "./localStoreShape";
+import { quvoDatabase } from "./schema";
 
 const signInAs = (userId: string) => storeTokens(jwt({ sub: userId, exp: 4_102_444_800 }), `${userId}-refresh`);
 
@@ -226,7 +227,7 @@ describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd)
 });
 
 
-describe.each(backEnds)("records kept in plain sealed on %s", (_name, makeBackEnd) => {
+describe.each(backEnds)("records kept in plain sealed on %s", (name, makeBackEnd) => {
   let backEnd: BackEnd;
   const owned = (userId: string, id: string) => `${userId}\u001f${id}`;
 
@@ -265,6 +266,11 @@ describe.each(backEnds)("records kept in plain sealed on %s", (_name, makeBackEn
     await store.sealKeptInPlain();
     const onDisk = await storedTablesOf(backEnd);
     for (const word of marta) expect(onDisk).not.toContain(word);
+    if (name === "SQLite") {
+      // Nor is the plain form left in the file's freed space.
+      const image = (backEnd as NativeBackEnd).transport.database(quvoDatabase).serialize().toString("latin1");
+      for (const word of marta) expect(image).not.toContain(word);
+    }
     // Another account's are sealed only under its own key, when it comes back.
     for (const word of oskar) expect(onDisk).toContain(word);
     expect((await store.getDataAccess()).email).toBe(false);
