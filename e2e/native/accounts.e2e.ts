@@ -3,14 +3,19 @@
 // shown to the second after a sign-out and a sign-in, and the first finds all of it again when it signs
 // back in. After a sign-out from the menu the database file holds none of the first account's words.
 import Database from "better-sqlite3";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
+import { tokenClaims } from "../../web/api/tokenExpiry";
+import { documentsSchema } from "../../web/memory/schema";
 import { reload, signInAtStandin, storeSignIn, type Tokens } from "./appSignIn";
-import { withSignedInApp } from "./launchApp";
+import { launchApp, withSignedInApp } from "./launchApp";
 import { call, fill, meta, pageText, visit } from "./pageActions";
 import { shoot as shootPage } from "./screenshots";
 import { databaseFile, kTalkLaunch, openTalkScreen, typedTurn } from "./talkInApp";
+import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
 const kFirstPhone = "+15550100701";
@@ -266,4 +271,80 @@ describe("two accounts' words and documents on one computer", () => {
     await shoot("accounts-first-back-meeting");
     expect(await storesShow()).toEqual(own);
   }, 300_000);
+});
+
+const kFifthPhone = "+15550100705";
+
+// The database file as the earlier version left it: the account's records under its id, in plain, and
+// a document from before documents had owners.
+function writeEarlierVersionDatabase(file: string, userId: string): void {
+  mkdirSync(path.dirname(file), { recursive: true });
+  const db = new Database(file);
+  try {
+    for (const statement of documentsSchema) db.exec(statement);
+    const owned = (id: string) => `${userId}\u001f${id}`;
+    db.prepare("INSERT INTO metadata (key, value) VALUES (?, ?)").run(owned("profile"), '{"note":"lives at 1 Secret Road"}');
+    db.prepare("INSERT INTO metadata (key, value) VALUES (?, ?)").run(owned("persona_addendum"), "She cares for her mother.");
+    const entity = db.prepare("INSERT INTO entities (id, type, name, confidence, created_at) VALUES (?, ?, ?, ?, ?)");
+    entity.run(owned("ent-bob-her-doctor"), "doctor", "Bob (her doctor)", 0.9, 1_700_000_000_000);
+    entity.run(owned("ent-clinic"), "workplace", "Clinic", 0.7, 1_700_000_000_000);
+    const [from, to] = [owned("ent-bob-her-doctor"), owned("ent-clinic")];
+    db.prepare("INSERT INTO relationships (key, from_id, to_id, type, weight, updated_at) VALUES (?, ?, ?, ?, ?, ?)").run(
+      `${from}||${to}||works_at`, from, to, "works_at", 3, 1_700_000_000_000);
+    db.prepare(
+      "INSERT INTO documents (id, title, doc_type, content, created_at, updated_at, synced) VALUES (?, ?, ?, ?, ?, ?, 0)",
+    ).run("doc-1700000000000-old", "Questions for the clinic visit", "memo", "Ask Bob about the knee.", 1_700_000_000_000, 1_700_000_000_000);
+  } finally {
+    db.close();
+  }
+}
+
+describe("a database kept in plain by the earlier version", () => {
+  it("is read, sealed under the account's key at sign-in, and holds none of its words after a sign-out", async () => {
+    const standin = await startTestStandin();
+    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-earlier-"));
+    let app: AppSession | undefined;
+    try {
+      const tokens = await signInAtStandin(standin, kFifthPhone);
+      const file = databaseFile(home);
+      writeEarlierVersionDatabase(file, String(tokenClaims(tokens.access)?.sub));
+      const words = ["Secret Road", "cares for her mother", "Bob (her doctor)", "Clinic", "works_at", "clinic visit", "knee"];
+      expect(words.every((word) => dumpOf(file).includes(word))).toBe(true);
+
+      app = await launchApp({ home, standin, testHooks: true });
+      await storeSignIn(app, tokens);
+      const signedIn = app;
+      await app.waitFor(() => Promise.resolve(words.every((word) => !dumpOf(file).includes(word))), "the plain records sealed");
+      const shown = await app.executeAsync<unknown>(
+        `const done = arguments[0];
+         const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
+         Promise.all([localStore.getMeta("profile"), localStore.allEntities(), localStore.allRelationships(),
+                      documentsStore.listDocuments()])
+           .then(([profile, entities, relationships, documents]) => done({
+             profile,
+             entities: entities.map((entity) => entity.name + " " + entity.createdAt).sort(),
+             relationships: relationships.map((relationship) => relationship.key + " " + relationship.weight),
+             documents: documents.map((document) => document.title + ": " + document.content) }),
+             (error) => done({ error: String(error) }));`,
+      );
+      expect(shown).toEqual({
+        profile: '{"note":"lives at 1 Secret Road"}',
+        entities: ["Bob (her doctor) 1700000000000", "Clinic 1700000000000"],
+        relationships: ["ent-bob-her-doctor||ent-clinic||works_at 3"],
+        documents: ["Questions for the clinic visit: Ask Bob about the knee."],
+      });
+      await signedIn.navigate(new URL("/documents", await signedIn.url()).href);
+      await signedIn.waitFor(async () => (await pageText(signedIn)).includes("Questions for the clinic visit"), "the kept document");
+      await shootPage(signedIn, "accounts-earlier-version-documents");
+
+      await signedIn.execute("localStorage.removeItem('quvo_token'); localStorage.removeItem('quvo_refresh_token'); return true");
+      await reload(signedIn);
+      const afterSignOut = [dumpOf(file), bytesOf(file)].join("\n");
+      for (const word of words) expect(afterSignOut, word).not.toContain(word);
+    } finally {
+      await app?.stop();
+      await standin.close();
+      rmSync(home, { recursive: true, force: true });
+    }
+  }, 180_000);
 });
