@@ -2,25 +2,12 @@
 // its own, a signed-out page none, an id naming another account's row reaches nothing, a document kept
 // before documents had owners goes to the account whose key opens it, and wiping removes them all.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { clearTokens, storeTokens } from "../api";
-import { jwt } from "../test/fakeServer";
+import { signInWithKey as signInAs, signOut } from "../test/accountSessions";
 import { backEnds, type BackEnd } from "../test/memoryBackEnds";
-import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
 import { accountScopedDocuments } from "./accountScopedDocuments";
 import type { DocumentsStore } from "./documentsStoreShape";
 
 const kSeparator = "\u001f";
-
-async function signInAs(userId: string): Promise<void> {
-  const access = jwt({ sub: userId, exp: 4_102_444_800 });
-  storeTokens(access, `${userId}-refresh`);
-  await deriveCipherKey(access);
-}
-
-function signOut(): void {
-  clearTokens();
-  clearCipherKey();
-}
 
 async function seen(documents: DocumentsStore) {
   return {

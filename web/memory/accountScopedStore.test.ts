@@ -2,17 +2,17 @@
 // relationships, finds them again on coming back, and ranks its own entities; the device's data-access
 // switches stay shared, and a signed-out device sees neither account's records. With the at-rest key
 // set, none of an account's texts is stored readable, and records kept in plain by an earlier version
-// are still read and added to.
+// are still read and added to, and sealed once the account's key is there.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { clearTokens, storeTokens } from "../api";
-import { jwt } from "../test/fakeServer";
+import { clearTokens } from "../api";
+import { signInAs, signInWithKey, signOut } from "../test/accountSessions";
 import { backEnds, type BackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
-import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
-import { accountScopedStore } from "./accountScopedStore";
+import { accountScopedStore, type AccountScopedStore } from "./accountScopedStore";
 import type { LocalStore } from "./localStoreShape";
 import { quvoDatabase } from "./schema";
 
-const signInAs = (userId: string) => storeTokens(jwt({ sub: userId, exp: 4_102_444_800 }), `${userId}-refresh`);
+// A stored id or key as the account scope writes it for the account.
+const owned = (userId: string, id: string) => `${userId}\u001f${id}`;
 
 async function writeOwnRecords(store: LocalStore, name: string): Promise<void> {
   await store.setMeta("learn_decks", JSON.stringify([{ id: `deck-${name}`, title: `${name}'s deck`, cards: [] }]));
@@ -32,16 +32,16 @@ async function seen(store: LocalStore) {
   };
 }
 
-describe.each(backEnds)("the local store kept apart by account on %s", (_name, makeBackEnd) => {
+describe.each(backEnds)("the local store kept apart by account on %s", (name, makeBackEnd) => {
   let backEnd: BackEnd;
-  let store: LocalStore;
+  let store: AccountScopedStore;
   beforeEach(() => {
     localStorage.clear();
     backEnd = makeBackEnd();
     store = accountScopedStore(backEnd.store);
   });
   afterEach(async () => {
-    clearTokens();
+    signOut();
     await backEnd.close();
   });
 
@@ -100,35 +100,13 @@ describe.each(backEnds)("the local store kept apart by account on %s", (_name, m
     signInAs("user-2");
     expect((await store.getDataAccess()).email).toBe(false);
   });
-});
 
-describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd) => {
-  let backEnd: BackEnd;
-  let store: LocalStore;
-  const signInWithKey = async (userId: string) => {
-    signInAs(userId);
-    await deriveCipherKey(jwt({ sub: userId, exp: 4_102_444_800 }));
-  };
-  const signOut = () => {
-    clearTokens();
-    clearCipherKey();
-  };
   const storedTables = async () =>
     JSON.stringify([
       await backEnd.stored("metadata"),
       await backEnd.stored("entities"),
       await backEnd.stored("relationships"),
     ]);
-
-  beforeEach(() => {
-    localStorage.clear();
-    backEnd = makeBackEnd();
-    store = accountScopedStore(backEnd.store);
-  });
-  afterEach(async () => {
-    signOut();
-    await backEnd.close();
-  });
 
   it("stores none of an account's names, ids, types or values readable, and gives them back after a sign-out", async () => {
     await signInWithKey("user-1");
@@ -208,10 +186,9 @@ describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd)
 
   it("reads an account's records kept in plain by an earlier version, and adds to them", async () => {
     await signInWithKey("user-1");
-    const owned = (id: string) => `user-1\u001f${id}`;
-    await backEnd.store.setMeta(owned("profile"), '{"home":"Lisbon"}');
-    await backEnd.store.upsertEntity({ id: owned("ent-marta"), type: "person", name: "Marta", confidence: 0.9 });
-    await backEnd.store.addRelationship(owned("ent-marta"), owned("ent-porto"), "lives_in", 2);
+    await backEnd.store.setMeta(owned("user-1", "profile"), '{"home":"Lisbon"}');
+    await backEnd.store.upsertEntity({ id: owned("user-1", "ent-marta"), type: "person", name: "Marta", confidence: 0.9 });
+    await backEnd.store.addRelationship(owned("user-1", "ent-marta"), owned("user-1", "ent-porto"), "lives_in", 2);
 
     await store.addRelationship("ent-marta", "ent-porto", "lives_in", 1);
     await store.upsertEntity({ id: "ent-marta", type: "person", name: "Marta Silva", confidence: 0.9 });
@@ -223,22 +200,6 @@ describe.each(backEnds)("an account's memory sealed on %s", (_name, makeBackEnd)
       top: ["Marta Silva"],
     });
     expect(await backEnd.stored("relationships")).toHaveLength(1);
-  });
-});
-
-
-describe.each(backEnds)("records kept in plain sealed on %s", (name, makeBackEnd) => {
-  let backEnd: BackEnd;
-  const owned = (userId: string, id: string) => `${userId}\u001f${id}`;
-
-  beforeEach(() => {
-    localStorage.clear();
-    backEnd = makeBackEnd();
-  });
-  afterEach(async () => {
-    clearTokens();
-    clearCipherKey();
-    await backEnd.close();
   });
 
   // As the earlier version kept them: under the owner's id, every text in plain.
@@ -256,15 +217,13 @@ describe.each(backEnds)("records kept in plain sealed on %s", (name, makeBackEnd
     await backEnd.store.setDataAccess("email", false);
     const created = backEnd.clock.now();
     backEnd.clock.advance(60_000);
-    const store = accountScopedStore(backEnd.store);
-
     signInAs("user-1");
     await store.sealKeptInPlain();
-    expect(await storedTablesOf(backEnd)).toContain("Marta");
+    expect(await storedTables()).toContain("Marta");
 
-    await deriveCipherKey(jwt({ sub: "user-1", exp: 4_102_444_800 }));
+    await signInWithKey("user-1");
     await store.sealKeptInPlain();
-    const onDisk = await storedTablesOf(backEnd);
+    const onDisk = await storedTables();
     for (const word of marta) expect(onDisk).not.toContain(word);
     if (name === "SQLite") {
       // Nor is the plain form left in the file's freed space.
@@ -286,14 +245,6 @@ describe.each(backEnds)("records kept in plain sealed on %s", (name, makeBackEnd
     expect(await backEnd.stored("relationships")).toHaveLength(2);
   });
 });
-
-async function storedTablesOf(backEnd: BackEnd): Promise<string> {
-  return JSON.stringify([
-    await backEnd.stored("metadata"),
-    await backEnd.stored("entities"),
-    await backEnd.stored("relationships"),
-  ]);
-}
 
 async function seenAll(store: LocalStore) {
   return {
