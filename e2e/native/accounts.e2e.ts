@@ -174,21 +174,35 @@ describe("two accounts' words and documents on one computer", () => {
          return Boolean(found);`,
         text,
       );
+    // Signing out loads the sign-in page as a new page; the mark tells it from the page signed out.
+    await app.execute("window.__beforeSignOut = true; return true");
     for (const text of ["Menu", "Sign out"]) {
       await app.waitFor(() => mark(text), `a header control reading "${text}"`);
       await app.click("[data-e2e=target]");
     }
-    await app.waitFor(async () => (await app.execute<string>("return location.pathname")) === "/signin", "the sign-in page");
     await app.waitFor(
-      () => app.execute<boolean>("return localStorage.getItem('quvo_token') === null"),
-      "the tokens to be gone",
+      () =>
+        app.execute<boolean>(
+          `return !window.__beforeSignOut && location.pathname === "/signin" &&
+             Boolean(window.__QUVO_TEST__?.memory) && localStorage.getItem("quvo_token") === null`,
+        ),
+      "the sign-in page loaded signed out",
     );
+    // The sign-in page leaves by a page load of its own once tokens appear: the next account signs in
+    // on the talk screen instead, as a person coming back to it would.
+    await openTalkScreen(app);
+    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
   };
 
   // A page load of its own: the shell's navigate event could come before a freshly loaded page listens.
   const open = async (route: string, ready: string) => {
     await app.navigate(new URL(route, await app.url()).href);
-    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`);
+    try {
+      await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`);
+    } catch (error) {
+      await shoot("accounts-failed-page");
+      throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 300)}`);
+    }
   };
 
   const searchDocuments = async (words: string) => {
