@@ -7,6 +7,8 @@ import { getAccessToken, tokenClaims } from "../api";
 const kSeparator = "\u001f";
 
 export interface AccountScope {
+  /** Whether an account is signed in (false: the device's records without an owner). */
+  hasOwner: boolean;
   /** The stored form of an id or metadata key of this account. */
   mark(id: string): string;
   /** Whether a stored id or key belongs to this account. */
@@ -15,7 +17,8 @@ export interface AccountScope {
   unmark(stored: string): string;
 }
 
-const withoutOwner: AccountScope = {
+export const withoutOwner: AccountScope = {
+  hasOwner: false,
   mark: (id) => id,
   owns: (stored) => !stored.includes(kSeparator),
   unmark: (stored) => stored,
@@ -24,6 +27,7 @@ const withoutOwner: AccountScope = {
 function ownedBy(userId: string): AccountScope {
   const prefix = `${userId}${kSeparator}`;
   return {
+    hasOwner: true,
     mark: (id) => `${prefix}${id}`,
     owns: (stored) => stored.startsWith(prefix),
     unmark: (stored) => stored.slice(prefix.length),

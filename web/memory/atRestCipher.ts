@@ -67,6 +67,16 @@ async function currentKey(): Promise<CryptoKey | null> {
   return key;
 }
 
+/** Whether a key is set (once a derivation still running has ended). */
+export async function hasCipherKey(): Promise<boolean> {
+  return (await currentKey()) !== null;
+}
+
+/** Whether a stored value is in the sealed form (as opposed to plain text). */
+export function isSealed(value: string): boolean {
+  return value.startsWith(sealedPrefix);
+}
+
 /** The sealed form of `text`, or the text itself while no key is set. */
 export async function sealText(text: string): Promise<string> {
   const sealing = await currentKey();
@@ -79,7 +89,7 @@ export async function sealText(text: string): Promise<string> {
 
 /** Opens a stored value, telling an unreadable sealed value apart from an empty text. */
 export async function openSealed(value: string): Promise<OpenedText> {
-  if (!value.startsWith(sealedPrefix)) return { readable: true, text: value };
+  if (!isSealed(value)) return { readable: true, text: value };
   const opening = await currentKey();
   const subtle = subtleCrypto();
   if (!opening || !subtle) return { readable: false };

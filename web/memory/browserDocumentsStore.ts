@@ -1,16 +1,16 @@
-// The documents store in a browser: object store `documents` of "quvo_web", opened by the shared opener.
-import { sealText } from "./atRestCipher";
+// The documents store in a browser: object store `documents` of "quvo_web", opened by the shared opener;
+// titles, types and contents sealed.
 import type { BrowserStoreOptions } from "./browserLocalStore";
+import { openedDocument, sealedDocumentTexts } from "./documentTexts";
 import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
-import { openFields } from "./openFields";
 
 // Stored with `synced` as 0 or 1, like the SQLite column.
 type DocumentRecord = Omit<StoredDocument, "synced" | "unreadable"> & { synced: 0 | 1 };
 
 function documentOf(record: DocumentRecord): Promise<StoredDocument> {
-  return openFields<StoredDocument>({ ...record, synced: record.synced === 1 }, ["content"]);
+  return openedDocument({ ...record, synced: record.synced === 1 });
 }
 
 export function createBrowserDocumentsStore({
@@ -34,14 +34,12 @@ export function createBrowserDocumentsStore({
       const savedAt = now();
       const documentId = id ?? timedId("doc", savedAt);
       // Sealing waits on Web Crypto, which would let a transaction commit early: seal first.
-      const sealed = await sealText(content);
+      const sealed = await sealedDocumentTexts({ title, docType: docType ?? null, content });
       await inDocuments("readwrite", async (store) => {
         const old = await record(store, documentId);
         const next: DocumentRecord = {
           id: documentId,
-          title,
-          docType: docType ?? null,
-          content: sealed,
+          ...sealed,
           createdAt: old?.createdAt ?? savedAt,
           updatedAt: savedAt,
           synced: 0,
@@ -74,6 +72,9 @@ export function createBrowserDocumentsStore({
         await requestResult(store.delete(localId));
         await requestResult(store.put({ ...found, id: serverId, synced: 1 }));
       });
+    },
+    async clearAll() {
+      await inDocuments("readwrite", (store) => requestResult(store.clear()));
     },
   };
 }

@@ -1,7 +1,7 @@
 // The local store in a browser: object stores of "quvo_web". Failures reject with the browser's error.
 import { sealText } from "./atRestCipher";
 import { inTransaction, openQuvoWeb, requestResult, type OpenQuvoWeb, type StoreName } from "./indexedDb";
-import type { LocalStore, StoreClock } from "./localStoreShape";
+import type { LocalStore, MetaEntry, StoreClock } from "./localStoreShape";
 import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
@@ -10,6 +10,7 @@ import {
   dataAccessKinds,
   dataAccessSetting,
   embeddingCap,
+  givenCreatedAt,
   relationshipKey,
   turnLifetimeMs,
   type Embedding,
@@ -88,6 +89,7 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
   return {
     getMeta,
     setMeta,
+    allMeta: () => readAll<MetaEntry>("metadata"),
     async getDataAccess() {
       const values = new Map<string, string>();
       for (const kind of dataAccessKinds) values.set(dataAccessKey(kind), await getMeta(dataAccessKey(kind)));
@@ -159,7 +161,7 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       await inTransaction(db, "entities", "readwrite", async (tx) => {
         const store = tx.objectStore("entities");
         const old = (await requestResult(store.get(entity.id))) as Entity | undefined;
-        await requestResult(store.put({ ...entity, createdAt: old?.createdAt ?? now() }));
+        await requestResult(store.put({ ...entity, createdAt: old?.createdAt ?? givenCreatedAt(entity) ?? now() }));
       });
     },
     async deleteEntity(id) {
@@ -188,6 +190,12 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
         const record: Relationship = { key, fromId, toId, type, weight: (old?.weight ?? 0) + weight, updatedAt: now() };
         await requestResult(store.put(record));
       });
+    },
+    async deleteRelationship(key) {
+      const db = await open();
+      await inTransaction(db, "relationships", "readwrite", (tx) =>
+        requestResult(tx.objectStore("relationships").delete(key)),
+      );
     },
     async requestPersistentStorage() {
       const storage = globalThis.navigator?.storage;

@@ -18,18 +18,17 @@ describe.each(backEnds)("the documents store on %s", (name, makeBackEnd) => {
   });
   afterEach(() => backEnd.close());
 
-  it("saves a new document under a local id, its content sealed", async () => {
+  it("saves a new document under a local id, its title, type and content sealed", async () => {
     const { documents, clock } = backEnd;
     await deriveCipherKey(jwt({ sub: "user-1" }));
-    const id = await documents.saveDocument({ title: "Plan", content: "# Launch on Monday" });
+    const id = await documents.saveDocument({ title: "Plan", docType: "meeting_notes", content: "# Launch on Monday" });
     expect(id).toMatch(new RegExp(`^doc-${clock.now()}-[0-9a-z]+$`));
     const raw = JSON.stringify(await backEnd.stored("documents"));
-    expect(raw).toContain('"Plan"');
-    expect(raw).not.toContain("Launch on Monday");
+    for (const text of ["Plan", "meeting_notes", "Launch on Monday"]) expect(raw).not.toContain(text);
     expect(await documents.getDocument(id)).toEqual({
       id,
       title: "Plan",
-      docType: null,
+      docType: "meeting_notes",
       content: "# Launch on Monday",
       createdAt: clock.now(),
       updatedAt: clock.now(),

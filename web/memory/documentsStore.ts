@@ -1,6 +1,7 @@
 // The user's written documents on the device, over SQLite in the native shell and IndexedDB in a
-// browser; contents are sealed, titles are not.
+// browser; texts are sealed, and the signed-in account decides whose documents are seen.
 import { isNativeHost } from "../native";
+import { accountScopedDocuments } from "./accountScopedDocuments";
 import { createBrowserDocumentsStore } from "./browserDocumentsStore";
 import { documentsStoreMethods, type DocumentsStore } from "./documentsStoreShape";
 import { chosenPerCall } from "./perCall";
@@ -9,7 +10,6 @@ import { createSqliteDocumentsStore } from "./sqliteDocumentsStore";
 const nativeStore = createSqliteDocumentsStore();
 const browserStore = createBrowserDocumentsStore();
 
-export const documentsStore: DocumentsStore = chosenPerCall(
-  () => (isNativeHost() ? nativeStore : browserStore),
-  documentsStoreMethods,
+export const documentsStore: DocumentsStore = accountScopedDocuments(
+  chosenPerCall(() => (isNativeHost() ? nativeStore : browserStore), documentsStoreMethods),
 );

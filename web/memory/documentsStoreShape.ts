@@ -31,6 +31,8 @@ export interface DocumentsStore {
   markDocumentSynced(id: string): Promise<void>;
   /** The server took the document under its own id: the same row moves there, synced, dates kept. */
   markDocumentSyncedAs(localId: string, serverId: string): Promise<void>;
+  /** Removes every document on the device, whoever's it is. */
+  clearAll(): Promise<void>;
 }
 
 export const documentsStoreMethods: Record<keyof DocumentsStore, true> = {
@@ -41,4 +43,5 @@ export const documentsStoreMethods: Record<keyof DocumentsStore, true> = {
   unsyncedDocuments: true,
   markDocumentSynced: true,
   markDocumentSyncedAs: true,
+  clearAll: true,
 };

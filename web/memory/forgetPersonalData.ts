@@ -11,10 +11,7 @@ export async function forgetPersonalData(): Promise<void> {
   clearCipherKey();
   forget(saltKey);
   forget(deviceSecretKey);
-  const removeDocuments = async () => {
-    for (const document of await documentsStore.listDocuments()) await documentsStore.deleteDocument(document.id);
-  };
-  const results = await Promise.allSettled([localStore.clearAll(), removeDocuments()]);
+  const results = await Promise.allSettled([localStore.clearAll(), documentsStore.clearAll()]);
   const failed = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
   if (failed) throw failed.reason;
 }

@@ -5,6 +5,8 @@ export interface LocalStore {
   /** The value, or "" when absent. */
   getMeta(key: string): Promise<string>;
   setMeta(key: string, value: string): Promise<void>;
+  /** Every metadata entry, in no order. */
+  allMeta(): Promise<MetaEntry[]>;
   getDataAccess(): Promise<DataAccess>;
   setDataAccess(kind: DataAccessKind, on: boolean): Promise<void>;
   /** The new turn's id; none when the native database cannot be opened (nothing was stored). */
@@ -29,7 +31,7 @@ export interface LocalStore {
   /** The newest n, newest first. */
   newestEmbeddings(n?: number): Promise<Embedding[]>;
   allEntities(): Promise<Entity[]>;
-  /** Keeps the first insert's `createdAt`. */
+  /** Keeps the first insert's `createdAt`; a new one takes the `createdAt` given, else now. */
   upsertEntity(entity: EntityInput): Promise<void>;
   /** Its relationships stay. */
   deleteEntity(id: string): Promise<void>;
@@ -38,6 +40,7 @@ export interface LocalStore {
   allRelationships(): Promise<Relationship[]>;
   /** Adds `weight` to the relationship of this triple (made with 0 when new). */
   addRelationship(fromId: string, toId: string, type: string, weight?: number): Promise<void>;
+  deleteRelationship(key: string): Promise<void>;
   requestPersistentStorage(): Promise<void>;
   /** Removes every turn, embedding, entity, relationship and metadata entry. */
   clearAll(): Promise<void>;
@@ -46,6 +49,7 @@ export interface LocalStore {
 export const localStoreMethods: Record<keyof LocalStore, true> = {
   getMeta: true,
   setMeta: true,
+  allMeta: true,
   getDataAccess: true,
   setDataAccess: true,
   saveTurn: true,
@@ -64,9 +68,15 @@ export const localStoreMethods: Record<keyof LocalStore, true> = {
   topEntities: true,
   allRelationships: true,
   addRelationship: true,
+  deleteRelationship: true,
   requestPersistentStorage: true,
   clearAll: true,
 };
+
+export interface MetaEntry {
+  key: string;
+  value: string;
+}
 
 export interface StoreClock {
   /** ms since the epoch; the stores stamp records with it. */

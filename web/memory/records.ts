@@ -35,6 +35,11 @@ export interface Entity extends EntityInput {
   createdAt: number;
 }
 
+/** The creation time an entity to store carries, if any (a record moved keeps its own). */
+export function givenCreatedAt(entity: EntityInput): number | undefined {
+  return typeof entity.createdAt === "number" ? entity.createdAt : undefined;
+}
+
 export interface Relationship {
   key: string;
   fromId: string;

@@ -1,11 +1,11 @@
 // The documents store on the native host: table `documents`, on a connection of its own that creates
-// the whole schema. An opening that fails rejects the call, and the next call tries again.
+// the whole schema; titles, types and contents sealed. An opening that fails rejects the call, and the
+// next call tries again.
 import { sql } from "../native";
-import { sealText } from "./atRestCipher";
+import { openedDocument, sealedDocumentTexts } from "./documentTexts";
 import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 import type { StoreClock } from "./localStoreShape";
-import { openFields } from "./openFields";
 import { documentsSchema } from "./schema";
 import { sharedAttempt } from "./sharedAttempt";
 import { openSqliteDatabase } from "./sqliteDatabase";
@@ -30,7 +30,7 @@ function documentOf(row: DocumentRow): Promise<StoredDocument> {
     updatedAt: row.updated_at,
     synced: row.synced === 1,
   };
-  return openFields(document, ["content"]);
+  return openedDocument(document);
 }
 
 export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}): DocumentsStore {
@@ -51,10 +51,10 @@ export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}):
       const [kept] = await sql.select<{ created_at: number }>(db, "SELECT created_at FROM documents WHERE id = ?", [
         documentId,
       ]);
-      const sealed = await sealText(content);
+      const sealed = await sealedDocumentTexts({ title, docType: docType ?? null, content });
       await run(
         "INSERT OR REPLACE INTO documents (id, title, doc_type, content, created_at, updated_at, synced) VALUES (?, ?, ?, ?, ?, ?, 0)",
-        [documentId, title, docType ?? null, sealed, kept?.created_at ?? savedAt, savedAt],
+        [documentId, sealed.title, sealed.docType, sealed.content, kept?.created_at ?? savedAt, savedAt],
       );
       return documentId;
     },
@@ -69,5 +69,6 @@ export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}):
     // server's id (pulled meanwhile) gives way.
     markDocumentSyncedAs: (localId, serverId) =>
       run("UPDATE OR REPLACE documents SET id = ?, synced = 1 WHERE id = ?", [serverId, localId]),
+    clearAll: () => run("DELETE FROM documents", []),
   };
 }

@@ -2,13 +2,14 @@
 // While the database cannot be opened, reads answer empty and writes do nothing.
 import { sql, type SqlValue } from "../native";
 import { sealText } from "./atRestCipher";
-import type { LocalStore, StoreClock } from "./localStoreShape";
+import type { LocalStore, MetaEntry, StoreClock } from "./localStoreShape";
 import { newTurn, sealedTurn } from "./newTurn";
 import { openFields } from "./openFields";
 import {
   dataAccessFrom,
   dataAccessSetting,
   embeddingCap,
+  givenCreatedAt,
   relationshipKey,
   turnLifetimeMs,
   type Embedding,
@@ -163,6 +164,7 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       return (await rows<{ value: string }>("SELECT value FROM metadata WHERE key = ?1", [key]))[0]?.value ?? "";
     },
     setMeta,
+    allMeta: () => rows<MetaEntry>("SELECT key, value FROM metadata"),
     async getDataAccess() {
       const found = await rows<{ key: string; value: string }>(selectDataAccess);
       const stored = new Map(found.map((row) => [row.key, row.value]));
@@ -224,7 +226,7 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
     async upsertEntity(entity) {
       await run(
         "INSERT INTO entities (id, type, name, confidence, created_at) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT(id) DO UPDATE SET type = excluded.type, name = excluded.name, confidence = excluded.confidence",
-        [entity.id, entity.type, entity.name, entity.confidence, now()],
+        [entity.id, entity.type, entity.name, entity.confidence, givenCreatedAt(entity) ?? now()],
       );
     },
     async deleteEntity(id) {
@@ -241,6 +243,9 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
         "INSERT INTO relationships (key, from_id, to_id, type, weight, updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(key) DO UPDATE SET weight = weight + excluded.weight, updated_at = excluded.updated_at",
         [relationshipKey(fromId, toId, type), fromId, toId, type, weight, now()],
       );
+    },
+    async deleteRelationship(key) {
+      await run("DELETE FROM relationships WHERE key = ?1", [key]);
     },
     async requestPersistentStorage() {
       // The shell keeps its database file; there is nothing to ask for.

@@ -1,15 +1,20 @@
-// The layout's at-rest key: values sealed while signed in, the key forgotten at sign-out.
+// The layout's at-rest key: values sealed while signed in, what the account kept in plain sealed once
+// the key is there, the key forgotten at sign-out.
 import { cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { clearTokens } from "../api";
 import { jwt } from "../test/fakeServer";
-import { clearCipherKey, openText, sealText } from "./atRestCipher";
+import { freshMemory } from "../test/freshMemory";
+import { openText, sealText } from "./atRestCipher";
+import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
+import { localStore } from "./localStore";
 import { useAtRestKey } from "./useAtRestKey";
 
-beforeEach(() => {
-  localStorage.clear();
-  clearCipherKey();
+beforeEach(freshMemory);
+afterEach(() => {
+  cleanup();
+  clearTokens();
 });
-afterEach(cleanup);
 
 describe("the layout's at-rest key", () => {
   it("seals while signed in and forgets the key at sign-out", async () => {
@@ -25,5 +30,19 @@ describe("the layout's at-rest key", () => {
     rerender({ isSignedIn: false });
     expect(await openText(sealed)).toBe("");
     expect(await sealText("plain again")).toBe("plain again");
+  });
+
+  it("seals what the account kept in plain once the key is derived", async () => {
+    localStorage.setItem("quvo_token", jwt({ sub: "user-1" }));
+    await localStore.setMeta("profile", '{"home":"1 Secret Road"}');
+    const storedProfile = async () =>
+      inTransaction(await openQuvoWeb(), "metadata", "readonly", (tx) =>
+        requestResult(tx.objectStore("metadata").get("user-1\u001fprofile") as IDBRequest<{ value: string }>),
+      );
+    expect((await storedProfile()).value).toBe('{"home":"1 Secret Road"}');
+
+    renderHook(() => useAtRestKey(true));
+    await waitFor(async () => expect((await storedProfile()).value).toMatch(/^enc1:/));
+    expect(await localStore.getMeta("profile")).toBe('{"home":"1 Secret Road"}');
   });
 });
