@@ -9,8 +9,10 @@ export function noteSessionRefused(): void {
   keep(tokenKeys.refused, "1");
 }
 
+/** True while the refused session is not followed by a sign-in, however the new session came. */
 export function useSessionRefused(): { isRefused: boolean; dismiss: () => void } {
-  const isRefused = useStoredValue(tokenKeys.refused) !== null;
+  const isSignedIn = useStoredValue(tokenKeys.access) !== null;
+  const isRefused = useStoredValue(tokenKeys.refused) !== null && !isSignedIn;
   return {
     isRefused,
     dismiss: () => {

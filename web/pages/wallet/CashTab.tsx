@@ -2,7 +2,7 @@
 // provisioning call that failed says so, with a way to try again, rather than showing the waiting list;
 // one that failed because the session ended says that instead.
 import { useState } from "react";
-import { useHasAuthToken, useSessionRefused } from "../../api";
+import { useSessionRefused } from "../../api";
 import { useLocale, useTranslator } from "../../i18n";
 import { LoadFailure, Placeholder } from "../shared";
 import { ActivityList } from "./ActivityList";
@@ -37,7 +37,6 @@ export function CashTab() {
     topUpFailed: t("topUpFailed"),
   });
   const [panel, setPanel] = useState<Panel>("receive");
-  const isSignedIn = useHasAuthToken();
   const { isRefused } = useSessionRefused();
   const shown = (message: string) => {
     const key = ownErrors[message];
@@ -55,7 +54,7 @@ export function CashTab() {
         );
       case "failed":
         // A load refused because the session ended is no unreachable wallet: a retry would be refused too.
-        if (isRefused && !isSignedIn) return <SignedOutPanel />;
+        if (isRefused) return <SignedOutPanel />;
         return <LoadFailure message={t("loadFailed")} onRetry={wallet.retry} />;
       case "waitlist":
         return <WaitlistPanel t={t} />;
