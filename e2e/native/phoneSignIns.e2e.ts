@@ -81,4 +81,29 @@ describe("sign-ins and render failures, in the app", () => {
       await app.stop();
     }
   }, 120_000);
+
+  it("over a page that stopped, says what happened in words and brings the app back on Reload", async () => {
+    const app = await launchApp({ standin, testHooks: true });
+    try {
+      await app.waitFor(async () => (await pageText(app)).includes("Tap to talk"), "the talk screen");
+      // As React leaves it after a failure past every boundary: the tree gone, the error reported.
+      await app.execute(
+        `document.getElementById("root").replaceChildren();
+         window.reportError(new Error("the page's tree could not be rendered"));
+         return true;`,
+      );
+      const screen = await app.waitFor(
+        () => app.execute<string | null>("return document.querySelector('[role=alert]')?.innerText ?? null"),
+        "the last-resort screen",
+      );
+      expect(screen).toContain("Something went wrong");
+      expect(screen).toContain("the page's tree could not be rendered");
+      await shoot(app, "last-resort-screen");
+      expect(await clickByText(app, "button", "Reload")).toBe(true);
+      await app.waitFor(async () => (await pageText(app)).includes("Tap to talk"), "the app again after Reload", 20_000);
+      expect(await app.execute<boolean>("return document.querySelector('[role=alert]') === null")).toBe(true);
+    } finally {
+      await app.stop();
+    }
+  }, 120_000);
 });
