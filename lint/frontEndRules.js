@@ -6,6 +6,16 @@ import { noSilentFallback } from "./silentFallback.js";
 // One plugin namespace holds the rules written here: folder boundaries and reported failures.
 export const houseRules = { rules: { ...folderBoundaries.rules, "no-silent-fallback": noSilentFallback } };
 
+// A request body made by `made`, whether it is the body itself or wrapped in another call, a
+// template or a condition: `body: …`, `const body = …`, `init.body = …`.
+function bodyMadeBy(made) {
+  return [
+    ["Property[key.name='body']", ".value"],
+    ["VariableDeclarator[id.name='body']", ".init"],
+    ["AssignmentExpression:matches([left.name='body'], [left.property.name='body'])", ".right"],
+  ].flatMap(([holder, field]) => [`${holder} > ${made}${field}`, `${holder} > ${field} ${made}`]);
+}
+
 // A JSON request written by hand drifts from the gateway's (the type beside the body, the caller's
 // headers kept over it): web/api builds the body and its type, so nothing else writes either.
 const jsonByHandMessage = "Send JSON through web/api (jsonRequest, apiPost, apiAnswer), which writes the body and its type.";
@@ -15,8 +25,7 @@ export const jsonRequestByHand = [
   `Property[key.value=${contentType}][value.value=${jsonType}]`,
   `CallExpression[callee.property.name=/^(set|append)$/][arguments.0.value=${contentType}][arguments.1.value=${jsonType}]`,
   `ArrayExpression[elements.length=2][elements.0.value=${contentType}][elements.1.value=${jsonType}]`,
-  "Property[key.name='body'] > CallExpression.value[callee.object.name='JSON'][callee.property.name='stringify']",
-  "VariableDeclarator[id.name='body'] > CallExpression.init[callee.object.name='JSON'][callee.property.name='stringify']",
+  ...bodyMadeBy("CallExpression[callee.object.name='JSON'][callee.property.name='stringify']"),
 ].map((selector) => ({ selector, message: jsonByHandMessage }));
 
 export const directStorage = {

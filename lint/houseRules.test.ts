@@ -25,11 +25,16 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
     ["a named handler that drops the failure", "web/pages/signin/useSignIn.ts", "const toNothing = () => null;\nexport const read = (work: Promise<string>) => work.catch(toNothing);\n", "reportDropped"],
     ["a throw inside a function the catch only defines", "web/i18n/plural.ts", "export function go(run: () => void): () => void {\n  try {\n    run();\n  } catch {\n    return () => {\n      throw new Error(\"later\");\n    };\n  }\n  return run;\n}\n", "reportFailure"],
+    ["a catch that voids the error and returns a value", "web/pages/health/healthApi.ts", "export function read(run: () => string[]): string[] {\n  try {\n    return run();\n  } catch (error) {\n    void error;\n    return [];\n  }\n}\n", "Not a failure"],
+    ["a handler that only tests the error before dropping it", "web/memory/contextPush.ts", "export const read = (work: Promise<string>) => work.catch((e) => (e instanceof Error ? null : null));\n", "reportDropped"],
     ["a JSON content type written by hand", "web/pages/feedback/feedbackApi.ts", 'export const init = { method: "POST", headers: { "Content-Type": "application/json" } };\n', "through web/api"],
     ["a JSON content type in lower case with a charset", "web/push/webPush.ts", 'export const headers = { "content-type": "application/json; charset=utf-8" };\n', "through web/api"],
     ["a JSON content type set on headers", "web/talk/speech/fetchSpeech.ts", 'export function typed(headers: Headers): void {\n  headers.set("Content-Type", "application/json");\n}\n', "through web/api"],
     ["a JSON content type in a header list", "web/analytics/track.ts", 'export const headers = new Headers([["Content-Type", "application/json"]]);\n', "through web/api"],
     ["a body made by JSON.stringify", "web/memory/serverRequests.ts", 'export const init: RequestInit = { method: "POST", body: JSON.stringify({ a: 1 }) };\n', "through web/api"],
+    ["a body set on a request by JSON.stringify", "web/memory/serverRequests.ts", "export function filled(init: RequestInit, v: unknown): RequestInit {\n  init.body = JSON.stringify(v);\n  return init;\n}\n", "through web/api"],
+    ["a body made by JSON.stringify inside another call", "web/analytics/track.ts", 'export const init = (x: unknown): RequestInit => ({ method: "POST", body: String(JSON.stringify(x)) });\n', "through web/api"],
+    ["a body made by JSON.stringify in a template", "web/push/webPush.ts", "export const init = (x: unknown): RequestInit => ({ body: `${JSON.stringify(x)}` });\n", "through web/api"],
     ["a body variable made by JSON.stringify", "web/talk/turn/talkEndpoint.ts", "export const body = JSON.stringify({ a: 1 });\n", "through web/api"],
     ["a page importing the application frame", "web/pages/connect/providerSite.ts", 'export { startUp } from "../../app";\n', "application frame"],
     ["a page lazily importing the application frame", "web/pages/brief/BriefPage.tsx", 'export const frame = () => import("../../app/startUp");\n', "application frame"],
@@ -85,7 +90,11 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         'export const rethrown = (work: Promise<string>) => work.catch(() => {\n  throw new Error("reading failed");\n});\n' +
         "export function reported(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    reportFailure(\"running\", error);\n    return 0;\n  }\n}\n" +
         "export function passedOn(run: () => number): number {\n  try {\n    return run();\n  } catch {\n    throw new Error(\"running failed\");\n  }\n}\n" +
-        "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n",
+        "export function parsed(text: string): unknown {\n  try {\n    return JSON.parse(text) as unknown;\n  } catch {\n    // Not a failure: text that is no JSON holds no value.\n    return undefined;\n  }\n}\n" +
+        "export const tested = (work: Promise<string>, show: (why: string) => void) => work.catch((e) => (e instanceof Error ? show(e.message) : null));\n" +
+        'export function sorted(run: () => number): number | null {\n  try {\n    return run();\n  } catch (error) {\n    if ((error as Error).name === "AbortError") return null;\n    throw error;\n  }\n}\n' +
+        'export const told = (work: Promise<void>) => work.then(() => "done", (error: unknown) => (error instanceof Error && error.name === "TypeError" ? "offline" : "refused"));\n' +
+        "export function aborted(run: () => void): void {\n  try {\n    run();\n  } catch (error) {\n    // Not a failure: the caller left, and nobody waits for the answer.\n    void error;\n  }\n}\n",
     );
     expect(messages).toEqual([]);
   });
@@ -101,7 +110,8 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
       "a JSON file handed over as a download, and JSON kept in storage",
       "web/pages/account/saveDownload.ts",
       'export const file = new Blob([JSON.stringify({ a: 1 })], { type: "application/json" });\n' +
-        'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n',
+        'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n' +
+        "export function keep(record: { value: string }, x: unknown): void {\n  record.value = String(JSON.stringify(x));\n}\n",
     ],
     [
       "the gateway writing the JSON type and body itself",

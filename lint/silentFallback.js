@@ -11,8 +11,57 @@ function hasEscape(sourceCode, node) {
   );
 }
 
+// `error.name`, `(error as Error).message` and `error?.code` stand for the caught value itself.
+function wholeValue(identifier) {
+  let value = identifier;
+  for (;;) {
+    const parent = value.parent;
+    const isSameValue =
+      (parent.type === "MemberExpression" && parent.object === value) ||
+      parent.type === "ChainExpression" ||
+      parent.type === "TSAsExpression" ||
+      parent.type === "TSNonNullExpression";
+    if (!isSameValue) return value;
+    value = parent;
+  }
+}
+
+const testingOperators = new Set(["typeof", "!", "instanceof", "in", "===", "!==", "==", "!="]);
+
+// The outermost test built on the value (`error instanceof ApiError && error.status === 404`).
+function outermostTest(value) {
+  let test = value;
+  for (;;) {
+    const parent = test.parent;
+    const isTest =
+      parent.type === "LogicalExpression" ||
+      ((parent.type === "UnaryExpression" || parent.type === "BinaryExpression") && testingOperators.has(parent.operator));
+    if (!isTest) return test;
+    test = parent;
+  }
+}
+
+// A reference that carries nothing: `void error`, a statement of its own, or the test of a choice
+// whose two answers are the same (`e instanceof Error ? null : null`).
+function isThrownAway(sourceCode, reference) {
+  const value = wholeValue(reference.identifier);
+  if (value.parent.type === "UnaryExpression" && value.parent.operator === "void") return true;
+  const test = outermostTest(value);
+  const parent = test.parent;
+  if (parent.type === "ExpressionStatement") return true;
+  return (
+    parent.type === "ConditionalExpression" &&
+    parent.test === test &&
+    sourceCode.getText(parent.consequent) === sourceCode.getText(parent.alternate)
+  );
+}
+
+// The caught value reaches something: a call, a throw, an answer, a variable, a choice between two
+// different answers.
 function usesCaught(sourceCode, node) {
-  return sourceCode.getDeclaredVariables(node).some((variable) => variable.references.length > 0);
+  return sourceCode
+    .getDeclaredVariables(node)
+    .some((variable) => variable.references.some((reference) => !isThrownAway(sourceCode, reference)));
 }
 
 // A throw in the handler's own body (not in a function it defines) passes the failure on.

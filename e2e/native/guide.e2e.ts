@@ -17,7 +17,7 @@ const kControl = "\uE009";
 const markButton = `
   const [text] = arguments;
   document.querySelectorAll("[data-e2e]").forEach((element) => element.removeAttribute("data-e2e"));
-  const found = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === text || element.title === text);
+  const found = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === text || element.getAttribute("aria-label") === text);
   if (found) found.setAttribute("data-e2e", "target");
   return Boolean(found);`;
 
@@ -34,7 +34,7 @@ describe("the first-run tour, help and shortcuts in the app", () => {
   const tourTitle = () => app.execute<string | null>('return document.querySelector("[data-testid=walkthrough-card] h2")?.textContent ?? null');
   const waitForTitle = (title: string) => app.waitFor(async () => (await tourTitle()) === title, `the tour's "${title}"`);
   const pillText = () => app.execute<string>('return document.querySelector("[data-testid=voice-pill]")?.textContent ?? ""');
-  const hasButton = (title: string) => app.execute<boolean>("return Boolean(document.querySelector(`button[title=\"${arguments[0]}\"]`))", title);
+  const hasButton = (title: string) => app.execute<boolean>("return Boolean(document.querySelector(`button[aria-label=\"${arguments[0]}\"]`))", title);
 
   beforeAll(async () => {
     talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
@@ -66,7 +66,7 @@ describe("the first-run tour, help and shortcuts in the app", () => {
   });
 
   it("opens the help drawer from the toolbar's last button, and its Replay tour shows step 1", async () => {
-    expect(await app.execute<string>('return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].at(-1).title')).toBe("Help");
+    expect(await app.execute<string>('return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].at(-1).getAttribute("aria-label")')).toBe("Help");
     await clickButton("Help");
     const drawer = await app.waitFor(
       () => app.execute<string | null>('return document.querySelector("[role=dialog][aria-modal=true]")?.textContent ?? null'),

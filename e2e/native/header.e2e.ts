@@ -2,11 +2,10 @@
 // groups and the region from the phone sign-in, the shortcut sheet and its navigation keys, and signing
 // out. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { visibleAppWindows, xdotool } from "./desktopWindows";
-import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
+import type { AppAtStandin } from "./launchApp";
 import { shoot as shootPage } from "./screenshots";
-import { kTalkLaunch, openTalkScreen, signIn, signInPage } from "./talkInApp";
+import { launchSignedInTalkApp } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+18765550123";
@@ -35,11 +34,8 @@ describe("the header in the app", () => {
   const pathname = () => app.execute<string>("return location.pathname");
 
   beforeAll(async () => {
-    talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
+    talkApp = await launchSignedInTalkApp(kPhone, "JM");
     app = talkApp.app;
-    await app.setWindowSize(1280, 800);
-    await signInPage(app, await signIn(talkApp.standin, kPhone, "JM"));
-    await openTalkScreen(app);
   }, 120_000);
 
   afterAll(async () => {

@@ -121,7 +121,7 @@ describe("Learn and Missions in the app", () => {
 
   it("practises two sessions into exact SM-2 states that a reload keeps, then earns a credential", async () => {
     await open("/learn");
-    await waitForText("Decks (25)");
+    await waitForText("Decks (3)");
     await shoot("learn-decks");
     // Before the first session: every capital is new and due now.
     const seeded = (await deckNamed("seed-world-capitals"))!;
@@ -206,11 +206,24 @@ describe("Learn and Missions in the app", () => {
     await shoot("learn-create");
     await fill("e.g. World War II, photosynthesis, Spanish past tense", "Photosynthesis");
     await press("Generate deck");
-    // The generator keeps its tab: the topic is cleared and the deck waits on the Decks tab.
+    // The new deck is shown at once: the Decks tab opens on it, in view and outlined.
     await app.waitFor(async () => (await storedDecks()).some((deck) => deck.subtitle === "Photosynthesis"), "the generated deck");
-    expect(await app.execute<string>(`return document.querySelector('[placeholder="e.g. World War II, photosynthesis, Spanish past tense"]').value`)).toBe("");
-    await app.execute("[...document.querySelectorAll('[role=tab]')].find((tab) => tab.textContent.startsWith('Decks'))?.click(); return true;");
     await waitForText("Photosynthesis · 10 cards");
+    const shown = await app.waitFor(
+      () =>
+        app.execute<{ tab: string; title: string } | null>(`
+          const panel = document.querySelector("article[data-new-deck]");
+          if (!panel) return null;
+          return { tab: document.querySelector("[role=tab][aria-selected=true]")?.textContent ?? "", title: panel.getAttribute("aria-label") };`),
+      "the new deck in view",
+    );
+    expect(shown.tab).toMatch(/^Decks/);
+    expect(shown.title).toBe("Photosynthesis — practice deck");
+    await app.waitFor(
+      () => app.execute<boolean>('const box = document.querySelector("article[data-new-deck]").getBoundingClientRect(); return box.top >= 0 && box.bottom <= window.innerHeight;'),
+      "the new deck scrolled into view",
+    );
+    await shoot("learn-generated-deck-shown");
     const ids = (await storedDecks()).map((deck) => deck.subtitle);
     expect(ids).toEqual(expect.arrayContaining(["imported", "EN → FR · vocabulary", "health", "Photosynthesis"]));
   });

@@ -63,10 +63,10 @@ describe("the on-device model in the app", () => {
   });
 
   it("offers no on-device model without WebGPU", async () => {
-    await click('[title="Switch inference mode"]');
+    await click('[aria-label="Switch inference mode"]');
     await app().waitFor(isMenuOpen, "the inference-mode menu");
     expect(await run<boolean>('return Boolean(document.querySelector("[data-testid=local-models]"))')).toBe(false);
-    await click('[title="Switch inference mode"]');
+    await click('[aria-label="Switch inference mode"]');
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close");
   });
 
@@ -80,7 +80,7 @@ describe("the on-device model in the app", () => {
 
   it("shows a failed download's progress and then its error, and keeps the mode", async () => {
     await useFakeEngine(true);
-    await click('[title="Switch inference mode"]');
+    await click('[aria-label="Switch inference mode"]');
     await app().waitFor(async () => (await sectionText()).includes("On-device · offline"), "the on-device section");
     expect(await sectionText()).toContain("Llama 3.2 · 1B ★");
     expect(await modelState()).toBe("0.9 GB");
@@ -106,16 +106,16 @@ describe("the on-device model in the app", () => {
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close after the download", 30_000);
     expect(await storedMode()).toBe(`local:${kModel}`);
 
-    await click('[title="Switch inference mode"]');
+    await click('[aria-label="Switch inference mode"]');
     await app().waitFor(async () => (await modelState()) === "Ready", "Ready");
     await shoot("local-model-ready-1280x800");
-    await click('[title="Switch inference mode"]');
+    await click('[aria-label="Switch inference mode"]');
     await app().waitFor(async () => !(await isMenuOpen()), "the menu to close");
   });
 
   it("answers a typed message on the device, with no talk request at the stand-in", async () => {
     const before = talkRequests().length;
-    await click('[title="Show text"]');
+    await click('[aria-label="Show text"]');
     await app().type("input[name=msg]", "Who is answering?\uE007");
     const reply = () => run<string>('return document.querySelector("[data-testid=talk-reply]")?.textContent ?? ""');
     await app().waitFor(async () => (await reply()).includes(kReply), "the on-device reply", 60_000);

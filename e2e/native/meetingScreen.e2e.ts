@@ -1,6 +1,7 @@
 // A meeting transcribed from the talk screen of the real app, signed in at the stand-in: the toolbar
-// starts the capture, the app's own voice plays into the meeting's speakers, the stop ends on the saved
-// chip, and the notes are a document of the Documents page. Screenshots go to QUVO_E2E_SHOTS when set.
+// starts the capture (its tooltip under the pointer following each click), the app's own voice plays into
+// the meeting's speakers, the stop ends on the saved chip, and the notes are a document of the Documents
+// page. Screenshots go to QUVO_E2E_SHOTS when set.
 import type { ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -8,8 +9,10 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { signInApp } from "./appSignIn";
+import { visibleAppWindows, xdotool } from "./desktopWindows";
 import { launchApp } from "./launchApp";
 import { pageText, visit } from "./pageActions";
+import { clickHere, pointAt, shownTip } from "./pointer";
 import { shoot } from "./screenshots";
 import { soundServerAddress, startSoundServer } from "./soundServer";
 import { openTalkScreen } from "./talkInApp";
@@ -18,6 +21,8 @@ import type { AppSession } from "./webDriver";
 
 const kKey = "e2e-meeting-screen-key";
 const kPhone = "+15550100126";
+// The meeting button is the one toggle of the toolbar whose name changes with the capture.
+const kMeetingButton = '[data-testid=talk-toolbar] [aria-label="Transcribe meeting audio"], [data-testid=talk-toolbar] [aria-label="Stop meeting transcription"]';
 
 describe("a meeting transcribed from the talk screen", () => {
   let folder: string;
@@ -27,7 +32,7 @@ describe("a meeting transcribed from the talk screen", () => {
 
   const chipText = () => app.execute<string>('return document.querySelector("[data-testid=meeting-chip]")?.textContent ?? ""');
   const hasTitle = (title: string) =>
-    app.execute<boolean>("return Boolean(document.querySelector(`[data-testid=talk-toolbar] [title='${arguments[0]}']`))", title);
+    app.execute<boolean>("return Boolean(document.querySelector(`[data-testid=talk-toolbar] [aria-label='${arguments[0]}']`))", title);
 
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-screen-"));
@@ -53,7 +58,7 @@ describe("a meeting transcribed from the talk screen", () => {
 
   it("puts the meeting button after Share screen's place and before Attach file", async () => {
     const titles = await app.execute<string[]>(
-      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.title)',
+      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.getAttribute("aria-label"))',
     );
     const at = titles.indexOf("Transcribe meeting audio");
     expect(titles[at - 1]).toMatch(/^(Send a photo|Share screen)$/);
@@ -61,8 +66,15 @@ describe("a meeting transcribed from the talk screen", () => {
   });
 
   it("ends speech played into the meeting on its saved document, listed in Documents", async () => {
-    await app.click('[data-testid=talk-toolbar] [title="Transcribe meeting audio"]');
+    // Clicked with the real pointer, which stays on the button: its tooltip names the new state at once.
+    const [window] = visibleAppWindows() as [string];
+    await pointAt(app, window, kMeetingButton);
+    await app.waitFor(async () => (await shownTip(app, kMeetingButton)) === "Transcribe meeting audio", "the tooltip Transcribe meeting audio");
+    await shoot(app, "meeting-tip-before");
+    clickHere();
     await app.waitFor(() => hasTitle("Stop meeting transcription"), "the capture to run");
+    await app.waitFor(async () => (await shownTip(app, kMeetingButton)) === "Stop meeting transcription", "the tooltip Stop meeting transcription");
+    await shoot(app, "meeting-tip-recording");
     expect(await chipText()).toBe("Transcribing…");
     expect(standin.requestLog.list().some((request) => request.path === "/stt-key" && request.status === 200)).toBe(true);
 
@@ -73,9 +85,13 @@ describe("a meeting transcribed from the talk screen", () => {
     });
     await shoot(app, "meeting-transcribing");
 
-    await app.click('[data-testid=talk-toolbar] [title="Stop meeting transcription"]');
+    await pointAt(app, window, kMeetingButton);
+    clickHere();
+    await app.waitFor(async () => (await shownTip(app, kMeetingButton)) === "Transcribe meeting audio", "the tooltip Transcribe meeting audio after stopping");
+    await shoot(app, "meeting-tip-stopped");
     await app.waitFor(async () => (await chipText()) === "Transcript saved to Documents", "the saved chip", 90_000);
     expect(await hasTitle("Transcribe meeting audio")).toBe(true);
+    xdotool("mousemove", "--window", window, "20", "400");
     await shoot(app, "meeting-saved");
 
     const writes = standin.requestLog

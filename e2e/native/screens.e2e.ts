@@ -156,6 +156,7 @@ describe("dialogs and failures in the app", () => {
     { page: "missions", route: "/missions", path: "/missions/pelno/list", failure: "Couldn't load missions.", loaded: "No missions yet" },
     { page: "permits", route: "/permits", path: "/second/permits/applications", failure: "Couldn't load your applications.", loaded: "No permit applications yet" },
     { page: "wallet", route: "/wallet", path: "/wallet/circle/provision", failure: "Couldn't reach your wallet.", loaded: "Set up your cash wallet" },
+    { page: "documents", route: "/documents", path: "/documents", failure: "Could not load documents.", loaded: "No documents yet" },
   ];
 
   it.each(

@@ -1,6 +1,16 @@
 // The shell's services and the web view's behaviour in the real app: SQL storage, the open dialog
 // and file reading, the URL opener, window dragging, script dialogs, downloads and media requests.
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import {
+  chmodSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  truncateSync,
+  writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -9,6 +19,7 @@ import { residentKiB } from "../bench/processes";
 import { pickFile, visibleAppWindows, xdotool } from "./desktopWindows";
 import { expectToHold } from "./holds";
 import { launchApp } from "./launchApp";
+import { databaseFile } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 interface Step {
@@ -19,6 +30,21 @@ interface Step {
 }
 
 const cases = contract.cases as { name: string; steps: Step[] }[];
+// The app loads only its own database, so each case runs on it, made fresh; a case that loads some
+// other name with success runs in the shell's own tests only.
+const casesInApp = cases.filter((c) =>
+  c.steps.every((step) => step.cmd !== "plugin:sql|load" || step.error === true || step.args.db === "sqlite:contract.db"),
+);
+
+// The peak resident memory of `pid` since its peak was last cleared, in KiB.
+function peakKiB(pid: number): number {
+  const line = readFileSync(`/proc/${pid}/status`, "utf8").split("\n").find((l) => l.startsWith("VmHWM:"));
+  return Number(line?.split(/\s+/)[1] ?? Number.NaN);
+}
+
+function clearPeak(pid: number): void {
+  writeFileSync(`/proc/${pid}/clear_refs`, "5");
+}
 
 // A home whose desktop hands http(s) and mailto addresses to a script that writes them down, and
 // whose download folder is known.
@@ -49,6 +75,12 @@ function openedUrls(file: string): string[] {
 describe("the shell's services in the real app", () => {
   let app: AppSession;
   let home: ReturnType<typeof makeHome>;
+  const dataFolder = () => path.dirname(databaseFile(home.home));
+  // The app has one database: a test that needs it fresh closes it and removes its file.
+  const freshDatabase = async (): Promise<void> => {
+    await app.invoke("plugin:sql|close", { db: "sqlite:quvo.db" });
+    rmSync(path.join(dataFolder(), "quvo.db"), { force: true });
+  };
   let mainWindow: string;
   beforeAll(async () => {
     home = makeHome();
@@ -84,8 +116,9 @@ describe("the shell's services in the real app", () => {
   // What a hostile page would try: a pointer of its choosing for the tokenizer, then files
   // outside the data folder. Each is refused, the app lives on, and no file appears.
   it("keeps page SQL inside its own database", async () => {
-    const db = "sqlite:hostile.db";
+    const db = "sqlite:quvo.db";
     const outside = path.join(home.home, "outside.db");
+    await freshDatabase();
     await app.invoke("plugin:sql|load", { db });
     const refused = [
       ["SELECT fts3_tokenizer('simple', x'4141414141414141')", []],
@@ -117,7 +150,7 @@ describe("the shell's services in the real app", () => {
   // A page query without bound in its answer or its time: each fails with its own text, the shell
   // stays small, and the database answers the next query.
   it("answers a 20 MB blob with a clear error and does not grow the shell", async () => {
-    const db = "sqlite:bounded.db";
+    const db = "sqlite:quvo.db";
     await app.invoke("plugin:sql|load", { db });
     const shell = app.shellPid();
     const before = residentKiB(shell);
@@ -133,7 +166,7 @@ describe("the shell's services in the real app", () => {
   });
 
   it("stops an endless recursive query at the time limit, and the query behind it answers", async () => {
-    const db = "sqlite:bounded.db";
+    const db = "sqlite:quvo.db";
     await app.invoke("plugin:sql|load", { db });
     const endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) AS n FROM c";
     const outcome = await app.executeAsync<{ endless: unknown; next: unknown; elapsedMs: number }>(
@@ -151,15 +184,92 @@ describe("the shell's services in the real app", () => {
     expect(outcome.elapsedMs).toBeLessThan(25_000);
   });
 
-  // Each case gets a database of its own, as a fresh data directory would give it.
-  it.each(cases.map((c, index) => [c.name, c.steps, index] as const))("answers the SQL contract: %s", async (_name, steps, index) => {
-    const own = (value: unknown): unknown =>
-      JSON.parse(JSON.stringify(value).replaceAll("sqlite:contract.db", `sqlite:contract-${index}.db`));
+  // Each case gets a fresh database, as a fresh data directory would give it.
+  it.each(casesInApp.map((c) => [c.name, c.steps] as const))("answers the SQL contract: %s", async (_name, steps) => {
+    await freshDatabase();
+    const own = (value: unknown): unknown => JSON.parse(JSON.stringify(value).replaceAll("sqlite:contract.db", "sqlite:quvo.db"));
     for (const [n, step] of steps.entries()) {
       const outcome = await app.invoke(step.cmd, own(step.args) as Record<string, unknown>);
       if (step.error) expect(outcome.ok, `step ${n + 1} must fail`).toBe(false);
       else expect(outcome, `step ${n + 1}`).toEqual({ ok: true, value: own(step.answer) });
     }
+  });
+
+  // The web view keeps its own storage in the same data folder: a page naming it, or any name but
+  // the app's own, opens and moves nothing, and the refusal echoes only a short form of the name.
+  it("loads no database but the app's own, and moves nothing for a page naming another", async () => {
+    const before = readdirSync(dataFolder()).sort();
+    expect(before.length).toBeGreaterThan(1);
+    expect(await app.invoke("plugin:sql|load", { db: "sqlite:webview" })).toEqual({
+      ok: false,
+      error: "database sqlite:webview is not one of this app's databases",
+    });
+    const huge = await app.executeAsync<{ ok: boolean; error?: string }>(
+      `const done = arguments[0];
+       window.__QUVO_IPC__.invoke("plugin:sql|load", { db: "sqlite:" + "a".repeat(1 << 20) })
+         .then(() => done({ ok: true }), (error) => done({ ok: false, error: String(error) }));`,
+    );
+    expect(huge).toEqual({ ok: false, error: "database sqlite:" + "a".repeat(57) + "\u2026 is not one of this app's databases" });
+    expect(readdirSync(dataFolder()).sort()).toEqual(before);
+    expect(await app.invoke("plugin:sql|take_damaged", { db: "sqlite:webview" })).toEqual({ ok: true, value: [] });
+  });
+
+  // One step of each builds hundreds of megabytes inside a single function call: each fails at
+  // once with its own text, the shell's peak memory stays small, and the next query answers.
+  it("stops statements that build huge values at once, with the shell staying small", async () => {
+    const db = "sqlite:quvo.db";
+    await app.invoke("plugin:sql|load", { db });
+    const tooLarge = "a value the statement built is larger than 32 MiB; the statement was stopped";
+    const outOfMemory = "the statement needed more memory than the databases may use; it was stopped";
+    const shell = app.shellPid();
+    const before = residentKiB(shell);
+    clearPeak(shell);
+    const statements = [
+      ["SELECT length(randomblob(900000000)) AS n", tooLarge],
+      ["SELECT length(hex(zeroblob(450000000))) AS n", tooLarge],
+      [
+        "WITH RECURSIVE d(s) AS (SELECT 'x' UNION ALL SELECT s || s FROM d WHERE length(s) < 536870912) SELECT max(length(s)) AS n FROM d",
+        outOfMemory,
+      ],
+      [
+        "WITH m AS MATERIALIZED (SELECT hex(zeroblob(400000000)) AS a, hex(zeroblob(400000000)) AS b) SELECT length(a) + length(b) AS n FROM m",
+        tooLarge,
+      ],
+    ] as const;
+    for (const [query, error] of statements) {
+      expect(await app.invoke("plugin:sql|select", { db, query, values: [] }), query).toEqual({ ok: false, error });
+    }
+    // Three databases at once would be three times the memory; the app has one, so three calls race on it.
+    const three = await app.executeAsync<unknown[]>(
+      `const [db, done] = arguments;
+       const query = "SELECT length(hex(randomblob(400000000))) AS n";
+       const settle = (call) => call.then((value) => ({ ok: true, value }), (error) => ({ ok: false, error }));
+       Promise.all([1, 2, 3].map(() => settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query, values: [] })))).then(done);`,
+      db,
+    );
+    expect(three).toEqual([1, 2, 3].map(() => ({ ok: false, error: tooLarge })));
+    const peakGrowthKiB = peakKiB(shell) - before;
+    console.info(`[e2e] shell peak growth through the huge statements: ${Math.round(peakGrowthKiB / 1024)} MiB`);
+    expect(peakGrowthKiB).toBeLessThan(150 * 1024);
+    expect(await app.invoke("plugin:sql|select", { db, query: "SELECT 42 AS n", values: [] })).toEqual({ ok: true, value: [{ n: 42 }] });
+  });
+
+  it("refuses 50 MB of arguments at once with a clear error, and the next call answers", async () => {
+    const outcome = await app.executeAsync<{ answer: unknown; elapsedMs: number; next: unknown }>(
+      `const done = arguments[0];
+       const settle = (call) => call.then((value) => ({ ok: true, value }), (error) => ({ ok: false, error }));
+       const started = Date.now();
+       settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db: "sqlite:quvo.db", query: "SELECT 1", values: ["x".repeat(50000000)] }))
+         .then((answer) => {
+           const elapsedMs = Date.now() - started;
+           return settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db: "sqlite:quvo.db", query: "SELECT 7 AS n", values: [] }))
+             .then((next) => done({ answer, elapsedMs, next }));
+         });`,
+    );
+    expect(outcome.answer).toEqual({ ok: false, error: "the call's arguments are larger than 16 MiB and were not read" });
+    console.info(`[e2e] 50 MB of arguments refused after ${outcome.elapsedMs} ms`);
+    expect(outcome.elapsedMs).toBeLessThan(10_000);
+    expect(outcome.next).toEqual({ ok: true, value: [{ n: 7 }] });
   });
 
   it("refuses to read a file that was never picked", async () => {
@@ -180,6 +290,29 @@ describe("the shell's services in the real app", () => {
     expect(read).toEqual({ ok: true, value: Array.from(Buffer.from("# picked\n")) });
     const other = await app.invoke("plugin:fs|read_text_file", { path: path.join(home.home, "other.md"), options: {} });
     expect(other.ok).toBe(false);
+  });
+
+  // Read without maxBytes, as page script may: the shell refuses past its cap rather than taking
+  // 300 MB whole, and stays small.
+  it("refuses a picked 300 MB file read without maxBytes, with the shell staying small", async () => {
+    const huge = path.join(home.home, "huge.txt");
+    writeFileSync(huge, "start");
+    truncateSync(huge, 300 * 1024 * 1024);
+    expect(await pickFile(app, huge)).toBe(huge);
+    const shell = app.shellPid();
+    const before = residentKiB(shell);
+    clearPeak(shell);
+    expect(await app.invoke("plugin:fs|read_text_file", { path: huge, options: {} })).toEqual({
+      ok: false,
+      error: `the file ${huge} is larger than 16 MiB; read its start with maxBytes`,
+    });
+    const peakGrowthKiB = peakKiB(shell) - before;
+    console.info(`[e2e] shell peak growth through the 300 MB read: ${Math.round(peakGrowthKiB / 1024)} MiB`);
+    expect(peakGrowthKiB).toBeLessThan(150 * 1024);
+    expect(await app.invoke("plugin:fs|read_text_file", { path: huge, options: { maxBytes: 5 } })).toEqual({
+      ok: true,
+      value: Array.from(Buffer.from("start")),
+    });
   });
 
   it("opens only addresses in the opener's scope, with the desktop's default handler", async () => {

@@ -3,7 +3,9 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import type { TypedTurn } from "../../web/talk/testHook";
-import type { LaunchOptions } from "./launchApp";
+import { kMockCaptureEnv } from "../media/fakeMicrophone";
+import { storeSignIn, signInAtStandin } from "./appSignIn";
+import { launchAppAtStandin, type AppAtStandin, type LaunchOptions } from "./launchApp";
 import type { AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../..");
@@ -45,6 +47,21 @@ export function databaseFile(home: string): string {
 }
 
 export { signInAtStandin as signIn, storeSignIn as signInPage } from "./appSignIn";
+
+/** The app at a fresh stand-in with the mock capture devices, 1280×800, signed in by `phone` from
+ * `region`, on the talk screen. */
+export async function launchSignedInTalkApp(phone: string, region: string): Promise<AppAtStandin> {
+  const talkApp = await launchAppAtStandin({ ...kTalkLaunch, env: kMockCaptureEnv });
+  try {
+    await talkApp.app.setWindowSize(1280, 800);
+    await storeSignIn(talkApp.app, await signInAtStandin(talkApp.standin, phone, region));
+    await openTalkScreen(talkApp.app);
+  } catch (error) {
+    await talkApp.stop();
+    throw error;
+  }
+  return talkApp;
+}
 
 /** A typed turn, from the words to its end. It may outlive a script's time limit, so it is polled. */
 export async function typedTurn(app: AppSession, text: string, timeoutMs = 120_000): Promise<TypedTurn> {

@@ -2,7 +2,6 @@
 // controls, a starter and typed messages streaming replies, the text panel and its copy, the inference
 // mode kept across a reload, a file picked in the desktop's dialog, a photo from the mock camera, a
 // document turn ending in its panel, and feedback. Screenshots go to QUVO_E2E_SHOTS when it is set.
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -12,6 +11,7 @@ import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { signInApp } from "./appSignIn";
 import { pickInOpenDialog, visibleAppWindows, xdotool } from "./desktopWindows";
 import { launchApp } from "./launchApp";
+import { brightnessAt, readPicture } from "./pictureRegion";
 import { keepBesideShots, shoot as shootPage } from "./screenshots";
 import { openTalkScreen } from "./talkInApp";
 import { startTestStandin } from "./testStandin";
@@ -43,30 +43,16 @@ const markByText = `
   if (found) found.setAttribute("data-e2e", "target");
   return Boolean(found);`;
 
-/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner, read from its PPM form. */
+/** The mean brightness (0..1) of a square of the PNG, in its middle or its top-left corner. */
 function squareBrightness(png: Buffer, side: number, where: "centre" | "corner"): number {
-  const folder = mkdtempSync(path.join(tmpdir(), "quvo-shot-"));
-  const file = path.join(folder, "shot.png");
-  writeFileSync(file, png);
-  try {
-    const ppm = execFileSync("convert", [file, "ppm:-"], { maxBuffer: 64 * 1024 * 1024 });
-    const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(ppm.toString("latin1", 0, 64));
-    if (!header) throw new Error("not a PPM image");
-    const [width, height] = [Number(header[1]), Number(header[2])];
-    const pixels = ppm.subarray(header[0].length);
-    let sum = 0;
-    const left = where === "centre" ? Math.floor((width - side) / 2) : 0;
-    const top = where === "centre" ? Math.floor((height - side) / 2) : 0;
-    for (let y = top; y < top + side; y += 1) {
-      for (let x = left; x < left + side; x += 1) {
-        const at = (y * width + x) * 3;
-        sum += (pixels[at]! + pixels[at + 1]! + pixels[at + 2]!) / 3;
-      }
-    }
-    return sum / (side * side * 255);
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
+  const picture = readPicture(png);
+  let sum = 0;
+  const left = where === "centre" ? Math.floor((picture.width - side) / 2) : 0;
+  const top = where === "centre" ? Math.floor((picture.height - side) / 2) : 0;
+  for (let y = top; y < top + side; y += 1) {
+    for (let x = left; x < left + side; x += 1) sum += brightnessAt(picture, x, y);
   }
+  return sum / (side * side);
 }
 
 describe("the talk screen in the app", () => {
@@ -123,7 +109,7 @@ describe("the talk screen in the app", () => {
 
   it("draws the orb behind the controls, with the toolbar's titles in order", async () => {
     const titles = await app.execute<string[]>(
-      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.title)',
+      'return [...document.querySelectorAll("[data-testid=talk-toolbar] button")].map((button) => button.getAttribute("aria-label"))',
     );
     expect(titles.filter((title) => title !== "Share screen")).toEqual([
       "Show text",
@@ -143,7 +129,7 @@ describe("the talk screen in the app", () => {
 
   it("streams a starter's reply, shown after Show text and copied", async () => {
     await clickText(kStarter);
-    await app.click('[title="Show text"]');
+    await app.click('[aria-label="Show text"]');
     await waitForReply(`You said: “${kStarter}”.`);
     await waitForReply("Ask again and you will hear the same reply.");
     await clickText("Copy");
@@ -152,7 +138,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("answers with Grok 4.3 once it is chosen, also after a reload", async () => {
-    await app.click('[title="Switch inference mode"]');
+    await app.click('[aria-label="Switch inference mode"]');
     await clickText("Grok 4.3xAI");
     await sendTyped("Which model answers?");
     await waitForReply("openrouter (x-ai/grok-4.3)");
@@ -160,14 +146,14 @@ describe("the talk screen in the app", () => {
 
     await app.navigate(await app.url());
     await app.waitFor(() => app.execute<boolean>('return Boolean(document.querySelector("input[name=msg]"))'), "the screen again");
-    await app.click('[title="Show text"]');
+    await app.click('[aria-label="Show text"]');
     await sendTyped("And after the reload?");
     await waitForReply("You said: “And after the reload?”");
     expect(await reply()).toContain("openrouter (x-ai/grok-4.3)");
   });
 
   it("sends a file picked in the desktop's dialog once, cut to 8,000 characters", async () => {
-    await app.click('[title="Attach file"]');
+    await app.click('[aria-label="Attach file"]');
     const dialog = await pickInOpenDialog(app, mainWindow, picked);
     try {
       await app.waitFor(async () => (await chipText()).includes("field-notes.txt"), "the file's chip");
@@ -185,7 +171,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("takes a photo from the camera for the next message", async () => {
-    await app.click('[title="Send a photo"]');
+    await app.click('[aria-label="Send a photo"]');
     await app.waitFor(async () => (await chipText()).includes("Photo ready"), "Photo ready", 20_000);
     await app.click("[data-testid=talk-chip] button");
     expect(await chipText()).toBe("");
@@ -206,7 +192,7 @@ describe("the talk screen in the app", () => {
   });
 
   it("sends feedback that reaches the stand-in", async () => {
-    await app.click('[title="Send feedback"]');
+    await app.click('[aria-label="Send feedback"]');
     await app.type("[role=dialog] textarea", "The orb is lovely");
     await clickText("Send");
     await app.waitFor(() => app.execute<boolean>('return document.body.textContent.includes("Thanks for the feedback.")'), "the thanks");

@@ -1,5 +1,6 @@
 // The server client: routing to either backend, bearer tokens, one shared refresh after a 401, JSON errors.
 import { beforeEach, describe, expect, it, vi } from "vitest";
+import type { ApiClient } from "./apiClient";
 import { ApiError } from "./apiError";
 import { jsonRequest } from "./jsonRequests";
 import { deferred, type FakeRequest, jwt, reply, testBases, testClient } from "../test/fakeServer";
@@ -278,6 +279,24 @@ describe("JSON helpers", () => {
     const error = await client.apiGet("/api/brief").catch((caught: unknown) => caught);
     expect(error).toBeInstanceOf(ApiError);
     expect(error).toMatchObject({ status: 500, body, message: `500: ${"x".repeat(200)}` });
+  });
+
+  const throwingCalls = {
+    apiGet: (client: ApiClient) => client.apiGet("/api/brief"),
+    apiPost: (client: ApiClient) => client.apiPost("/api/documents", { title: "A" }),
+    apiPatch: (client: ApiClient) => client.apiPatch("/api/user/me", { name: "Ana" }),
+    apiDelete: (client: ApiClient) => client.apiDelete("/api/documents/1"),
+  };
+  // Each refusal carries a JSON body, so a call that let it through would resolve with it, not fail to parse.
+  it.each(
+    Object.keys(throwingCalls).flatMap((call) =>
+      [300, 400, 401, 403, 404, 409, 422, 429, 500, 503].map((status) => [call as keyof typeof throwingCalls, status] as const),
+    ),
+  )("%s rejects a %i answer with an ApiError", async (call, status) => {
+    const { client } = testClient(() => reply({ error: "refused" }, status));
+    const error = await throwingCalls[call](client).catch((caught: unknown) => caught);
+    expect(error).toBeInstanceOf(ApiError);
+    expect(error).toMatchObject({ status, body: '{"error":"refused"}' });
   });
 
   it("gives an empty body when the error answer cannot be read", async () => {

@@ -8,7 +8,7 @@ import { useConfirm, type Confirm } from "./useConfirm";
 
 afterEach(cleanup);
 
-function Page({ onPageEscape = () => undefined }: { onPageEscape?: () => void }) {
+function Page({ onPageEscape = () => undefined, onOuterClose = () => undefined }: { onPageEscape?: () => void; onOuterClose?: () => void }) {
   const [open, setOpen] = useState<"none" | "outer" | "both">("none");
   return (
     <div
@@ -21,7 +21,14 @@ function Page({ onPageEscape = () => undefined }: { onPageEscape?: () => void })
         Open
       </button>
       {open === "none" ? null : (
-        <ModalDialog label="Outer" onClose={() => setOpen("none")} className="box">
+        <ModalDialog
+          label="Outer"
+          onClose={() => {
+            onOuterClose();
+            setOpen("none");
+          }}
+          className="box"
+        >
           <input aria-label="Name" />
           <button type="button" onClick={() => setOpen("both")}>
             Inner
@@ -73,7 +80,8 @@ describe("the dialog piece", () => {
   });
 
   it("closes the top dialog alone on Escape and gives the focus back to the control that opened it", () => {
-    render(<Page />);
+    const onOuterClose = vi.fn();
+    render(<Page onOuterClose={onOuterClose} />);
     fireEvent.click(screen.getByRole("button", { name: "Open" }));
     const inner = screen.getByRole("button", { name: "Inner" });
     inner.focus();
@@ -84,6 +92,7 @@ describe("the dialog piece", () => {
     escape();
     expect(screen.queryByRole("dialog", { name: "Inner dialog" })).toBeNull();
     expect(screen.getByRole("dialog", { name: "Outer" })).toBeTruthy();
+    expect(onOuterClose).not.toHaveBeenCalled();
     expect(document.activeElement).toBe(screen.getByRole("button", { name: "Inner" }));
   });
 

@@ -4,3 +4,4 @@ export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
 export { useConfirm, type Confirm } from "./useConfirm";
 export { useModalFocus } from "./useModalFocus";
 export { TitledDialog, type TitledDialogProps } from "./TitledDialog";
+export { useMenuKeys } from "./useMenuKeys";

@@ -2,6 +2,7 @@
 // reader), the keys that belong to its own buttons, and the focus it holds.
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { storeTokens } from "../api";
 import { FirstRunWalkthrough } from "./FirstRunWalkthrough";
 import { kWalkthroughSeenKey } from "./walkthroughSeen";
 
@@ -45,6 +46,54 @@ const enter = () => pressCode("Enter", "Enter");
 const space = () => pressCode("Space", " ");
 const escape = () => pressCode("Escape", "Escape");
 
+describe("the rings on the controls", () => {
+  /** A control of the screen at a place of its own, as the header and the toolbar would draw it. */
+  function control(attributes: Record<string, string>, box: { left: number; top: number; width: number; height: number }) {
+    const element = document.createElement("button");
+    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+    element.getBoundingClientRect = () => DOMRect.fromRect({ x: box.left, y: box.top, width: box.width, height: box.height });
+    document.body.append(element);
+    return element;
+  }
+  afterEach(() => document.querySelectorAll("[data-tour], [data-testid=talk-toolbar], [data-testid=voice-pill]").forEach((element) => element.remove()));
+
+  const ring = () => {
+    const style = screen.getByTestId("walkthrough-spotlight").style;
+    return [style.left, style.top, style.width, style.height].join(" ");
+  };
+  const goTo = (step: number) => {
+    for (let at = 0; at < step; at += 1) fireEvent.click(button("Next")!);
+  };
+
+  it.each([
+    ["signed in, the menu on the right", true, { left: 1150, top: 24, width: 90, height: 34 }, "Tap the dot at the top right"],
+    ["signed out, the sign-in link on the left", false, { left: 30, top: 28, width: 60, height: 20 }, "Sign in at the top right"],
+  ])("lands the account step on its control %s", (_, isSignedIn, box, text) => {
+    if (isSignedIn) storeTokens("access", "refresh");
+    control({ "data-tour": "account" }, box);
+    tour();
+    goTo(4);
+    expect(ring()).toBe(`${box.left - 6}px ${box.top - 6}px ${box.width + 12}px ${box.height + 12}px`);
+    expect(card()?.textContent).toContain(text);
+  });
+
+  it("rings the whole toolbar, and follows it when it grows", () => {
+    const toolbar = control({ "data-testid": "talk-toolbar" }, { left: 400, top: 700, width: 320, height: 36 });
+    tour();
+    goTo(2);
+    expect(ring()).toBe("394px 694px 332px 48px");
+    toolbar.getBoundingClientRect = () => DOMRect.fromRect({ x: 380, y: 700, width: 360, height: 36 });
+    act(() => toolbar.setAttribute("data-grown", ""));
+    return vi.waitFor(() => expect(ring()).toBe("374px 694px 372px 48px"));
+  });
+
+  it("keeps the fixed shape where the control is not on the screen", () => {
+    tour();
+    goTo(4);
+    expect(ring()).toBe(" calc(env(safe-area-inset-top, 0px) + 8px) 180px 42px");
+  });
+});
+
 describe("the first-run tour", () => {
   it("walks the five steps in order with Next, the last one offering Go and no Skip", () => {
     tour();
@@ -59,7 +108,8 @@ describe("the first-run tour", () => {
     expect(button("Next")).toBeNull();
     expect(button("Skip")).toBeNull();
     expect(button("Go")).not.toBeNull();
-    expect(card()!.textContent).toContain("Tap the dot at the top right");
+    // Signed out: the step points at "Sign in", the only control there.
+    expect(card()!.textContent).toContain("Sign in at the top right");
   });
 
   it.each<readonly [string, readonly Way[]]>([

@@ -2,11 +2,13 @@
 // ending it in any way stores the seen flag. Drawn into the document's body, so that it dims the
 // header as well as the screen.
 import { useEffect, useRef, useState } from "react";
+import { useHasAuthToken } from "../api";
 import { useTranslator } from "../i18n";
 import { ModalDialog } from "../dialog";
 import { SpotlightCutout } from "./SpotlightCutout";
 import { markWalkthroughSeen } from "./walkthroughSeen";
-import { placement, walkthroughSteps } from "./walkthroughSteps";
+import { useTargetBox } from "./useTargetBox";
+import { cardUnder, placement, ringAround, walkthroughSteps } from "./walkthroughSteps";
 
 export interface FirstRunWalkthroughProps {
   /** Called once the tour is finished or skipped. */
@@ -35,6 +37,11 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   const card = useRef<HTMLDivElement>(null);
   const step = walkthroughSteps[current]!;
   const isLast = current === walkthroughSteps.length - 1;
+  const target = useTargetBox(step.target);
+  const isSignedIn = useHasAuthToken();
+  // Signed out, the account step points at "Sign in": the menu's dot is not there to tap.
+  const text = step.texts === "account" && !isSignedIn ? t("account.signedOut") : t(`${step.texts}.text`);
+  const cardPlace = target && step.isCardUnderTarget ? cardUnder(target, window.innerWidth) : placement(step.card.across, step.card.down);
 
   const finish = () => {
     markWalkthroughSeen();
@@ -59,19 +66,19 @@ export function FirstRunWalkthrough({ onDone }: FirstRunWalkthroughProps) {
   // does not take it away. Only the card itself answers the pointer.
   return (
     <ModalDialog label={t(`${step.texts}.title`)} onClose={finish} closesOnOutside={false} initialFocus={card} layerClassName="pointer-events-none z-50" className="">
-      <SpotlightCutout spotlight={step.spotlight} />
+      <SpotlightCutout spotlight={step.spotlight} ring={target ? ringAround(target) : undefined} />
       <div
         ref={card}
         tabIndex={-1}
         data-testid="walkthrough-card"
-        style={{ ...placement(step.card.across, step.card.down), width: "min(420px, calc(100vw - 32px))" }}
+        style={{ ...cardPlace, width: "min(420px, calc(100vw - 32px))" }}
         className="pointer-events-auto fixed z-50 rounded-2xl border border-white/10 bg-neutral-900/80 p-5 text-white shadow-2xl outline-none backdrop-blur-xl"
       >
         <h2 className="text-base font-medium">
           {t(`${step.texts}.title`)}
         </h2>
         <StepMarks current={current} />
-        <p className="mt-3 text-sm leading-relaxed text-white/70">{t(`${step.texts}.text`)}</p>
+        <p className="mt-3 text-sm leading-relaxed text-white/70">{text}</p>
         <div className="mt-5 flex items-center justify-end gap-4">
           {isLast ? null : (
             <button type="button" onClick={finish} className="text-xs text-white/50 transition-colors hover:text-white">

@@ -1,7 +1,7 @@
 // Where the tour's spotlights and cards sit: one horizontal and one vertical rule each, the insets
 // added to distances from the top or the bottom.
 import { describe, expect, it } from "vitest";
-import { placement, spotlightBox, type Across, type Down } from "./walkthroughSteps";
+import { cardUnder, placement, ringAround, spotlightBox, type Across, type Down } from "./walkthroughSteps";
 
 describe("the tour's geometry", () => {
   it.each<readonly [Across, Down, Record<string, unknown>]>([
@@ -26,5 +26,17 @@ describe("the tour's geometry", () => {
       top: "50%",
       transform: "translateX(-50%) translateY(-50%)",
     });
+  });
+
+  it("rings a measured control with a gap all round, as a pill", () => {
+    expect(ringAround({ left: 1100, top: 24, width: 96, height: 34 })).toEqual({ left: 1094, top: 18, width: 108, height: 46, borderRadius: 23 });
+  });
+
+  it.each([
+    ["on the right, as the menu sits left to right", { left: 1100, top: 24, width: 96, height: 34 }, { top: 74, right: 78 }],
+    ["on the left, as it sits right to left", { left: 24, top: 24, width: 96, height: 34 }, { top: 74, left: 18 }],
+    ["off the edge it touches", { left: 2, top: 24, width: 96, height: 34 }, { top: 74, left: 12 }],
+  ])("puts the card under a control %s", (_, box, style) => {
+    expect(cardUnder(box, 1280)).toEqual(style);
   });
 });

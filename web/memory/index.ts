@@ -25,7 +25,7 @@ export { shouldRecall } from "./recallGate";
 export type { DataAccess, DataAccessKind, Embedding, Entity, EntityInput, Relationship, Turn } from "./records";
 export { reflectIfDue } from "./reflection";
 export { serialized } from "./serialized";
-export { useStoreReset } from "./storeReset";
+export { useStoreNotice, type StoreNotice } from "./storeReset";
 export { readShapeCatalog, refreshShapeCatalog, type Shape } from "./shapeCatalog";
 export { installMemoryTestHook } from "./testHook";
 export { useAtRestKey } from "./useAtRestKey";

@@ -1,20 +1,28 @@
 // Opens "sqlite:quvo.db" through the shell's SQL service and runs a schema on it, one statement
 // after the other; answers the handle that later statements pass. A damaged file the shell replaced
-// at its opening is noted, for the person to be told.
+// at its opening is noted, for the person to be told, and so is an intact one that the shell left
+// in place because it cannot be read, written or had now.
 import { reportDropped } from "../logging";
 import { sql } from "../native";
 import { quvoDatabase } from "./schema";
-import { noteStoreReset } from "./storeReset";
+import { noteStoreOpened, noteStoreRefusal, noteStoreReset } from "./storeReset";
 
 async function noteDamage(db: string): Promise<void> {
   const damaged = await sql.takeDamaged(db);
   if (damaged.length > 0) noteStoreReset();
 }
 
+/** Rejects as `error` did, after noting a refusal the person should hear of. */
+export function noteRefused(error: unknown): never {
+  noteStoreRefusal(error);
+  throw error;
+}
+
 export async function openSqliteDatabase(schema: readonly string[]): Promise<string> {
-  const db = await sql.load(quvoDatabase);
-  // Only a notice hangs on it: the fresh database serves either way.
+  const db = await sql.load(quvoDatabase).catch(noteRefused);
+  // Only a notice hangs on these: the database serves either way.
   await noteDamage(db).catch(reportDropped("openSqliteDatabase: damaged files"));
+  noteStoreOpened(await sql.isReadOnly(db).catch(reportDropped("openSqliteDatabase: read-only", false)));
   for (const statement of schema) await sql.execute(db, statement);
   return db;
 }

@@ -19,7 +19,7 @@ import {
 import { localStoreSchema } from "./schema";
 import { serialized } from "./serialized";
 import { sharedAttempt } from "./sharedAttempt";
-import { openSqliteDatabase } from "./sqliteDatabase";
+import { noteRefused, openSqliteDatabase } from "./sqliteDatabase";
 import { reportDropped, reportFailure } from "../logging";
 
 interface ConversationRow {
@@ -125,14 +125,14 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
 
   const rows = async <Row>(query: string, values: SqlValue[] = []): Promise<Row[]> => {
     const db = await database();
-    return db === null ? [] : sql.select<Row>(db, query, values);
+    return db === null ? [] : sql.select<Row>(db, query, values).catch(noteRefused);
   };
 
   /** Whether the statement ran (false: no database). */
   const run = async (query: string, values: SqlValue[] = []): Promise<boolean> => {
     const db = await database();
     if (db === null) return false;
-    await sql.execute(db, query, values);
+    await sql.execute(db, query, values).catch(noteRefused);
     return true;
   };
 

@@ -2,7 +2,7 @@
 // reply, a document, a server's answer): through the shell's opener in the app, and a new browsing
 // context without a handle back to us in a browser. Only absolute web, mail and phone addresses are
 // opened, so no link can lead to the app's own routes (a sign-in callback among them) or run a script.
-import { reportDropped } from "../logging";
+import { reportDropped, reportFailure } from "../logging";
 import { parsedUrl } from "../parse";
 import { isNativeHost } from "./ipc";
 import { openUrl } from "./opener";
@@ -17,7 +17,7 @@ export function isOpenableLink(url: string): boolean {
 /** A refused or failing open is silent for the user; this window never loads the address. */
 export function openExternal(url: string): void {
   if (!isOpenableLink(url)) {
-    console.warn("[opener] link refused: not http(s), mailto or tel");
+    reportFailure("openExternal", "link refused: not http(s), mailto or tel");
     return;
   }
   if (isNativeHost()) openUrl(url).catch(reportDropped("openExternal: openUrl"));

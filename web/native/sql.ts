@@ -1,6 +1,16 @@
 // The shell's SQL storage service ("plugin:sql|…"): statements run on a database the shell keeps open.
 import { invoke } from "./ipc";
 
+/**
+ * The shell's words, read verbatim, for a store that is intact but cannot be used as it is now: it
+ * is left where it is, and the person is told why.
+ */
+export const storeRefusals = {
+  busy: "the database is in use by another program; it is left as it is",
+  unreadable: "the database cannot be read; it is left as it is",
+  readOnly: "the database cannot be written; it is left as it is",
+} as const;
+
 /** A bound value: the service binds `values[i]` to the statement's parameter i + 1 ("?" or "?N"). */
 export type SqlValue = string | number | null;
 
@@ -31,4 +41,9 @@ export function close(db: string): Promise<boolean> {
  */
 export function takeDamaged(db: string): Promise<string[]> {
   return invoke<string[]>("plugin:sql|take_damaged", { db });
+}
+
+/** Whether `db` could be opened only for reading, so that nothing new is saved to it. */
+export function isReadOnly(db: string): Promise<boolean> {
+  return invoke<boolean>("plugin:sql|is_read_only", { db });
 }

@@ -1,6 +1,7 @@
 // A stand-in for the shell's SQL service on the fake bridge: better-sqlite3 runs the page's exact
 // statements, and answers travel in the service's shapes (row objects, [rowsAffected, lastInsertId]).
 import Database from "better-sqlite3";
+import { sql } from "../native";
 import type { FakeBridge } from "./fakeBridge";
 
 type Bound = unknown[] | Record<number, unknown>;
@@ -10,6 +11,8 @@ export interface SqlTransport {
   database(db: string): Database.Database;
   /** Plays the service having replaced a damaged file of `db`, kept aside as `name`. */
   setAside(db: string, name: string): void;
+  /** Plays the service refusing to load `db` with `refusal` (an intact store it left in place), or no longer. */
+  refuseLoad(db: string, refusal: string | null): void;
   closeAll(): void;
 }
 
@@ -61,6 +64,7 @@ function plain<T>(value: T): T {
 export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inMemory): SqlTransport {
   const databases = new Map<string, Database.Database>();
   const setAside = new Map<string, string[]>();
+  const refusals = new Map<string, string>();
 
   const loaded = (db: unknown): Database.Database => {
     const database = databases.get(String(db));
@@ -79,6 +83,8 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
   bridge.handle("plugin:sql|load", (args) => {
     const db = String(args.db);
     checkAddress(db);
+    const refusal = refusals.get(db);
+    if (refusal !== undefined) throw new Error(refusal);
     if (!databases.has(db)) databases.set(db, open(db));
     return db;
   });
@@ -90,11 +96,20 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
     }
     return plain(prepared.all(bound));
   });
+  // Like the service, a write to a database opened read-only fails with the service's own words.
   bridge.handle("plugin:sql|execute", (args) => {
     const { prepared, bound } = statement(args);
-    const result = prepared.run(bound);
-    return [result.changes, Number(result.lastInsertRowid)];
+    try {
+      const result = prepared.run(bound);
+      return [result.changes, Number(result.lastInsertRowid)];
+    } catch (error) {
+      if (error instanceof Database.SqliteError && error.code.startsWith("SQLITE_READONLY")) {
+        throw new Error(sql.storeRefusals.readOnly);
+      }
+      throw error;
+    }
   });
+  bridge.handle("plugin:sql|is_read_only", (args) => loaded(args.db).readonly);
   // Like the service, each name is answered once.
   bridge.handle("plugin:sql|take_damaged", (args) => {
     const names = setAside.get(String(args.db)) ?? [];
@@ -111,6 +126,10 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
     database: loaded,
     setAside(db, name) {
       setAside.set(db, [...(setAside.get(db) ?? []), name]);
+    },
+    refuseLoad(db, refusal) {
+      if (refusal === null) refusals.delete(db);
+      else refusals.set(db, refusal);
     },
     closeAll() {
       for (const database of databases.values()) database.close();

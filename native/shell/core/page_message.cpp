@@ -27,6 +27,7 @@ Result<PageCall> read_page_message(const PageMessage& message, std::string_view 
                        is_own_page(origin, page_uri);
   if (!trusted) return fail(not_allowed_by_acl(message.command));
 
+  if (message.args_text.size() > kMaxArgsBytes) return fail(too_large_arguments(kMaxArgsBytes));
   nlohmann::json args = nlohmann::json::parse(message.args_text, nullptr, false);
   if (args.is_discarded()) return fail("invalid args for command " + message.command);
   return PageCall{message.command, std::move(args)};

@@ -2,6 +2,7 @@
 // this launch's secret, may call, and its arguments must be JSON. Any thread.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "shell/core/result.hpp"
 
 namespace quvo::shell::core {
+
+// The most a call's arguments may take as JSON text, in bytes: far above any real call, and far
+// below what would hold the main thread decoding them. Past it a call is refused unread.
+inline constexpr std::size_t kMaxArgsBytes = 16u << 20;
 
 // The message's fields as the script sent them, read as bytes: a NUL inside is kept, so a name
 // must match whole. A field that is absent or not a string reads as "".
@@ -29,6 +34,7 @@ struct PageCall {
 bool is_own_page(std::string_view origin, const char* uri);
 
 // The call, or the exact text to refuse the message with. `page_uri` is what the main frame shows.
+// Arguments past kMaxArgsBytes are refused before they are decoded.
 Result<PageCall> read_page_message(const PageMessage& message, std::string_view launch_secret,
                                    std::string_view origin, const char* page_uri);
 

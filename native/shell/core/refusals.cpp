@@ -20,6 +20,11 @@ std::string missing_key(std::string_view command, std::string_view key) {
   return "command " + std::string(command) + " missing required key " + std::string(key);
 }
 
+std::string too_large_arguments(std::size_t max_bytes) {
+  return "the call's arguments are larger than " + std::to_string(max_bytes >> 20) +
+         " MiB and were not read";
+}
+
 std::string unanswered_call() {
   return "the command ended without an answer";
 }

@@ -12,6 +12,7 @@
 #include "shell/core/invoke.hpp"
 #include "shell/core/json_text.hpp"
 #include "shell/core/page_message.hpp"
+#include "shell/core/refusals.hpp"
 #include "shell/gtk/page_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
@@ -30,6 +31,10 @@ std::string bridge_source(const std::string& secret, const nlohmann::json& setti
     if (at != std::string::npos) source.replace(at, marker.size(), text);
   };
   put("\"@QUVO_SECRET@\"", "\"" + secret + "\"");
+  // The script refuses oversized arguments itself, before they are copied to the shell at all.
+  put("\"@QUVO_MAX_ARGS_BYTES@\"", std::to_string(core::kMaxArgsBytes));
+  put("\"@QUVO_TOO_LARGE_ARGS@\"",
+      nlohmann::json(core::too_large_arguments(core::kMaxArgsBytes)).dump(-1, ' ', true));
   // The settings travel as a JSON text inside an ASCII-only string literal the script parses.
   put("\"@QUVO_SETTINGS@\"", nlohmann::json(core::to_json_text(settings))
                                  .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));

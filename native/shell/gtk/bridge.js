@@ -9,6 +9,10 @@
 
   const secret = "@QUVO_SECRET@";
   const settings = Object.freeze(JSON.parse("@QUVO_SETTINGS@"));
+  // A text has at least as many UTF-8 bytes as UTF-16 units, so a longer one is past the shell's
+  // limit for sure; the shell checks the bytes of the rest.
+  const maxArgsBytes = "@QUVO_MAX_ARGS_BYTES@";
+  const tooLargeArgs = "@QUVO_TOO_LARGE_ARGS@";
   const port = window.webkit.messageHandlers.quvoIpc;
   const post = port.postMessage.bind(port);
   const toText = String;
@@ -54,6 +58,7 @@
     } catch (error) {
       return Promise.reject(toText(error));
     }
+    if (message.args.length > maxArgsBytes) return Promise.reject(tooLargeArgs);
     return post(message).then((text) => {
       const answer = JSON.parse(text);
       if (answer.kind === "value") return answer.value;

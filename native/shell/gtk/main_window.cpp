@@ -31,7 +31,8 @@ struct MainWindow::Native {
   std::unique_ptr<Bridge> bridge;
   std::string origin;
   std::filesystem::path downloads;
-  // The pointer press a drag of the window starts from.
+  // The pointer press a drag of the window starts from, and whether its button is still down.
+  bool is_pressed = false;
   int press_button = 1;
   int press_x = 0;
   int press_y = 0;
@@ -143,6 +144,13 @@ gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
   native->press_x = static_cast<int>(event->x_root);
   native->press_y = static_cast<int>(event->y_root);
   native->press_time = event->time;
+  native->is_pressed = true;
+  return FALSE;
+}
+
+gboolean on_button_release(GtkWidget*, GdkEventButton* event, gpointer data) {
+  auto* native = static_cast<Native*>(data);
+  if (static_cast<int>(event->button) == native->press_button) native->is_pressed = false;
   return FALSE;
 }
 
@@ -240,6 +248,8 @@ core::Result<std::unique_ptr<MainWindow>> MainWindow::open(const WindowSpec& win
   g_signal_connect(native->view, "permission-request", G_CALLBACK(on_permission_request),
                    native.get());
   g_signal_connect(native->view, "button-press-event", G_CALLBACK(on_button_press), native.get());
+  g_signal_connect(native->view, "button-release-event", G_CALLBACK(on_button_release),
+                   native.get());
 
   native->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   apply_window_spec(GTK_WINDOW(native->window), window);
@@ -316,7 +326,12 @@ void MainWindow::activate_keyboard() {
   gtk_widget_grab_focus(GTK_WIDGET(native_->view));
 }
 
+// The page asks for the drag after its own mousedown, so a short click may be over by then. Without a
+// window manager GTK then moves the window itself until the next release, which has already been,
+// and the window would follow the pointer until the next click ends: a released button starts nothing.
 core::Result<void> MainWindow::start_dragging() {
+  if (!native_->is_pressed) return {};
+  native_->is_pressed = false;
   gtk_window_begin_move_drag(GTK_WINDOW(native_->window), native_->press_button, native_->press_x,
                              native_->press_y, native_->press_time);
   return {};

@@ -2,12 +2,28 @@
 // Any thread.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
+
+struct stat;
 
 namespace quvo::shell::services {
+
+// A picked file: where it was picked, resolved, and which file that was then.
+struct PickedFile {
+  std::filesystem::path path;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  // Whether an opened file is the one picked. A path is checked once and opened again: between
+  // the two, any folder on the way can be swapped for a link elsewhere, which no O_NOFOLLOW (it
+  // guards only the last part) would notice. What was opened is what counts.
+  bool is(const struct stat& opened) const;
+};
 
 class FsScope {
  public:
@@ -16,15 +32,15 @@ class FsScope {
   // not. A picked file that is gone since still matches by where it was, so its reader learns that
   // it is missing.
   void allow_file(const std::filesystem::path& file);
-  // The picked file `file` names, resolved: what its reader opens (without following a link, so
-  // one swapped in since is refused). None for any other path, and for a path holding NUL, which
-  // the system would read only up to the NUL.
-  std::optional<std::filesystem::path> resolve(const std::filesystem::path& file) const;
+  // The picked file `file` names: what its reader opens (without following a link) and then
+  // checks with PickedFile::is(). None for any other path, and for a path holding NUL, which the
+  // system would read only up to the NUL.
+  std::optional<PickedFile> resolve(const std::filesystem::path& file) const;
   bool allows(const std::filesystem::path& file) const { return resolve(file).has_value(); }
 
  private:
   mutable std::mutex mutex_;
-  std::set<std::filesystem::path> files_;
+  std::map<std::filesystem::path, PickedFile> files_;
 };
 
 }  // namespace quvo::shell::services

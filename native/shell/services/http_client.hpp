@@ -44,7 +44,9 @@ struct HttpRequest {
   std::uint64_t max_body_bytes = UINT64_MAX;
   const DownloadProgress* progress = nullptr;
   std::chrono::milliseconds connect_limit{30'000};
-  std::optional<std::chrono::milliseconds> total_limit;  // only the stall guard when unset
+  // The whole request, its answer included: a peer that sends a byte now and then, just enough to
+  // pass the stall guard, is given up at this.
+  std::chrono::milliseconds total_limit{60'000};
 };
 
 // The address may be fetched: HTTPS, or plain HTTP to a literal loopback address.

@@ -66,6 +66,16 @@ core::Result<json> execute(const SqlDatabases& databases, const core::Call& call
   return s->db->execute(s->query, s->values);
 }
 
+// Whether the database could be opened only for reading, so that nothing new reaches it; the page
+// tells the person rather than failing every save without a word.
+core::Result<json> is_read_only(const SqlDatabases& databases, const core::Call& call) {
+  auto address = call.args.string("db");
+  if (!address) return address.failure();
+  auto db = databases.get(*address);
+  if (!db) return db.failure();
+  return json((*db)->is_read_only());
+}
+
 // The names of the files set aside for `db` since the last ask, so the page can tell the person
 // once that what was kept there is gone.
 core::Result<json> take_damaged(SqlDatabases& databases, const core::Call& call) {
@@ -88,8 +98,9 @@ core::Result<json> close(SqlDatabases& databases, const core::Call& call) {
 
 }  // namespace
 
-core::Plugin make_sql_plugin() {
-  auto databases = std::make_shared<SqlDatabases>();
+core::Plugin make_sql_plugin(SqlAddresses addresses) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  auto databases = std::make_shared<SqlDatabases>(std::move(addresses));
   auto on_databases = [databases](auto body) {
     return [databases, body](const core::Call& call) { return body(*databases, call); };
   };
@@ -98,7 +109,8 @@ core::Plugin make_sql_plugin() {
            core::task_command("select", on_databases(select)),
            core::task_command("execute", on_databases(execute)),
            core::task_command("close", on_databases(close)),
-           core::task_command("take_damaged", on_databases(take_damaged))},
+           core::task_command("take_damaged", on_databases(take_damaged)),
+           core::task_command("is_read_only", on_databases(is_read_only))},
           {}};
 }
 

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -15,8 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-// How long a statement waits for a lock another connection holds before it fails.
-constexpr int kBusyTimeoutMs = 5000;
 // How often, in virtual-machine steps, a running statement looks at its clock.
 constexpr int kProgressSteps = 1000;
 // What a row and a value cost in an answer besides their payload: the JSON value, its key and its
@@ -44,6 +43,10 @@ core::Failure sqlite_error(sqlite3* db) {
 
 bool is_damage(int rc) {
   return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+bool is_busy(int rc) {
+  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 core::Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, int index, const json& value) {
@@ -163,6 +166,23 @@ json column_value(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
+void bound_sqlite_memory(std::int64_t hard_bytes) {
+  sqlite3_hard_heap_limit64(hard_bytes);
+  sqlite3_soft_heap_limit64(hard_bytes / 2);
+}
+
+std::string busy_database() {
+  return "the database is in use by another program; it is left as it is";
+}
+
+std::string unreadable_database() {
+  return "the database cannot be read; it is left as it is";
+}
+
+std::string read_only_database() {
+  return "the database cannot be written; it is left as it is";
+}
+
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& file,
                                                              SqlLimits limits) {
   std::error_code error;
@@ -188,7 +208,13 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(const ch
     sqlite3_close_v2(db);
     return core::fail("cannot open " + std::string(shown_name) + ": " + message);
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, static_cast<int>(limits.lock_wait.count()));
+  // The progress handler runs between steps, never inside one function call, so only these bound
+  // what one randomblob() or a doubling of a string builds at once.
+  const auto max_length = static_cast<int>(
+      std::min<std::size_t>(limits.max_answer_bytes, std::numeric_limits<int>::max()));
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, max_length);
+  sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, max_length);
   sqlite3_extended_result_codes(db, 1);
   // Defensive mode keeps ordinary SQL from corrupting the file (shadow tables, the schema
   // version, journal off). The tokenizer switch only covers the literal form of fts3_tokenizer;
@@ -231,9 +257,28 @@ int SqlDatabase::on_progress(void* self) {
   return 1;
 }
 
-core::Failure SqlDatabase::step_failure() const {
+core::Failure SqlDatabase::step_failure(int rc) const {
   if (is_past_deadline_) return core::fail(too_long_statement());
-  return sqlite_error(db_);
+  switch (rc & 0xff) {
+    case SQLITE_TOOBIG:
+      return core::fail(too_large_value());
+    case SQLITE_NOMEM:
+      return core::fail(out_of_memory());
+    case SQLITE_READONLY:
+      return core::fail(read_only_database());
+    default:
+      if (is_busy(rc)) return core::fail(busy_database());
+      return sqlite_error(db_);
+  }
+}
+
+std::string SqlDatabase::too_large_value() const {
+  return "a value the statement built is larger than " + size_text(limits_.max_answer_bytes) +
+         "; the statement was stopped";
+}
+
+std::string SqlDatabase::out_of_memory() {
+  return "the statement needed more memory than the databases may use; it was stopped";
 }
 
 std::string SqlDatabase::too_large_answer() const {
@@ -271,10 +316,16 @@ core::Result<std::optional<std::string>> SqlDatabase::damage() {
   }
   if (rc != SQLITE_DONE) {
     if (is_damage(rc)) return std::optional<std::string>(sqlite3_errmsg(db_));
-    return sqlite_error(db_);
+    if (is_busy(rc)) return core::fail(busy_database());
+    return core::fail(unreadable_database());
   }
   if (!faults.empty()) return std::optional<std::string>(std::move(faults));
   return std::optional<std::string>();
+}
+
+bool SqlDatabase::is_read_only() {
+  std::lock_guard lock(mutex_);
+  return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 SqlDatabase::StatementClock::StatementClock(SqlDatabase& db) : db_(db) {
@@ -302,7 +353,7 @@ core::Result<json> SqlDatabase::select(std::string_view query, const json& value
   while (true) {
     int rc = step(statement.get());
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) return step_failure();
+    if (rc != SQLITE_ROW) return step_failure(rc);
     json row = json::object();
     answer_bytes += kRowCost;
     for (int c = 0; c < columns; ++c) {
@@ -328,7 +379,7 @@ core::Result<json> SqlDatabase::execute(std::string_view query, const json& valu
   StatementClock clock(*this);
   int rc = SQLITE_ROW;
   while (rc == SQLITE_ROW) rc = step(statement.get());
-  if (rc != SQLITE_DONE) return step_failure();
+  if (rc != SQLITE_DONE) return step_failure(rc);
   const auto affected = sqlite3_total_changes64(db_) == total_before ? 0 : sqlite3_changes64(db_);
   return json::array({affected, sqlite3_last_insert_rowid(db_)});
 }

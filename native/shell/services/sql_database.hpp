@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -23,11 +24,27 @@ namespace quvo::shell::services {
 struct SqlLimits {
   // What one answer may hold, counted as it is built: the text and bytes of its values and what
   // each row and value costs besides. A page's own reads stay far below it.
+  // It bounds each string, blob and row a statement builds too, so no single step of one can make
+  // a value far past the answer before the step ends.
   std::size_t max_answer_bytes = 32u << 20;
   // How long one statement may run, its rows included. Waiting for another connection's lock
   // counts too, so this is well above that wait.
   std::chrono::milliseconds max_statement_time{10000};
+  // How long a statement waits for a lock another connection holds before it fails.
+  std::chrono::milliseconds lock_wait{5000};
 };
+
+// What SQLite may hold in this process, across every connection: past the soft bound it gives
+// back cached pages, past the hard one an allocation fails and the statement ends with
+// out_of_memory(). Process-wide in SQLite, so set once, by whoever opens the page's databases.
+void bound_sqlite_memory(std::int64_t hard_bytes);
+
+// The texts a load or a statement fails with when the file itself is fine but cannot be used as
+// it is now: another program holds its lock, it cannot be read, or it cannot be written. The file
+// is left where and as it is.
+std::string busy_database();
+std::string unreadable_database();
+std::string read_only_database();
 
 class SqlDatabase {
  public:
@@ -51,16 +68,22 @@ class SqlDatabase {
   core::Result<nlohmann::json> select(std::string_view query, const nlohmann::json& values);
   // [rows affected, last insert id]; statements that change no rows (CREATE, say) affect 0.
   core::Result<nlohmann::json> execute(std::string_view query, const nlohmann::json& values);
-  // Both fail with too_large_answer() or too_long_statement() at their limits, and the database
-  // stays as it was before the statement.
+  // Both fail with too_large_answer(), too_large_value(), out_of_memory() or too_long_statement()
+  // at their limits, with read_only_database() or busy_database() when the file cannot take the
+  // statement now, and the database stays as it was before the statement.
 
   // What is wrong with the file's content: none for a sound database, the damage found for a file
-  // that is no database or is damaged. Fails, saying nothing of the content, when the file cannot
-  // be read now (busy, a failing disk). Reads the whole file, with no time limit.
+  // that is no database or is damaged. Fails with busy_database() or unreadable_database(),
+  // saying nothing of the content, when the file cannot be read now (locked, no permission, a
+  // failing disk). Reads the whole file, with no time limit.
   core::Result<std::optional<std::string>> damage();
+  // Whether the file could be opened only for reading (its permissions, a read-only mount).
+  bool is_read_only();
 
   std::string too_large_answer() const;
+  std::string too_large_value() const;
   std::string too_long_statement() const;
+  static std::string out_of_memory();
 
  private:
   SqlDatabase(sqlite3* db, SqlLimits limits) : db_(db), limits_(limits) {}
@@ -84,8 +107,8 @@ class SqlDatabase {
   };
 
   int step(sqlite3_stmt* statement);
-  // The statement's failure: the time limit's text when it was stopped for running too long.
-  core::Failure step_failure() const;
+  // The statement's failure, in the shell's words where it hit a limit or the file's state.
+  core::Failure step_failure(int rc) const;
 
   std::mutex mutex_;
   sqlite3* db_;

@@ -8,6 +8,7 @@
 #include "shell/runtime/control_character.hpp"
 #include "shell/runtime/log.hpp"
 #include "shell/services/set_aside.hpp"
+#include "shell/services/sql_database.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -16,8 +17,22 @@ constexpr std::string_view kScheme = "sqlite:";
 // SQLite's own name for a database that lives only in memory.
 constexpr std::string_view kInMemory = "sqlite::memory:";
 
+// Texts echo what the page sent only as far as a person needs to tell which call it was.
+constexpr std::size_t kShownAddressBytes = 64;
+
+bool is_utf8_continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+std::string shown_address(std::string_view address) {
+  if (address.size() <= kShownAddressBytes) return runtime::blank_control_characters(address);
+  std::size_t end = kShownAddressBytes;
+  while (end > 0 && is_utf8_continuation(address[end])) --end;
+  return runtime::blank_control_characters(address.substr(0, end)) + "\u2026";
+}
+
 core::Failure not_loaded(std::string_view address) {
-  return core::fail("database " + std::string(address) + " not loaded");
+  return core::fail("database " + shown_address(address) + " not loaded");
 }
 
 // A line break in a name would let it forge a line wherever it is shown or logged; ':' starts
@@ -33,17 +48,22 @@ bool is_plain_name(std::string_view name) {
 
 }  // namespace
 
+std::string unknown_database(std::string_view address) {
+  return "database " + shown_address(address) + " is not one of this app's databases";
+}
+
 core::Result<std::filesystem::path> database_file(std::string_view address,
                                                   const std::filesystem::path& data_dir) {
   std::string_view name = address.starts_with(kScheme) ? address.substr(kScheme.size()) : "";
   if (!is_plain_name(name))
-    return core::fail("invalid database address " + std::string(address) +
+    return core::fail("invalid database address " + shown_address(address) +
                       ": expected \"sqlite:\" and a file name");
   return data_dir / std::string(name);
 }
 
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::load(
     const std::string& address, const std::filesystem::path& data_dir) {
+  if (!addresses_.contains(address)) return core::fail(unknown_database(address));
   const bool is_in_memory = address == kInMemory;
   std::filesystem::path file;
   if (!is_in_memory) {
@@ -59,8 +79,9 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::load(
   return *opened;
 }
 
-// Every later save would fail on a damaged file, so it is replaced rather than kept in use; a file
-// that is only busy now is no reason to.
+// Every later save would fail on a damaged file, so it is replaced rather than kept in use. A file
+// that is only busy, or that this process may not read or write, holds the person's history
+// intact: it stays where it is, and the page says why it cannot be used.
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::open_sound(
     const std::string& address, const std::filesystem::path& file) {
   std::optional<std::string> unusable;
@@ -71,13 +92,25 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabases::open_sound(
   } else {
     auto opened = SqlDatabase::open(file, limits_);
     if (!opened) {
-      unusable = opened.error();
-    } else {
-      auto damage = (*opened)->damage();
-      if (!damage) return damage.failure();
-      if (!*damage) return *opened;
-      unusable = std::move(**damage);
+      // Opening reads no page yet, so a failure here is the file's permissions or its folder's.
+      runtime::log(runtime::LogLevel::Warn, "sql",
+                   file.filename().string() + " cannot be opened (" + opened.error() +
+                       "); it is left in place");
+      return core::fail(unreadable_database());
     }
+    auto damage = (*opened)->damage();
+    if (!damage) {
+      runtime::log(runtime::LogLevel::Warn, "sql",
+                   file.filename().string() + " cannot be used now: " + damage.error());
+      return damage.failure();
+    }
+    if (!*damage) {
+      if ((*opened)->is_read_only())
+        runtime::log(runtime::LogLevel::Warn, "sql",
+                     file.filename().string() + " can only be read; nothing new is saved to it");
+      return *opened;
+    }
+    unusable = std::move(**damage);
   }
 
   auto kept = set_aside(file, std::chrono::system_clock::now());

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +16,20 @@
 
 namespace quvo::shell::services {
 
+using SqlAddresses = std::set<std::string, std::less<>>;
+
 class SqlDatabases {
  public:
-  explicit SqlDatabases(SqlLimits limits = {}) : limits_(limits) {}
+  // Only `addresses` load: the application's own databases. Any other file of the data directory
+  // (the web view's own storage, say) is no business of the page's.
+  explicit SqlDatabases(SqlAddresses addresses, SqlLimits limits = {})
+      : addresses_(std::move(addresses)), limits_(limits) {}
 
   // Opens the database on first load; later loads share its connection. A file that is no database
   // or fails its integrity check at that first load (a folder in its place too) is set aside, kept,
-  // logged, and a fresh database starts in its place.
+  // logged, and a fresh database starts in its place. One that is only locked by another program,
+  // or cannot be read, fails with busy_database() or unreadable_database() and is left in place,
+  // and the next load tries again.
   core::Result<std::shared_ptr<SqlDatabase>> load(const std::string& address,
                                                   const std::filesystem::path& data_dir);
   // The names the address's damaged files were kept under since the last time this was asked, so
@@ -36,11 +44,15 @@ class SqlDatabases {
   core::Result<std::shared_ptr<SqlDatabase>> open_sound(const std::string& address,
                                                         const std::filesystem::path& file);
 
+  const SqlAddresses addresses_;
   const SqlLimits limits_;
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<SqlDatabase>, std::less<>> open_;
   std::map<std::string, std::vector<std::string>, std::less<>> set_aside_;
 };
+
+// "database <address> is not one of this app's databases", with a long address cut short.
+std::string unknown_database(std::string_view address);
 
 // The file an address names: "sqlite:" and a plain file name inside the application's data
 // directory. Folders, "." and ".." are refused, so the page cannot reach files elsewhere, and so

@@ -12,14 +12,15 @@ namespace {
 constexpr long kNoContent = 204;
 
 core::Result<HttpAnswer> updater_get(const std::string& url, const HttpHeaders& headers,
-                                     const DownloadProgress* progress,
-                                     std::uint64_t max_body_bytes) {
+                                     const DownloadProgress* progress, std::uint64_t max_body_bytes,
+                                     std::chrono::milliseconds time_limit) {
   HttpRequest request;
   request.url = url;
   request.headers = headers;
   request.user_agent = "quvo-updater";
   request.max_body_bytes = max_body_bytes;
   request.progress = progress;
+  request.total_limit = time_limit;
   return HttpClient().send(request);
 }
 
@@ -33,7 +34,8 @@ bool UpdaterClient::is_newer(const Release& release) const {
 
 core::Result<std::optional<Release>> UpdaterClient::check_endpoint(const std::string& endpoint,
                                                                    const HttpHeaders& headers) {
-  auto answer = updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes);
+  auto answer =
+      updater_get(endpoint, headers, nullptr, settings_.max_feed_bytes, settings_.feed_time_limit);
   if (!answer) return answer.failure();
   if (answer->status == kNoContent) return std::optional<Release>{};
   if (answer->status != 200)
@@ -69,7 +71,8 @@ core::Result<VerifiedUpdate> UpdaterClient::download(const Release& release,
   auto signature = parse_minisign_signature(*signature_file, *key);
   if (!signature) return signature.failure();
 
-  auto answer = updater_get(release.url, headers, progress, settings_.max_download_bytes);
+  auto answer = updater_get(release.url, headers, progress, settings_.max_download_bytes,
+                            settings_.download_time_limit);
   if (!answer) return answer.failure();
   if (answer->status != 200)
     return core::fail("the update download answered HTTP " + std::to_string(answer->status));

@@ -3,10 +3,11 @@
 // than the cap is taken, nothing is written before the signature holds for the file, only a
 // strictly newer version is offered or installed, and once one update is installed in this process
 // the feed offers nothing more: the new version runs from the next launch. A feed larger than its
-// cap is refused as it arrives. Any thread; calls are
+// cap is refused as it arrives, and so is one slower than its time limit. Any thread; calls are
 // serialized.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -35,6 +36,10 @@ struct UpdaterSettings {
   std::string platform = std::string(this_platform());
   std::uint64_t max_download_bytes = kMaxUpdateBytes;
   std::uint64_t max_feed_bytes = kMaxFeedBytes;
+  // A feed that takes longer than this to arrive is given up and the next one tried; a release's
+  // file may take longer on a slow line.
+  std::chrono::milliseconds feed_time_limit{30'000};
+  std::chrono::milliseconds download_time_limit{15 * 60'000};
 };
 
 // A release's file whose signature held. Only the client makes one.

@@ -1,5 +1,6 @@
 // The picked scope is checked first, links resolved; the type is checked before and after a
-// non-blocking open; at most 4 bytes a character are read.
+// non-blocking open, and the opened file must be the picked one; at most 4 bytes a character are
+// read.
 #include "src/lib/read_text_file.hpp"
 
 #include <fcntl.h>
@@ -64,18 +65,21 @@ core::Result<std::string> read_text_file(const std::string& path,
                                          const shell::services::FsScope& picked) {
   const auto resolved = picked.resolve(path);
   if (!resolved) return core::fail(system_error_text(EACCES));
+  const auto& file_path = resolved->path;
 
   // Checked before opening, since opening a pipe for reading waits for a writer and opening a
   // device may act on it; checked again on the open file in case the path changed in between.
   struct stat info {};
-  if (::stat(resolved->c_str(), &info) != 0) return core::fail(system_error_text(errno));
+  if (::stat(file_path.c_str(), &info) != 0) return core::fail(system_error_text(errno));
   if (auto refusal = refusal_of(info)) return core::fail(*refusal);
 
   const int fd =
-      ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+      ::open(file_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
   if (fd < 0) return core::fail(system_error_text(errno));
   FileDescriptor file(fd);
   if (::fstat(file.get(), &info) != 0) return core::fail(system_error_text(errno));
+  // Some folder on the way may have been swapped for a link elsewhere since the check.
+  if (!resolved->is(info)) return core::fail(system_error_text(EACCES));
   if (auto refusal = refusal_of(info)) return core::fail(*refusal);
 
   auto bytes = read_up_to(file.get(), kMaxBytes);

@@ -60,7 +60,8 @@ void register_services(shell::core::Builder& builder) {
   builder.manage(picked_files);
   builder.plugin(services::make_fs_plugin(picked_files));
   builder.plugin(services::make_dialog_plugin(picked_files, shell::gtk::show_open_dialog));
-  builder.plugin(services::make_sql_plugin());
+  // The front end's one database: the local store of conversations, memory and documents.
+  builder.plugin(services::make_sql_plugin({"sqlite:quvo.db"}));
 
   add_device_plugin(builder, device_plugins::healthkit::init());
   add_device_plugin(builder, device_plugins::contacts::init());

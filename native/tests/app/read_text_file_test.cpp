@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "shell/services/fs_scope.hpp"
+#include "tests/fakes/folder_swap.hpp"
 
 namespace quvo::app {
 namespace {
@@ -128,6 +129,25 @@ TEST_F(TextFiles, PickedFileGoneSinceAnswersTheSystemText) {
   auto text = read(path);
   ASSERT_FALSE(text.ok());
   EXPECT_EQ(text.error(), "No such file or directory (os error 2)");
+}
+
+// The picked file's folder and a link to a folder with a private key of the same name trade places
+// while the page reads: the key never comes back, whichever folder the open went through.
+TEST_F(TextFiles, AFolderSwappedForALinkWhileReadingNeverYieldsAnotherFile) {
+  const auto file = folder_ / "notes" / "id_ed25519";
+  tests::FolderSwap swap(file.parent_path(), folder_ / "ssh", "id_ed25519", "harmless notes",
+                         "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
+  picked_.allow_file(file);
+  int read_whole = 0;
+  int leaked = 0;
+  for (int i = 0; i < 1000; ++i) {
+    auto text = read(file.string());
+    if (!text) continue;
+    if (*text == "harmless notes") ++read_whole;
+    if (text->find("PRIVATE KEY") != std::string::npos) ++leaked;
+  }
+  EXPECT_EQ(leaked, 0);
+  EXPECT_GT(read_whole, 0);
 }
 
 TEST_F(TextFiles, DirectoryIsRefused) {

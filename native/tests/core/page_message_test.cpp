@@ -77,6 +77,27 @@ TEST(PageMessage, ArgsThatAreNotJsonAreRefusedWithTheirOwnText) {
   }
 }
 
+// 50 MB of arguments would hold the main thread decoding them; they are refused unread, with a
+// text that names the limit. Arguments at the limit are still read.
+TEST(PageMessage, ArgsPastTheLimitAreRefusedBeforeTheyAreDecoded) {
+  const std::string values(50u << 20, '1');
+  auto huge = read_page_message(trusted_message("plugin:sql|execute", "[" + values + "]"), kSecret,
+                                kOrigin, "quvo-app://localhost/");
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.error(), "the call's arguments are larger than 16 MiB and were not read");
+  // Not even its JSON is looked at: broken JSON past the limit gets the same answer.
+  auto broken = read_page_message(trusted_message("x", std::string(kMaxArgsBytes + 1, '{')),
+                                  kSecret, kOrigin, "quvo-app://localhost/");
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error(), huge.error());
+
+  const std::string text(kMaxArgsBytes - 2, 'a');
+  auto at_limit = read_page_message(trusted_message("x", "\"" + text + "\""), kSecret, kOrigin,
+                                    "quvo-app://localhost/");
+  ASSERT_TRUE(at_limit) << at_limit.error();
+  EXPECT_EQ(at_limit->args.get_ref<const std::string&>().size(), text.size());
+}
+
 TEST(PageMessage, ACommandKeepsEveryByteItWasSentWith) {
   const std::string command = std::string("plugin:sql|select") + '\0' + "|drop";
   auto call =

@@ -159,8 +159,16 @@ void LoopbackHttpServer::answer(int connection) {
     reply += "Content-Length: " +
              std::to_string(response.announced_length.value_or(response.body.size())) + "\r\n";
   reply += "\r\n";
-  if (response.status != 204) reply += response.body;
+  if (response.drip.count() == 0) {
+    if (response.status != 204) reply += response.body;
+    send_all(connection, reply);
+    return;
+  }
   send_all(connection, reply);
+  for (char byte : response.body) {
+    if (stopping_ || ::send(connection, &byte, 1, MSG_NOSIGNAL) != 1) return;
+    std::this_thread::sleep_for(response.drip);
+  }
 }
 
 }  // namespace quvo::tests

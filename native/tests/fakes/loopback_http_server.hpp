@@ -24,6 +24,9 @@ struct HttpResponse {
   std::string content_type;  // sent when not empty
   // Held back this long before answering; the server's end cuts the wait short.
   std::chrono::milliseconds delay{0};
+  // When set, the body goes one byte at a time with this pause between, until the client leaves
+  // or the server ends.
+  std::chrono::milliseconds drip{0};
 };
 
 struct HttpRequestSeen {

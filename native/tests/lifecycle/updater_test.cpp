@@ -265,6 +265,27 @@ TEST_P(OversizedFeed, IsRefusedAtTheCap) {
 INSTANTIATE_TEST_SUITE_P(Lengths, OversizedFeed, testing::Bool(),
                          [](const auto& info) { return info.param ? "announced" : "unannounced"; });
 
+// A feed drip-fed a byte at a time passes the stall guard for as long as it likes: its time limit
+// gives it up, and the next feed is tried.
+TEST_F(UpdaterTest, AFeedDripFedPastItsTimeLimitIsGivenUp) {
+  server_.serve(
+      "/slow.json",
+      {.status = 200, .body = std::string(100, ' '), .drip = std::chrono::milliseconds(100)});
+  publish("1.4.0", kNewProgram);
+  auto limited = settings({server_.url("/slow.json"), server_.url("/latest.json")});
+  limited.feed_time_limit = std::chrono::milliseconds(800);
+  UpdaterClient client(limited);
+  tests::RecordedLog log;
+  auto release = client.check({});
+  ASSERT_TRUE(release) << release.error();
+  EXPECT_TRUE(*release);
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_TRUE(log.lines()[0].second.starts_with("[updater] the download from " +
+                                                server_.url("/slow.json") +
+                                                " failed: Operation timed out after"))
+      << log.lines()[0].second;
+}
+
 TEST_F(UpdaterTest, ATruncatedDownloadLeavesTheProgramIntact) {
   publish("1.4.0", kNewProgram.substr(0, 10), keys_->signature(kNewProgram), kNewProgram.size());
   UpdaterClient client(settings());

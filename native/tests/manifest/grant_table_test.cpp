@@ -69,7 +69,7 @@ std::set<std::string> expected_keys() {
        {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
         "resolve_directory"}},
       {"resources", {"close"}},
-      {"sql", {"close", "execute", "load", "select", "take_damaged"}},
+      {"sql", {"close", "execute", "is_read_only", "load", "select", "take_damaged"}},
       {"tray",
        {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
         "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
@@ -116,7 +116,7 @@ TEST(GrantTable, GrantsExactlyTheListedCommands) {
   const core::GrantTable table = grant_table();
   std::set<std::string> granted;
   for (const auto& [key, grants] : table.allowed) granted.insert(key);
-  EXPECT_EQ(granted.size(), 127u);
+  EXPECT_EQ(granted.size(), 128u);
   EXPECT_EQ(granted, expected_keys());
 }
 

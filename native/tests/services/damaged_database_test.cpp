@@ -76,7 +76,8 @@ class DamagedDatabase : public testing::TestWithParam<Damage> {
     return found;
   }
 
-  tests::WindowlessApp app_{{make_sql_plugin()}, tests::service_setup()};
+  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})},
+                            tests::service_setup()};
 };
 
 TEST_P(DamagedDatabase, IsSetAsideAndAFreshOneKeepsTheNextWrite) {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SoundDatabase, IsKeptAsItIsAndNothingIsToldOf) {
-  tests::WindowlessApp app({make_sql_plugin()}, tests::service_setup());
+  tests::WindowlessApp app({make_sql_plugin({"sqlite:quvo.db"})}, tests::service_setup());
   fs::create_directories(app.data_dir());
   write_database(app.data_dir() / "quvo.db");
   app.value("plugin:sql|load", kDb);

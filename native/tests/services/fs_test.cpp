@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "shell/services/dialog.hpp"
 #include "shell/services/fs_scope.hpp"
+#include "tests/fakes/folder_swap.hpp"
 #include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {
@@ -122,6 +128,53 @@ TEST_F(FsServiceTest, HugePickedFileIsReadOnlyAsFarAsAsked) {
                           {{"path", huge.string()}, {"options", {{"maxBytes", 32004}}}});
   ASSERT_EQ(answer.kind, shell::core::Reply::Kind::Bytes) << answer.text;
   EXPECT_EQ(answer.text, "start" + std::string(32004 - 5, '\0'));
+}
+
+// Without maxBytes a read still stops at the shell's own cap, and says so; no maxBytes may ask
+// past it either. 300 MB that take no disk stand for a file too big to hold several times over.
+TEST_F(FsServiceTest, AReadWithoutMaxBytesStopsAtTheCapWithAClearError) {
+  const auto huge = dir_.path() / "huge.txt";
+  { std::ofstream(huge, std::ios::binary) << "start"; }
+  fs::resize_file(huge, 300u << 20);
+  scope_->allow_file(huge);
+  for (const json& options : {json::object(), json{{"maxBytes", nullptr}}}) {
+    auto answer =
+        app_.call("plugin:fs|read_text_file", {{"path", huge.string()}, {"options", options}});
+    ASSERT_TRUE(answer.is_error()) << options;
+    EXPECT_EQ(answer.text,
+              "the file " + huge.string() + " is larger than 16 MiB; read its start with maxBytes");
+  }
+  auto past = app_.call("plugin:fs|read_file",
+                        {{"path", huge.string()}, {"options", {{"maxBytes", 300u << 20}}}});
+  EXPECT_EQ(past.text,
+            "invalid args `options` for command `read_file`: maxBytes may be at most 16777216 "
+            "bytes");
+  fs::resize_file(huge, 16u << 20);
+  auto at_the_cap = app_.call("plugin:fs|read_file", {{"path", huge.string()}});
+  ASSERT_EQ(at_the_cap.kind, shell::core::Reply::Kind::Bytes) << at_the_cap.text;
+  EXPECT_EQ(at_the_cap.text.size(), 16u << 20);
+}
+
+// A local program swaps the picked file's folder with a link to a folder holding a private key
+// of the same name, over and over, while the page reads: the check and the open see different
+// folders now and then, and what was opened must still be the picked file.
+TEST_F(FsServiceTest, AFolderSwappedForALinkWhileReadingNeverYieldsAnotherFile) {
+  const auto file = dir_.path() / "notes" / "id_ed25519";
+  {
+    tests::FolderSwap swap(file.parent_path(), dir_.path() / "ssh", "id_ed25519", "harmless notes",
+                           "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
+    scope_->allow_file(file);
+    int read_whole = 0;
+    int leaked = 0;
+    for (int i = 0; i < 1000; ++i) {
+      auto answer = read("read_file", file.string());
+      if (answer.kind != shell::core::Reply::Kind::Bytes) continue;
+      if (answer.text == "harmless notes") ++read_whole;
+      if (answer.text.find("PRIVATE KEY") != std::string::npos) ++leaked;
+    }
+    EXPECT_EQ(leaked, 0);
+    EXPECT_GT(read_whole, 0);
+  }
 }
 
 // A FIFO would block the read and a folder has no bytes; either is refused at once.

@@ -20,7 +20,8 @@ json contract() {
 class SqlContract : public testing::TestWithParam<json> {};
 
 TEST_P(SqlContract, EachStepAnswersAsWritten) {
-  tests::WindowlessApp app({make_sql_plugin()}, tests::service_setup());
+  tests::WindowlessApp app({make_sql_plugin({"sqlite:contract.db", "sqlite::memory:"})},
+                           tests::service_setup());
   int index = 0;
   for (const auto& step : GetParam()["steps"]) {
     SCOPED_TRACE("step " + std::to_string(index++) + ": " + step.dump());

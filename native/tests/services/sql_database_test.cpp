@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "shell/services/sql.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace quvo::shell::services {
@@ -248,6 +249,8 @@ class SqlLimitsTest : public testing::Test {
 constexpr const char* kTooLarge =
     "the query's answer is larger than 1 MiB; ask for fewer rows or smaller values";
 constexpr const char* kTooLong = "the statement ran longer than 300 ms and was stopped";
+constexpr const char* kValueTooLarge =
+    "a value the statement built is larger than 1 MiB; the statement was stopped";
 
 struct Unbounded {
   const char* label;
@@ -272,8 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, UnboundedQuery,
     testing::Values(
         // 20 MB of zeros would be an array of 20 million numbers; the blob is never even made.
-        Unbounded{"huge_blob", "SELECT zeroblob(20000000) AS b", kTooLarge},
-        Unbounded{"huge_text", "SELECT printf('%.*c', 2000000, 'x') AS t", kTooLarge},
+        Unbounded{"huge_blob", "SELECT zeroblob(20000000) AS b", kValueTooLarge},
+        Unbounded{"huge_text", "SELECT hex(randomblob(600000)) AS t", kValueTooLarge},
+        Unbounded{"texts_past_the_answer",
+                  "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 5) "
+                  "SELECT hex(randomblob(300000)) AS t FROM c",
+                  kTooLarge},
         Unbounded{"endless_rows", kEndlessRows, kTooLarge},
         Unbounded{"endless_count", kEndlessCount, kTooLong}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -283,6 +290,42 @@ TEST_F(SqlLimitsTest, AnAnswerJustWithinTheCapIsWhole) {
   ASSERT_TRUE(rows) << rows.error();
   EXPECT_EQ((*rows)[0]["b"].size(), 60000u);
 }
+
+// Where the cap falls: one row of one text value "t" counts the row, the value, its name and its
+// text, so a text this much shorter than the cap fills it to the byte.
+constexpr std::size_t kOneTextRowCost = 64 + 64 + 1;
+constexpr std::size_t kTextFillingTheCap = (1u << 20) - kOneTextRowCost;
+
+struct AtTheCap {
+  const char* label;
+  std::size_t text_bytes;
+  bool is_answered;
+};
+
+void PrintTo(const AtTheCap& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class AnswerAtTheCap : public SqlLimitsTest, public testing::WithParamInterface<AtTheCap> {};
+
+TEST_P(AnswerAtTheCap, AnswersUpToTheCapAndRefusesPastIt) {
+  auto rows =
+      db_->select("SELECT printf('%.*c', ?, 'x') AS t", json::array({GetParam().text_bytes}));
+  if (GetParam().is_answered) {
+    ASSERT_TRUE(rows) << rows.error();
+    EXPECT_EQ((*rows)[0]["t"].get<std::string>().size(), GetParam().text_bytes);
+  } else {
+    ASSERT_FALSE(rows);
+    EXPECT_EQ(rows.error(), kTooLarge);
+  }
+  expect_usable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, AnswerAtTheCap,
+                         testing::Values(AtTheCap{"a_byte_within", kTextFillingTheCap - 1, true},
+                                         AtTheCap{"exactly_at", kTextFillingTheCap, true},
+                                         AtTheCap{"a_byte_past", kTextFillingTheCap + 1, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // The time limit covers a write too, and what the stopped statement wrote is undone.
 TEST_F(SqlLimitsTest, AStoppedWriteLeavesNothingWritten) {
@@ -306,6 +349,81 @@ TEST_F(SqlLimitsTest, AQueryWaitingBehindAnEndlessOneAnswersAfterIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   expect_usable();
   endless.join();
+}
+
+// One step of these builds hundreds of megabytes inside a single function call, where the clock is
+// never looked at: each fails at once with its own text, at the page's real limits, and the
+// connection answers the next query.
+class RunawayValue : public testing::TestWithParam<Unbounded> {
+ protected:
+  void SetUp() override {
+    bound_sqlite_memory(kSqliteMemoryBytes);
+    auto opened = SqlDatabase::open(dir_.path() / "runaway.db");
+    ASSERT_TRUE(opened) << opened.error();
+    db_ = *opened;
+  }
+  tests::TempDir dir_;
+  std::shared_ptr<SqlDatabase> db_;
+};
+
+constexpr const char* kValuePastTheAnswer =
+    "a value the statement built is larger than 32 MiB; the statement was stopped";
+constexpr const char* kOutOfMemory =
+    "the statement needed more memory than the databases may use; it was stopped";
+
+TEST_P(RunawayValue, FailsAtOnceAndTheNextQueryAnswers) {
+  const auto started = std::chrono::steady_clock::now();
+  if (GetParam().label == std::string_view("cached_temp_table")) {
+    ASSERT_TRUE(db_->execute("PRAGMA temp_store = MEMORY", json::array()));
+  }
+  auto rows = db_->select(GetParam().query, json::array());
+  ASSERT_FALSE(rows) << rows->dump().substr(0, 200);
+  EXPECT_EQ(rows.error(), GetParam().error);
+  // Far inside the statement's own time limit: it was the size that stopped it.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  auto next = db_->select("SELECT 41 + 1 AS n", json::array());
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_EQ(*next, json::parse(R"([{"n": 42}])"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageLimits, RunawayValue,
+    testing::Values(
+        Unbounded{"random_blob", "SELECT length(randomblob(900000000)) AS n", kValuePastTheAnswer},
+        Unbounded{"hex_of_zeros", "SELECT length(hex(zeroblob(450000000))) AS n",
+                  kValuePastTheAnswer},
+        Unbounded{"doubling_text",
+                  "WITH RECURSIVE d(s) AS (SELECT 'x' UNION ALL SELECT s || s FROM d "
+                  "WHERE length(s) < 536870912) SELECT max(length(s)) AS n FROM d",
+                  kOutOfMemory},
+        Unbounded{"materialized_texts",
+                  "WITH m AS MATERIALIZED (SELECT hex(zeroblob(400000000)) AS a, "
+                  "hex(zeroblob(400000000)) AS b) SELECT length(a) + length(b) AS n FROM m",
+                  kValuePastTheAnswer},
+        // Each row within the value limit, the table of them far past what SQLite may hold.
+        Unbounded{"cached_temp_table",
+                  "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 40), "
+                  "m AS MATERIALIZED (SELECT randomblob(30000000) AS b FROM c) "
+                  "SELECT count(*) AS n FROM m",
+                  kOutOfMemory}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Three databases at once, each building a huge text: none gets far, and each says so itself.
+TEST(RunawayValues, OnThreeDatabasesAtOnceEachFailWithItsOwnText) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  tests::TempDir dir;
+  std::vector<std::thread> runs;
+  std::vector<std::string> errors(3);
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    runs.emplace_back([&dir, &errors, i] {
+      auto db = SqlDatabase::open(dir.path() / ("db" + std::to_string(i) + ".db"));
+      if (!db) return;
+      auto rows = (*db)->select("SELECT length(hex(randomblob(400000000))) AS n", json::array());
+      errors[i] = rows ? "answered" : rows.error();
+    });
+  }
+  for (auto& run : runs) run.join();
+  for (const auto& error : errors) EXPECT_EQ(error, kValuePastTheAnswer);
 }
 
 TEST_F(SqlLimitsTest, ASoundFileHasNoDamage) {

@@ -49,7 +49,8 @@ class SqlServiceTest : public testing::Test {
     return app_.value("plugin:sql|select",
                       {{"db", "sqlite:quvo.db"}, {"query", query}, {"values", values}});
   }
-  tests::WindowlessApp app_{{make_sql_plugin()}, tests::service_setup()};
+  tests::WindowlessApp app_{{make_sql_plugin({"sqlite:quvo.db", "sqlite::memory:"})},
+                            tests::service_setup()};
 };
 
 TEST_F(SqlServiceTest, KeepsTheDatabaseInTheDataDirectoryAcrossCloseAndLoad) {
@@ -107,7 +108,7 @@ struct BadArguments {
 class SqlArguments : public testing::TestWithParam<BadArguments> {};
 
 TEST_P(SqlArguments, AreRefusedWithTheDecodersText) {
-  tests::WindowlessApp app({make_sql_plugin()}, tests::service_setup());
+  tests::WindowlessApp app({make_sql_plugin({"sqlite:quvo.db"})}, tests::service_setup());
   app.value("plugin:sql|load", {{"db", "sqlite:quvo.db"}});
   auto answer = app.call("plugin:sql|select", GetParam().args);
   ASSERT_TRUE(answer.is_error());

@@ -250,6 +250,32 @@ describe("Escape", () => {
   });
 });
 
+describe("the menu's keys", () => {
+  it("step through its items with the arrows, jump with Home and End, and leave a closed menu alone", () => {
+    storeTokens("access", "refresh");
+    serveUserMe();
+    renderHeader("/talk");
+    const button = screen.getByRole("button", { name: "Menu" });
+    button.focus();
+    fireEvent.keyDown(button, { key: "ArrowDown" });
+    expect(document.activeElement).toBe(button);
+    fireEvent.click(button);
+    const items = [...within(screen.getByTestId("menu-dropdown")).getAllByRole("button"), ...within(screen.getByTestId("menu-dropdown")).getAllByRole("link")];
+    const press = (key: string) => fireEvent.keyDown(document.activeElement!, { key });
+    press("ArrowDown");
+    const first = document.activeElement;
+    expect(items).toContain(first);
+    press("ArrowDown");
+    expect(document.activeElement).not.toBe(first);
+    press("ArrowUp");
+    expect(document.activeElement).toBe(first);
+    press("End");
+    expect(document.activeElement?.textContent).toBe("Sign out");
+    press("Home");
+    expect(document.activeElement).toBe(first);
+  });
+});
+
 describe("signed out", () => {
   const linkNames = () => screen.queryAllByRole("link").map((link) => link.textContent);
 

@@ -52,7 +52,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
         onMouseDown={isDragRegion ? moveWindow : undefined}
         className="pointer-events-auto relative box-border flex h-full items-center justify-between px-6 pt-[max(24px,env(safe-area-inset-top))] pb-4"
       >
-        <Link to={isSignedIn ? "/talk" : "/"} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
+        <Link to={isSignedIn ? "/talk" : "/"} aria-label={t("logoAlt")} className={`block w-10 transition-opacity ${isMarketing ? "opacity-80 hover:opacity-100" : "opacity-30 hover:opacity-70"}`}>
           <img src="/quvo-logo.svg" alt={t("logoAlt")} width={40} className="block w-10" draggable={false} />
         </Link>
         <div className="absolute top-[max(24px,env(safe-area-inset-top))] left-1/2 -translate-x-1/2">
@@ -71,6 +71,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
               <button
                 ref={menuButton}
                 type="button"
+                data-tour="account"
                 aria-expanded={isMenuOpen}
                 onClick={() => setMenuOpen((open) => !open)}
                 className={`flex items-center gap-2 rounded-full border px-4 py-2 ${label} ${linkText} ${isMenuOpen ? "border-white" : linkBorder}`}
@@ -98,7 +99,7 @@ export function HeaderBar({ initialSignedIn, initialIsAdmin = false }: HeaderBar
             <>
               {isMarketing ? <SignedOutMenu className={`${label} ${linkTone}`} /> : null}
               {pathname.startsWith("/signin") ? null : (
-                <Link to="/signin" className={`hidden sm:inline ${label} ${linkTone}`}>
+                <Link to="/signin" data-tour="account" className={`hidden sm:inline ${label} ${linkTone}`}>
                   {t("signIn")}
                 </Link>
               )}

@@ -1,7 +1,9 @@
 // The signed-in menu under the header's menu button: the user's country, the pages in four groups, the
 // administration for an administrator, and signing out. It sits on a panel of its own, so that no page
 // text shows between its items; a short window scrolls the panel rather than cutting it off.
+import { useRef } from "react";
 import { Link } from "react-router";
+import { useMenuKeys } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { CountryRow } from "./CountryRow";
 import { featureLinks } from "./marketingMode";
@@ -26,10 +28,13 @@ export function MenuDropdown({ isAdmin, pathname, showMarketingLinks, onClose, o
   // Mounted for one opening, so the region is asked for again each time the menu opens.
   const region = useUserRegion();
   const currentness = (href: string) => (isCurrentLink(href, pathname) ? "page" : undefined);
+  const panel = useRef<HTMLElement>(null);
+  useMenuKeys(true, panel);
   return (
     <nav
+      ref={panel}
       data-testid="menu-dropdown"
-      className="absolute top-full right-0 z-50 mt-2 flex max-h-[calc(100dvh-var(--header-height))] w-max flex-col items-end gap-2.5 overflow-y-auto rounded-2xl border border-white/10 bg-black/90 px-5 py-4 text-right text-[11px] uppercase tracking-[0.2em] backdrop-blur-md"
+      className="absolute top-full end-0 z-50 mt-2 flex max-h-[calc(100dvh-var(--header-height))] w-max max-w-[calc(100vw-3rem)] flex-col items-end gap-2.5 overflow-y-auto rounded-2xl border border-white/10 bg-black/90 px-5 py-4 text-end text-[11px] uppercase tracking-[0.2em] backdrop-blur-md"
     >
       {showMarketingLinks ? (
         <div className="flex flex-col items-end gap-1.5 sm:hidden">

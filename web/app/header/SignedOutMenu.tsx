@@ -17,7 +17,7 @@ export function SignedOutMenu({ className }: { className: string }) {
         {t("menu")}
       </button>
       {isOpen ? (
-        <div className="absolute top-full right-0 z-50 mt-2 flex w-40 flex-col items-end gap-2 rounded-xl bg-black/90 p-3">
+        <div className="absolute top-full end-0 z-50 mt-2 flex w-40 flex-col items-end gap-2 rounded-xl bg-black/90 p-3">
           {featureLinks.map((link) => (
             <Link key={link.key} to={link.href} onClick={close} className={className}>
               {t(link.key)}

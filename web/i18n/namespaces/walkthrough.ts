@@ -22,6 +22,7 @@ export const walkthrough = defineNamespace(
     account: {
       title: "Your account",
       text: "Tap the dot at the top right to open your profile, health data, documents and account settings.",
+      signedOut: "Sign in at the top right to keep your profile, health data, documents and account settings.",
     },
     next: "Next",
     skip: "Skip",
@@ -39,7 +40,11 @@ export const walkthrough = defineNamespace(
         title: "اختصارات لوحة المفاتيح",
         text: "اضغط M لكتم الصوت. اضغط مطولًا على مفتاح المسافة لتتدخل بينما تتحدث Quvo. على سطح المكتب، يفتح Alt+Space تطبيق Quvo من أي مكان.",
       },
-      account: { title: "حسابك", text: "اضغط على النقطة في أعلى اليمين لفتح ملفك الشخصي وبياناتك الصحية ومستنداتك وإعدادات حسابك." },
+      account: {
+        title: "حسابك",
+        text: "اضغط على النقطة في أعلى اليسار لفتح ملفك الشخصي وبياناتك الصحية ومستنداتك وإعدادات حسابك.",
+        signedOut: "سجّل الدخول في أعلى اليسار لتحتفظ بملفك الشخصي وبياناتك الصحية ومستنداتك وإعدادات حسابك.",
+      },
       next: "التالي",
       skip: "تخطَّ",
       go: "انطلق",
@@ -61,6 +66,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "Dein Konto",
         text: "Tippe oben rechts auf den Punkt, um dein Profil, deine Gesundheitsdaten, Dokumente und Kontoeinstellungen zu öffnen.",
+        signedOut: "Melde dich oben rechts an, um dein Profil, deine Gesundheitsdaten, Dokumente und Kontoeinstellungen zu behalten.",
       },
       next: "Weiter",
       skip: "Überspringen",
@@ -83,6 +89,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "Tu cuenta",
         text: "Toca el punto de arriba a la derecha para abrir tu perfil, tus datos de salud, tus documentos y los ajustes de tu cuenta.",
+        signedOut: "Inicia sesión arriba a la derecha para conservar tu perfil, tus datos de salud, tus documentos y los ajustes de tu cuenta.",
       },
       next: "Siguiente",
       skip: "Omitir",
@@ -105,6 +112,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "Votre compte",
         text: "Touchez le point en haut à droite pour ouvrir votre profil, vos données de santé, vos documents et les réglages de votre compte.",
+        signedOut: "Connectez-vous en haut à droite pour conserver votre profil, vos données de santé, vos documents et les réglages de votre compte.",
       },
       next: "Suivant",
       skip: "Passer",
@@ -127,6 +135,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "आपका खाता",
         text: "अपनी प्रोफ़ाइल, स्वास्थ्य डेटा, दस्तावेज़ और खाता सेटिंग खोलने के लिए ऊपर दाईं ओर के बिंदु पर टैप करें।",
+        signedOut: "अपनी प्रोफ़ाइल, स्वास्थ्य डेटा, दस्तावेज़ और खाता सेटिंग सहेजे रखने के लिए ऊपर दाईं ओर साइन इन करें।",
       },
       next: "आगे",
       skip: "छोड़ें",
@@ -149,6 +158,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "Il tuo account",
         text: "Tocca il punto in alto a destra per aprire il profilo, i dati sulla salute, i documenti e le impostazioni dell’account.",
+        signedOut: "Accedi in alto a destra per conservare il profilo, i dati sulla salute, i documenti e le impostazioni dell’account.",
       },
       next: "Avanti",
       skip: "Salta",
@@ -165,7 +175,11 @@ export const walkthrough = defineNamespace(
         title: "キーボードショートカット",
         text: "M キーでミュートします。Quvo が話している間に割り込むには Space キーを押し続けてください。デスクトップでは Alt+Space でどこからでも Quvo を開けます。",
       },
-      account: { title: "アカウント", text: "右上の点をタップすると、プロフィール、健康データ、ドキュメント、アカウント設定を開けます。" },
+      account: {
+        title: "アカウント",
+        text: "右上の点をタップすると、プロフィール、健康データ、ドキュメント、アカウント設定を開けます。",
+        signedOut: "右上からサインインすると、プロフィール、健康データ、ドキュメント、アカウント設定を保存できます。",
+      },
       next: "次へ",
       skip: "スキップ",
       go: "始める",
@@ -184,7 +198,11 @@ export const walkthrough = defineNamespace(
         title: "키보드 단축키",
         text: "M을 눌러 음소거하세요. Quvo가 말하는 중에 끼어들려면 Space를 길게 누르세요. 데스크톱에서는 Alt+Space로 어디서든 Quvo를 열 수 있습니다.",
       },
-      account: { title: "내 계정", text: "오른쪽 위의 점을 탭하면 프로필, 건강 데이터, 문서, 계정 설정을 열 수 있습니다." },
+      account: {
+        title: "내 계정",
+        text: "오른쪽 위의 점을 탭하면 프로필, 건강 데이터, 문서, 계정 설정을 열 수 있습니다.",
+        signedOut: "오른쪽 위에서 로그인하면 프로필, 건강 데이터, 문서, 계정 설정을 보관할 수 있습니다.",
+      },
       next: "다음",
       skip: "건너뛰기",
       go: "시작",
@@ -206,6 +224,7 @@ export const walkthrough = defineNamespace(
       account: {
         title: "Sua conta",
         text: "Toque no ponto no canto superior direito para abrir seu perfil, dados de saúde, documentos e configurações da conta.",
+        signedOut: "Entre no canto superior direito para guardar seu perfil, dados de saúde, documentos e configurações da conta.",
       },
       next: "Próximo",
       skip: "Pular",
@@ -216,7 +235,11 @@ export const walkthrough = defineNamespace(
       wake: { title: "唤醒她", text: "点按按钮即可开始。白点表示她已准备好聆听。说话吧，你停顿时她就会回应。" },
       controls: { title: "你的控制项", text: "将麦克风静音、隐藏文字记录、发送照片、共享屏幕、记录会议或附加文件。" },
       keys: { title: "键盘快捷键", text: "按 M 静音。在 Quvo 说话时按住空格键即可插话。在桌面端，Alt+空格键可在任何地方打开 Quvo。" },
-      account: { title: "你的账户", text: "点按右上角的圆点，即可打开个人资料、健康数据、文档和账户设置。" },
+      account: {
+        title: "你的账户",
+        text: "点按右上角的圆点，即可打开个人资料、健康数据、文档和账户设置。",
+        signedOut: "在右上角登录，即可保存你的个人资料、健康数据、文档和账户设置。",
+      },
       next: "下一步",
       skip: "跳过",
       go: "开始",

@@ -8,7 +8,7 @@ import { reportDropped } from "../../logging";
 
 async function forgetEverything(): Promise<void> {
   clearTokens();
-  await forgetPersonalData().catch((error: unknown) => console.error("[account] local data not cleared:", error));
+  await forgetPersonalData().catch(reportDropped("signOutDevice: forgetPersonalData"));
 }
 
 /**

@@ -1,6 +1,6 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
 import { useState } from "react";
-import { useLocale, useTranslator, formatDate } from "../../i18n";
+import { currentLocale, formatDate, formatNumber, useLocale, useTranslator } from "../../i18n";
 import { loadedOr, useLoad } from "../shared";
 import { reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
@@ -13,7 +13,7 @@ const presets = [
   { key: "all", value: "maximum" },
 ] as const;
 
-const percent = (value: number | null) => (value === null ? "—" : `${value.toFixed(2)}%`);
+const percent = (value: number | null) => (value === null ? "—" : `${formatNumber(value, currentLocale(), 2)}%`);
 
 function MetaTable({ title, rows }: { title: string; rows: MetaRow[] }) {
   const t = useTranslator("rankingsPanel");

@@ -7,6 +7,7 @@ import { deleteVariant, postDecision } from "./adStudioApi";
 import { previewVideo, type AdVariant, type Decision, type VariantStats } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
 import { checkAdCopy } from "./copyCheck";
+import { money } from "./rankingRecords";
 import { platformsToPost, postToPlatforms } from "./reviewPublish";
 import { compactNumber, platformShort, isPublicVideoUrl } from "./studioFormat";
 
@@ -28,7 +29,7 @@ function Figures({ stats }: { stats: VariantStats | undefined }) {
         </p>
       ))}
       {stats.paid.ads > 0 ? (
-        <p>{`$${stats.paid.spend.toFixed(2)} ${t("figures.spend")} · ${compactNumber(stats.paid.impressions)} ${t("figures.impressions")} · ${compactNumber(stats.paid.clicks)} ${t("figures.clicks")}`}</p>
+        <p>{`${money(stats.paid.spend)} ${t("figures.spend")} · ${compactNumber(stats.paid.impressions)} ${t("figures.impressions")} · ${compactNumber(stats.paid.clicks)} ${t("figures.clicks")}`}</p>
       ) : null}
     </div>
   );

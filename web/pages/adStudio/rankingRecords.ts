@@ -1,6 +1,7 @@
 // The Rankings and Paid (Meta) answers read into the tabs' shapes.
 import { num, readPlatformFigures, records, text, type PlatformFigures } from "./adStudioRecords";
 import { isRecord, type JsonRecord } from "../../decode";
+import { currentLocale, formatNumber } from "../../i18n";
 
 export interface RankedVariant {
   variantId: string;
@@ -106,5 +107,5 @@ export function readMetaSummary(answer: unknown): MetaSummary {
 }
 
 export function money(value: number | null): string {
-  return value === null ? "—" : `$${value.toFixed(2)}`;
+  return value === null ? "—" : `$${formatNumber(value, currentLocale(), 2)}`;
 }

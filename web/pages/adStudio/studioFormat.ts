@@ -1,9 +1,11 @@
 // Small display rules of the studio: compact counts, the public-address guard on video links, the
 // Facebook caption's length with its link, and the job banner's progress.
+import { currentLocale, formatNumber } from "../../i18n";
 import { parsedUrl } from "../../parse";
 
 export function compactNumber(value: number): string {
-  const short = (scaled: number, unit: string) => `${scaled.toFixed(1).replace(/\.0$/, "")}${unit}`;
+  // One decimal at most, none when it is a zero.
+  const short = (scaled: number, unit: string) => `${formatNumber(Math.round(scaled * 10) / 10, currentLocale())}${unit}`;
   if (value >= 1_000_000) return short(value / 1_000_000, "M");
   if (value >= 1_000) return short(value / 1_000, "k");
   return String(Math.round(value));

@@ -30,8 +30,8 @@ function Experiment({ result }: { result: ExperimentResult }) {
               {t("ab.clicks")} <span className="tabular-nums text-zinc-200">{formatNumber(row.clicks, locale)}</span>
             </span>
             <span className="text-zinc-400">
-              {t("ab.ctr")} <span className="tabular-nums text-zinc-200">{row.ctr.toFixed(1)}%</span>
-              {isLeading && result.margin > 0 ? <span className="ml-1 text-emerald-400">+{result.margin.toFixed(1)}pp</span> : null}
+              {t("ab.ctr")} <span className="tabular-nums text-zinc-200">{formatNumber(row.ctr, locale, 1)}%</span>
+              {isLeading && result.margin > 0 ? <span className="ml-1 text-emerald-400">+{formatNumber(result.margin, locale, 1)}pp</span> : null}
             </span>
           </div>
           <span className="h-2 overflow-hidden rounded-full bg-white/5">

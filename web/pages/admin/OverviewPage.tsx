@@ -1,6 +1,6 @@
 // "/admin": usage at a glance from the statistics, reloaded every 30 seconds.
 import type { ReactNode } from "react";
-import { useTranslator, type Translator } from "../../i18n";
+import { formatNumber, useLocale, useTranslator, type Translator } from "../../i18n";
 import type { AdminStats } from "./adminRecords";
 import { SectionTitle } from "./AdminHeading";
 import { averageTurns } from "./averageTurns";
@@ -17,9 +17,10 @@ function Grid({ children }: { children: ReactNode }) {
 
 function Overview({ stats, t }: { stats: AdminStats; t: Translator }) {
   const shared = useTranslator("adminShared");
+  const locale = useLocale();
   const n = stats.numbers;
   const turns = averageTurns(n);
-  const turnsText = turns === null ? shared("notAvailable") : turns.toFixed(1);
+  const turnsText = turns === null ? shared("notAvailable") : formatNumber(turns, locale, 1);
   const activeUsers = n.active_users_7d ?? n.identified_sessions_7d;
   const firstEvent = stats.topEvents[0]?.count ?? 0;
   const firstStep = stats.funnel[0]?.count ?? 0;

@@ -1,7 +1,7 @@
 // The dashboard's calls to the maker's server. A read that fails, or answers outside 200-299, reads as
 // nothing; a join answers what the page tells the user.
-import { ApiError, apiAnswer, apiPost } from "../../api";
-import { reportDropped } from "../../logging";
+import { ApiError, apiPost } from "../../api";
+import { answerOrNone } from "../shared";
 import {
   kNoCivicStats,
   type CivicStats,
@@ -14,8 +14,7 @@ import { isRecord } from "../../decode";
 
 const segment = (value: string | number) => encodeURIComponent(String(value));
 
-// A call that gets no answer at all reads like one the server refused.
-const answerOf = (path: string, init?: RequestInit) => apiAnswer(path, init).catch(reportDropped(`country: ${path}`));
+const answerOf = (path: string, init?: RequestInit) => answerOrNone("country", path, init);
 
 async function okAnswer(path: string): Promise<unknown> {
   const reply = await answerOf(path);

@@ -37,9 +37,11 @@ describe("indicator values", () => {
     expect(indicatorValue(value, unit, "en")).toBe(expected);
   });
 
-  it("writes plain figures and small dollars with the locale's digits", () => {
+  it("writes plain figures, dollars and percentages with the locale's digits", () => {
     expect(indicatorValue(12345.5, "index", "de")).toBe("12.345,5");
     expect(indicatorValue(950_400, "US$", "de")).toBe("$950.400");
+    expect(indicatorValue(1_234_567_890, "US$", "de")).toBe("$1,2B");
+    expect(indicatorValue(3.456, "%", "de")).toBe("3,5%");
   });
 });
 

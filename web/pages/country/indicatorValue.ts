@@ -13,7 +13,7 @@ function dollars(value: number, locale: string): string {
   const sign = value < 0 ? "-" : "";
   const size = Math.abs(value);
   for (const [limit, suffix] of kDollarScales) {
-    if (size >= limit) return `${sign}$${(size / limit).toFixed(1)}${suffix}`;
+    if (size >= limit) return `${sign}$${formatNumber(size / limit, locale, 1)}${suffix}`;
   }
   return `${sign}$${formatNumber(Math.round(size), locale)}`;
 }
@@ -21,7 +21,7 @@ function dollars(value: number, locale: string): string {
 export function indicatorValue(value: number | null | undefined, unit: string, locale: string): string {
   if (value === null || value === undefined || !Number.isFinite(value)) return "—";
   if (unit === "US$") return dollars(value, locale);
-  if (unit.includes("%")) return `${value.toFixed(1)}%`;
+  if (unit.includes("%")) return `${formatNumber(value, locale, 1)}%`;
   return formatNumber(value, locale);
 }
 

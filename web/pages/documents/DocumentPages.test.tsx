@@ -1,5 +1,5 @@
 // The document pages as rendered: a meeting's transcript, the detail's refusals and the address's id encoded on its way to the server.
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { configureApiBases, storeTokens } from "../../api";
@@ -8,6 +8,7 @@ import { deriveCipherKey, documentsStore } from "../../memory";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
 import DocumentPage from "./DocumentPage";
+import DocumentsPage from "./DocumentsPage";
 import { TRANSCRIPT_SEPARATOR } from "./transcript";
 
 const token = jwt({ sub: "user-1", exp: 4_102_444_800 });
@@ -38,6 +39,52 @@ function openDetail(id: string) {
   );
   render(<RouterProvider router={router} />);
 }
+
+function openList() {
+  const router = createMemoryRouter([{ path: "/documents", element: <DocumentsPage /> }], { initialEntries: ["/documents"] });
+  render(<RouterProvider router={router} />);
+}
+
+describe("the documents list", () => {
+  it.each([
+    ["a 500", () => reply({ error: "boom" }, 500), "Could not load documents. (HTTP 500)"],
+    ["no server", () => Promise.reject(new TypeError("Load failed")), "Could not load documents. (Load failed)"],
+  ])("with %s and nothing on the device shows the failure, not an empty list, and recovers on Try again", async (_, failure, message) => {
+    server.answer(failure);
+    openList();
+    expect((await screen.findByRole("alert")).textContent).toContain(message);
+    expect(screen.queryByText("No documents yet")).toBeNull();
+    expect(screen.queryByText("0 documents")).toBeNull();
+    server.answer(() => reply([]));
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    expect(await screen.findByText("No documents yet")).toBeTruthy();
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("calls a list that never answers failed once the page's time limit has passed", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      server.answer(() => new Promise<Response>(() => undefined));
+      openList();
+      await waitFor(() => expect(server.requests().some((request) => request.startsWith("GET /documents"))).toBe(true));
+      expect(screen.queryByRole("alert")).toBeNull();
+      await act(() => vi.advanceTimersByTimeAsync(10_000));
+      expect((await screen.findByRole("alert")).textContent).toContain("Could not load documents.");
+      expect(screen.queryByText("No documents yet")).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it("keeps the device's documents shown when the server's list is refused", async () => {
+    await documentsStore.saveDocument({ id: "doc-1", title: "Kept here", docType: "report", content: "# Kept" });
+    server.answer(() => reply({ error: "boom" }, 500));
+    openList();
+    expect(await screen.findByText("Kept here")).toBeTruthy();
+    await waitFor(() => expect(server.requests().some((request) => request.startsWith("GET /documents"))).toBe(true));
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
 
 describe("the document page", () => {
   it("asks the server for an id from the address encoded, and says a 404 is not found", async () => {

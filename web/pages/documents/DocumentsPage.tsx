@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { Link } from "react-router";
 import { kUnreadableDate, useTranslator, type Translator } from "../../i18n";
-import { EmptyState, PageColumn, PageTabs, Placeholder, elapsedSinceTime } from "../shared";
+import { EmptyState, LoadFailure, PageColumn, PageTabs, Placeholder, elapsedSinceTime } from "../shared";
 import { documentCreation } from "./documentSources";
 import { kAllTab, typesPresent, visibleRows } from "./documentList";
 import type { DocumentRow } from "./documentRow";
@@ -34,7 +34,7 @@ function Row({ row, t }: { row: DocumentRow; t: Translator }) {
 
 export default function DocumentsPage() {
   const t = useTranslator("documents");
-  const { state, add, reread } = useDocuments();
+  const { state, add, reread, retry } = useDocuments();
   const [query, setQuery] = useState("");
   const [tab, setTab] = useState(kAllTab);
   const [isCreating, setCreating] = useState(false);
@@ -60,7 +60,7 @@ export default function DocumentsPage() {
   );
 
   return (
-    <PageColumn title={t("title")} subtitle={t("count", { count: rows.length })} aside={newButton}>
+    <PageColumn title={t("title")} subtitle={state.kind === "ready" ? t("count", { count: rows.length }) : undefined} aside={newButton}>
       <input
         type="search"
         value={query}
@@ -81,7 +81,7 @@ export default function DocumentsPage() {
           <Placeholder className="h-12" />
         </div>
       ) : state.kind === "failed" ? (
-        <p className="text-sm text-red-400">{t("loadFailed", { error: state.error })}</p>
+        <LoadFailure message={t("loadFailed", { error: state.error })} onRetry={retry} />
       ) : rows.length === 0 ? (
         <EmptyState
           title={t("emptyTitle")}

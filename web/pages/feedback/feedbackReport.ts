@@ -5,8 +5,6 @@ import { isRecord } from "../../decode";
 
 export const kFeedbackHistoryKey = "feedback_history";
 
-export const reportStatuses = ["submitted", "in_review", "resolved"] as const;
-
 export interface FeedbackReport {
   /** The submission time in milliseconds, as text. */
   id: string;

@@ -19,8 +19,8 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
   );
 }
 
-function fixed(value: number | undefined, digits: number): string | undefined {
-  return value === undefined ? undefined : value.toFixed(digits);
+function fixed(value: number | undefined, digits: number, locale: string): string | undefined {
+  return value === undefined ? undefined : formatNumber(value, locale, digits);
 }
 
 export interface AppleHealthSectionsProps {
@@ -83,7 +83,7 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
           <Tile
             t={t}
             label={t("tiles.bmi")}
-            value={fixed(bmi?.value, 1)}
+            value={fixed(bmi?.value, 1, locale)}
             tint={bmi?.value !== undefined ? bmiTint(bmi.value) : undefined}
           />
         </div>
@@ -103,7 +103,7 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
             value={steps?.today !== undefined ? formatNumber(steps.today, locale) : undefined}
             note={steps?.weekAvg !== undefined ? t("weekAvg", { value: formatNumber(steps.weekAvg, locale) }) : undefined}
           />
-          <Tile t={t} label={t("tiles.distance")} value={fixed(distance?.today, 2)} unit={distance?.unit ?? "km"} />
+          <Tile t={t} label={t("tiles.distance")} value={fixed(distance?.today, 2, locale)} unit={distance?.unit ?? "km"} />
           <Tile
             t={t}
             label={t("tiles.activeEnergy")}
@@ -120,7 +120,7 @@ export function AppleHealthSections({ source, summary, t }: AppleHealthSectionsP
             <Tile
               t={t}
               label={t("tiles.sleepDuration")}
-              value={fixed(sleep.durationHours, 1)}
+              value={fixed(sleep.durationHours, 1, locale)}
               unit={t("hours")}
               tint={sleep.durationHours !== undefined ? sleepTint(sleep.durationHours) : undefined}
             />

@@ -1,6 +1,6 @@
 // Health goals, kept in one list with the Profile page: this page reads the fields it knows and keeps
 // every field of an entry as it found it.
-import { parseRecordList, textOf } from "../shared";
+import { textOf } from "../shared";
 import type { JsonRecord } from "../../decode";
 
 export const kHealthGoalsKey = "profile_health_goals";
@@ -48,10 +48,6 @@ export function goalView(entry: JsonRecord): GoalView {
     view.target = target;
   }
   return view;
-}
-
-export function parseGoals(text: string): JsonRecord[] {
-  return parseRecordList(text);
 }
 
 /** Only `progress` says a goal is done; the score is the done share in whole percent. */

@@ -1,10 +1,9 @@
 // The person's own health records (metadata "health_records"), newest first.
-import { parseRecordList, textOf } from "../shared";
+import { textOf } from "../shared";
 import type { JsonRecord } from "../../decode";
 
 export const kHealthRecordsKey = "health_records";
 export const recordTypes = ["vaccination", "checkup", "insurance", "prescription", "test"] as const;
-export const recordStatuses = ["active", "completed", "pending", "expired"] as const;
 
 export interface HealthRecordView {
   id: string;
@@ -32,10 +31,6 @@ export function recordView(entry: JsonRecord): HealthRecordView {
     dosage: textOf(entry, "dosage"),
     frequency: textOf(entry, "frequency"),
   };
-}
-
-export function parseRecords(text: string): JsonRecord[] {
-  return parseRecordList(text);
 }
 
 export interface RecordInput {

@@ -4,12 +4,12 @@ import { GeneratorPanel } from "./GeneratorPanel";
 import { HandMadeForm } from "./HandMadeForm";
 import type { LearnDeck } from "./learnTypes";
 
-/** `onAdd` adds a deck and opens the Decks tab; `onKeep` adds it and stays here. */
-export function CreateTab({ onAdd, onKeep }: { onAdd: (deck: LearnDeck) => Promise<void>; onKeep: (deck: LearnDeck) => Promise<void> }) {
+/** `onAdd` adds a deck and shows it on the Decks tab. */
+export function CreateTab({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<void> }) {
   const t = useTranslator("learn");
   return (
     <section className="flex flex-col gap-6">
-      <GeneratorPanel onAdd={onKeep} />
+      <GeneratorPanel onAdd={onAdd} />
       <div className="flex items-center gap-3 text-xs uppercase tracking-wider text-zinc-500">
         <span className="h-px flex-1 bg-white/10" />
         {t("create.divider")}

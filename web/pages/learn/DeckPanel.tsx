@@ -1,4 +1,5 @@
 // One deck on the "Decks" tab: its counters, practice, sharing, deletion, publishing and credential.
+import { useEffect, useRef } from "react";
 import { useConfirm } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
@@ -17,6 +18,8 @@ import type { LearnState } from "./useLearn";
 interface DeckPanelProps {
   deck: LearnDeck;
   learn: LearnState;
+  /** Just added: scrolled into view and outlined, so the person sees where it went. */
+  isNew: boolean;
   onPractise: (deck: LearnDeck, mode: SessionMode) => void;
 }
 
@@ -29,8 +32,13 @@ function Counter({ label, value, isHighlighted = false }: { label: string; value
   );
 }
 
-export function DeckPanel({ deck, learn, onPractise }: DeckPanelProps) {
+export function DeckPanel({ deck, learn, isNew, onPractise }: DeckPanelProps) {
   const t = useTranslator("learn");
+  const article = useRef<HTMLElement>(null);
+  useEffect(() => {
+    // jsdom has no scrolling; a browser always has it.
+    if (isNew && typeof article.current?.scrollIntoView === "function") article.current.scrollIntoView({ block: "center", behavior: "smooth" });
+  }, [isNew]);
   const stats = deckStats(deck, learn.nowMs);
   const subtitle = deckText(t, deck.id, "subtitle", deck.subtitle);
   const count = t("decks.cards", { count: stats.total });
@@ -49,7 +57,7 @@ export function DeckPanel({ deck, learn, onPractise }: DeckPanelProps) {
   };
 
   return (
-    <article className={`${panel} relative flex flex-col gap-4`} aria-label={deckText(t, deck.id, "title", deck.title)}>
+    <article ref={article} data-new-deck={isNew ? "" : undefined} className={`${panel} relative flex flex-col gap-4 ${isNew ? "ring-2 ring-emerald-400/70" : ""}`} aria-label={deckText(t, deck.id, "title", deck.title)}>
       {confirm.dialog}
       <div className="flex items-start justify-between gap-3">
         <div className="min-w-0">

@@ -10,11 +10,13 @@ import type { LearnState } from "./useLearn";
 interface DecksTabProps {
   learn: LearnState;
   decks: LearnDeck[];
+  /** The deck just added, shown in view and marked. */
+  newDeckId: string | null;
   onPractise: (deck: LearnDeck, mode: SessionMode) => void;
   onCreate: () => void;
 }
 
-export function DecksTab({ learn, decks, onPractise, onCreate }: DecksTabProps) {
+export function DecksTab({ learn, decks, newDeckId, onPractise, onCreate }: DecksTabProps) {
   const t = useTranslator("learn");
   return (
     <section className="flex flex-col gap-4">
@@ -25,7 +27,7 @@ export function DecksTab({ learn, decks, onPractise, onCreate }: DecksTabProps) 
           action={{ label: t("decks.emptyAction"), onClick: onCreate }}
         />
       ) : (
-        decks.map((deck) => <DeckPanel key={deck.id} deck={deck} learn={learn} onPractise={onPractise} />)
+        decks.map((deck) => <DeckPanel key={deck.id} deck={deck} learn={learn} isNew={deck.id === newDeckId} onPractise={onPractise} />)
       )}
       <div>
         <button type="button" className={quietButton} onClick={() => void learn.restoreStarters()}>

@@ -63,9 +63,9 @@ afterEach(() => {
 });
 
 describe("the Learn page", () => {
-  it("seeds the starter decks on a first visit and shows their due count on the tab", async () => {
+  it("seeds the starter decks on a first visit and counts the decks with cards due on the tab", async () => {
     await openPage();
-    expect(screen.getByRole("tab", { name: "Decks (25)" })).toBeTruthy();
+    expect(screen.getByRole("tab", { name: "Decks (3)" })).toBeTruthy();
     expect(screen.getAllByRole("article").map((panel) => panel.getAttribute("aria-label"))).toEqual([
       "Spanish — Everyday Words",
       "General Knowledge",
@@ -85,7 +85,7 @@ describe("the Learn page", () => {
     expect(screen.getByText("Correct")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: /^5/ }));
     fireEvent.click(screen.getByRole("button", { name: "End session" }));
-    await screen.findByRole("tab", { name: "Decks (25)" });
+    await screen.findByRole("tab", { name: "Decks (3)" });
     expect(await storedDecks()).toEqual(before);
 
     fireEvent.click(within(deckPanel("World Capitals")).getByRole("button", { name: "Practice 7 due" }));
@@ -103,8 +103,8 @@ describe("the Learn page", () => {
       expect(capitals.cards.map((card) => card.review.reps)).toEqual([1, 0, 0, 0, 0, 0, 0]);
     });
     fireEvent.click(screen.getByRole("button", { name: "Back to decks" }));
-    // The rated card and the six skipped ones are all due tomorrow now.
-    await screen.findByRole("tab", { name: "Decks (18)" });
+    // The rated card and the six skipped ones are all due tomorrow now: two decks still have cards due.
+    await screen.findByRole("tab", { name: "Decks (2)" });
   });
 
   it("deletes a deck after confirmation only, and restores the starter decks", async () => {
@@ -162,7 +162,7 @@ describe("decks from outside", () => {
   it.each([
     ["keeps only the questions that pass the check", [{ kind: "short", prompt: "Gas?", answer: "co2" }, { kind: "numeric", prompt: "n?", answer: "" }], "Photosynthesis basics"],
     ["refuses a deck with no valid question", [{ kind: "mcq", prompt: "p", options: ["a"], answer: 0 }], null],
-  ])("generation %s, on the Create tab", async (_case, questions, title) => {
+  ])("generation %s, from the Create tab", async (_case, questions, title) => {
     storeTokens("access-1", "refresh-1");
     serve({ "GET /marketplace/decks": reply([]), "POST /learn/generate-deck": generated(questions) });
     await openPage();
@@ -173,13 +173,13 @@ describe("decks from outside", () => {
       await screen.findByText("Couldn't build a deck from that. Try a more specific topic.");
       expect(await storedDecks()).toHaveLength(3);
     } else {
-      // The generator keeps its tab: the topic is cleared and the deck is in the list.
-      await waitFor(async () => expect((await storedDecks()).map((deck) => deck.title)).toContain(title));
-      expect(screen.getByRole("tab", { name: "Create" }).getAttribute("aria-selected")).toBe("true");
-      expect((screen.getByPlaceholderText("e.g. World War II, photosynthesis, Spanish past tense") as HTMLInputElement).value).toBe("");
-      fireEvent.click(screen.getByRole("tab", { name: /^Decks/ }));
+      // The new deck is shown on the Decks tab, marked as the one just made.
       const panel = await screen.findByRole("article", { name: title });
+      expect(screen.getByRole("tab", { name: /^Decks/ }).getAttribute("aria-selected")).toBe("true");
       expect(within(panel).getByText("Photosynthesis · 1 card")).toBeTruthy();
+      expect(panel.hasAttribute("data-new-deck")).toBe(true);
+      expect(screen.getAllByRole("article").filter((article) => article.hasAttribute("data-new-deck"))).toEqual([panel]);
+      await waitFor(async () => expect((await storedDecks()).map((deck) => deck.title)).toContain(title));
     }
     expect(server.received.find((request) => request.path === "/learn/generate-deck")?.body).toEqual({ topic: "Photosynthesis", count: 10, level: "beginner" });
   });

@@ -31,20 +31,22 @@ export default function LearnPage() {
   const [session, setSession] = useState<PracticeSession | null>(null);
   const { decks, nowMs } = learn;
 
-  const totalDue = (decks ?? []).reduce((sum, deck) => sum + deckStats(deck, nowMs).due, 0);
+  const decksDue = (decks ?? []).filter((deck) => deckStats(deck, nowMs).due > 0).length;
+  const [newDeckId, setNewDeckId] = useState<string | null>(null);
   const practise = (deck: LearnDeck, mode: SessionMode) => setSession(startSession(deck, mode, learn.renewClock()));
   const leaveSession = () => {
     learn.renewClock();
     setSession(null);
   };
-  // A code import and the generator report on their own tab, so they keep it; the other ways in
-  // show the new deck on the Decks tab.
+  // A code import reports on its own tab, so it keeps it; the other ways in show the new deck on
+  // the Decks tab, brought into view.
   const keepDeck = async (deck: LearnDeck) => {
     learn.renewClock();
     await learn.saveDeck(deck);
   };
   const addDeck = async (deck: LearnDeck) => {
     await keepDeck(deck);
+    setNewDeckId(deck.id);
     setTab("decks");
   };
   const sessionDeck = session ? decks?.find((deck) => deck.id === session.deckId) : undefined;
@@ -72,21 +74,24 @@ export default function LearnPage() {
           <>
             <PageTabs
               tabs={[
-                { id: "decks", label: totalDue > 0 ? t("tabs.decksDue", { count: totalDue }) : t("tabs.decks") },
+                { id: "decks", label: decksDue > 0 ? t("tabs.decksDue", { count: decksDue }) : t("tabs.decks") },
                 { id: "library", label: t("tabs.library") },
                 { id: "create", label: t("tabs.create") },
               ]}
               active={tab}
-              onChange={(id) => setTab(id as Tab)}
+              onChange={(id) => {
+                setNewDeckId(null);
+                setTab(id as Tab);
+              }}
             />
             {decks === null ? (
               <Placeholder />
             ) : tab === "decks" ? (
-              <DecksTab learn={learn} decks={decks} onPractise={practise} onCreate={() => setTab("create")} />
+              <DecksTab learn={learn} decks={decks} newDeckId={newDeckId} onPractise={practise} onCreate={() => setTab("create")} />
             ) : tab === "library" ? (
               <LibraryTab learn={learn} decks={decks} onAdd={addDeck} onKeep={keepDeck} />
             ) : (
-              <CreateTab onAdd={addDeck} onKeep={keepDeck} />
+              <CreateTab onAdd={addDeck} />
             )}
           </>
         )}

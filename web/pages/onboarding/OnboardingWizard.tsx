@@ -4,7 +4,7 @@ import { useNavigate } from "react-router";
 import { loadRegionTables, type RegionTables } from "../../civic";
 import { ModalDialog } from "../../dialog";
 import { useTranslator, type Translator } from "../../i18n";
-import type { NamedPlace } from "./civicLocation";
+import type { NamedPlace } from "./stateNames";
 import { onboardingSeams as defaultSeams, type OnboardingSeams } from "./onboardingSeams";
 import { useWizard, type Wizard } from "./useWizard";
 import { flowSteps } from "./wizardSteps";

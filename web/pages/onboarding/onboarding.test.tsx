@@ -3,7 +3,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter, Route, Routes } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { stateCodeOf, stateNameOf } from "./civicLocation";
+import { stateCodeOf, stateNameOf } from "./stateNames";
 import type { RegionTables } from "../../civic";
 import OnboardingWizard from "./OnboardingWizard";
 import type { OnboardingSeams } from "./onboardingSeams";

@@ -1,7 +1,7 @@
 // The wizard's state and moves: the step with its fades, the stored name and location, the microphone.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { kDefaultCountry, parseCivicLocation, stateCodeOf, stateNameOf } from "./civicLocation";
-import type { RegionTables } from "../../civic";
+import { stateCodeOf, stateNameOf } from "./stateNames";
+import { kCivicLocationKey, parseSavedLocation, type RegionTables } from "../../civic";
 import type { OnboardingSeams } from "./onboardingSeams";
 import { stepAfterWelcome, stepBefore, type WizardStep } from "./wizardSteps";
 import { reportDropped, reportFailure } from "../../logging";
@@ -46,16 +46,17 @@ interface Answers {
   storedStateName: string;
 }
 
+const kDefaultCountry = "US";
 const kNoAnswers: Answers = { hasName: false, name: "", country: kDefaultCountry, state: "", city: "", storedStateName: "" };
 
 // An unreadable store leaves the questions empty, as on a first run.
 async function readAnswers(seams: OnboardingSeams): Promise<Answers> {
   const read = (key: string) => seams.getMeta(key).catch(reportDropped(`useWizard: reading ${key}`, ""));
-  const [storedName, storedLocation] = await Promise.all([read("user_name"), read("civic_location")]);
+  const [storedName, storedLocation] = await Promise.all([read("user_name"), read(kCivicLocationKey)]);
   const answers = storedName.trim() === "" ? kNoAnswers : { ...kNoAnswers, name: storedName, hasName: true };
-  const location = parseCivicLocation(storedLocation);
-  if (location.country === undefined) return answers;
-  return { ...answers, country: location.country, city: location.city ?? "", storedStateName: location.state ?? "" };
+  const location = parseSavedLocation(storedLocation);
+  if (location.country === "") return answers;
+  return { ...answers, country: location.country, city: location.city, storedStateName: location.state };
 }
 
 export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<RegionTables>): Wizard {
@@ -127,7 +128,7 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
   const saveLocation = () => {
     if (lists === null) return;
     const location = { country, state: state === "" ? "" : stateNameOf(state, lists.statesOf(country)), city };
-    seams.setMeta("civic_location", JSON.stringify(location)).catch(reportDropped("useWizard: setMeta"));
+    seams.setMeta(kCivicLocationKey, JSON.stringify(location)).catch(reportDropped("useWizard: setMeta"));
     goTo(5);
   };
 

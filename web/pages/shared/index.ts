@@ -1,11 +1,12 @@
 // The display pieces that several pages share.
 export { primaryButtonClass, quietButtonClass } from "./buttonStyles";
+export { answerOrNone } from "./answerOrNone";
 export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
 export { EmptyState, type EmptyStateAction, type EmptyStateProps } from "./EmptyState";
 export { loadPage } from "./loadPage";
 export { pause } from "./pause";
-export { loadedOr, useLoad, type Fetcher, type Load, type LoadBindings } from "./useLoad";
+export { loadedOr, useLoad, type Fetcher, type Load, type LoadBindings } from "../../load";
 export { LoadFailure } from "./LoadFailure";
 export { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
 export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";

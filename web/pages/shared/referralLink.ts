@@ -3,7 +3,7 @@
 import { getAccessToken, apiAnswer } from "../../api";
 import { reportFailure } from "../../logging";
 import { isRecord } from "../../decode";
-import { useLoad } from "./useLoad";
+import { useLoad } from "../../load";
 
 async function fetchReferralLink(): Promise<string | null> {
   try {

@@ -1,5 +1,5 @@
 // The four statistics tiles and the best and hardest recent days.
-import { formatDate, useLocale, type Translator } from "../../i18n";
+import { formatDate, formatNumber, useLocale, type Translator } from "../../i18n";
 import { dayStart, localDayNumber } from "./calendarDays";
 import type { MoodStats, RecentDay } from "./moodStats";
 
@@ -13,7 +13,7 @@ function dayLabel(day: RecentDay, now: Date, locale: string, t: Translator): str
       : day.day === today - 1
         ? t("yesterday")
         : formatDate(dayStart(day.day), "monthDay", locale);
-  return `${name} · ${day.mean.toFixed(1)}`;
+  return `${name} · ${formatNumber(day.mean, locale, 1)}`;
 }
 
 function Tile({ label, value }: { label: string; value: string }) {
@@ -29,7 +29,7 @@ export function MoodStatsRow({ stats, now, t }: { stats: MoodStats; now: Date; t
   const locale = useLocale();
   return (
     <section className="grid grid-cols-2 gap-3 sm:grid-cols-5">
-      <Tile label={t("averageMood")} value={stats.average === null ? kNone : stats.average.toFixed(1)} />
+      <Tile label={t("averageMood")} value={stats.average === null ? kNone : formatNumber(stats.average, locale, 1)} />
       <Tile label={t("dayStreak")} value={stats.streak === 0 ? kNone : t("streakDays", { n: stats.streak })} />
       <Tile label={t("entries")} value={String(stats.count)} />
       <Tile label={t("bestDay")} value={stats.best === null ? kNone : dayLabel(stats.best, now, locale, t)} />

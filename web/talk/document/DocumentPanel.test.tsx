@@ -2,7 +2,7 @@
 // and links that open outside the page.
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { DocumentPanel } from "./DocumentPanel";
 import type { DocumentPanel as DocumentPanelState } from "../session";
@@ -25,9 +25,6 @@ const written: DocumentPanelState = {
   savedId: null,
 };
 
-// The Markdown renderer is a lazy chunk whose first load can outrun the finders' one-second default.
-const kLazyChunk = { timeout: 15_000 };
-
 function panel(document: DocumentPanelState, onClose = vi.fn()) {
   return (
     <MemoryRouter>
@@ -36,8 +33,15 @@ function panel(document: DocumentPanelState, onClose = vi.fn()) {
   );
 }
 
-// The panel loads its Markdown renderer lazily; on a loaded machine the first load can take seconds.
-describe("the document panel", { timeout: 30_000 }, () => {
+// The panel's Markdown renderer is a lazy chunk, and its first load can take many seconds on a busy
+// machine. Loaded here first, it is ready when the panel asks for it, so a test waits on the chunk
+// itself rather than on a guess at how long it takes; the bound only ends a load that hangs.
+const kChunkLoadBoundMs = 120_000;
+beforeAll(async () => {
+  await import("../../markdown/Markdown");
+}, kChunkLoadBoundMs);
+
+describe("the document panel", () => {
   it("shows Saving… until the id is known, then links to the document and closes on the way", async () => {
     const onClose = vi.fn();
     const view = render(panel(written, onClose));
@@ -52,7 +56,7 @@ describe("the document panel", { timeout: 30_000 }, () => {
 
   it("renders the Markdown without its raw HTML", async () => {
     const { container } = render(panel(written));
-    await screen.findByRole("heading", { name: "Results" }, kLazyChunk);
+    await screen.findByRole("heading", { name: "Results" });
     expect(container.querySelector("img")).toBeNull();
     expect(container.querySelector("script")).toBeNull();
     expect(container.textContent).not.toContain("onerror");
@@ -61,7 +65,7 @@ describe("the document panel", { timeout: 30_000 }, () => {
 
   it("opens a web link with the shell's opener and never follows a script address", async () => {
     render(panel(written));
-    fireEvent.click(await screen.findByRole("link", { name: "the report" }, kLazyChunk));
+    fireEvent.click(await screen.findByRole("link", { name: "the report" }));
     const open = screen.queryByText("this");
     if (open) fireEvent.click(open);
     expect(bridge.calls.filter((call) => call.cmd === "plugin:opener|open_url").map((call) => call.args)).toEqual([

@@ -1,6 +1,8 @@
 // The inference-mode menu: the server models, Gemini alone open while signed out, the current one
 // highlighted, then the on-device models where the browser can run them. A click outside closes it.
+import { useRef } from "react";
 import { track } from "../../analytics";
+import { useMenuKeys } from "../../dialog";
 import { useTranslator } from "../../i18n";
 import { hasWebGPU } from "../../localModel";
 import { setInferenceMode } from "../inferenceMode";
@@ -18,6 +20,8 @@ export interface InferenceModeMenuProps {
 
 export function InferenceModeMenu({ currentMode, isSignedIn, localModels, onClose }: InferenceModeMenuProps) {
   const t = useTranslator("talk");
+  const items = useRef<HTMLDivElement>(null);
+  useMenuKeys(true, items);
   const choose = (mode: string) => {
     onClose();
     setInferenceMode(mode);
@@ -34,27 +38,29 @@ export function InferenceModeMenu({ currentMode, isSignedIn, localModels, onClos
         <h2 className="text-xs uppercase tracking-wider text-white/50">{t("inferenceMode")}</h2>
         <CloseButton onClick={onClose} />
       </div>
-      <ul className="max-h-[60vh] overflow-y-auto">
-        {serverModes.map(({ mode, label, note }) => {
-          const isOpen = isModeOpen(mode, isSignedIn);
-          const isCurrent = mode === currentMode;
-          return (
-            <li key={mode}>
-              <button
-                type="button"
-                disabled={!isOpen}
-                aria-current={isCurrent ? "true" : undefined}
-                onClick={() => choose(mode)}
-                className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-left disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
-              >
-                <span>{label}</span>
-                <span className="text-xs text-white/40">{isOpen ? note : t("signIn")}</span>
-              </button>
-            </li>
-          );
-        })}
-      </ul>
-      {hasWebGPU() ? <LocalModelSection currentMode={currentMode} models={localModels} onClose={onClose} /> : null}
+      <div ref={items}>
+        <ul className="max-h-[60vh] overflow-y-auto">
+          {serverModes.map(({ mode, label, note }) => {
+            const isOpen = isModeOpen(mode, isSignedIn);
+            const isCurrent = mode === currentMode;
+            return (
+              <li key={mode}>
+                <button
+                  type="button"
+                  disabled={!isOpen}
+                  aria-current={isCurrent ? "true" : undefined}
+                  onClick={() => choose(mode)}
+                  className={`flex w-full items-center justify-between rounded-lg px-3 py-1.5 text-start outline-none focus-visible:ring-1 focus-visible:ring-white/50 disabled:cursor-not-allowed disabled:opacity-40 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
+                >
+                  <span>{label}</span>
+                  <span className="text-xs text-white/40">{isOpen ? note : t("signIn")}</span>
+                </button>
+              </li>
+            );
+          })}
+        </ul>
+        {hasWebGPU() ? <LocalModelSection currentMode={currentMode} models={localModels} onClose={onClose} /> : null}
+      </div>
     </TalkOverlay>
   );
 }

@@ -39,7 +39,7 @@ afterEach(() => {
 });
 
 function openMenu(): HTMLElement {
-  fireEvent.click(screen.getByTitle("Switch inference mode"));
+  fireEvent.click(screen.getByRole("button", { name: "Switch inference mode" }));
   return screen.getByTestId("local-models");
 }
 
@@ -74,7 +74,7 @@ describe("the on-device models in the inference-mode menu", () => {
     expect(localStorage.getItem(kInferenceModeKey)).toBe(`local:${kModel}`);
     await waitFor(() => expect(selections()).toEqual([{ model: kModel, provider: "local", previous: "gemini" }]));
 
-    fireEvent.click(screen.getByTitle("Show text"));
+    fireEvent.click(screen.getByRole("button", { name: "Show text" }));
     fireEvent.change(screen.getByRole("textbox"), { target: { value: "Who answers?" } });
     fireEvent.keyDown(screen.getByRole("textbox"), { key: "Enter" });
     await waitFor(() => expect(screen.getByTestId("talk-reply").textContent).toContain("Answered on this device."));

@@ -41,7 +41,7 @@ export function LocalModelSection({ currentMode, models, onClose }: LocalModelSe
                 disabled={isDownloading}
                 aria-current={isCurrent ? "true" : undefined}
                 onClick={() => choose(model.id, onClose)}
-                className={`flex w-full flex-col gap-1 rounded-lg px-3 py-1.5 text-left disabled:cursor-not-allowed disabled:opacity-60 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
+                className={`flex w-full flex-col gap-1 rounded-lg px-3 py-1.5 text-start outline-none focus-visible:ring-1 focus-visible:ring-white/50 disabled:cursor-not-allowed disabled:opacity-60 ${isCurrent ? "bg-white/15 text-white" : "text-white/80 hover:bg-white/10"}`}
               >
                 <span className="flex w-full items-center justify-between gap-2">
                   <span>{model.recommended ? `${model.label} ★` : model.label}</span>

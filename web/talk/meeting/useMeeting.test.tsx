@@ -63,12 +63,12 @@ function ready(...segments: ReturnType<typeof segment>[]) {
 }
 
 async function start() {
-  fireEvent.click(screen.getByTitle(kStart));
-  await waitFor(() => expect(screen.getByTitle(kStop)).toBeTruthy());
+  fireEvent.click(screen.getByRole("button", { name: kStart }));
+  await waitFor(() => expect(screen.getByRole("button", { name: kStop })).toBeTruthy());
 }
 
 async function stop() {
-  fireEvent.click(screen.getByTitle(kStop));
+  fireEvent.click(screen.getByRole("button", { name: kStop }));
   await waitFor(() => expect(h.commands("stop_meeting_capture").length).toBeGreaterThan(0));
   await settle();
 }
@@ -128,7 +128,7 @@ describe("a meeting on the talk screen", () => {
       },
     ]);
     expect(screen.getByRole("link", { name: "Transcript saved to Documents" }).getAttribute("href")).toBe("/documents/doc-1");
-    expect(screen.getByTitle(kStart)).toBeTruthy();
+    expect(screen.getByRole("button", { name: kStart })).toBeTruthy();
     expect(h.bridge.listenerCount("meeting_segment") + h.bridge.listenerCount("meeting_transcript_ready")).toBe(0);
 
     // Every turn carries the held transcript, and the saved meeting leads the document titles.
@@ -147,7 +147,7 @@ describe("a meeting on the talk screen", () => {
     await act(() => h.clock.advance(1));
     await waitFor(() => expect(chipText()).toBe("Transcript saved to Documents"));
     expect(notesRequests().map((request) => request.body)).toEqual([{ transcript: "You: Only this was heard." }]);
-    expect(screen.getByTitle(kStart)).toBeTruthy();
+    expect(screen.getByRole("button", { name: kStart })).toBeTruthy();
     // A final transcript arriving after that has nobody listening.
     expect(h.bridge.listenerCount("meeting_transcript_ready")).toBe(0);
   });
@@ -222,10 +222,10 @@ describe("a meeting on the talk screen", () => {
     h.bridge.handle("start_meeting_capture", () => {
       throw new Error(failure);
     });
-    fireEvent.click(screen.getByTitle(kStart));
+    fireEvent.click(screen.getByRole("button", { name: kStart }));
     await waitFor(() => expect(chipText()).toBe(shown));
     expect(h.commands("open_screen_recording_settings")).toHaveLength(opened);
-    expect(screen.getByTitle(kStart)).toBeTruthy();
+    expect(screen.getByRole("button", { name: kStart })).toBeTruthy();
     expect(h.bridge.listenerCount("meeting_segment") + h.bridge.listenerCount("meeting_transcript_ready")).toBe(0);
     fireEvent.click(chip()!);
     expect(chip()).toBeNull();
@@ -239,14 +239,14 @@ describe("a meeting on the talk screen", () => {
       return listen(args);
     });
     try {
-      fireEvent.click(screen.getByTitle(kStart));
+      fireEvent.click(screen.getByRole("button", { name: kStart }));
       await waitFor(() => expect(chipText()).toBe("listen refused"));
     } finally {
       h.bridge.handle("plugin:event|listen", listen);
     }
     expect(h.commands("start_meeting_capture")).toHaveLength(0);
     expect(h.bridge.listenerCount("meeting_segment")).toBe(0);
-    expect(screen.getByTitle(kStart)).toBeTruthy();
+    expect(screen.getByRole("button", { name: kStart })).toBeTruthy();
   });
 
   it("ends the capture at once when the stop fails, and saves what was heard", async () => {
@@ -256,8 +256,8 @@ describe("a meeting on the talk screen", () => {
     h.bridge.handle("stop_meeting_capture", () => {
       throw new Error("Capture stream lost");
     });
-    fireEvent.click(screen.getByTitle(kStop));
-    await waitFor(() => expect(screen.getByTitle(kStart)).toBeTruthy());
+    fireEvent.click(screen.getByRole("button", { name: kStop }));
+    await waitFor(() => expect(screen.getByRole("button", { name: kStart })).toBeTruthy());
     expect(h.bridge.listenerCount("meeting_segment") + h.bridge.listenerCount("meeting_transcript_ready")).toBe(0);
     await waitFor(() => expect(chipText()).toBe("Transcript saved to Documents"));
     expect(notesRequests().map((request) => request.body)).toEqual([{ transcript: "Them: Before the failure." }]);
@@ -273,7 +273,7 @@ describe("a meeting on the talk screen", () => {
     ready(segment("You", "Private aside."), segment("You", "Still talking."));
     await settle();
     expect(chip()).toBeNull();
-    expect(screen.getByTitle(kStart)).toBeTruthy();
+    expect(screen.getByRole("button", { name: kStart })).toBeTruthy();
     expect(documents()).toHaveLength(0);
     expect((await typeTurn("Hello")).meetingTranscript).toBeUndefined();
   });

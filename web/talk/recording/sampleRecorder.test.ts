@@ -109,6 +109,25 @@ describe("the sample recorder", () => {
     expect(sent.map((command) => command.kind)).toEqual(["on", "off"]);
   });
 
+  it("lets nothing of a dropped take into the next one, not even its last partial block", async () => {
+    const { recorder, render, settle } = connectedTap();
+    const dropped = recorder.start(() => {})!;
+    await settle();
+    // Two whole blocks and half of a third: the half is still buffered on the audio thread.
+    render((5 * kTapBlockFrames) / 2 / kQuantum, () => -0.7);
+    dropped.drop();
+    await settle();
+    const found: RecordedAudio[] = [];
+    const next = recorder.start(recordInto(found))!;
+    await settle();
+    render(20, () => 0.4);
+    next.stop();
+    await settle();
+    const samples = samplesOf(found[0]);
+    expect(samples.length).toBe(Math.ceil((20 * kQuantum) / 3));
+    expect(Math.min(...samples.slice(40, -40))).toBeCloseTo(0.4, 3);
+  });
+
   it("closes by leaving the graph", () => {
     const { recorder, close } = connectedTap();
     recorder.close();

@@ -109,7 +109,7 @@ describe("the starter prompts", () => {
 
 describe("the inference-mode menu", () => {
   function openMenu() {
-    fireEvent.click(screen.getByTitle("Switch inference mode"));
+    fireEvent.click(screen.getByRole("button", { name: "Switch inference mode" }));
     return screen.getByRole("dialog", { name: "Inference mode" });
   }
 
@@ -198,7 +198,7 @@ describe("the next message's attachments", () => {
 
 describe("the feedback dialog", () => {
   function openFeedback() {
-    fireEvent.click(screen.getByTitle("Send feedback"));
+    fireEvent.click(screen.getByRole("button", { name: "Send feedback" }));
     return screen.getByRole("dialog", { name: "Feedback" });
   }
   function feedbackRequests() {
@@ -346,9 +346,22 @@ describe("signed in at mount", () => {
     mount();
     await act(() => settle(40));
     expect(screen.queryByTestId("talk-reply")).toBeNull();
-    fireEvent.click(screen.getByTitle("Show text"));
+    fireEvent.click(screen.getByRole("button", { name: "Show text" }));
     const shown = await screen.findByTestId("talk-reply");
     expect(shown.textContent).toContain("Hello from the local Quvo stand-in server.");
     expect(shown.textContent).not.toMatch(/\[|\]/);
+  });
+
+  it("names the text switch by its state in a tooltip of its own, with no engine tooltip left to lag", async () => {
+    await setUp({ signedIn: true });
+    mount();
+    await act(() => settle(40));
+    const toolbar = screen.getByTestId("talk-toolbar");
+    const tipOf = (name: string) => screen.getByRole("button", { name }).parentElement!.querySelector("[data-testid=tool-tip]")?.textContent;
+    expect(toolbar.querySelectorAll("[title]")).toHaveLength(0);
+    expect(tipOf("Show text")).toBe("Show text");
+    fireEvent.click(screen.getByRole("button", { name: "Show text" }));
+    expect(tipOf("Hide text")).toBe("Hide text");
+    expect(toolbar.querySelectorAll("[title]")).toHaveLength(0);
   });
 });

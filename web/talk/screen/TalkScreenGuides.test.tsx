@@ -89,7 +89,7 @@ describe("the help drawer on the talk screen", () => {
     expect(tourTitle()).toBe("Your controls");
     key("Escape", "Escape");
     const toolbar = [...screen.getByTestId("talk-toolbar").querySelectorAll("button")];
-    expect(toolbar.at(-1)?.title).toBe("Help");
+    expect(toolbar.at(-1)?.getAttribute("aria-label")).toBe("Help");
     fireEvent.click(toolbar.at(-1)!);
     fireEvent.click(await screen.findByRole("button", { name: "Replay tour" }));
     expect(screen.queryByRole("dialog", { name: "Quvo" })).toBeNull();

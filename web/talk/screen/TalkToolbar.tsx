@@ -1,4 +1,6 @@
-// The toolbar under the text form, faint until hovered. Each button's title is its text.
+// The toolbar under the text form, faint until hovered. Each button's name is its text, shown as a
+// tooltip of the page's own: the engine's tooltip for a title stays as it was drawn when a click
+// changes the title under the pointer, so a toggle's tooltip would name the state it just left.
 import type { ReactNode } from "react";
 import { useTranslator } from "../../i18n";
 import { CameraIcon, FeedbackIcon, HelpIcon, MeetingIcon, MicIcon, MicOffIcon, ModelIcon, PaperclipIcon, ScreenIcon, TextIcon } from "../TalkIcons";
@@ -22,16 +24,24 @@ export interface TalkToolbarProps {
 
 function ToolButton({ title, onClick, className = "", children }: { title: string; onClick: () => void; className?: string; children: ReactNode }) {
   return (
-    <button
-      type="button"
-      title={title}
-      aria-label={title}
-      onClick={onClick}
-      // A colour given replaces white rather than competing with it: the stylesheet's order would pick white.
-      className={`rounded-full p-2 hover:bg-white/10 ${className || "text-white"}`}
-    >
-      {children}
-    </button>
+    <span className="group relative flex">
+      <button
+        type="button"
+        aria-label={title}
+        onClick={onClick}
+        // A colour given replaces white rather than competing with it: the stylesheet's order would pick white.
+        className={`rounded-full p-2 hover:bg-white/10 ${className || "text-white"}`}
+      >
+        {children}
+      </button>
+      <span
+        aria-hidden="true"
+        data-testid="tool-tip"
+        className="pointer-events-none absolute bottom-full left-1/2 mb-2 -translate-x-1/2 whitespace-nowrap rounded-md bg-neutral-900 px-2 py-1 text-xs text-white opacity-0 shadow-lg transition-opacity group-hover:opacity-100 group-hover:delay-500 group-has-[:focus-visible]:opacity-100"
+      >
+        {title}
+      </span>
+    </span>
   );
 }
 

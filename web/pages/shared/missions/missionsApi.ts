@@ -1,14 +1,12 @@
 // The missions calls to the maker's server, through the server client. A list that fails, answers
 // outside 200-299 or does not answer within the page's time limit fails the lists; join and leave
 // succeed only on a 2xx.
-import { apiAnswer } from "../../../api";
-import { reportDropped } from "../../../logging";
 import { isRecord } from "../../../decode";
+import { answerOrNone } from "../answerOrNone";
 import { loadLimitSignal } from "../loadLimit";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
-// A call that gets no answer at all fails like one the server refused.
-const answerOf = (path: string, init?: RequestInit) => apiAnswer(path, init).catch(reportDropped(`missions: ${path}`));
+const answerOf = (path: string, init?: RequestInit) => answerOrNone("missions", path, init);
 
 function listIn<T>(answer: unknown, keys: readonly string[]): T[] {
   if (!isRecord(answer)) return [];

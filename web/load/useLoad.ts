@@ -1,7 +1,7 @@
 // How a page's data arrives: loading, then its value or why it failed. Only the answer to the latest
 // request counts: a change of inputs or an unmount aborts the request in flight and drops its answer.
 import { useCallback, useEffect, useRef, useState, type DependencyList } from "react";
-import { reportDropped } from "../../logging";
+import { reportDropped } from "../logging";
 
 export type Load<T> = { kind: "loading" } | { kind: "ready"; value: T } | { kind: "failed"; error: string };
 

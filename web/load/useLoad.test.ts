@@ -1,7 +1,7 @@
 // The page-loading hook: which answer counts, what a failure and a reload read as.
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
+import { reportDroppedFailuresTo, type DroppedFailureSink } from "../logging";
 import { loadedOr, useLoad, type Fetcher } from "./useLoad";
 
 interface Pending<T> {
