@@ -139,9 +139,14 @@ describe("sign-in links while signed out, in the app", () => {
 
   it("signs in at once with the link the sign-in page here asked for", async () => {
     const email = "ada@example.org";
-    await app.execute("location.assign('/signin'); return true;");
-    await app.waitFor(async () => (await pageText(app)).includes("Welcome back."), "the sign-in page", 20_000);
-    expect(await clickByText(app, "[role=tab]", "Email")).toBe(true);
+    // The mark tells the sign-in page from the page before it, which lingers until it goes.
+    await app.execute("window.__beforeSignIn = true; location.assign('/signin'); return true;");
+    await app.waitFor(
+      async () => !(await app.execute<boolean>("return Boolean(window.__beforeSignIn)")) && (await pageText(app)).includes("Welcome back."),
+      "the sign-in page",
+      20_000,
+    );
+    await app.waitFor(() => clickByText(app, "[role=tab]", "Email"), "the e-mail tab");
     await app.waitFor(() => fill(app, "input[type=email]", email), "the e-mail field");
     await app.waitFor(() => clickByText(app, "button", "Send link"), "Send link");
     await app.waitFor(async () => (await pageText(app)).includes("Check your inbox."), "the link sent");
