@@ -4,7 +4,7 @@ import { StrictMode } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { createBrowserRouter } from "react-router";
 import { configureApiBases, configurePlaidHost } from "../api";
-import { applyDocumentLocale, currentLocale, translatorFor } from "../i18n";
+import { applyDocumentLocale, currentLocale } from "../i18n";
 import { hostSettings, isNativeHost } from "../native";
 import { signalAppReady } from "./appReady";
 import { App } from "./App";
@@ -29,7 +29,7 @@ export function startUp(container: HTMLElement): Root {
   configureApiBases({ main: settings.apiBase, second: settings.apiBase2, modelHub: settings.modelHub });
   configurePlaidHost(settings.plaidHost);
   applyDocumentLocale(currentLocale());
-  handLastResortTexts(translatorFor(currentLocale(), "appError"));
+  handLastResortTexts(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);
   const isNative = isNativeHost();
   signalAppReady();
