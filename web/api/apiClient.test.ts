@@ -141,6 +141,7 @@ describe("401 recovery", () => {
     expect(refreshes()).toHaveLength(expected);
     expect(sent).toHaveLength(1 + expected);
     expect([getAccessToken(), getRefreshToken()]).toEqual(["old-access", refreshToken]);
+    expect(localStorage.getItem("quvo_session_refused")).toBeNull();
   });
 
   it("ends the session when the refresh token it sent is refused", async () => {
@@ -159,6 +160,17 @@ describe("401 recovery", () => {
     expect([getAccessToken(), getRefreshToken(), getPelnoToken()]).toEqual([null, null, null]);
     expect(cookies).toHaveBeenCalledWith("quvo_token=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT");
     expect(changes).toHaveBeenCalledTimes(1);
+  });
+
+  it("marks a refused session, so the page can say it ended, until the next sign-in", async () => {
+    storeTokens("old-access", "old-refresh");
+    const { client } = testClient((request) =>
+      request.url === refreshUrl ? new Response("unknown session", { status: 401 }) : new Response("first", { status: 401 }),
+    );
+    await client.apiFetch("/api/wallet/circle/provision", { method: "POST" });
+    expect(localStorage.getItem("quvo_session_refused")).toBe("1");
+    storeTokens("next-access", "next-refresh");
+    expect(localStorage.getItem("quvo_session_refused")).toBeNull();
   });
 
   it("keeps a session whose refresh token was rotated while its refresh was refused, and retries with it", async () => {

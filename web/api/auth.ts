@@ -4,3 +4,4 @@ export { clearTokens, getAccessToken, getPelnoToken, keepTokens, storeTokens, wr
 export { useAccessToken } from "./useAccessToken";
 export { useClientHydrated } from "./useClientHydrated";
 export { useHasAuthToken } from "./useHasAuthToken";
+export { useSessionRefused } from "./sessionEnd";

@@ -3,6 +3,7 @@
 import { clearTokens, getAccessToken, getRefreshToken, storeTokens } from "./tokens";
 import { reportFailure } from "../logging";
 import { jsonRequest } from "./jsonRequests";
+import { noteSessionRefused } from "./sessionEnd";
 
 export type RawFetch = (path: string, init?: RequestInit) => Promise<Response>;
 
@@ -38,6 +39,8 @@ async function refreshOnce(rawFetch: RawFetch): Promise<string | null> {
   if (response.ok && tokens === null) return null;
   if (getRefreshToken() !== sent) return getAccessToken();
   if (tokens === null) {
+    // Noted before the tokens go, so the change signal of their removal carries both.
+    noteSessionRefused();
     clearTokens();
     return null;
   }

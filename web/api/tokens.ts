@@ -6,6 +6,8 @@ export const tokenKeys = {
   access: "quvo_token",
   refresh: "quvo_refresh_token",
   pelno: "pelno_token",
+  /** Set when the server refused to renew the session (sessionEnd.ts); any sign-in removes it. */
+  refused: "quvo_session_refused",
 } as const;
 
 const cookieLifetime = "max-age=2592000";
@@ -46,6 +48,7 @@ export function writeTokenCookie(accessToken: string): void {
 export function keepTokens(accessToken: string, refreshToken: string): void {
   writeStored(tokenKeys.access, accessToken);
   writeStored(tokenKeys.refresh, refreshToken);
+  writeStored(tokenKeys.refused, null);
 }
 
 export function storeTokens(accessToken: string, refreshToken: string): void {

@@ -3,7 +3,7 @@
 import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";
-import { clearTokens, storeTokens } from "../api";
+import { apiFetch, clearTokens, storeTokens } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { settle } from "../test/manualClock";
 import { RootLayout } from "./RootLayout";
@@ -42,6 +42,45 @@ function signIn(): void {
 function emittedReady(): number {
   return bridge?.calls.filter((call) => call.cmd === "plugin:event|emit" && call.args.event === "app-ready").length ?? 0;
 }
+
+describe("a session the server would not renew", () => {
+  // Every call is refused as expired, and so is the renewal of the session.
+  const refuseSession = () =>
+    vi.stubGlobal("fetch", vi.fn(() => Promise.resolve(new Response('{"error":"unknown session"}', { status: 401 }))));
+  const notice = () => screen.queryByTestId("session-ended-notice")?.textContent ?? null;
+
+  it.each([
+    ["a protected page, which gives way to sign-in", "/account", "/signin"],
+    ["a page open to everyone, which stays", "/wallet", "/wallet"],
+  ])("is said on %s", async (_, path, expected) => {
+    signIn();
+    const { where } = renderRouter({ pages: [...pages, ...fixturePages("wallet")], entries: [path] });
+    await screen.findByText(`${path.slice(1)} page`);
+    expect(notice()).toBeNull();
+    refuseSession();
+    await act(async () => {
+      await apiFetch("/api/wallet/circle/provision", { method: "POST" });
+    });
+    await waitFor(() => expect(where()).toBe(expected));
+    expect(notice()).toBe("You were signed out. Sign in again.Dismiss");
+    fireEvent.click(screen.getByRole("link", { name: "Sign in again." }));
+    await waitFor(() => expect(where()).toBe("/signin"));
+    act(() => signIn());
+    expect(notice()).toBeNull();
+  });
+
+  it("is put away with Dismiss", async () => {
+    signIn();
+    renderRouter({ pages, entries: ["/account"] });
+    refuseSession();
+    await act(async () => {
+      await apiFetch("/api/user/me");
+    });
+    await waitFor(() => expect(notice()).not.toBeNull());
+    fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));
+    expect(notice()).toBeNull();
+  });
+});
 
 describe("sign-in guard", () => {
   it.each([

@@ -1,6 +1,6 @@
 // The element of the root route, around every page: the voice-state context, the shell's listeners,
-// the shortcut sheet, the store-reset notice, the header, the sign-in guard and the chores that follow
-// the signed-in state.
+// the shortcut sheet, the store-reset and session-ended notices, the header, the sign-in guard and the
+// chores that follow the signed-in state.
 import { useLocation } from "react-router";
 import { useHasAuthToken } from "../api";
 import { useAtRestKey, useMemorySync } from "../memory";
@@ -11,6 +11,7 @@ import { LandingTracker } from "./LandingTracker";
 import { NavigateListener } from "./NavigateListener";
 import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
 import { PageRegion } from "./PageRegion";
+import { SessionEndedNotice } from "./SessionEndedNotice";
 import { ShortcutOverlay } from "./shortcuts/ShortcutOverlay";
 import { StoreResetNotice } from "./StoreResetNotice";
 import { track } from "./usageEvents";
@@ -53,6 +54,7 @@ export function RootLayout() {
       <NavigateListener />
       <ShortcutOverlay />
       <StoreResetNotice />
+      <SessionEndedNotice />
       <OnboardingGate {...onboarding} />
       <HeaderBar initialIsAdmin={isAdmin} />
       {/* Mounted for the page's whole life, visible exactly on its path, so its session and listeners

@@ -17,7 +17,8 @@ import { settleNavigation } from "./settleNavigation";
 import { takeShellHead } from "./shellHead";
 import { isTestBuild } from "./testBuild";
 import { testPageRoutes } from "./testPageRoutes";
-import { reportDropped } from "../logging";
+import { reportDropped, reportRecoveredRender } from "../logging";
+import { handLastResortTexts } from "./lastResortTexts";
 
 function blockContextMenu(event: Event): void {
   event.preventDefault();
@@ -28,13 +29,20 @@ export function startUp(container: HTMLElement): Root {
   configureApiBases({ main: settings.apiBase, second: settings.apiBase2, modelHub: settings.modelHub });
   configurePlaidHost(settings.plaidHost);
   applyDocumentLocale(currentLocale());
+  handLastResortTexts(currentLocale());
   document.addEventListener("contextmenu", blockContextMenu);
   const isNative = isNativeHost();
   signalAppReady();
 
   const router = createBrowserRouter(appRoutes(isNative, [...pageRoutes, ...(isTestBuild ? testPageRoutes : [])]));
   const shellHead = takeShellHead(document.head);
-  const root = createRoot(container);
+  const root = createRoot(container, {
+    // A render that failed and then succeeded when React tried again leaves a working page: logged only.
+    onRecoverableError: reportRecoveredRender,
+    // A failure past every boundary takes the tree down; reported once that is done, so that the page
+    // shell's last-resort screen finds the app gone and says what happened.
+    onUncaughtError: (error) => setTimeout(() => window.reportError(error), 0),
+  });
   root.render(
     <StrictMode>
       <App router={router} shellHead={shellHead} />

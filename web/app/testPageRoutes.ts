@@ -12,4 +12,5 @@ export const testPageRoutes: readonly PageRoute[] = [
         default: () => createElement(OrbTestPage, { deviceTraits: deviceTraits() }),
       })),
   },
+  { path: "__test/recovered-render", load: () => import("./testPages").then(({ RecoveredRenderPage }) => ({ default: RecoveredRenderPage })) },
 ];

@@ -9,6 +9,7 @@ export const firstScreenNamespaces: readonly string[] = [
   "localModels",
   "nav",
   "notFound",
+  "sessionEnded",
   "storeReset",
   "talk",
   "walkthrough",

@@ -1,7 +1,8 @@
 // The page's texts as it loads them: the first screen's part of its own locale first, the rest when a
 // namespace there is asked for, a failed load tried again, and a component waiting for its namespace.
 import { act, render, screen } from "@testing-library/react";
-import { createElement, Suspense } from "react";
+import { createElement, startTransition, Suspense, useRef, useState } from "react";
+import { createRoot } from "react-dom/client";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 const loads = vi.hoisted(() => ({ asked: [] as string[], failing: new Set<string>() }));
@@ -76,5 +77,29 @@ describe("the loaded tables", () => {
     expect(await screen.findByRole("heading", { name: "Geldbörse" })).toBeTruthy();
     expect(loads.asked).toEqual(["de/first", "de/rest"]);
     localStorage.removeItem("quvo_locale");
+  });
+
+  // React replays a component whose awaited value came while it rendered; the replay must meet the
+  // same hooks in the same order, also those after the translator's.
+  it("lets a waiting component that has more hooks after the translator render once its texts came", async () => {
+    const tables = await freshTables();
+    const { useTranslator } = await import("./useTranslator");
+    await tables.loadTable("en");
+    const errors: unknown[] = [];
+    function Title() {
+      const t = useTranslator("wallet");
+      const [title] = useState(() => t("title"));
+      const shown = useRef(title);
+      return createElement("h1", null, shown.current);
+    }
+    const root = createRoot(document.body.appendChild(document.createElement("div")), {
+      onRecoverableError: (error: unknown) => errors.push(error),
+    });
+    // A transition renders concurrently, as the retry after a lazy page's module does in the app.
+    await act(async () => {
+      startTransition(() => root.render(createElement(Suspense, { fallback: createElement("p", null, "waiting") }, createElement(Title))));
+    });
+    expect(await screen.findByRole("heading", { name: "Wallet" })).toBeTruthy();
+    expect(errors).toEqual([]);
   });
 });

@@ -25,20 +25,35 @@ function isHeld(locale: Locale, part: TablePart): boolean {
   return Object.entries(partOf).every(([namespace, itsPart]) => itsPart !== part || Object.hasOwn(namespaces, namespace));
 }
 
+// A settled load carries the marks React puts on a promise it has read, so that `use` takes it at once
+// instead of waiting a turn for it, also in a component that meets it for the first time.
+function markLoaded(load: Promise<void>): void {
+  const marked: Promise<void> & { status?: "fulfilled"; value?: undefined } = load;
+  marked.status = "fulfilled";
+  marked.value = undefined;
+}
+
+const kAtHand = Promise.resolve();
+markLoaded(kAtHand);
+
 function loadPart(locale: Locale, part: TablePart): Promise<void> {
   const key = `${locale}/${part}`;
   let pending = loading.get(key);
-  if (pending === undefined && isHeld(locale, part)) return Promise.resolve();
+  if (pending === undefined && isHeld(locale, part)) return kAtHand;
   if (pending === undefined) {
     const load = partLoaders[part][locale];
-    pending = (load ? load() : Promise.reject(new Error(`no translation table "${key}"`))).then(
-      ({ default: namespaces }) => hold(locale, namespaces),
+    const started: Promise<void> = (load ? load() : Promise.reject(new Error(`no translation table "${key}"`))).then(
+      ({ default: namespaces }) => {
+        hold(locale, namespaces);
+        markLoaded(started);
+      },
       (error: unknown) => {
         // A failed chunk load may succeed on the next try.
         loading.delete(key);
         throw error;
       },
     );
+    pending = started;
     loading.set(key, pending);
   }
   return pending;
@@ -63,6 +78,13 @@ export function hasNamespace(code: string, namespace: string): boolean {
 /** The loading of the part that holds `namespace`. */
 export function loadNamespace(code: string, namespace: string): Promise<void> {
   return loadPart(localeOf(code), partOf[namespace] ?? "rest");
+}
+
+/** What a component waits on for `namespace`: the same promise on every render, settled once the texts are in. */
+export function namespaceReady(code: string, namespace: string): Promise<void> {
+  return hasNamespace(code, namespace) && loading.get(`${localeOf(code)}/${partOf[namespace]}`) === undefined
+    ? kAtHand
+    : loadNamespace(code, namespace);
 }
 
 /** Tables already at hand (the complete set, in tests) held as if loaded. */

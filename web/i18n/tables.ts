@@ -62,6 +62,7 @@ import { see } from "./namespaces/see";
 import { signin } from "./namespaces/signin";
 import { skills } from "./namespaces/skills";
 import { skillWheel } from "./namespaces/skillWheel";
+import { sessionEnded } from "./namespaces/sessionEnded";
 import { storeReset } from "./namespaces/storeReset";
 import { support } from "./namespaces/support";
 import { talk } from "./namespaces/talk";
@@ -135,6 +136,7 @@ const namespaces: Readonly<Record<string, NamespaceTexts>> = {
   legal,
   memory,
   storeReset,
+  sessionEnded,
   toolsPage,
   nav,
   dropdown,

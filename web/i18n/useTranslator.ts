@@ -1,7 +1,7 @@
 // Translators for the current locale, one per locale and namespace for the page's whole life, so a
 // page may list its translator among an effect's dependencies without re-running the effect.
-import { use } from "react";
-import { hasNamespace, loadNamespace, tableFor } from "./loadedTables";
+import { use, useRef } from "react";
+import { hasNamespace, namespaceReady, tableFor } from "./loadedTables";
 import { useLocale } from "./useLocale";
 import { createTranslator, type Translator } from "./translator";
 
@@ -24,8 +24,12 @@ export function translatorFor(locale: string, namespace: string): Translator {
 
 // A namespace that has not arrived yet suspends the component until it has, so the nearest loading
 // fallback shows rather than the texts' keys; the translator made then holds the texts for good.
+// Once a component has waited it always calls `use`: React replays a component whose texts came while
+// it rendered, with the hooks of that render, and the replay must meet the same calls in the same order.
 export function useTranslator(namespace: string): Translator {
   const locale = useLocale();
-  if (!hasNamespace(locale, namespace)) use(loadNamespace(locale, namespace));
+  const hasWaited = useRef(false);
+  if (!hasNamespace(locale, namespace)) hasWaited.current = true;
+  if (hasWaited.current) use(namespaceReady(locale, namespace));
   return translatorFor(locale, namespace);
 }

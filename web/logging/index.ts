@@ -1,2 +1,3 @@
 // How the page reports what it could not do when nobody waits for the answer.
 export { bestEffort, reportDropped, reportFailure, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
+export { reportRecoveredRender } from "./recoveredRender";

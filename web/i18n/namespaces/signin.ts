@@ -56,6 +56,13 @@ export const signin = defineNamespace(
       confirm: "Switch account",
       keep: "Stay signed in",
     },
+    confirmSignIn: {
+      title: "Sign in as {account}?",
+      unknownAccount: "an unknown account",
+      note: "This sign-in link was not asked for from this app. Sign in only if you asked for it yourself: whatever you say afterwards is kept under that account.",
+      decline: "Don't sign in",
+      confirm: "Sign in",
+    },
     foot: "By continuing you agree to our <terms>Terms</terms> and <privacy>Privacy Policy</privacy>.",
     errors: {
       incorrectCode: "Incorrect code. Try again.",
@@ -124,6 +131,13 @@ export const signin = defineNamespace(
         unknownAccount: "حساب آخر",
         confirm: "تبديل الحساب",
         keep: "البقاء مسجّلًا الدخول",
+      },
+      confirmSignIn: {
+        title: "هل تريد تسجيل الدخول باسم {account}؟",
+        unknownAccount: "حساب غير معروف",
+        note: "لم يُطلب رابط تسجيل الدخول هذا من هذا التطبيق. سجّل الدخول فقط إذا طلبته بنفسك: كل ما تقوله بعد ذلك يُحفظ في ذلك الحساب.",
+        decline: "عدم تسجيل الدخول",
+        confirm: "تسجيل الدخول",
       },
       foot: "بالمتابعة، فإنك توافق على <terms>الشروط</terms> و<privacy>سياسة الخصوصية</privacy>.",
       errors: {
@@ -194,6 +208,13 @@ export const signin = defineNamespace(
         confirm: "Konto wechseln",
         keep: "Angemeldet bleiben",
       },
+      confirmSignIn: {
+        title: "Als {account} anmelden?",
+        unknownAccount: "ein unbekanntes Konto",
+        note: "Dieser Anmeldelink wurde nicht in dieser App angefordert. Melde dich nur an, wenn du ihn selbst angefordert hast: Alles, was du danach sagst, wird unter diesem Konto gespeichert.",
+        decline: "Nicht anmelden",
+        confirm: "Anmelden",
+      },
       foot: "Wenn du fortfährst, stimmst du unseren <terms>Bedingungen</terms> und der <privacy>Datenschutzerklärung</privacy> zu.",
       errors: {
         incorrectCode: "Falscher Code. Versuch es noch einmal.",
@@ -261,6 +282,13 @@ export const signin = defineNamespace(
         unknownAccount: "otra cuenta",
         confirm: "Cambiar de cuenta",
         keep: "Seguir con esta sesión",
+      },
+      confirmSignIn: {
+        title: "¿Iniciar sesión como {account}?",
+        unknownAccount: "una cuenta desconocida",
+        note: "Este enlace de inicio de sesión no se pidió desde esta aplicación. Inicia sesión solo si lo pediste tú: todo lo que digas después se guardará en esa cuenta.",
+        decline: "No iniciar sesión",
+        confirm: "Iniciar sesión",
       },
       foot: "Al continuar, aceptas nuestros <terms>Términos</terms> y la <privacy>Política de privacidad</privacy>.",
       errors: {
@@ -331,6 +359,13 @@ export const signin = defineNamespace(
         confirm: "Changer de compte",
         keep: "Rester connecté",
       },
+      confirmSignIn: {
+        title: "Se connecter en tant que {account} ?",
+        unknownAccount: "un compte inconnu",
+        note: "Ce lien de connexion n’a pas été demandé depuis cette application. Connectez-vous uniquement si vous l’avez demandé vous-même : tout ce que vous direz ensuite sera enregistré dans ce compte.",
+        decline: "Ne pas se connecter",
+        confirm: "Se connecter",
+      },
       foot: "En continuant, vous acceptez nos <terms>Conditions</terms> et notre <privacy>Politique de confidentialité</privacy>.",
       errors: {
         incorrectCode: "Code incorrect. Réessayez.",
@@ -398,6 +433,13 @@ export const signin = defineNamespace(
         unknownAccount: "किसी दूसरे खाते",
         confirm: "खाता बदलें",
         keep: "साइन इन रहें",
+      },
+      confirmSignIn: {
+        title: "{account} के रूप में साइन इन करें?",
+        unknownAccount: "एक अज्ञात खाता",
+        note: "यह साइन-इन लिंक इस ऐप से नहीं माँगा गया था। केवल तभी साइन इन करें जब आपने इसे स्वयं माँगा हो: इसके बाद आप जो कुछ भी कहेंगे वह उसी खाते में रखा जाएगा।",
+        decline: "साइन इन न करें",
+        confirm: "साइन इन करें",
       },
       foot: "जारी रखकर आप हमारी <terms>शर्तों</terms> और <privacy>गोपनीयता नीति</privacy> से सहमत होते हैं।",
       errors: {
@@ -467,6 +509,13 @@ export const signin = defineNamespace(
         confirm: "Cambia account",
         keep: "Resta connesso",
       },
+      confirmSignIn: {
+        title: "Accedere come {account}?",
+        unknownAccount: "un account sconosciuto",
+        note: "Questo link di accesso non è stato richiesto da questa app. Accedi solo se l’hai richiesto tu: tutto ciò che dirai dopo verrà salvato in quell’account.",
+        decline: "Non accedere",
+        confirm: "Accedi",
+      },
       foot: "Continuando accetti i nostri <terms>Termini</terms> e l'<privacy>Informativa sulla privacy</privacy>.",
       errors: {
         incorrectCode: "Codice errato. Riprova.",
@@ -534,6 +583,13 @@ export const signin = defineNamespace(
         unknownAccount: "別のアカウント",
         confirm: "アカウントを切り替える",
         keep: "このままサインインしておく",
+      },
+      confirmSignIn: {
+        title: "{account} としてサインインしますか？",
+        unknownAccount: "不明なアカウント",
+        note: "このサインインリンクはこのアプリから要求されたものではありません。ご自身で要求した場合のみサインインしてください。サインイン後に話した内容はすべてそのアカウントに保存されます。",
+        decline: "サインインしない",
+        confirm: "サインイン",
       },
       foot: "続行すると、<terms>利用規約</terms>と<privacy>プライバシーポリシー</privacy>に同意したものとみなされます。",
       errors: {
@@ -603,6 +659,13 @@ export const signin = defineNamespace(
         confirm: "계정 전환",
         keep: "로그인 유지",
       },
+      confirmSignIn: {
+        title: "{account}(으)로 로그인할까요?",
+        unknownAccount: "알 수 없는 계정",
+        note: "이 로그인 링크는 이 앱에서 요청한 것이 아닙니다. 직접 요청한 경우에만 로그인하세요. 로그인 후 말하는 모든 내용은 그 계정에 저장됩니다.",
+        decline: "로그인하지 않기",
+        confirm: "로그인",
+      },
       foot: "계속하면 <terms>약관</terms> 및 <privacy>개인정보 처리방침</privacy>에 동의하게 됩니다.",
       errors: {
         incorrectCode: "코드가 올바르지 않습니다. 다시 시도해 주세요.",
@@ -671,6 +734,13 @@ export const signin = defineNamespace(
         confirm: "Trocar de conta",
         keep: "Continuar conectado",
       },
+      confirmSignIn: {
+        title: "Entrar como {account}?",
+        unknownAccount: "uma conta desconhecida",
+        note: "Este link de login não foi pedido neste aplicativo. Entre somente se você mesmo o pediu: tudo o que disser depois será guardado nessa conta.",
+        decline: "Não entrar",
+        confirm: "Entrar",
+      },
       foot: "Ao continuar, você concorda com nossos <terms>Termos</terms> e a <privacy>Política de Privacidade</privacy>.",
       errors: {
         incorrectCode: "Código incorreto. Tente novamente.",
@@ -738,6 +808,13 @@ export const signin = defineNamespace(
         unknownAccount: "另一个账号",
         confirm: "切换账号",
         keep: "保持当前登录",
+      },
+      confirmSignIn: {
+        title: "要以 {account} 身份登录吗？",
+        unknownAccount: "未知账户",
+        note: "此登录链接并非从本应用请求。只有在你亲自请求时才登录：之后你说的一切都会保存在该账户下。",
+        decline: "不登录",
+        confirm: "登录",
       },
       foot: "继续即表示你同意我们的<terms>条款</terms>和<privacy>隐私政策</privacy>。",
       errors: {

@@ -2,12 +2,13 @@
 import type { Translator } from "../../i18n";
 import { headingOf, type SignInStage } from "./signInStage";
 
-export function SignInHeading({ stage, phone, t }: { stage: SignInStage; phone: string; t: Translator }) {
+/** `account` names the account a link signs in as, for the question whether to. */
+export function SignInHeading({ stage, phone, account, t }: { stage: SignInStage; phone: string; account: string; t: Translator }) {
   const heading = headingOf(stage);
   return (
     <header className="flex flex-col gap-3">
       <p className="text-xs font-medium uppercase tracking-[0.2em] text-zinc-500">{t(heading.eyebrow)}</p>
-      <h1 className="text-3xl font-light tracking-tight">{t(heading.title)}</h1>
+      <h1 className="text-3xl font-light tracking-tight break-words">{t(heading.title, { account })}</h1>
       {heading.lead ? <p className="text-sm leading-relaxed text-zinc-400">{t(heading.lead, { phone })}</p> : null}
     </header>
   );

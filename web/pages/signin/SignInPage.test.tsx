@@ -6,6 +6,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { configureApiBases, storeTokens } from "../../api";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { jwt } from "../../test/fakeServer";
+import { rememberLinkRequest } from "./linkRequest";
 import { loadPage } from "./loadPage";
 import SignInPage from "./SignInPage";
 
@@ -305,16 +306,23 @@ describe("sign-in by e-mail link", () => {
   });
 });
 
-describe("the sign-in callback", () => {
+describe("the sign-in callback of a link this device asked for", () => {
   const link = (hasPhone: boolean, hasName: boolean) => ({
     body: { access_token: "link-access", refresh_token: "link-refresh", has_phone: hasPhone, has_name: hasName },
   });
+  // The link's account, as the server names it to the link's own session.
+  const asked = { "GET /user/me": { body: { email: "ada@example.com" } } };
+
+  beforeEach(() => rememberLinkRequest(" Ada@example.com"));
 
   it("verifies the link once, keeps the tokens without the cookie and leaves for a complete account", async () => {
-    const server = serve({ "GET /auth/magic-link/verify": link(true, true) });
+    const server = serve({ ...asked, "GET /auth/magic-link/verify": link(true, true) });
     openPage("/auth/callback?token=a%2Bb&redirect=/account");
     await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/account"));
-    expect(server.sent.map((request) => request.path)).toEqual(["/auth/magic-link/verify?token=a%2Bb"]);
+    expect(server.sent.map((request) => [request.path, request.authorization])).toEqual([
+      ["/auth/magic-link/verify?token=a%2Bb", null],
+      ["/user/me", "Bearer link-access"],
+    ]);
     expect(localStorage.getItem("quvo_token")).toBe("link-access");
     expect(localStorage.getItem("quvo_refresh_token")).toBe("link-refresh");
     expect(document.cookie).not.toContain("link-access");
@@ -324,6 +332,7 @@ describe("the sign-in callback", () => {
   it("adds a phone to an account without one, as that account, and then signs in", async () => {
     seams.deriveCipherKey = vi.fn(() => Promise.reject(new Error("no subtle crypto")));
     const server = serve({
+      ...asked,
       "GET /auth/magic-link/verify": link(false, true),
       "POST /auth/phone/start": { body: {} },
       "POST /auth/phone/verify": { body: { access_token: "phone-access", refresh_token: "phone-refresh" } },
@@ -344,7 +353,7 @@ describe("the sign-in callback", () => {
   });
 
   it("is not cut short by a token that shows up while it asks for more", async () => {
-    serve({ "GET /auth/magic-link/verify": link(false, true) });
+    serve({ ...asked, "GET /auth/magic-link/verify": link(false, true) });
     openPage("/auth/callback?token=t1");
     await screen.findByText("One more step.");
     act(() => {
@@ -363,7 +372,7 @@ describe("the sign-in callback", () => {
 
   it("does not leave while the link's session is being set up", async () => {
     const finishKey = holdCipherKey();
-    serve({ "GET /auth/magic-link/verify": link(false, true) });
+    serve({ ...asked, "GET /auth/magic-link/verify": link(false, true) });
     openPage("/auth/callback?token=t1");
     await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
     // The kept tokens are visible to a render that happens before the follow-up step is known.
@@ -378,7 +387,7 @@ describe("the sign-in callback", () => {
 
   it("keeps the link's tokens but goes nowhere once the page is closed during the check", async () => {
     const finishKey = holdCipherKey();
-    serve({ "GET /auth/magic-link/verify": link(true, true) });
+    serve({ ...asked, "GET /auth/magic-link/verify": link(true, true) });
     openPage("/auth/callback?token=t1&redirect=/account");
     await waitFor(() => expect(seams.deriveCipherKey).toHaveBeenCalled());
     cleanup();
@@ -391,7 +400,7 @@ describe("the sign-in callback", () => {
   });
 
   it("asks for a name, saves it and keeps the first name in the local store", async () => {
-    const server = serve({ "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { body: { ok: true } } });
+    const server = serve({ ...asked, "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { body: { ok: true } } });
     openPage("/auth/callback?token=t1&redirect=/account");
     expect(await screen.findByText("What's your name?")).toBeTruthy();
     expect(screen.getByText("Almost there")).toBeTruthy();
@@ -406,7 +415,7 @@ describe("the sign-in callback", () => {
   });
 
   it("shows a failed name save and lets it be tried again", async () => {
-    serve({ "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { status: 500, body: {} } });
+    serve({ ...asked, "GET /auth/magic-link/verify": link(true, false), "PATCH /auth/name": { status: 500, body: {} } });
     openPage("/auth/callback?token=t1");
     await screen.findByText("What's your name?");
     type("First name", "Ada");
@@ -420,12 +429,96 @@ describe("the sign-in callback", () => {
     [{ status: 410, body: { error: "This link was already used" } }, "This link was already used"],
     ["network failure" as const, "Sign-in link invalid or expired."],
   ])("on the refusal %j shows %j on the e-mail tab", async (answer, line) => {
-    serve({ "GET /auth/magic-link/verify": answer });
+    serve({ ...asked, "GET /auth/magic-link/verify": answer });
     openPage("/auth/callback?token=spent");
     expect((await screen.findByRole("alert")).textContent).toBe(line);
     expect(screen.getByRole("tab", { name: "Email" }).getAttribute("aria-selected")).toBe("true");
     expect(screen.getByLabelText("Email address")).toBeTruthy();
     expect(localStorage.getItem("quvo_token")).toBeNull();
+  });
+});
+
+describe("a sign-in link this device did not ask for, opened signed out", () => {
+  const link = { body: { access_token: "link-access", refresh_token: "link-refresh", has_phone: true, has_name: true } };
+  const ofAccount = (answer: Answer) => ({ "GET /auth/magic-link/verify": link, "GET /user/me": answer });
+
+  async function asked(answer: Answer = { body: { email: "mallory@example.org" } }) {
+    serve(ofAccount(answer));
+    openPage("/auth/callback?token=forged&redirect=/account");
+    await waitFor(() => expect(title()).toMatch(/^Sign in as /));
+  }
+
+  const keptNothing = () => {
+    expect([localStorage.getItem("quvo_token"), localStorage.getItem("quvo_refresh_token")]).toEqual([null, null]);
+    expect(seams.deriveCipherKey).not.toHaveBeenCalled();
+    expect(loadPage).not.toHaveBeenCalled();
+  };
+
+  it("names the account, keeps nothing while it asks, and has \"Don't sign in\" as the default", async () => {
+    await asked();
+    expect(title()).toBe("Sign in as mallory@example.org?");
+    expect(document.activeElement).toBe(button("Don't sign in"));
+    act(() => {
+      window.dispatchEvent(new Event("storage"));
+    });
+    keptNothing();
+  });
+
+  it("stays signed out on \"Don't sign in\" and offers its own sign-in again", async () => {
+    await asked();
+    fireEvent.click(button("Don't sign in"));
+    expect(title()).toBe("Welcome back.");
+    expect(button("Continue")).toBeTruthy();
+    keptNothing();
+  });
+
+  it("signs in as the link's account only on \"Sign in\"", async () => {
+    await asked();
+    fireEvent.click(button("Sign in"));
+    await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/account"));
+    expect(localStorage.getItem("quvo_token")).toBe("link-access");
+    expect(seams.deriveCipherKey).toHaveBeenCalledWith("link-access");
+  });
+
+  it("says so when the server cannot name the account", async () => {
+    await asked("network failure");
+    expect(title()).toBe("Sign in as an unknown account?");
+    keptNothing();
+  });
+
+  const kMinute = 60_000;
+  it.each([
+    ["a link asked for another address", "ada@example.com", 0],
+    ["a link asked for longer ago than a link lives", "mallory@example.org", 16 * kMinute],
+  ])("asks for %s", async (_, address, age) => {
+    rememberLinkRequest(address, Date.now() - age);
+    await asked();
+    keptNothing();
+  });
+
+  it("asks for the next link once the one asked for was used", async () => {
+    rememberLinkRequest("mallory@example.org");
+    serve(ofAccount({ body: { email: "mallory@example.org" } }));
+    openPage("/auth/callback?token=asked");
+    await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/talk"));
+    cleanup();
+    localStorage.removeItem("quvo_token");
+    vi.mocked(loadPage).mockClear();
+    await asked();
+  });
+
+  it("remembers a link sent from this page, so that link signs in at once", async () => {
+    serve({ "POST /auth/magic-link": { body: { ok: true } } });
+    openPage("/signin");
+    fireEvent.click(screen.getByRole("tab", { name: "Email" }));
+    type("Email address", "Mallory@example.org ");
+    fireEvent.click(button("Send link"));
+    await screen.findByText("Check your inbox.");
+    cleanup();
+    serve(ofAccount({ body: { email: "mallory@example.org" } }));
+    openPage("/auth/callback?token=asked");
+    await waitFor(() => expect(loadPage).toHaveBeenCalledWith("/talk"));
+    expect(localStorage.getItem("quvo_token")).toBe("link-access");
   });
 });
 

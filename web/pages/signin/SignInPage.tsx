@@ -1,6 +1,7 @@
 // The sign-in page, at "/signin" and at "/auth/callback" where a sign-in link lands.
 import { useTranslator } from "../../i18n";
 import { PageTabs } from "../shared";
+import { ConfirmSignInSection } from "./ConfirmSignInSection";
 import { EmailSection } from "./EmailSection";
 import { legalLinks } from "./legalLinks";
 import { NameSection } from "./NameSection";
@@ -17,11 +18,12 @@ export default function SignInPage() {
   const t = useTranslator("signin");
   const form = useSignIn();
   const { stage } = form;
+  const linkAccount = form.signInConfirmation?.linkAccount ?? t("confirmSignIn.unknownAccount");
 
   return (
     <main className="flex min-h-full items-center justify-center bg-black px-6 py-16 text-white">
       <div className="flex w-full max-w-sm flex-col gap-8">
-        <SignInHeading stage={stage} phone={form.phone} t={t} />
+        <SignInHeading stage={stage} phone={form.phone} account={linkAccount} t={t} />
         {showsMethodTabs(stage) ? (
           <PageTabs
             tabs={methods.map((method) => ({ id: method, label: t(`tabs.${method}`) }))}
@@ -31,6 +33,8 @@ export default function SignInPage() {
         ) : null}
         {form.accountSwitch !== null ? (
           <SwitchAccountSection accounts={form.accountSwitch} form={form} t={t} />
+        ) : form.signInConfirmation !== null ? (
+          <ConfirmSignInSection form={form} t={t} />
         ) : stage === "name" ? (
           <NameSection form={form} t={t} />
         ) : form.method === "phone" ? (

@@ -4,7 +4,7 @@ export type Method = "phone" | "email";
 export type PhoneStep = "phone" | "otp";
 export type EmailState = "input" | "sent";
 
-export type SignInStage = "switchAccount" | "name" | "code" | "addPhone" | "linkSent" | "choose";
+export type SignInStage = "switchAccount" | "confirmSignIn" | "name" | "code" | "addPhone" | "linkSent" | "choose";
 
 export interface StageFacts {
   method: Method;
@@ -14,10 +14,13 @@ export interface StageFacts {
   askName: boolean;
   /** Null unless a link for another account waits for the person's say. */
   switchAccount: object | null;
+  /** Null unless a link this device did not ask for waits for the person's say. */
+  confirmSignIn: object | null;
 }
 
-export function stageOf({ method, phoneStep, emailState, addPhone, askName, switchAccount }: StageFacts): SignInStage {
+export function stageOf({ method, phoneStep, emailState, addPhone, askName, switchAccount, confirmSignIn }: StageFacts): SignInStage {
   if (switchAccount !== null) return "switchAccount";
+  if (confirmSignIn !== null) return "confirmSignIn";
   if (askName) return "name";
   if (method === "phone" && phoneStep === "otp") return "code";
   if (addPhone) return "addPhone";
@@ -34,6 +37,7 @@ export interface StageHeading {
 
 const headings: Readonly<Record<SignInStage, StageHeading>> = {
   switchAccount: { eyebrow: "eyebrow.signIn", title: "switchAccount.title", lead: null },
+  confirmSignIn: { eyebrow: "eyebrow.signIn", title: "confirmSignIn.title", lead: null },
   name: { eyebrow: "eyebrow.almostThere", title: "title.name", lead: "lead.name" },
   code: { eyebrow: "eyebrow.verify", title: "title.code", lead: "lead.sentTo" },
   addPhone: { eyebrow: "eyebrow.signIn", title: "title.addPhone", lead: "lead.addPhone" },

@@ -25,6 +25,13 @@ export interface SignInState {
   isCheckingLink: boolean;
   /** A link for another account than the one signed in here, waiting for the person's say. */
   switchAccount: AccountSwitch | null;
+  /** A link this device did not ask for, opened while signed out, waiting for the person's say. */
+  confirmSignIn: LinkAccount | null;
+}
+
+/** The account a link signs in as; null where the server could not say. */
+export interface LinkAccount {
+  linkAccount: string | null;
 }
 
 /** The two accounts a switch would go between; null where the server could not say. */
@@ -39,7 +46,8 @@ export type LinkOutcome =
   | { kind: "askName" }
   | { kind: "signedIn" }
   | { kind: "refused"; error: SignInMessage }
-  | { kind: "switchAccount"; accounts: AccountSwitch };
+  | { kind: "switchAccount"; accounts: AccountSwitch }
+  | { kind: "confirmSignIn"; account: LinkAccount };
 
 export type SignInAction =
   | { type: "chooseMethod"; method: Method }
@@ -60,8 +68,10 @@ export type SignInAction =
   | { type: "linkSent" }
   | { type: "linkCheckStarted" }
   | { type: "linkChecked"; outcome: LinkOutcome }
-  /** The person said yes to the switch: the link's session is being kept. */
-  | { type: "switchConfirmed" };
+  /** The person said yes to the switch or the sign-in: the link's session is being kept. */
+  | { type: "switchConfirmed" }
+  /** The person would not sign in with a link this device did not ask for: the page starts over. */
+  | { type: "linkDeclined" };
 
 /** A page opened with a link token is held from its first render: nothing leaves before the check. */
 export function initialSignInState(country: DialCountry, hasLinkToken = false): SignInState {
@@ -82,6 +92,7 @@ export function initialSignInState(country: DialCountry, hasLinkToken = false): 
     error: null,
     isCheckingLink: hasLinkToken,
     switchAccount: null,
+    confirmSignIn: null,
   };
 }
 
@@ -99,6 +110,8 @@ function afterLinkCheck(state: SignInState, outcome: LinkOutcome): SignInState {
       return { ...checked, error: outcome.error, method: "email", emailState: "input", isBusy: false };
     case "switchAccount":
       return { ...checked, switchAccount: outcome.accounts, isBusy: false };
+    case "confirmSignIn":
+      return { ...checked, confirmSignIn: outcome.account, isBusy: false };
   }
 }
 
@@ -143,6 +156,8 @@ export function signInReducer(state: SignInState, action: SignInAction): SignInS
     case "linkChecked":
       return afterLinkCheck(state, action.outcome);
     case "switchConfirmed":
-      return { ...state, switchAccount: null, isBusy: true, isCheckingLink: true };
+      return { ...state, switchAccount: null, confirmSignIn: null, isBusy: true, isCheckingLink: true };
+    case "linkDeclined":
+      return { ...state, confirmSignIn: null, isBusy: false, isCheckingLink: false };
   }
 }

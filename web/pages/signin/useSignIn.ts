@@ -24,7 +24,8 @@ import {
 import { phoneRefusal, refusal, type SignInMessage } from "./signInMessages";
 import { deriveCipherKey, getDeviceId, getSessionId, setMeta, track } from "./signInSeams";
 import { stageOf, type Method, type SignInStage } from "./signInStage";
-import { initialSignInState, signInReducer, type AccountSwitch, type LinkOutcome } from "./signInState";
+import { rememberLinkRequest, takeRequestedLink } from "./linkRequest";
+import { initialSignInState, signInReducer, type AccountSwitch, type LinkAccount, type LinkOutcome } from "./signInState";
 import { useLeavePage } from "./useLeavePage";
 import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
 import { reportFailure, reportDropped } from "../../logging";
@@ -72,6 +73,11 @@ export interface SignIn {
   accountSwitch: AccountSwitch | null;
   switchAccount: () => void;
   keepAccount: () => void;
+  /** Set while a link this device did not ask for, opened signed out, waits for the person's say. */
+  signInConfirmation: LinkAccount | null;
+  /** "Sign in" takes the link's session as a switch does; "Don't sign in" leaves this device signed out. */
+  confirmSignIn: () => void;
+  declineSignIn: () => void;
 
   passkey: PasskeySignIn;
 }
@@ -129,8 +135,9 @@ interface CheckedLink {
   held: LinkSignIn | null;
 }
 
-// Spends a link token. A link that arrives while another account is signed in here (opened from any
-// page or mail) changes nothing by itself: its session is held and the person is asked.
+// Spends a link token. A link that arrives while another account is signed in here, or while signed
+// out without this device having asked for it (any web page or message can hand the app one), changes
+// nothing by itself: its session is held and the person is asked.
 async function checkLink(token: string): Promise<CheckedLink> {
   let signIn: LinkSignIn;
   try {
@@ -139,8 +146,13 @@ async function checkLink(token: string): Promise<CheckedLink> {
     return { outcome: { kind: "refused", error: refusal(serverErrorOf(failure), "linkInvalid") }, held: null };
   }
   const signedInHere = getAccessToken();
-  if (signedInHere === null || isSameAccount(signedInHere, signIn.accessToken)) {
+  if (signedInHere !== null && isSameAccount(signedInHere, signIn.accessToken)) {
     return { outcome: await keepLinkSession(signIn), held: null };
+  }
+  if (signedInHere === null) {
+    const linkAccount = await accountOfSession(signIn.accessToken).catch(unknownAccount);
+    if (takeRequestedLink(linkAccount)) return { outcome: await keepLinkSession(signIn), held: null };
+    return { outcome: { kind: "confirmSignIn", account: { linkAccount } }, held: signIn };
   }
   const [linkAccount, current] = await Promise.all([
     accountOfSession(signIn.accessToken).catch(unknownAccount),
@@ -150,7 +162,7 @@ async function checkLink(token: string): Promise<CheckedLink> {
 }
 
 export function useSignIn(): SignIn {
-  const [params] = useSearchParams();
+  const [params, setParams] = useSearchParams();
   const linkToken = params.get("token");
   const [redirect] = useState(() => redirectTarget(params.get("redirect"), window.location.href));
   const [state, dispatch] = useReducer(signInReducer, undefined, () =>
@@ -159,7 +171,8 @@ export function useSignIn(): SignIn {
   const { method, country, number, hasConsented, code, email, addPhone, askName, firstName, lastName } = state;
   const { isBusy, error } = state;
 
-  const leave = useLeavePage(redirect, addPhone || askName || state.isCheckingLink || state.switchAccount !== null);
+  const isAsking = state.switchAccount !== null || state.confirmSignIn !== null;
+  const leave = useLeavePage(redirect, addPhone || askName || state.isCheckingLink || isAsking);
   const passkey = usePasskeySignIn(leave);
 
   const ref = params.get("ref");
@@ -237,7 +250,10 @@ export function useSignIn(): SignIn {
     if (!maySendLink) return;
     dispatch({ type: "requestStarted" });
     sendMagicLink(email.trim())
-      .then(() => dispatch({ type: "linkSent" }))
+      .then(() => {
+        rememberLinkRequest(email);
+        dispatch({ type: "linkSent" });
+      })
       .catch((failure: unknown) => refused(refusal(serverErrorOf(failure), "linkNotSent")));
   };
 
@@ -256,6 +272,19 @@ export function useSignIn(): SignIn {
   const keepAccount = () => {
     heldSession.current = null;
     leave();
+  };
+
+  // Signed out, the page stays for a sign-in of the person's own; the spent token leaves the address.
+  const declineSignIn = () => {
+    heldSession.current = null;
+    dispatch({ type: "linkDeclined" });
+    setParams(
+      (current) => {
+        current.delete("token");
+        return current;
+      },
+      { replace: true },
+    );
   };
 
   const submitName = () => {
@@ -306,6 +335,9 @@ export function useSignIn(): SignIn {
     accountSwitch: state.switchAccount,
     switchAccount,
     keepAccount,
+    signInConfirmation: state.confirmSignIn,
+    confirmSignIn: switchAccount,
+    declineSignIn,
     passkey,
   };
 }

@@ -45,6 +45,18 @@ describe("the cash tab's provisioning", () => {
     expect(await screen.findByText("Set up your cash wallet")).toBeTruthy();
   });
 
+  it("says the session ended, with the way to sign in, when the refresh after a 401 is refused", async () => {
+    installFakeServer((request) =>
+      request.path === "/auth/refresh" ? reply({ error: "unknown session" }, 401) : reply({ error: "expired" }, 401),
+    );
+    openTab();
+    const notice = await screen.findByRole("alert");
+    expect(notice.textContent).toBe("You were signed out. Sign in again.");
+    expect(screen.getByRole("link", { name: "Sign in again." }).getAttribute("href")).toBe("/signin?redirect=/wallet");
+    expect(screen.queryByText("Couldn't reach your wallet.")).toBeNull();
+    expect(screen.queryByRole("button", { name: "Try again" })).toBeNull();
+  });
+
   it("keeps the waiting list for a wallet the server has not enabled", async () => {
     installFakeServer(() => reply({ enabled: false }));
     openTab();

@@ -1,6 +1,8 @@
 // The cash tab: waiting list, setup, or the ready wallet with its balance, actions and activity; a
-// provisioning call that failed says so, with a way to try again, rather than showing the waiting list.
+// provisioning call that failed says so, with a way to try again, rather than showing the waiting list;
+// one that failed because the session ended says that instead.
 import { useState } from "react";
+import { useSessionRefused } from "../../api";
 import { useLocale, useTranslator } from "../../i18n";
 import { LoadFailure, Placeholder } from "../shared";
 import { ActivityList } from "./ActivityList";
@@ -9,6 +11,7 @@ import { SetupPanel, WaitlistPanel } from "./CashIntro";
 import { NoteLine } from "./NoteLine";
 import { ReceivePanel } from "./ReceivePanel";
 import { SendPanel } from "./SendPanel";
+import { SignedOutPanel } from "./SignedOutPanel";
 import { useCashWallet } from "./useCashWallet";
 import { challengeIncomplete, missingFields } from "./walletChallenge";
 import { sdkLoadFailed } from "./walletSdk";
@@ -34,6 +37,7 @@ export function CashTab() {
     topUpFailed: t("topUpFailed"),
   });
   const [panel, setPanel] = useState<Panel>("receive");
+  const { isRefused } = useSessionRefused();
   const shown = (message: string) => {
     const key = ownErrors[message];
     return key === undefined ? message : t(key);
@@ -49,6 +53,8 @@ export function CashTab() {
           </div>
         );
       case "failed":
+        // A load refused because the session ended is no unreachable wallet: a retry would be refused too.
+        if (isRefused) return <SignedOutPanel />;
         return <LoadFailure message={t("loadFailed")} onRetry={wallet.retry} />;
       case "waitlist":
         return <WaitlistPanel t={t} />;
