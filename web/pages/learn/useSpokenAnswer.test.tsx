@@ -5,11 +5,15 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeAudioContext, FakeStream } from "../../test/fakeMicrophone";
 import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { mediaVoiceRecorder, type VoiceRecorder } from "../../talk";
+import { onPageRecording } from "../../talk/pageRecording";
 import { useSpokenAnswer, type SpokenAnswerDeps } from "./useSpokenAnswer";
+
+/** What a recorded container renders to: half a second of sound unless a test says otherwise. */
+const rendered = vi.hoisted(() => ({ samples: new Float32Array(8_000).fill(0.2) }));
 
 vi.mock("./spokenAudio", async (original) => ({
   ...(await original<typeof import("./spokenAudio")>()),
-  renderSamples: vi.fn(() => Promise.resolve(new Float32Array(1600).buffer)),
+  renderSamples: vi.fn(() => Promise.resolve(rendered.samples)),
 }));
 
 class FakeRecorder {
@@ -49,6 +53,7 @@ beforeEach(() => {
     openRecorder: async ({ stream: recorded }) => mediaRecorder(recorded),
   };
   FakeRecorder.chunkBytes = 2000;
+  rendered.samples = new Float32Array(8_000).fill(0.2);
   server = installFakeServer(() => reply({ text: "Por favor" }));
 });
 afterEach(() => {
@@ -78,6 +83,8 @@ describe("useSpokenAnswer", () => {
 
   it.each<[string, () => void, string, number]>([
     ["a recording under 500 bytes", () => void (FakeRecorder.chunkBytes = 499), "tooShort", 0],
+    ["a recording that renders to under 0.3 s", () => void (rendered.samples = new Float32Array(4_799).fill(0.2)), "tooShort", 0],
+    ["a silent recording", () => void (rendered.samples = new Float32Array(16_000)), "noSpeech", 0],
     ["an empty transcript", () => server.answer(() => reply({ text: "  " })), "noSpeech", 1],
     ["a transcription answered 500", () => server.answer(() => reply({ text: "stale" }, 500)), "failed", 1],
   ])("reports %s", async (_case, arrange, problem, requests) => {
@@ -86,6 +93,17 @@ describe("useSpokenAnswer", () => {
     await waitFor(() => expect(hook.result.current.state).toEqual({ phase: "problem", problem }));
     expect(server.received).toHaveLength(requests);
     expect(onScored).not.toHaveBeenCalled();
+  });
+
+  it("takes the microphone from the talk session before it opens its own", async () => {
+    const opened: number[] = [];
+    const stopYielding = onPageRecording(() => opened.push(getUserMedia.mock.calls.length));
+    try {
+      await speak();
+    } finally {
+      stopYielding();
+    }
+    expect(opened).toEqual([0]);
   });
 
   it("reports a refused microphone and records nothing", async () => {
@@ -108,7 +126,7 @@ describe("useSpokenAnswer", () => {
   });
 
   it("posts the sample recorder's 16 kHz floats as they are", async () => {
-    const samples = new Float32Array(1_600).fill(0.2);
+    const samples = new Float32Array(8_000).fill(0.2);
     const sampleRecorder: VoiceRecorder = {
       kind: "samples",
       start: (onRecorded) => {
