@@ -1,8 +1,10 @@
 // Spoken turns in the real app, heard through a microphone of the test's own: a sound server whose
 // default source carries what espeak-ng says (no mock capture device). A session started from the pill
-// hears a sentence, sends it once to the stand-in, which accepts it only as speech, and shows and speaks
-// the reply; Space held over a sentence is a turn too; Escape stops the spoken reply; a typed session
-// goes on by voice from the pill; Learn's spoken answer is heard and graded.
+// hears a sentence said the moment the pill reads "Listening", sends it once to the stand-in, which
+// accepts it only as speech, and shows and speaks the reply; Space held over a sentence is a turn too,
+// and a tap of Space too short to send says so; Escape stops the spoken reply; a typed session goes on
+// by voice from the pill; Learn's spoken answer is heard and graded, and the talk session behind the
+// page neither hears nor asks it.
 import type { ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,6 +12,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
+import { expectToHold } from "./holds";
 import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
 import { shoot } from "./screenshots";
 import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
@@ -92,10 +95,14 @@ describe("a voice session started from the pill", () => {
   let say: () => Promise<void>;
   withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say } = suite));
 
-  it("hears a spoken sentence, sends it once as speech, and shows and speaks the reply", async () => {
+  it("hears a sentence said as soon as the pill reads Listening, sends it once as speech, and shows and speaks the reply", async () => {
     await openTalkScreen(app);
     await app.click("[data-testid=voice-pill]");
-    await listenedToTheRoom(app);
+    // No pause for the detector to measure the room: whatever is said once the pill listens counts.
+    await app.waitFor(
+      () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Listening"'),
+      "the pill to read Listening",
+    );
     const talksBefore = talkRequests(standin).length;
     await say();
     const heard = await heardOnce(standin, app, 0);
@@ -140,6 +147,21 @@ describe("a voice session started from the pill", () => {
     const heard = await heardOnce(standin, app, before);
     expectSpeech(heard);
     await repliesAloud(app, folder);
+  });
+
+  it("says so when Space is tapped too briefly to hold any words, and sends nothing", async () => {
+    await waitForVoiceState(app, ["listening"], 60_000);
+    await listenedToTheRoom(app);
+    const before = transcriptions(standin).length;
+    await app.execute("document.activeElement?.blur?.(); return true;");
+    await app.holdKey(" ");
+    await app.releaseKeys();
+    await app.waitFor(
+      () => app.execute<boolean>("return document.querySelector('[role=alert]')?.textContent.includes('too short to send') ?? false"),
+      "the too-short notice",
+    );
+    await shoot(app, "voice-too-short");
+    expect(transcriptions(standin).length).toBe(before);
   });
 });
 
@@ -186,12 +208,21 @@ describe("a typed session that goes on by voice", () => {
     await app.execute("[...document.querySelectorAll('button')].find((b) => /^Practice \\d+ due$/.test(b.textContent.trim())).click(); return true;");
     await press("Speak it");
     const before = transcriptions(standin).length;
+    const talksBefore = talkRequests(standin).length;
     await press("Tap to speak");
+    // The talk session behind the page gives its microphone up: it is paused while the page records.
+    await waitForVoiceState(app, ["idle"], 5_000);
     await new Promise((resolve) => setTimeout(resolve, 500));
     await say();
     await press("Stop & score");
     expectSpeech(await heardOnce(standin, app, before));
     await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes('Heard:')"), "the graded answer", 20_000);
     await shoot(app, "voice-learn");
+    // Long enough for the session's own utterance to end, be transcribed and be asked, were it heard.
+    await expectToHold(
+      () => transcriptions(standin).length === before + 1 && talkRequests(standin).length === talksBefore,
+      "the answer heard by Learn alone",
+      5_000,
+    );
   });
 });
