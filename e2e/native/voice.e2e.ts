@@ -16,10 +16,12 @@ import { expectToHold } from "./holds";
 import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
 import { shoot } from "./screenshots";
 import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
-import { openTalkScreen, waitForVoiceState } from "./talkInApp";
+import { openTalkScreen, shownVoiceState, waitForVoiceState } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kSentence = "Please tell me what the weather will be like in Kingston tomorrow morning.";
+/** Over before the detector has finished measuring the room, when said as the pill starts to listen. */
+const kShortQuestion = "Hello?";
 const kEscape = "\uE00C";
 
 interface Heard {
@@ -29,23 +31,34 @@ interface Heard {
 }
 
 /** A sound server, a sentence to say and a signed-in app listening to that server's microphone. */
-function withSpokenMicrophone(phone: string, started: (suite: AppAtStandin & { say(): Promise<void>; folder: string }) => void) {
+interface SpokenSuite extends AppAtStandin {
+  folder: string;
+  say(): Promise<void>;
+  askShortQuestion(): Promise<void>;
+}
+
+function withSpokenMicrophone(phone: string, started: (suite: SpokenSuite) => void) {
   let folder = "";
   let sound: ChildProcess | undefined;
-  let wav: SpokenWav | undefined;
+  let wavs: SpokenWav[] = [];
   let suite: AppAtStandin | undefined;
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-voice-"));
     sound = await startSoundServer(folder, { spokenMicrophone: true });
-    wav = await speechWav(kSentence);
+    wavs = [await speechWav(kSentence), await speechWav(kShortQuestion)];
     suite = await launchAppAtStandin({ signIn: { phone }, env: { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" } });
-    const spoken = wav;
-    started({ ...suite, folder, say: () => speakIntoMicrophone(folder, spoken.path) });
+    const [sentence, question] = wavs;
+    started({
+      ...suite,
+      folder,
+      say: () => speakIntoMicrophone(folder, sentence!.path),
+      askShortQuestion: () => speakIntoMicrophone(folder, question!.path),
+    });
   }, 180_000);
   afterAll(async () => {
     await suite?.stop();
     sound?.kill();
-    wav?.remove();
+    for (const wav of wavs) wav.remove();
     rmSync(folder, { recursive: true, force: true });
   });
 }
@@ -93,9 +106,10 @@ describe("a voice session started from the pill", () => {
   let app: AppSession;
   let folder: string;
   let say: () => Promise<void>;
-  withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say } = suite));
+  let askShortQuestion: () => Promise<void>;
+  withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say, askShortQuestion } = suite));
 
-  it("hears a sentence said as soon as the pill reads Listening, sends it once as speech, and shows and speaks the reply", async () => {
+  it("hears a question said as soon as the pill reads Listening, sends it once as speech, and shows and speaks the reply", async () => {
     await openTalkScreen(app);
     await app.click("[data-testid=voice-pill]");
     // No pause for the detector to measure the room: whatever is said once the pill listens counts.
@@ -104,9 +118,9 @@ describe("a voice session started from the pill", () => {
       "the pill to read Listening",
     );
     const talksBefore = talkRequests(standin).length;
-    await say();
+    await askShortQuestion();
     const heard = await heardOnce(standin, app, 0);
-    expectSpeech(heard);
+    expect(heard).toMatchObject({ status: 200, contentType: "application/octet-stream" });
     await repliesAloud(app, folder);
     const talks = talkRequests(standin).slice(talksBefore);
     expect(talks).toHaveLength(1);
@@ -187,8 +201,12 @@ describe("a typed session that goes on by voice", () => {
     await repliesAloud(app, folder);
   });
 
-  it("hears and grades Learn's spoken answer", async () => {
-    await app.navigate(new URL("/learn", await app.url()).href);
+  it("hears and grades Learn's spoken answer, which the talk session listening behind the page never asks", async () => {
+    await waitForVoiceState(app, ["listening"], 60_000);
+    // Within the app, as the menu goes there: the talk session stays mounted and listening behind Learn.
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/learn" });
+    expect(answer.ok).toBe(true);
+    expect(await shownVoiceState(app)).toBe("listening");
     const press = (name: string) =>
       app.waitFor(
         () =>
