@@ -627,13 +627,29 @@ describe("a page's own recording", () => {
     stopYielding = onPageRecording(() => h.session.yieldMicrophone());
     await h.clock.advance(3 * kFrameMs);
     expect(FakeRecorder.recording()).toHaveLength(1);
-    takeMicrophoneForPage();
+    const giveBack = takeMicrophoneForPage();
     await h.clock.advance(60 * kFrameMs);
     await settle();
     expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", userPaused: true, micLive: false });
     expect(h.stream.stopped).toBe(true);
     expect(transcriptions()).toHaveLength(0);
     expect(h.talkRequests()).toHaveLength(0);
+    giveBack();
+  });
+
+  it("does not listen again while the page records, and does once the page gives the microphone back", async () => {
+    await listening();
+    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    const giveBack = takeMicrophoneForPage();
+    await h.session.togglePause();
+    await h.session.toggle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
+    expect(h.getUserMedia).toHaveBeenCalledOnce();
+    giveBack();
+    giveBack();
+    await h.session.togglePause();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", micLive: true });
+    expect(h.getUserMedia).toHaveBeenCalledTimes(2);
   });
 
   it("drops the words of a transcription that comes back after the page took the microphone", async () => {
@@ -644,11 +660,12 @@ describe("a page's own recording", () => {
     stopYielding = onPageRecording(() => h.session.yieldMicrophone());
     await h.clock.advance(42 * kFrameMs);
     await vi.waitFor(() => expect(transcriptions()).toHaveLength(1));
-    takeMicrophoneForPage();
+    const giveBack = takeMicrophoneForPage();
     heard.resolve(reply({ text: kHeardText }));
     await settle();
     expect(h.talkRequests()).toHaveLength(0);
     expect(h.session.getSnapshot().transcript).toBe("");
+    giveBack();
   });
 });
 

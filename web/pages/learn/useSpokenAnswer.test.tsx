@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeAudioContext, FakeStream } from "../../test/fakeMicrophone";
 import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { mediaVoiceRecorder, type VoiceRecorder } from "../../talk";
-import { onPageRecording } from "../../talk/pageRecording";
+import { isMicrophoneWithPage, onPageRecording } from "../../talk/pageRecording";
 import { useSpokenAnswer, type SpokenAnswerDeps } from "./useSpokenAnswer";
 
 /** What a recorded container renders to: half a second of sound unless a test says otherwise. */
@@ -104,6 +104,8 @@ describe("useSpokenAnswer", () => {
       stopYielding();
     }
     expect(opened).toEqual([0]);
+    // The recording over, the talk session may listen again.
+    expect(isMicrophoneWithPage()).toBe(false);
   });
 
   it("reports a refused microphone and records nothing", async () => {
@@ -112,14 +114,17 @@ describe("useSpokenAnswer", () => {
     await act(async () => hook.result.current.toggle());
     expect(hook.result.current.state).toEqual({ phase: "problem", problem: "micOff" });
     expect(FakeRecorder.last?.stream).not.toBe(stream);
+    expect(isMicrophoneWithPage()).toBe(false);
   });
 
   it("stops a running recording and releases the microphone when the page leaves", async () => {
     const onScored = vi.fn();
     const hook = renderHook(() => useSpokenAnswer("hola", onScored, deps));
     await act(async () => hook.result.current.toggle());
+    expect(isMicrophoneWithPage()).toBe(true);
     hook.unmount();
     expect(stream.stopped).toBe(true);
+    expect(isMicrophoneWithPage()).toBe(false);
     expect(FakeRecorder.last?.state).toBe("inactive");
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(server.received).toHaveLength(0);

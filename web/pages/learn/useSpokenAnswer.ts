@@ -103,11 +103,12 @@ export function useSpokenAnswer(
   };
 
   const open = async (): Promise<Microphone | null> => {
-    takeMicrophoneForPage();
+    const giveMicrophoneBack = takeMicrophoneForPage();
     let stream: MediaStream;
     try {
       stream = await deps.getUserMedia(microphoneConstraints);
     } catch (error) {
+      giveMicrophoneBack();
       reportFailure("useSpokenAnswer: open", error);
       show({ phase: "problem", problem: "micOff" });
       return null;
@@ -116,6 +117,7 @@ export function useSpokenAnswer(
     const close = () => {
       stream.getTracks().forEach((track) => track.stop());
       context.close().catch(reportDropped("useSpokenAnswer: close"));
+      giveMicrophoneBack();
     };
     if (!isMounted.current) {
       close();

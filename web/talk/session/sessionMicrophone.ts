@@ -1,12 +1,14 @@
 // The microphone a voice session holds: its stream, the analyser the detector reads and the recorder the
 // utterances come from, opened at the start, let go by a pause, opened again after it, and lent to a
 // dictation. At most one stream is live: a start, a resume or a dictation while another is being opened
-// waits for that one, and a stream that arrives after a pause is stopped at once. The recorder kind
+// waits for that one, a stream that arrives after a pause is stopped at once, and none is opened for the
+// session while a page records on its own. The recorder kind
 // chosen first is kept for the session's later microphones. Page thread.
 import { isNativeHost, microphone } from "../../native";
 import { reportDropped } from "../../logging";
 import { connectMicrophone, kVoiceConstraints, openMicrophone, releaseStream, type GetUserMedia } from "../listening";
 import type { OpenVoiceRecorder, RecorderKind, VoiceRecorder } from "../recording";
+import { isMicrophoneWithPage } from "../pageRecording";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 
 export interface SessionMicrophoneHost {
@@ -118,7 +120,9 @@ export class SessionMicrophone {
     this.host.store.publish({ error: { key: "recordingUnavailable" } });
   }
 
+  /** Not while a page records on its own: the session waits until the page gives the microphone back. */
   private forSession(openStream: () => Promise<MediaStream>): Promise<boolean> {
+    if (isMicrophoneWithPage()) return Promise.resolve(false);
     this.isForDictationOnly = false;
     this.isSessionWaiting = true;
     return this.acquire(openStream, false);
