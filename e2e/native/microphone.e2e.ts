@@ -11,7 +11,7 @@ import { expectToHold } from "./holds";
 import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
 import { shoot } from "./screenshots";
 import { soundServerAddress, startSoundServer } from "./soundServer";
-import { openTalkScreen, waitForVoiceState } from "./talkInApp";
+import { openTalkScreen, shownVoiceState, waitForVoiceState } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 let folder = "";
@@ -48,14 +48,16 @@ async function freshTalkScreen(): Promise<void> {
   expect(await opened()).toBe(0);
 }
 
-/** Listening on one microphone, then a tap's pause: nothing is left live, and it stays so. */
+/**
+ * One live microphone at most once the sequence has settled, and none after a pause: the session is
+ * paused by a tap unless the sequence has left it paused already.
+ */
 async function pausedWithNothingLive(shot: string): Promise<void> {
-  await waitForVoiceState(app, ["listening"]);
   await app.waitFor(async () => (await liveTracks()) > 0, "the microphone to open");
   // Whatever else was asked for meanwhile has had time to arrive.
   await new Promise((resolve) => setTimeout(resolve, 1_500));
-  expect(await liveTracks()).toBe(1);
-  await app.click("[data-testid=talk-tap]");
+  expect(await liveTracks()).toBeLessThanOrEqual(1);
+  if ((await shownVoiceState(app)) === "listening") await app.click("[data-testid=talk-tap]");
   await waitForVoiceState(app, ["idle"]);
   await expectToHold(async () => (await liveTracks()) === 0, "no live microphone track", 2_000);
   await shoot(app, shot);

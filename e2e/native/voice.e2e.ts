@@ -228,9 +228,11 @@ describe("a typed session that goes on by voice", () => {
     const before = transcriptions(standin).length;
     const talksBefore = talkRequests(standin).length;
     await press("Tap to speak");
-    // The talk session behind the page gives its microphone up: it is paused while the page records.
+    // The talk session behind the page gives its microphone up: it is paused while the page records,
+    // and the pill does not take the microphone back meanwhile.
     await waitForVoiceState(app, ["idle"], 5_000);
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    await app.click("[data-testid=voice-pill]");
+    await expectToHold(async () => (await shownVoiceState(app)) === "idle", "the session paused while Learn records", 500);
     await say();
     await press("Stop & score");
     expectSpeech(await heardOnce(standin, app, before));
