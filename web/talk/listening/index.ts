@@ -8,5 +8,5 @@ export { transcribe } from "./transcribe";
 export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { type Heard, transcribeUtterance } from "./utteranceText";
 export { stoppedUtteranceFate, VoiceActivityDetector } from "./voiceActivityDetector";
-export { utteranceProblem, type UtteranceProblem } from "./utteranceProblem";
+export { utteranceNotice, utteranceProblem, type UtteranceProblem } from "./utteranceProblem";
 export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";

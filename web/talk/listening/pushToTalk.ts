@@ -5,7 +5,7 @@
 import type { Timers } from "../timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
 import type { TalkError } from "../turn";
-import { utteranceProblem } from "./utteranceProblem";
+import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "../voiceState";
 import { reportDropped } from "../../logging";
@@ -100,7 +100,7 @@ export class PushToTalk {
     this.finish();
     const problem = utteranceProblem(audio);
     if (problem) {
-      this.host.showError({ key: problem === "tooShort" ? "utteranceTooShort" : "utteranceTooQuiet" });
+      this.host.showError(utteranceNotice(problem));
       return;
     }
     let heard: Heard;

@@ -2,6 +2,7 @@
 // only fail: too few bytes or too short to hear words in, or too quiet to hold any. Containers are not
 // decoded here, so only their size is judged.
 import { kRawSampleRate, recordedBytes, type RecordedAudio } from "../recording";
+import type { TalkError } from "../turn";
 import { rmsLevel } from "./listeningLoop";
 import { kMinimumUtteranceBytes } from "./voiceActivityDetector";
 
@@ -17,4 +18,9 @@ export function utteranceProblem(audio: RecordedAudio): UtteranceProblem | null 
   if (audio.kind === "container") return null;
   if (audio.samples.length < kShortestSeconds * kRawSampleRate) return "tooShort";
   return rmsLevel(audio.samples) < kQuietestLevel ? "tooQuiet" : null;
+}
+
+/** What the talk screen's banner says of it. */
+export function utteranceNotice(problem: UtteranceProblem): TalkError {
+  return { key: problem === "tooShort" ? "utteranceTooShort" : "utteranceTooQuiet" };
 }

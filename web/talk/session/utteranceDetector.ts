@@ -5,7 +5,14 @@
 // a dictation runs, and a session that no longer listens neither transcribes nor asks. Page thread.
 import { isNativeHost, speech } from "../../native";
 import { bestEffort } from "../../logging";
-import { ListeningLoop, stoppedUtteranceFate, utteranceProblem, type Heard, type VoiceActivityDetector } from "../listening";
+import {
+  ListeningLoop,
+  stoppedUtteranceFate,
+  utteranceNotice,
+  utteranceProblem,
+  type Heard,
+  type VoiceActivityDetector,
+} from "../listening";
 import type { RecordedAudio, UtteranceRecording } from "../recording";
 import type { Timers } from "../timers";
 import type { SessionMicrophone } from "./sessionMicrophone";
@@ -89,7 +96,7 @@ export class UtteranceDetector {
     this.record(now);
   }
 
-  /** A recording from `onsetAt`, unless one is in progress already (the calibration's) or nothing may record. */
+  /** A recording from `onsetAt`, unless one runs already (the calibration's) or nothing may record. */
   private record(onsetAt: number): void {
     const recorder = this.host.microphone.recorder;
     if (this.host.store.current.muted || !recorder || this.recording?.isRecording) return;
@@ -111,7 +118,7 @@ export class UtteranceDetector {
     if (fate === "stale") return;
     const problem = fate === "tooShort" ? "tooShort" : utteranceProblem(audio);
     if (problem) {
-      store.publish({ error: { key: problem === "tooShort" ? "utteranceTooShort" : "utteranceTooQuiet" } });
+      store.publish({ error: utteranceNotice(problem) });
       return;
     }
     let heard: Heard;
