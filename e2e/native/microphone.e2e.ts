@@ -53,7 +53,7 @@ async function freshTalkScreen(): Promise<void> {
  * paused by a tap unless the sequence has left it paused already.
  */
 async function pausedWithNothingLive(shot: string): Promise<void> {
-  await app.waitFor(async () => (await liveTracks()) > 0, "the microphone to open");
+  await app.waitFor(async () => (await opened()) > 0, "the microphone to open");
   // Whatever else was asked for meanwhile has had time to arrive.
   await new Promise((resolve) => setTimeout(resolve, 1_500));
   expect(await liveTracks()).toBeLessThanOrEqual(1);
