@@ -1,5 +1,5 @@
-// The server and model hub addresses, the Plaid host and the wallet SDK's module from QUVO_ environment variables;
-// unset or empty ones are left out.
+// The server and model hub addresses, the Plaid host and the wallet SDK's module from QUVO_
+// environment variables; unset or empty ones are left out.
 #include "src/app/startup/host_settings.hpp"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// Start-up in order: display, context, the windows' pages (loading from here on), services, plugins,
-// the windows' attachment to the application, the loop; each failure is fatal.
+// Start-up in order: display, context, the windows' pages (loading from here on), services,
+// plugins, the windows' attachment to the application, the loop; each failure is fatal.
 #include "src/app/startup/run.hpp"
 
 #include <cstdio>
