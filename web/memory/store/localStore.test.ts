@@ -1,10 +1,11 @@
 // The local store on SQLite and IndexedDB: metadata, sealed turns, embeddings, the graph, a failing database.
 import Database from "better-sqlite3";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { jwt } from "../../test/fakeServer";
 import { installFakeBridge } from "../../test/fakeBridge";
 import { backEnds, nativeBackEnd, type BackEnd, type NativeBackEnd } from "../../test/memoryBackEnds";
 import { installSqlTransport } from "../../test/sqlTransport";
+import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
 import { clearCipherKey, deriveCipherKey } from "../cipher/atRestCipher";
 import { localStore } from "./localStore";
 import { embeddingCap, turnLifetimeMs } from "./records";
@@ -278,8 +279,17 @@ describe("the local store on SQLite while the database cannot open", () => {
 
   const loads = () => backEnd.bridge.calls.filter((call) => call.cmd === "plugin:sql|load").length;
 
+  let reports: [string, unknown][] = [];
+  let previousSink: DroppedFailureSink;
+  beforeEach(() => {
+    reports = [];
+    previousSink = reportDroppedFailuresTo((what, error) => reports.push([what, error]));
+  });
+  afterEach(() => {
+    reportDroppedFailuresTo(previousSink);
+  });
+
   it("answers empty, drops writes and saves no turn, from one shared attempt", async () => {
-    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
     const { store } = backEnd;
     const answers = await Promise.all([
       store.getMeta("k"),
@@ -298,11 +308,12 @@ describe("the local store on SQLite while the database cannot open", () => {
       undefined,
     ]);
     expect(loads()).toBe(1);
-    expect(errors.mock.calls).toEqual([["[storage] SQLite init failed:", "unable to open database file"]]);
+    expect(reports.filter(([what]) => what === "sqliteLocalStore: open")).toEqual([
+      ["sqliteLocalStore: open", "unable to open database file"],
+    ]);
   });
 
   it("tries again on the next call and keeps the database once it opens", async () => {
-    vi.spyOn(console, "error").mockImplementation(() => {});
     const { store } = backEnd;
     await store.setMeta("k", "dropped");
     refuse = false;

@@ -118,7 +118,7 @@ function relationshipOf(row: RelationshipRow): Relationship {
 export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): LocalStore {
   const connect = sharedAttempt(() =>
     openSqliteDatabase(localStoreSchema).catch((error: unknown) => {
-      console.error("[storage] SQLite init failed:", error);
+      reportFailure("sqliteLocalStore: open", error);
       throw error;
     }),
   );
