@@ -11,7 +11,7 @@ export const countryDashboard = defineNamespace(
     metaDescription: "Economic indicators for {name} (GDP, inflation, unemployment, trade) and the civic feedback its citizens sent, in aggregate. Market figures from Quvo's market-intelligence site.",
     ogTitle: "{name} — Country Dashboard",
     heading: "Country Dashboard",
-    loadFailed: "Couldn't load all of {name}'s dashboard.",
+    loadFailed: "Couldn't load all of the dashboard for {name}.",
     economy: "Economy",
     economyCredit: "Market intelligence by {site}",
     exploreIntel: "Explore full trade & market intelligence for {name}",

@@ -144,7 +144,7 @@ describe("the country dashboard", () => {
   ])("with %s for the stats and the economy says the dashboard failed, claims no empty feedback, and fills in on Try again", async (_, failure) => {
     serve({ ...jamaica, "GET /civic/stats/JAM": failure, "GET /intel/macro/JAM": failure });
     open("/c/jm");
-    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load all of Jamaica's dashboard.");
+    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load all of the dashboard for Jamaica.");
     await screen.findByText("Tree planting");
     expect(screen.queryByText("No feedback submitted yet for Jamaica.")).toBeNull();
     expect(screen.queryByText("Economy")).toBeNull();
