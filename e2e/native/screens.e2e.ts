@@ -1,7 +1,7 @@
 // Dialogs and failures in the real app against the stand-in, as a keyboard user meets them: each
 // dialog takes the focus, keeps Tab and Shift+Tab inside, closes on Escape and gives the focus back to
 // the control that opened it; a failed or stalled load of missions, permits, the wallet, documents,
-// insights and a country's dashboard reads as a failure whose "Try again" works once the stand-in's fault is lifted; the brief is
+// insights, connections and a country's dashboard reads as a failure whose "Try again" works once the stand-in's fault is lifted; the brief is
 // made on the device, whatever the server's brief does; Send refuses a bad transfer in
 // words before the PIN screen; and the engine plays the stand-in's clips by byte range.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -174,6 +174,14 @@ describe("dialogs and failures in the app", () => {
       loaded: "By Category",
       untrue: ["No insights yet", "0 conversations", "0 documents"],
       caches: ["insights_cache", "recommendations_cache", "skill_gaps_cache", "insights_generated_at"],
+    },
+    {
+      page: "connections",
+      route: "/connect",
+      paths: ["/integrations/oauth-urls"],
+      failure: "Couldn't load your connections.",
+      loaded: "Read your inbox and save documents to Drive.",
+      untrue: ["Coming soon"],
     },
     {
       page: "country",
