@@ -1,6 +1,6 @@
 // The connections page's calls to the main server, through the client that renews a lapsed session.
-import { ApiError, apiAnswer, apiGet } from "../../api";
-import { loadLimitSignal } from "../shared";
+import { apiAnswer, apiGet } from "../../api";
+import { isUnanswered, loadLimitSignal } from "../shared";
 import { authorizationUrlsOf, connectionStatusOf, notConnected, type ConnectionStatus } from "./connectionStatus";
 import type { IntegrationProvider } from "./providers";
 import { reportFailure } from "../../logging";
@@ -12,7 +12,7 @@ export async function fetchAuthorizationUrls(): Promise<Record<string, string>> 
   try {
     return authorizationUrlsOf(await apiGet<unknown>("/api/integrations/oauth-urls", { signal: loadLimitSignal() }));
   } catch (error) {
-    if (!(error instanceof ApiError) || error.status >= 500) throw error;
+    if (isUnanswered(error)) throw error;
     reportFailure("connectApi: fetchAuthorizationUrls", error);
     return {};
   }

@@ -1,6 +1,6 @@
 // The health page's call to the maker's server.
-import { ApiError, apiGet } from "../../api";
-import { loadLimitSignal } from "../shared";
+import { apiGet } from "../../api";
+import { isUnanswered, loadLimitSignal } from "../shared";
 import { clinicalRecordsOf, type ClinicalRecord } from "./clinicalRecords";
 import { reportFailure } from "../../logging";
 
@@ -10,7 +10,7 @@ export async function fetchClinicalRecords(): Promise<ClinicalRecord[]> {
   try {
     return clinicalRecordsOf(await apiGet<unknown>("/api/health/clinical", { signal: loadLimitSignal() }));
   } catch (error) {
-    if (!(error instanceof ApiError) || error.status >= 500) throw error;
+    if (isUnanswered(error)) throw error;
     reportFailure("healthApi: fetchClinicalRecords", error);
     return [];
   }
