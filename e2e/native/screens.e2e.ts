@@ -1,16 +1,17 @@
 // Dialogs and failures in the real app against the stand-in, as a keyboard user meets them: each
 // dialog takes the focus, keeps Tab and Shift+Tab inside, closes on Escape and gives the focus back to
 // the control that opened it; a failed or stalled load of missions, permits, the wallet, documents,
-// insights, connections and a country's dashboard reads as a failure whose "Try again" works once the stand-in's fault is lifted; the brief is
-// made on the device, whatever the server's brief does; Send refuses a bad transfer in
-// words before the PIN screen; and the engine plays the stand-in's clips by byte range.
+// insights, connections, clinical records, the account's records, Explore's missions and a country's
+// dashboard reads as a failure whose "Try again" works once the stand-in's fault is lifted; the brief
+// is made on the device, whatever the server's brief does; Send refuses a bad transfer in words before
+// the PIN screen; and the engine plays the stand-in's clips by byte range.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { launchApp } from "./launchApp";
 import { clickByText, fill, pageText, visit } from "./pageActions";
-import { shoot } from "./screenshots";
+import { shoot, type ScrollTarget } from "./screenshots";
 import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
@@ -160,6 +161,10 @@ describe("dialogs and failures in the app", () => {
     untrue?: readonly string[];
     /** Metadata the page caches its load in, emptied first so the server's answer is all it has. */
     caches?: readonly string[];
+    /** Where the failure is, when it is below the window's first screen. */
+    shownAt?: ScrollTarget;
+    /** The page's tab that holds the load, pressed once the page shows. */
+    tab?: string;
   }
   const loads: LoadCase[] = [
     { page: "missions", route: "/missions", paths: ["/missions/pelno/list"], failure: "Couldn't load missions.", loaded: "No missions yet" },
@@ -184,6 +189,32 @@ describe("dialogs and failures in the app", () => {
       untrue: ["Coming soon"],
     },
     {
+      page: "health",
+      route: "/health",
+      paths: ["/health/clinical"],
+      failure: "Couldn't load your clinical records.",
+      loaded: "Back pain assessment",
+      untrue: ["No clinical records"],
+      shownAt: { heading: "Clinical Records" },
+    },
+    {
+      page: "account",
+      route: "/account",
+      paths: ["/user/me", "/user/prefs", "/auth/devices", "/auth/passkey/list"],
+      failure: "Couldn't load your account details.",
+      loaded: "Phone number",
+      untrue: ["Not set", "No registered devices."],
+    },
+    {
+      page: "explore",
+      route: "/explore",
+      tab: "Missions",
+      paths: ["/missions/pelno/list", "/missions/pelno/mine", "/missions/pelno/matches"],
+      failure: "Couldn't load missions.",
+      loaded: "For You",
+      untrue: ["No missions yet", "No missions available"],
+    },
+    {
       page: "country",
       route: "/c/us",
       paths: ["/civic/stats/USA", "/intel/macro/USA", "/missions/country/USA", "/missions/gov/USA"],
@@ -195,17 +226,21 @@ describe("dialogs and failures in the app", () => {
 
   it.each(
     loads.flatMap((load) => (["500", "stall-before-headers"] as const).map((fault) => ({ ...load, fault }))),
-  )("shows a $fault load of the $page page as a failure, and Try again works once it is lifted", async ({ page, route, paths, failure, loaded, untrue, caches, fault }) => {
+  )("shows a $fault load of the $page page as a failure, and Try again works once it is lifted", async ({ page, route, paths, failure, loaded, untrue, caches, shownAt, tab, fault }) => {
     // Each case starts the page afresh: the page left open is gone once the FAQ shows.
     await visit(app(), "/faq", "Frequently asked questions");
     for (const key of caches ?? []) await keep(key, "");
     for (const path of paths) faults(path, fault);
     try {
-      await visit(app(), route, "");
+      await visit(app(), route, tab ?? "");
+      if (tab) {
+        await mark(tab);
+        await app().click("[data-e2e=target]");
+      }
       await waitForText(failure, `the ${page} failure`, kLoadLimitMs + kGraceMs);
       const shown = await pageText(app());
       for (const claim of [loaded, ...(untrue ?? [])]) expect(shown).not.toContain(claim);
-      if (fault === "500") await shoot(app(), `failed-${page}`);
+      if (fault === "500") await shoot(app(), `failed-${page}`, shownAt);
     } finally {
       lift();
     }
