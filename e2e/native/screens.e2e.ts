@@ -1,15 +1,17 @@
 // Dialogs and failures in the real app against the stand-in, as a keyboard user meets them: each
 // dialog takes the focus, keeps Tab and Shift+Tab inside, closes on Escape and gives the focus back to
-// the control that opened it; a failed or stalled load of missions, permits and the wallet reads as a
-// failure whose "Try again" works once the stand-in's fault is lifted; Send refuses a bad transfer in
-// words before the PIN screen; and the engine plays the stand-in's clips by byte range.
+// the control that opened it; a failed or stalled load of missions, permits, the wallet, documents,
+// insights, connections, clinical records, the account's records, Explore's missions and a country's
+// dashboard reads as a failure whose "Try again" works once the stand-in's fault is lifted; the brief
+// is made on the device, whatever the server's brief does; Send refuses a bad transfer in words before
+// the PIN screen; and the engine plays the stand-in's clips by byte range.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { launchApp } from "./launchApp";
 import { clickByText, fill, pageText, visit } from "./pageActions";
-import { shoot } from "./screenshots";
+import { shoot, type ScrollTarget } from "./screenshots";
 import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
@@ -96,17 +98,20 @@ describe("dialogs and failures in the app", () => {
       throw new Error(`${String(error)}; the page shows: ${(await pageText(app())).slice(0, 600)}`);
     }
   };
+  // Writes a metadata value in the app's local store, as a page would.
+  const keep = async (key: string, value: string) => {
+    const answer = await app().executeAsync<true | string>(
+      `const [key, value, done] = arguments;
+       window.__QUVO_TEST__.memory.localStore.setMeta(key, value).then(() => done(true), (error) => done(String(error)));`,
+      key,
+      value,
+    );
+    expect(answer).toBe(true);
+  };
   const isDialogOpen = () => app().execute<boolean>("return Boolean(document.querySelector('[role=dialog], [role=alertdialog]'))");
 
   it.each(dialogs)("keeps the keyboard in $name and gives the focus back on Escape", async ({ route, ready, before, opener, scope, label, seed }) => {
-    if (seed) {
-      await app().executeAsync(
-        `const [key, value, done] = arguments;
-         window.__QUVO_TEST__.memory.localStore.setMeta(key, value).then(() => done(true), (error) => done(String(error)));`,
-        seed[0],
-        seed[1],
-      );
-    }
+    if (seed) await keep(seed[0], seed[1]);
     await visit(app(), route, ready);
     if (before) {
       await mark(before);
@@ -148,29 +153,94 @@ describe("dialogs and failures in the app", () => {
   interface LoadCase {
     page: string;
     route: string;
-    path: string;
+    /** The stand-in's paths the page's load asks. */
+    paths: readonly string[];
     failure: string;
     loaded: string;
+    /** What the failed page must not claim, besides its loaded text. */
+    untrue?: readonly string[];
+    /** Metadata the page caches its load in, emptied first so the server's answer is all it has. */
+    caches?: readonly string[];
+    /** Where the failure is, when it is below the window's first screen. */
+    shownAt?: ScrollTarget;
+    /** The page's tab that holds the load, pressed once the page shows. */
+    tab?: string;
   }
   const loads: LoadCase[] = [
-    { page: "missions", route: "/missions", path: "/missions/pelno/list", failure: "Couldn't load missions.", loaded: "No missions yet" },
-    { page: "permits", route: "/permits", path: "/second/permits/applications", failure: "Couldn't load your applications.", loaded: "No permit applications yet" },
-    { page: "wallet", route: "/wallet", path: "/wallet/circle/provision", failure: "Couldn't reach your wallet.", loaded: "Set up your cash wallet" },
-    { page: "documents", route: "/documents", path: "/documents", failure: "Could not load documents.", loaded: "No documents yet" },
+    { page: "missions", route: "/missions", paths: ["/missions/pelno/list"], failure: "Couldn't load missions.", loaded: "No missions yet" },
+    { page: "permits", route: "/permits", paths: ["/second/permits/applications"], failure: "Couldn't load your applications.", loaded: "No permit applications yet" },
+    { page: "wallet", route: "/wallet", paths: ["/wallet/circle/provision"], failure: "Couldn't reach your wallet.", loaded: "Set up your cash wallet", untrue: ["Cash is coming"] },
+    { page: "documents", route: "/documents", paths: ["/documents"], failure: "Could not load documents.", loaded: "No documents yet" },
+    {
+      page: "insights",
+      route: "/insights",
+      paths: ["/insights", "/recommendations", "/skill-gaps", "/events", "/events/stats"],
+      failure: "Couldn't load your insights.",
+      loaded: "By Category",
+      untrue: ["No insights yet", "0 conversations", "0 documents"],
+      caches: ["insights_cache", "recommendations_cache", "skill_gaps_cache", "insights_generated_at"],
+    },
+    {
+      page: "connections",
+      route: "/connect",
+      paths: ["/integrations/oauth-urls"],
+      failure: "Couldn't load your connections.",
+      loaded: "Read your inbox and save documents to Drive.",
+      untrue: ["Coming soon"],
+    },
+    {
+      page: "health",
+      route: "/health",
+      paths: ["/health/clinical"],
+      failure: "Couldn't load your clinical records.",
+      loaded: "Back pain assessment",
+      untrue: ["No clinical records"],
+      shownAt: { heading: "Clinical Records" },
+    },
+    {
+      page: "account",
+      route: "/account",
+      paths: ["/user/me", "/user/prefs", "/auth/devices", "/auth/passkey/list"],
+      failure: "Couldn't load your account details.",
+      loaded: "Phone number",
+      untrue: ["Not set", "No registered devices."],
+    },
+    {
+      page: "explore",
+      route: "/explore",
+      tab: "Missions",
+      paths: ["/missions/pelno/list", "/missions/pelno/mine", "/missions/pelno/matches"],
+      failure: "Couldn't load missions.",
+      loaded: "For You",
+      untrue: ["No missions yet", "No missions available"],
+    },
+    {
+      page: "country",
+      route: "/c/us",
+      paths: ["/civic/stats/USA", "/intel/macro/USA", "/missions/country/USA", "/missions/gov/USA"],
+      failure: "Couldn't load all of the dashboard for United States.",
+      loaded: "GDP (current US$)",
+      untrue: ["No feedback submitted yet"],
+    },
   ];
 
   it.each(
     loads.flatMap((load) => (["500", "stall-before-headers"] as const).map((fault) => ({ ...load, fault }))),
-  )("shows a $fault load of the $page page as a failure, and Try again works once it is lifted", async ({ page, route, path, failure, loaded, fault }) => {
+  )("shows a $fault load of the $page page as a failure, and Try again works once it is lifted", async ({ page, route, paths, failure, loaded, untrue, caches, shownAt, tab, fault }) => {
     // Each case starts the page afresh: the page left open is gone once the FAQ shows.
     await visit(app(), "/faq", "Frequently asked questions");
-    faults(path, fault);
+    for (const key of caches ?? []) await keep(key, "");
+    for (const path of paths) faults(path, fault);
     try {
-      await visit(app(), route, "");
+      await visit(app(), route, tab ?? "");
+      if (tab) {
+        await mark(tab);
+        await app().click("[data-e2e=target]");
+      }
       await waitForText(failure, `the ${page} failure`, kLoadLimitMs + kGraceMs);
-      expect(await pageText(app())).not.toContain(loaded);
-      if (page === "wallet") expect(await pageText(app())).not.toContain("Cash is coming");
-      if (fault === "500") await shoot(app(), `failed-${page}`);
+      const shown = await pageText(app());
+      for (const claim of [loaded, ...(untrue ?? [])]) expect(shown).not.toContain(claim);
+      if (fault === "500") await shoot(app(), `failed-${page}`, shownAt);
     } finally {
       lift();
     }
@@ -179,6 +249,25 @@ describe("dialogs and failures in the app", () => {
     await waitForText(loaded, `the ${page} page loaded`);
     expect(await pageText(app())).not.toContain(failure);
   }, 90_000);
+
+  it("makes the brief on the device: with the server's brief failing, the day's brief shows and the server is not asked", async () => {
+    await visit(app(), "/faq", "Frequently asked questions");
+    for (const key of ["brief_cache", "brief_cache_date"]) await keep(key, "");
+    const asked = () => standin.requestLog.list().filter((entry) => entry.path.startsWith("/brief")).length;
+    const askedBefore = asked();
+    for (const path of ["/brief/today", "/brief/generate"]) faults(path, "500");
+    try {
+      await visit(app(), "/brief", "Summary");
+      expect(await clickByText(app(), "button", "Generate New Brief")).toBe(true);
+      await waitForText("Generate New Brief", "the brief made again");
+      const shown = await pageText(app());
+      expect(shown).not.toContain("No brief yet");
+      await shoot(app(), "brief-server-failing");
+      expect(asked()).toBe(askedBefore);
+    } finally {
+      lift();
+    }
+  }, 60_000);
 
   it("refuses a bad address, a zero amount and too much money in words before the PIN", async () => {
     await visit(app(), "/wallet", "Set up your cash wallet");

@@ -5,6 +5,7 @@ export const account = defineNamespace(
   {
     title: "Account",
     loading: "Loading",
+    loadFailed: "Couldn't load your account details.",
     cancel: "Cancel",
     remove: "Remove",
     removing: "Removing...",
@@ -155,6 +156,7 @@ export const account = defineNamespace(
     ar: {
       title: "الحساب",
       loading: "جارٍ التحميل",
+      loadFailed: "تعذّر تحميل تفاصيل حسابك.",
       cancel: "إلغاء",
       remove: "إزالة",
       removing: "جارٍ الإزالة...",
@@ -305,6 +307,7 @@ export const account = defineNamespace(
     de: {
       title: "Konto",
       loading: "Wird geladen",
+      loadFailed: "Deine Kontodaten konnten nicht geladen werden.",
       cancel: "Abbrechen",
       remove: "Entfernen",
       removing: "Wird entfernt...",
@@ -454,6 +457,7 @@ export const account = defineNamespace(
     es: {
       title: "Cuenta",
       loading: "Cargando",
+      loadFailed: "No se pudieron cargar los datos de tu cuenta.",
       cancel: "Cancelar",
       remove: "Quitar",
       removing: "Quitando...",
@@ -603,6 +607,7 @@ export const account = defineNamespace(
     fr: {
       title: "Compte",
       loading: "Chargement",
+      loadFailed: "Impossible de charger les informations de votre compte.",
       cancel: "Annuler",
       remove: "Supprimer",
       removing: "Suppression...",
@@ -752,6 +757,7 @@ export const account = defineNamespace(
     hi: {
       title: "खाता",
       loading: "लोड हो रहा है",
+      loadFailed: "आपके खाते का विवरण लोड नहीं हो सका।",
       cancel: "रद्द करें",
       remove: "हटाएँ",
       removing: "हटाया जा रहा है...",
@@ -901,6 +907,7 @@ export const account = defineNamespace(
     it: {
       title: "Account",
       loading: "Caricamento",
+      loadFailed: "Impossibile caricare i dati del tuo account.",
       cancel: "Annulla",
       remove: "Rimuovi",
       removing: "Rimozione...",
@@ -1050,6 +1057,7 @@ export const account = defineNamespace(
     ja: {
       title: "アカウント",
       loading: "読み込み中",
+      loadFailed: "アカウント情報を読み込めませんでした。",
       cancel: "キャンセル",
       remove: "削除",
       removing: "削除しています...",
@@ -1199,6 +1207,7 @@ export const account = defineNamespace(
     ko: {
       title: "계정",
       loading: "불러오는 중",
+      loadFailed: "계정 정보를 불러오지 못했습니다.",
       cancel: "취소",
       remove: "삭제",
       removing: "삭제하는 중...",
@@ -1347,6 +1356,7 @@ export const account = defineNamespace(
     pt: {
       title: "Conta",
       loading: "Carregando",
+      loadFailed: "Não foi possível carregar os dados da sua conta.",
       cancel: "Cancelar",
       remove: "Remover",
       removing: "Removendo...",
@@ -1496,6 +1506,7 @@ export const account = defineNamespace(
     zh: {
       title: "账户",
       loading: "正在加载",
+      loadFailed: "无法加载你的账户信息。",
       cancel: "取消",
       remove: "移除",
       removing: "正在移除...",

@@ -20,6 +20,7 @@ export const explore = defineNamespace(
       close: "Close",
     },
     missions: {
+      loadFailed: "Couldn't load missions.",
       signIn: "<link>Sign in</link> to browse and join missions.",
       all: "All",
       mine: "My",
@@ -54,6 +55,7 @@ export const explore = defineNamespace(
         close: "إغلاق",
       },
       missions: {
+        loadFailed: "تعذّر تحميل المهام.",
         signIn: "<link>سجّل الدخول</link> لتصفّح المهام والانضمام إليها.",
         all: "الكل",
         mine: "مهامي",
@@ -87,6 +89,7 @@ export const explore = defineNamespace(
         close: "Schließen",
       },
       missions: {
+        loadFailed: "Missionen konnten nicht geladen werden.",
         signIn: "<link>Melde dich an</link>, um Missionen zu entdecken und mitzumachen.",
         all: "Alle",
         mine: "Meine",
@@ -120,6 +123,7 @@ export const explore = defineNamespace(
         close: "Cerrar",
       },
       missions: {
+        loadFailed: "No se pudieron cargar las misiones.",
         signIn: "<link>Inicia sesión</link> para ver misiones y unirte a ellas.",
         all: "Todas",
         mine: "Mías",
@@ -153,6 +157,7 @@ export const explore = defineNamespace(
         close: "Fermer",
       },
       missions: {
+        loadFailed: "Impossible de charger les missions.",
         signIn: "<link>Connectez-vous</link> pour parcourir les missions et y participer.",
         all: "Toutes",
         mine: "Les miennes",
@@ -186,6 +191,7 @@ export const explore = defineNamespace(
         close: "बंद करें",
       },
       missions: {
+        loadFailed: "मिशन लोड नहीं हो सके।",
         signIn: "मिशन देखने और उनसे जुड़ने के लिए <link>साइन इन करें</link>।",
         all: "सभी",
         mine: "मेरे",
@@ -219,6 +225,7 @@ export const explore = defineNamespace(
         close: "Chiudi",
       },
       missions: {
+        loadFailed: "Impossibile caricare le missioni.",
         signIn: "<link>Accedi</link> per sfogliare le missioni e partecipare.",
         all: "Tutte",
         mine: "Mie",
@@ -252,6 +259,7 @@ export const explore = defineNamespace(
         close: "閉じる",
       },
       missions: {
+        loadFailed: "ミッションを読み込めませんでした。",
         signIn: "ミッションを見て参加するには<link>サインイン</link>してください。",
         all: "すべて",
         mine: "自分",
@@ -285,6 +293,7 @@ export const explore = defineNamespace(
         close: "닫기",
       },
       missions: {
+        loadFailed: "미션을 불러오지 못했습니다.",
         signIn: "미션을 둘러보고 참여하려면 <link>로그인</link>하세요.",
         all: "전체",
         mine: "내 미션",
@@ -318,6 +327,7 @@ export const explore = defineNamespace(
         close: "Fechar",
       },
       missions: {
+        loadFailed: "Não foi possível carregar as missões.",
         signIn: "<link>Entre</link> para ver missões e participar delas.",
         all: "Todas",
         mine: "Minhas",
@@ -351,6 +361,7 @@ export const explore = defineNamespace(
         close: "关闭",
       },
       missions: {
+        loadFailed: "无法加载任务。",
         signIn: "<link>登录</link>后即可浏览并加入任务。",
         all: "全部",
         mine: "我的",

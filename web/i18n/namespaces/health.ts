@@ -70,6 +70,7 @@ export const health = defineNamespace(
     clinical: {
       title: "Clinical Records",
       loading: "Loading clinical records",
+      loadFailed: "Couldn't load your clinical records.",
       emptyTitle: "No clinical records",
       emptyDescription:
         "Your consultations, lab results, prescriptions and other clinical records from your clinical records service will appear here.",
@@ -143,6 +144,7 @@ export const health = defineNamespace(
       clinical: {
         title: "السجلات السريرية",
         loading: "جارٍ تحميل السجلات السريرية",
+        loadFailed: "تعذّر تحميل سجلاتك السريرية.",
         emptyTitle: "لا توجد سجلات سريرية",
         emptyDescription: "ستظهر هنا استشاراتك ونتائج تحاليلك ووصفاتك الطبية وغيرها من السجلات السريرية من خدمة السجلات السريرية.",
       },
@@ -214,6 +216,7 @@ export const health = defineNamespace(
       clinical: {
         title: "Klinische Unterlagen",
         loading: "Klinische Unterlagen werden geladen",
+        loadFailed: "Deine klinischen Unterlagen konnten nicht geladen werden.",
         emptyTitle: "Keine klinischen Unterlagen",
         emptyDescription:
           "Deine Konsultationen, Laborergebnisse, Rezepte und weiteren klinischen Unterlagen aus deinem Dienst für klinische Unterlagen erscheinen hier.",
@@ -286,6 +289,7 @@ export const health = defineNamespace(
       clinical: {
         title: "Historial clínico",
         loading: "Cargando el historial clínico",
+        loadFailed: "No se pudieron cargar tus registros clínicos.",
         emptyTitle: "No hay registros clínicos",
         emptyDescription:
           "Aquí aparecerán tus consultas, resultados de laboratorio, recetas y otros registros clínicos de tu servicio de historial clínico.",
@@ -358,6 +362,7 @@ export const health = defineNamespace(
       clinical: {
         title: "Dossiers cliniques",
         loading: "Chargement des dossiers cliniques",
+        loadFailed: "Impossible de charger vos dossiers cliniques.",
         emptyTitle: "Aucun dossier clinique",
         emptyDescription:
           "Vos consultations, résultats d’analyses, ordonnances et autres dossiers cliniques issus de votre service de dossiers cliniques apparaîtront ici.",
@@ -430,6 +435,7 @@ export const health = defineNamespace(
       clinical: {
         title: "क्लिनिकल रिकॉर्ड",
         loading: "क्लिनिकल रिकॉर्ड लोड हो रहे हैं",
+        loadFailed: "आपके क्लिनिकल रिकॉर्ड लोड नहीं हो सके।",
         emptyTitle: "कोई क्लिनिकल रिकॉर्ड नहीं",
         emptyDescription: "आपकी क्लिनिकल रिकॉर्ड सेवा से आपके परामर्श, लैब परिणाम, पर्चे और अन्य क्लिनिकल रिकॉर्ड यहाँ दिखेंगे।",
       },
@@ -501,6 +507,7 @@ export const health = defineNamespace(
       clinical: {
         title: "Cartella clinica",
         loading: "Caricamento della cartella clinica",
+        loadFailed: "Impossibile caricare le tue cartelle cliniche.",
         emptyTitle: "Nessun documento clinico",
         emptyDescription:
           "Qui compariranno visite, esami di laboratorio, prescrizioni e altri documenti clinici dal tuo servizio di cartelle cliniche.",
@@ -573,6 +580,7 @@ export const health = defineNamespace(
       clinical: {
         title: "診療記録",
         loading: "診療記録を読み込んでいます",
+        loadFailed: "診療記録を読み込めませんでした。",
         emptyTitle: "診療記録がありません",
         emptyDescription: "診療記録サービスからの診察、検査結果、処方などの診療記録がここに表示されます。",
       },
@@ -644,6 +652,7 @@ export const health = defineNamespace(
       clinical: {
         title: "진료 기록",
         loading: "진료 기록을 불러오는 중",
+        loadFailed: "진료 기록을 불러오지 못했습니다.",
         emptyTitle: "진료 기록이 없습니다",
         emptyDescription: "진료 기록 서비스에서 가져온 진료, 검사 결과, 처방 및 기타 진료 기록이 여기에 표시됩니다.",
       },
@@ -715,6 +724,7 @@ export const health = defineNamespace(
       clinical: {
         title: "Prontuário clínico",
         loading: "Carregando o prontuário clínico",
+        loadFailed: "Não foi possível carregar seus registros clínicos.",
         emptyTitle: "Nenhum registro clínico",
         emptyDescription:
           "Suas consultas, resultados de exames, receitas e outros registros clínicos do seu serviço de prontuários aparecerão aqui.",
@@ -787,6 +797,7 @@ export const health = defineNamespace(
       clinical: {
         title: "临床记录",
         loading: "正在加载临床记录",
+        loadFailed: "无法加载你的临床记录。",
         emptyTitle: "没有临床记录",
         emptyDescription: "来自你的临床记录服务的问诊、化验结果、处方和其他临床记录会显示在这里。",
       },

@@ -9,6 +9,7 @@ export const insights = defineNamespace(
     loading: "Loading insights...",
     emptyTitle: "No insights yet",
     emptyDescription: "Keep talking to Quvo to generate personalized insights.",
+    loadFailed: "Couldn't load your insights.",
     month: {
       title: "This month",
       conversations: "{count, plural, one {# conversation} other {# conversations}}",
@@ -36,6 +37,7 @@ export const insights = defineNamespace(
       yesterday: "Yesterday",
       emptyTitle: "No activity yet",
       emptyDescription: "Start a conversation to see your activity here.",
+      loadFailed: "Couldn't load your activity.",
     },
     insights: {
       unread: "Unread",
@@ -119,6 +121,7 @@ export const insights = defineNamespace(
       loading: "جارٍ تحميل الرؤى...",
       emptyTitle: "لا توجد رؤى بعد",
       emptyDescription: "واصل التحدث مع Quvo لإنشاء رؤى مخصصة لك.",
+      loadFailed: "تعذّر تحميل رؤاك.",
       month: {
         title: "هذا الشهر",
         conversations: "{count, plural, zero {لا محادثات} one {محادثة واحدة} two {محادثتان} few {# محادثات} many {# محادثة} other {# محادثة}}",
@@ -146,6 +149,7 @@ export const insights = defineNamespace(
         yesterday: "أمس",
         emptyTitle: "لا يوجد نشاط بعد",
         emptyDescription: "ابدأ محادثة لترى نشاطك هنا.",
+        loadFailed: "تعذّر تحميل نشاطك.",
       },
       insights: {
         unread: "غير مقروءة",
@@ -228,6 +232,7 @@ export const insights = defineNamespace(
       loading: "Einblicke werden geladen...",
       emptyTitle: "Noch keine Einblicke",
       emptyDescription: "Sprich weiter mit Quvo, um persönliche Einblicke zu erhalten.",
+      loadFailed: "Deine Einblicke konnten nicht geladen werden.",
       month: {
         title: "Diesen Monat",
         conversations: "{count, plural, one {# Gespräch} other {# Gespräche}}",
@@ -255,6 +260,7 @@ export const insights = defineNamespace(
         yesterday: "Gestern",
         emptyTitle: "Noch keine Aktivität",
         emptyDescription: "Beginne ein Gespräch, um deine Aktivität hier zu sehen.",
+        loadFailed: "Deine Aktivität konnte nicht geladen werden.",
       },
       insights: {
         unread: "Ungelesen",
@@ -337,6 +343,7 @@ export const insights = defineNamespace(
       loading: "Cargando perspectivas...",
       emptyTitle: "Aún no hay perspectivas",
       emptyDescription: "Sigue hablando con Quvo para generar perspectivas personalizadas.",
+      loadFailed: "No se pudieron cargar tus perspectivas.",
       month: {
         title: "Este mes",
         conversations: "{count, plural, one {# conversación} other {# conversaciones}}",
@@ -364,6 +371,7 @@ export const insights = defineNamespace(
         yesterday: "Ayer",
         emptyTitle: "Aún no hay actividad",
         emptyDescription: "Empieza una conversación para ver tu actividad aquí.",
+        loadFailed: "No se pudo cargar tu actividad.",
       },
       insights: {
         unread: "Sin leer",
@@ -446,6 +454,7 @@ export const insights = defineNamespace(
       loading: "Chargement des analyses...",
       emptyTitle: "Pas encore d’analyses",
       emptyDescription: "Continuez à parler avec Quvo pour obtenir des analyses personnalisées.",
+      loadFailed: "Impossible de charger vos analyses.",
       month: {
         title: "Ce mois-ci",
         conversations: "{count, plural, one {# conversation} other {# conversations}}",
@@ -473,6 +482,7 @@ export const insights = defineNamespace(
         yesterday: "Hier",
         emptyTitle: "Pas encore d’activité",
         emptyDescription: "Commencez une conversation pour voir votre activité ici.",
+        loadFailed: "Impossible de charger votre activité.",
       },
       insights: {
         unread: "Non lue",
@@ -555,6 +565,7 @@ export const insights = defineNamespace(
       loading: "इनसाइट्स लोड हो रही हैं...",
       emptyTitle: "अभी कोई इनसाइट नहीं",
       emptyDescription: "व्यक्तिगत इनसाइट्स पाने के लिए Quvo से बात करते रहें।",
+      loadFailed: "आपकी इनसाइट लोड नहीं हो सकीं।",
       month: {
         title: "इस महीने",
         conversations: "{count, plural, one {# बातचीत} other {# बातचीत}}",
@@ -582,6 +593,7 @@ export const insights = defineNamespace(
         yesterday: "कल",
         emptyTitle: "अभी कोई गतिविधि नहीं",
         emptyDescription: "अपनी गतिविधि यहाँ देखने के लिए बातचीत शुरू करें।",
+        loadFailed: "आपकी गतिविधि लोड नहीं हो सकी।",
       },
       insights: {
         unread: "अपठित",
@@ -664,6 +676,7 @@ export const insights = defineNamespace(
       loading: "Caricamento degli approfondimenti...",
       emptyTitle: "Ancora nessun approfondimento",
       emptyDescription: "Continua a parlare con Quvo per ottenere approfondimenti personalizzati.",
+      loadFailed: "Impossibile caricare i tuoi approfondimenti.",
       month: {
         title: "Questo mese",
         conversations: "{count, plural, one {# conversazione} other {# conversazioni}}",
@@ -691,6 +704,7 @@ export const insights = defineNamespace(
         yesterday: "Ieri",
         emptyTitle: "Ancora nessuna attività",
         emptyDescription: "Avvia una conversazione per vedere qui la tua attività.",
+        loadFailed: "Impossibile caricare la tua attività.",
       },
       insights: {
         unread: "Da leggere",
@@ -773,6 +787,7 @@ export const insights = defineNamespace(
       loading: "インサイトを読み込んでいます...",
       emptyTitle: "まだインサイトがありません",
       emptyDescription: "Quvo と話し続けると、あなたに合わせたインサイトが生まれます。",
+      loadFailed: "インサイトを読み込めませんでした。",
       month: {
         title: "今月",
         conversations: "{count} 件の会話",
@@ -800,6 +815,7 @@ export const insights = defineNamespace(
         yesterday: "昨日",
         emptyTitle: "まだアクティビティがありません",
         emptyDescription: "会話を始めると、ここにアクティビティが表示されます。",
+        loadFailed: "アクティビティを読み込めませんでした。",
       },
       insights: {
         unread: "未読",
@@ -882,6 +898,7 @@ export const insights = defineNamespace(
       loading: "인사이트를 불러오는 중...",
       emptyTitle: "아직 인사이트가 없습니다",
       emptyDescription: "Quvo와 계속 대화하면 맞춤형 인사이트가 만들어집니다.",
+      loadFailed: "인사이트를 불러오지 못했습니다.",
       month: {
         title: "이번 달",
         conversations: "대화 {count}건",
@@ -909,6 +926,7 @@ export const insights = defineNamespace(
         yesterday: "어제",
         emptyTitle: "아직 활동이 없습니다",
         emptyDescription: "대화를 시작하면 여기에서 활동을 볼 수 있습니다.",
+        loadFailed: "활동을 불러오지 못했습니다.",
       },
       insights: {
         unread: "읽지 않음",
@@ -991,6 +1009,7 @@ export const insights = defineNamespace(
       loading: "Carregando percepções...",
       emptyTitle: "Nenhuma percepção ainda",
       emptyDescription: "Continue conversando com o Quvo para gerar percepções personalizadas.",
+      loadFailed: "Não foi possível carregar suas percepções.",
       month: {
         title: "Este mês",
         conversations: "{count, plural, one {# conversa} other {# conversas}}",
@@ -1018,6 +1037,7 @@ export const insights = defineNamespace(
         yesterday: "Ontem",
         emptyTitle: "Nenhuma atividade ainda",
         emptyDescription: "Comece uma conversa para ver sua atividade aqui.",
+        loadFailed: "Não foi possível carregar sua atividade.",
       },
       insights: {
         unread: "Não lida",
@@ -1100,6 +1120,7 @@ export const insights = defineNamespace(
       loading: "正在加载洞察...",
       emptyTitle: "还没有洞察",
       emptyDescription: "继续与 Quvo 交谈，即可生成个性化洞察。",
+      loadFailed: "无法加载你的洞察。",
       month: {
         title: "本月",
         conversations: "{count} 次对话",
@@ -1127,6 +1148,7 @@ export const insights = defineNamespace(
         yesterday: "昨天",
         emptyTitle: "还没有动态",
         emptyDescription: "开始一次对话，即可在这里看到你的动态。",
+        loadFailed: "无法加载你的动态。",
       },
       insights: {
         unread: "未读",

@@ -119,21 +119,30 @@ describe("the account page", () => {
     expect(((await screen.findByLabelText("Your referral link")) as HTMLInputElement).value).toBe("https://quvo.app/r/ABC1234");
   });
 
-  it("empties a section whose call fails, and hides the Invite section without a link", async () => {
-    serve({ ...signedIn, "GET /auth/devices": { status: 500, body: { error: "boom" } }, "GET /referral": { status: 500 } });
+  it("empties a section whose call is refused, and hides the Invite section without a link", async () => {
+    serve({ ...signedIn, "GET /auth/devices": { status: 404, body: { error: "none" } }, "GET /referral": { status: 500 } });
     await openPage();
     expect(screen.getByText("No registered devices.")).toBeTruthy();
     expect(screen.getByText("Passkey")).toBeTruthy();
     await waitFor(() => expect(headings()).not.toContain("Invite"));
   });
 
-  it("applies none of the four when one call cannot reach the server, and hides devices and passkeys", async () => {
-    serve({ ...signedIn, "GET /auth/passkey/list": "network failure" });
-    await openPage();
-    expect(headings()).not.toContain("Devices");
-    expect(headings()).not.toContain("Passkeys");
-    expect(screen.getByText("Not set")).toBeTruthy();
+  it.each([
+    ["cannot reach the server", "network failure"],
+    ["is answered 500", { status: 500, body: { error: "boom" } }],
+  ] as const)("applies none of the four when one call %s, says so and claims nothing of them, and applies them on Try again", async (_, failure) => {
+    serve({ ...signedIn, "GET /auth/passkey/list": failure });
+    render(<AccountPage />);
+    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load your account details.");
+    for (const heading of ["Devices", "Passkeys", "Phone number", "Email", "Notifications"]) expect(headings()).not.toContain(heading);
+    expect(screen.queryByText("Not set")).toBeNull();
     expect(screen.queryByText("(this device)")).toBeNull();
+    expect(headings()).toContain("Language");
+
+    serve(signedIn);
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    expect(await screen.findByText("(this device)")).toBeTruthy();
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("saves the whole preference record at each press and says Saved for 2.5 seconds", async () => {

@@ -4,6 +4,7 @@ import { useAccessToken, usePasskeyAvailable, type HostFacts } from "../../api";
 import { useTranslator } from "../../i18n";
 import { fingerprintKey } from "../../memory";
 import { readKept } from "../../storage";
+import { LoadFailure } from "../shared";
 import { isNativeHost } from "../../native";
 import { isDesktopNativeHost, isMobileNativeHost, maxTouchPoints, userAgent } from "../../platform";
 import { defaultPrefs, type AccountRecords } from "./accountApi";
@@ -44,10 +45,11 @@ function AccountSections({ records, isReachable }: { records: AccountRecords; is
   return (
     <>
       <InviteSection />
-      <PhoneSection change={phone} />
-      <EmailSection email={email} onChanged={setEmail} />
+      {/* Unreached, the records are unknown: no "Not set" to claim, and no preference record to save over the kept one. */}
+      {isReachable ? <PhoneSection change={phone} /> : null}
+      {isReachable ? <EmailSection email={email} onChanged={setEmail} /> : null}
       {hasPasskeys && isReachable ? <PasskeysSection passkeys={passkeys} /> : null}
-      <NotificationsSection prefs={prefs} hasEmail={email !== null} />
+      {isReachable ? <NotificationsSection prefs={prefs} hasEmail={email !== null} /> : null}
       {isReachable ? <DevicesSection initial={records.devices} ownFingerprint={ownFingerprint} /> : null}
       <DataSection />
       <LanguageSection />
@@ -63,7 +65,7 @@ function AccountSections({ records, isReachable }: { records: AccountRecords; is
 export default function AccountPage() {
   const t = useTranslator("account");
   const token = useAccessToken();
-  const load = useAccountRecords(token);
+  const { load, retry } = useAccountRecords(token);
   return (
     <main className="min-h-full bg-black px-6 py-12 text-white">
       <div className="mx-auto flex w-full max-w-xl flex-col gap-6">
@@ -71,7 +73,10 @@ export default function AccountPage() {
         {load.kind === "loading" ? (
           <p className="text-sm text-zinc-500">{t("loading")}</p>
         ) : (
-          <AccountSections records={load.kind === "ready" ? load.value : unreachable} isReachable={load.kind === "ready"} />
+          <>
+            {load.kind === "failed" ? <LoadFailure message={t("loadFailed")} onRetry={retry} /> : null}
+            <AccountSections records={load.kind === "ready" ? load.value : unreachable} isReachable={load.kind === "ready"} />
+          </>
         )}
       </div>
     </main>

@@ -1,6 +1,7 @@
 // The account page's calls to the maker's server, all through the server client.
 import { apiDelete, apiFetch, apiPatch, apiPost, apiAnswer, apiGet, jsonRequest, type ApiAnswer } from "../../api";
 import { isRecord, type JsonRecord } from "../../decode";
+import { loadLimitSignal } from "../shared";
 
 export interface NotificationPrefs {
   sms_enabled: boolean;
@@ -67,10 +68,14 @@ function prefsOf(answer: Answer): NotificationPrefs {
 }
 
 /** The four records together; rejects when any call cannot reach the server at all. */
+/** A 4xx counts as no data; a call the server did not answer (no answer within the page's time limit,
+ * or a 5xx) rejects the four together. */
 export async function fetchAccountRecords(): Promise<AccountRecords> {
-  const [meAnswer, prefsAnswer, devicesAnswer, passkeysAnswer] = (
-    await Promise.all(["/api/user/me", "/api/user/prefs", "/api/auth/devices", "/api/auth/passkey/list"].map((path) => apiAnswer(path)))
-  ).map(recordOf);
+  const signal = loadLimitSignal();
+  const answers = await Promise.all(["/api/user/me", "/api/user/prefs", "/api/auth/devices", "/api/auth/passkey/list"].map((path) => apiAnswer(path, { signal })));
+  const unanswered = answers.find((answer) => answer.status >= 500);
+  if (unanswered !== undefined) throw new Error(`HTTP ${unanswered.status}`);
+  const [meAnswer, prefsAnswer, devicesAnswer, passkeysAnswer] = answers.map(recordOf);
   return {
     phone: text(meAnswer!.phone_number),
     email: text(meAnswer!.email),

@@ -21,10 +21,12 @@ const statuses: Record<string, () => Response | Promise<Response>> = {
 };
 
 let disconnectAnswer: () => Response | Promise<Response> = () => new Response(null, { status: 204 });
+const kAddresses = () => Response.json(authorizationUrls);
+let addressesAnswer: () => Response | Promise<Response> = kAddresses;
 let bridge: FakeBridge | undefined;
 const fetchMock = vi.fn(async (url: string, init?: RequestInit) => {
   const path = new URL(url).pathname;
-  if (path === "/integrations/oauth-urls") return Response.json(authorizationUrls);
+  if (path === "/integrations/oauth-urls") return addressesAnswer();
   const status = /^\/integrations\/(\w+)\/status$/.exec(path);
   if (status) return (statuses[status[1] ?? ""] ?? (() => Response.json({ connected: false })))();
   if (init?.method === "DELETE") return disconnectAnswer();
@@ -42,6 +44,7 @@ afterEach(() => {
   vi.unstubAllGlobals();
   bridge?.uninstall();
   bridge = undefined;
+  addressesAnswer = kAddresses;
 });
 
 async function openPage() {
@@ -66,6 +69,28 @@ describe("the connections page", () => {
     expect(within(card("Gmail + Drive")).getByText("Create Drive docs")).toBeTruthy();
     expect(screen.getByText("Built in, no connection needed")).toBeTruthy();
     expect(screen.getByText("Live quotes via Yahoo Finance")).toBeTruthy();
+  });
+
+  it.each([
+    ["a 500", () => new Response("", { status: 500 })],
+    ["no server", () => Promise.reject(new TypeError("Load failed"))],
+  ])("with %s for the addresses says the connections failed, not Coming soon, and loads on Try again", async (_, answer) => {
+    addressesAnswer = answer;
+    const router = createMemoryRouter([{ path: "/connect", element: <ConnectPage /> }], { initialEntries: ["/connect"] });
+    render(<RouterProvider router={router} />);
+    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load your connections.");
+    expect(screen.queryByText("Coming soon")).toBeNull();
+    addressesAnswer = kAddresses;
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    await screen.findByText("3 connected.");
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("with the addresses refused (404) shows every card without an address as Coming soon", async () => {
+    addressesAnswer = () => new Response("", { status: 404 });
+    await openPage();
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(within(card("Spotify")).getByText("Coming soon")).toBeTruthy();
   });
 
   it("asks a visitor without a session to sign in and loads nothing", () => {

@@ -1,7 +1,7 @@
 // The connections page at "/connect": the outside accounts the assistant can act on, connected or
 // disconnected here, and the tools that need no account.
 import { useTranslator } from "../../i18n";
-import { PageColumn, Placeholder, SignInPrompt } from "../shared";
+import { LoadFailure, PageColumn, Placeholder, SignInPrompt } from "../shared";
 import { BuiltInTools } from "./BuiltInTools";
 import { notConnected } from "./connectionStatus";
 import { ProviderCard } from "./ProviderCard";
@@ -13,10 +13,9 @@ const kNothingKnown: ConnectionsView = { authorizationUrls: {}, statuses: {} };
 
 export function ConnectPage() {
   const t = useTranslator("connect");
-  const { signedIn, view: load, disconnecting, disconnectFailed, disconnect } = useConnections();
+  const { signedIn, view: load, disconnecting, disconnectFailed, disconnect, retry } = useConnections();
 
   if (!signedIn) return <SignInPrompt t={t} textKey="signedOut" />;
-  // Each status call that fails reads as not connected, so a load that fails outright reads the same.
   const view = load.kind === "ready" ? load.value : kNothingKnown;
   const connectedCount = Object.values(view.statuses).filter((status) => status.connected).length;
   return (
@@ -27,6 +26,8 @@ export function ConnectPage() {
             <Placeholder key={index} className="h-28" />
           ))}
         </div>
+      ) : load.kind === "failed" ? (
+        <LoadFailure message={t("loadFailed")} onRetry={retry} />
       ) : (
         <div className="flex flex-col gap-3">
           {connectedCount > 0 ? <p className="text-sm text-zinc-400">{t("connectedCount", { count: connectedCount })}</p> : null}

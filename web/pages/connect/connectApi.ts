@@ -1,14 +1,18 @@
 // The connections page's calls to the main server, through the client that renews a lapsed session.
 import { apiAnswer, apiGet } from "../../api";
+import { isUnanswered, loadLimitSignal } from "../shared";
 import { authorizationUrlsOf, connectionStatusOf, notConnected, type ConnectionStatus } from "./connectionStatus";
 import type { IntegrationProvider } from "./providers";
 import { reportFailure } from "../../logging";
 
-/** The providers the server can start an authorization for; none when the call fails. */
+/** The providers the server can start an authorization for; none when the server refuses the call.
+ * A call it did not answer (no answer within the page's time limit, or a 5xx) rejects: the page then
+ * cannot tell a connection from none, and says it failed instead of "Coming soon" everywhere. */
 export async function fetchAuthorizationUrls(): Promise<Record<string, string>> {
   try {
-    return authorizationUrlsOf(await apiGet<unknown>("/api/integrations/oauth-urls"));
+    return authorizationUrlsOf(await apiGet<unknown>("/api/integrations/oauth-urls", { signal: loadLimitSignal() }));
   } catch (error) {
+    if (isUnanswered(error)) throw error;
     reportFailure("connectApi: fetchAuthorizationUrls", error);
     return {};
   }

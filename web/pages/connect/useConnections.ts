@@ -21,6 +21,8 @@ export interface Connections {
   /** The provider whose last disconnect the server did not take. */
   disconnectFailed: string | null;
   disconnect(id: string): void;
+  /** Loads the page's data again after a failure. */
+  retry(): void;
 }
 
 async function loadView(): Promise<ConnectionsView> {
@@ -36,7 +38,7 @@ async function loadView(): Promise<ConnectionsView> {
 
 export function useConnections(): Connections {
   const token = useAccessToken();
-  const { load: view, update } = useLoad(token === null ? null : loadView, [token]);
+  const { load: view, update, reload } = useLoad(token === null ? null : loadView, [token], "useConnections: loadView");
   const [disconnecting, setDisconnecting] = useState<string | null>(null);
   const [disconnectFailed, setDisconnectFailed] = useState<string | null>(null);
 
@@ -54,5 +56,5 @@ export function useConnections(): Connections {
     bestEffort(run, "disconnecting a provider");
   }, [update]);
 
-  return { signedIn: token !== null, view, disconnecting, disconnectFailed, disconnect };
+  return { signedIn: token !== null, view, disconnecting, disconnectFailed, disconnect, retry: reload };
 }

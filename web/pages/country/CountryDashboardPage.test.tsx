@@ -123,15 +123,37 @@ describe("the country dashboard", () => {
     expect(server.requests()).toEqual([]);
   });
 
-  it("hides what failed and offers the first report when there is no feedback", async () => {
-    serve({ ...jamaica, "GET /civic/stats/JAM": reply({ error: "down" }, 500), "GET /intel/macro/JAM": () => { throw new TypeError("offline"); } });
+  it("offers the first report when the server has no feedback for the country", async () => {
+    serve({ ...jamaica, "GET /civic/stats/JAM": reply({ total: 0, by_category: [], by_ministry: [] }) });
     const router = open("/c/jm");
     const submit = await screen.findByRole("button", { name: "Submit Feedback" });
     expect(screen.getByText("No feedback submitted yet for Jamaica.")).toBeTruthy();
-    expect(screen.queryByText("Economy")).toBeNull();
-    await screen.findByText("Tree planting");
+    expect(screen.queryByRole("alert")).toBeNull();
     fireEvent.click(submit);
     await waitFor(() => expect(router.state.location.pathname).toBe("/feedback"));
+  });
+
+  it.each([
+    ["a 500", () => reply({ error: "down" }, 500)],
+    [
+      "no server",
+      () => {
+        throw new TypeError("offline");
+      },
+    ],
+  ])("with %s for the stats and the economy says the dashboard failed, claims no empty feedback, and fills in on Try again", async (_, failure) => {
+    serve({ ...jamaica, "GET /civic/stats/JAM": failure, "GET /intel/macro/JAM": failure });
+    open("/c/jm");
+    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load all of the dashboard for Jamaica.");
+    await screen.findByText("Tree planting");
+    expect(screen.queryByText("No feedback submitted yet for Jamaica.")).toBeNull();
+    expect(screen.queryByText("Economy")).toBeNull();
+
+    serve(jamaica);
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    await screen.findByText("$1.2B");
+    await screen.findByText("1,234");
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("opens one card of a kind at a time, with its steps and the feedback link for its category", async () => {

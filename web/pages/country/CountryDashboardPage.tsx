@@ -3,7 +3,7 @@
 import { Helmet } from "react-helmet-async";
 import { Link, useParams } from "react-router";
 import { useLocale, useTranslator } from "../../i18n";
-import { kSharingImage, PageColumn, siteSettings } from "../shared";
+import { kSharingImage, LoadFailure, PageColumn, siteSettings } from "../shared";
 import { dashboardCountry } from "./dashboardCountry";
 import { EconomySection } from "./EconomySection";
 import { FeedbackSection } from "./FeedbackSection";
@@ -33,7 +33,7 @@ export default function CountryDashboardPage() {
   const t = useTranslator("countryDashboard");
   const locale = useLocale();
   const country = dashboardCountry(useParams().country, locale);
-  const { data, replaceMission } = useCountryDashboard(country?.alpha3 ?? null);
+  const { data, replaceMission, isAnyFailed, isStatsIn, retry } = useCountryDashboard(country?.alpha3 ?? null);
   if (country === null) return <CountryNotFound />;
   const { name } = country;
   const description = t("metaDescription", { name });
@@ -58,6 +58,7 @@ export default function CountryDashboardPage() {
           <p className="text-sm text-zinc-400">{t("heading")}</p>
         </div>
       </header>
+      {isAnyFailed ? <LoadFailure message={t("loadFailed", { name })} onRetry={retry} /> : null}
       <EconomySection indicators={data.indicators} name={name} intelSite={siteSettings.intelSiteUrl} />
       {/* Keyed by country: open cards, joins and messages belong to the country they were made in. */}
       <MissionsSection
@@ -69,7 +70,8 @@ export default function CountryDashboardPage() {
         joinedIds={data.joinedIds}
         onMissionChanged={replaceMission}
       />
-      <FeedbackSection stats={data.stats} name={name} />
+      {/* Until its counts are in (or when they could not be had) there is no "no feedback yet" to say. */}
+      {isStatsIn ? <FeedbackSection stats={data.stats} name={name} /> : null}
       <GovernmentContact address={siteSettings.governmentContactEmail} />
     </PageColumn>
   );

@@ -1,7 +1,8 @@
-// The dashboard's calls to the maker's server. A read that fails, or answers outside 200-299, reads as
-// nothing; a join answers what the page tells the user.
+// The dashboard's calls to the maker's server. A read the server has nothing for (a 4xx) reads as
+// nothing; one it could not answer (no answer within the page's time limit, or a 5xx) rejects, so the
+// page shows it failed instead of an empty section. A join answers what the page tells the user.
 import { ApiError, apiPost } from "../../api";
-import { answerOrNone } from "../shared";
+import { answerOrNone, loadLimitSignal } from "../shared";
 import {
   kNoCivicStats,
   type CivicStats,
@@ -17,8 +18,10 @@ const segment = (value: string | number) => encodeURIComponent(String(value));
 const answerOf = (path: string, init?: RequestInit) => answerOrNone("country", path, init);
 
 async function okAnswer(path: string): Promise<unknown> {
-  const reply = await answerOf(path);
-  return reply?.ok === true ? reply.answer : null;
+  const reply = await answerOf(path, { signal: loadLimitSignal() });
+  if (reply === undefined) throw new Error(`no answer to ${path}`);
+  if (reply.status >= 500) throw new Error(`HTTP ${reply.status} for ${path}`);
+  return reply.ok ? reply.answer : null;
 }
 
 function recordsIn(answer: unknown, key: string): Record<string, unknown>[] {

@@ -27,8 +27,12 @@ function recordingCanvas(): string[] {
 
 let server: FakeServer;
 
-function serve(answers: Record<string, Response>) {
-  server = installFakeServer((request) => answers[`${request.method} ${request.path}`]?.clone() ?? reply({ error: "not planned" }, 404));
+function serve(answers: Record<string, Response | (() => Response)>) {
+  server = installFakeServer((request) => {
+    const planned = answers[`${request.method} ${request.path}`];
+    if (planned === undefined) return reply({ error: "not planned" }, 404);
+    return typeof planned === "function" ? planned() : planned.clone();
+  });
 }
 
 function open() {
@@ -92,13 +96,15 @@ describe("the memory graph", () => {
 describe("the missions tab", () => {
   const mission = (id: string, title: string) => ({ id, title, description: `About ${title}`, status: "active", difficultyLevel: "beginner" });
 
-  it("fetches its three lists once per visit, counts them, links by encoded id and empties a failed list", async () => {
+  const lists = {
+    "GET /missions/pelno/list": reply({ missions: [mission("reef/2 b", "Reef clean-up"), mission("7", "Tree planting")] }),
+    "GET /missions/pelno/mine": reply({ missions: [] }),
+    "GET /missions/pelno/matches": reply({ data: [{ mission: mission("7", "Tree planting"), matchScore: 80, reasons: ["Near you"] }] }),
+  };
+
+  it("fetches its three lists once per visit, counts them, links by encoded id and offers browsing when none is joined", async () => {
     storeTokens("access-1", "refresh-1");
-    serve({
-      "GET /missions/pelno/list": reply({ missions: [mission("reef/2 b", "Reef clean-up"), mission("7", "Tree planting")] }),
-      "GET /missions/pelno/mine": reply({ missions: [{ id: "e1", missionId: "7", status: "active" }] }, 500),
-      "GET /missions/pelno/matches": reply({ data: [{ mission: mission("7", "Tree planting"), matchScore: 80, reasons: ["Near you"] }] }),
-    });
+    serve(lists);
     open();
     await screen.findByText("Nothing mapped yet.");
     expect(missionLists(server.requests())).toEqual([]);
@@ -116,8 +122,6 @@ describe("the missions tab", () => {
       "Missions",
       "People",
     ]);
-    // The answer of 500 holds an enrolment, but a failed list is an empty one.
-    expect(screen.queryByText("Enrolled")).toBeNull();
     fireEvent.click(screen.getByRole("tab", { name: "My" }));
     expect(screen.getByText("No missions yet")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Browse Missions" }));
@@ -130,6 +134,29 @@ describe("the missions tab", () => {
     fireEvent.click(screen.getByRole("tab", { name: "For You (1)" }));
     expect(screen.getByText("· Near you")).toBeTruthy();
     expect(missionLists(server.requests()).sort()).toEqual(["GET /missions/pelno/list", "GET /missions/pelno/matches", "GET /missions/pelno/mine"]);
+  });
+
+  it.each([
+    ["a 500", () => reply({ missions: [{ id: "e1", missionId: "7", status: "active" }] }, 500)],
+    [
+      "no server",
+      () => {
+        throw new TypeError("Load failed");
+      },
+    ],
+  ])("with %s for one list says the missions failed, not that there are none, and loads them on Try again", async (_, failure) => {
+    storeTokens("access-1", "refresh-1");
+    serve({ ...lists, "GET /missions/pelno/mine": failure });
+    open();
+    fireEvent.click(screen.getByRole("tab", { name: "Missions" }));
+    expect((await screen.findByRole("alert")).textContent).toContain("Couldn't load missions.");
+    expect(screen.queryByText("No missions yet")).toBeNull();
+    expect(screen.queryByText("No missions available")).toBeNull();
+
+    serve(lists);
+    fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+    await screen.findByText("Reef clean-up");
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("asks a visitor without a session to sign in, and fetches nothing", async () => {

@@ -41,7 +41,7 @@ export default function ExplorePage() {
             {tab === "skills" ? (
               <SkillsTab t={t} />
             ) : tab === "missions" ? (
-              <MissionsTab isSignedIn={isSignedIn} lists={missions} t={t} />
+              <MissionsTab isSignedIn={isSignedIn} load={missions.load} onRetry={missions.retry} t={t} />
             ) : (
               <div className="mx-auto flex max-w-md flex-col items-center gap-2 py-16 text-center">
                 <h2 className="text-xl font-light text-white">{t("people.title")}</h2>

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { Link } from "react-router";
 import type { Translator } from "../../i18n";
-import { EmptyState, PageTabs } from "../shared";
+import { EmptyState, LoadFailure, PageTabs, type Load } from "../shared";
 import { EnrolmentCard, MatchGrid, MissionCounter, missionCounts, MissionGrid, Pulse } from "../shared/missions";
 import type { ExploreMissions } from "./useExploreMissions";
 
@@ -39,11 +39,12 @@ function SubTabContent({ tab, lists, onBrowse, t }: { tab: SubTab; lists: Explor
 
 export interface MissionsTabProps {
   isSignedIn: boolean;
-  lists: ExploreMissions | null;
+  load: Load<ExploreMissions>;
+  onRetry: () => void;
   t: Translator;
 }
 
-export function MissionsTab({ isSignedIn, lists, t }: MissionsTabProps) {
+export function MissionsTab({ isSignedIn, load, onRetry, t }: MissionsTabProps) {
   const [tab, setTab] = useState<SubTab>("all");
   if (!isSignedIn) {
     return (
@@ -58,6 +59,8 @@ export function MissionsTab({ isSignedIn, lists, t }: MissionsTabProps) {
       </p>
     );
   }
+  if (load.kind === "failed") return <LoadFailure message={t("missions.loadFailed")} onRetry={onRetry} />;
+  const lists = load.kind === "ready" ? load.value : null;
   const sizes: Record<SubTab, number> = {
     all: lists?.missions.length ?? 0,
     mine: lists?.enrolments.length ?? 0,

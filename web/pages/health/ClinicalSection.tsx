@@ -1,23 +1,32 @@
 // Clinical records from the server, grouped by kind.
 import { formatDate, readDate, useLocale, type Translator } from "../../i18n";
-import { EmptyState, Placeholder, textKeyOf, titleCaseName } from "../shared";
+import { EmptyState, LoadFailure, Placeholder, textKeyOf, titleCaseName, type Load } from "../shared";
 import { clinicalTypes, groupByType, summaryLine, type ClinicalRecord } from "./clinicalRecords";
 
 function typeLabel(type: string, t: Translator): string {
   return (clinicalTypes as readonly string[]).includes(type) ? t(`clinicalTypes.${textKeyOf(type)}`) : titleCaseName(type);
 }
 
-export function ClinicalSection({ records, t }: { records: ClinicalRecord[] | null; t: Translator }) {
+export interface ClinicalSectionProps {
+  records: Load<ClinicalRecord[]>;
+  onRetry: () => void;
+  t: Translator;
+}
+
+export function ClinicalSection({ records: load, onRetry, t }: ClinicalSectionProps) {
   const locale = useLocale();
+  const records = load.kind === "ready" ? load.value : [];
   return (
     <section className="flex flex-col gap-3">
       <h2 className="text-xs uppercase tracking-wider text-zinc-500">{t("clinical.title")}</h2>
-      {records === null ? (
+      {load.kind === "loading" ? (
         <div role="status" aria-label={t("clinical.loading")} className="flex flex-col gap-2">
           <Placeholder className="h-20" />
           <Placeholder className="h-20" />
           <Placeholder className="h-20" />
         </div>
+      ) : load.kind === "failed" ? (
+        <LoadFailure message={t("clinical.loadFailed")} onRetry={onRetry} />
       ) : records.length === 0 ? (
         <EmptyState title={t("clinical.emptyTitle")} description={t("clinical.emptyDescription")} />
       ) : (

@@ -25,7 +25,7 @@ function SignedInHealth() {
       {score.total > 0 ? <ScoreRing {...score} t={t} /> : null}
       <GoalsSection goals={goals.entries} save={goals.save} t={t} />
       <RecordsSection records={records.entries} save={records.save} t={t} />
-      <ClinicalSection records={clinical} t={t} />
+      <ClinicalSection records={clinical.records} onRetry={clinical.retry} t={t} />
     </PageColumn>
   );
 }

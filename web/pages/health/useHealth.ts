@@ -5,7 +5,7 @@ import { useCallback } from "react";
 import { localStore } from "../../memory";
 import { desktopContext, healthkit } from "../../native";
 import { healthSource } from "../../platform";
-import { parseRecordList, loadedOr, useLoad } from "../shared";
+import { parseRecordList, loadedOr, useLoad, type Load } from "../shared";
 import { fetchClinicalRecords } from "./healthApi";
 import type { ClinicalRecord } from "./clinicalRecords";
 import { loadHealthSummary, type HealthSummaryLoad } from "./loadHealthSummary";
@@ -50,6 +50,8 @@ export function useStoredList(key: string): StoredList {
   return { entries, save };
 }
 
-export function useClinicalRecords(): ClinicalRecord[] | null {
-  return useLoaded<ClinicalRecord[] | null>(fetchClinicalRecords, null)[0];
+/** The clinical records as they load; a failed load is told, with a way to ask again. */
+export function useClinicalRecords(): { records: Load<ClinicalRecord[]>; retry: () => void } {
+  const { load, reload } = useLoad(fetchClinicalRecords, [], "useHealth: clinical records");
+  return { records: load, retry: reload };
 }

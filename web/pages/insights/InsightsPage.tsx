@@ -1,7 +1,7 @@
 // The insights page at "/insights": this month's counts and five tabs of the server's analyses.
 import { useState } from "react";
 import { useTranslator } from "../../i18n";
-import { PageColumn, PageTabs } from "../shared";
+import { LoadFailure, PageColumn, PageTabs } from "../shared";
 import { ActivityTab } from "./ActivityTab";
 import { ActionCards, InsightCards, SkillCards } from "./AnalysisCards";
 import { countInsights } from "./insightSummaries";
@@ -24,13 +24,24 @@ export default function InsightsPage() {
     );
   }
 
+  // Nothing cached and nothing from the server: the page is the failure, not empty tabs and zero counts.
+  if (data.failure !== null) {
+    return (
+      <PageColumn title={t("title")} subtitle={t("subtitle")}>
+        <LoadFailure message={t("loadFailed")} onRetry={data.retry} />
+      </PageColumn>
+    );
+  }
+
   const analyses = data.analyses ?? { insights: [], recommendations: [], skillGaps: [], generatedAt: 0 };
   const counts = countInsights(analyses.insights);
+  // The server's counts show once they are in; one it could not give is left out, not shown as 0.
+  const { stats } = data;
   const chips = [
-    ["💬", t("month.conversations", { count: data.stats?.conversations ?? 0 })],
-    ["📄", t("month.documents", { count: data.documentsMonth })],
-    ["🔧", t("month.toolsUsed", { count: data.stats?.tools_used ?? 0 })],
-  ] as const;
+    ...(stats === null ? [] : [["💬", t("month.conversations", { count: stats.conversations })] as const]),
+    ["📄", t("month.documents", { count: data.documentsMonth })] as const,
+    ...(stats === null ? [] : [["🔧", t("month.toolsUsed", { count: stats.tools_used })] as const]),
+  ];
   const tabLabel = (id: TabId) => (id === "insights" && counts.unread > 0 ? t("tabs.insightsUnread", { count: counts.unread }) : t(`tabs.${id}`));
 
   return (
@@ -55,7 +66,11 @@ export default function InsightsPage() {
           t={t}
         />
       ) : tab === "activity" ? (
-        <ActivityTab events={data.events} t={t} />
+        data.isEventsFailed ? (
+          <LoadFailure message={t("activity.loadFailed")} onRetry={data.retry} />
+        ) : (
+          <ActivityTab events={data.events} t={t} />
+        )
       ) : tab === "insights" ? (
         <InsightCards insights={analyses.insights} onChoose={data.markRead} t={t} />
       ) : tab === "actions" ? (

@@ -74,6 +74,21 @@ describe("refreshing the analyses", () => {
     expect(kept.setMeta).not.toHaveBeenCalledWith(kInsightsCacheKey, expect.anything());
   });
 
+  it.each([
+    ["every call refused, nothing cached", {}, { insights: false, recommendations: false, skillGaps: false }, "refused"],
+    ["every call refused, an insight cached", { [kInsightsCacheKey]: JSON.stringify([insight("ins-1")]) }, { insights: false, recommendations: false, skillGaps: false }, ["ins-1"]],
+    ["only the insights answered, nothing cached", {}, { insights: true, recommendations: false, skillGaps: false }, ["ins-9"]],
+  ])("with %s the refresh gives %j", async (_, cache, answered, expected) => {
+    const kept = metaStore(cache);
+    const calls = server();
+    const refused = (name: keyof AnalysesServer) =>
+      answered[name] ? calls[name] : vi.fn(() => Promise.reject(new Error("refused")));
+    const answers = { insights: refused("insights"), recommendations: refused("recommendations"), skillGaps: refused("skillGaps") };
+    const refresh = refreshAnalyses(await cachedAnalyses(kept), answers, kept, now);
+    if (typeof expected === "string") await expect(refresh).rejects.toThrow(expected);
+    else expect((await refresh).insights.map((i) => i.id)).toEqual(expected);
+  });
+
   it("keeps an insight read on this device read when the server's list replaces the cache", async () => {
     const kept = metaStore({ [kInsightsCacheKey]: JSON.stringify([insight("ins-1", true), insight("ins-2")]) });
     const fresh = await refreshAnalyses(

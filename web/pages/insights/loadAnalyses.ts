@@ -1,5 +1,7 @@
 // The analyses shown at once from the caches and refreshed from the server: insights every visit,
-// recommendations and skill gaps at most once a day while a cache holds data.
+// recommendations and skill gaps at most once a day while a cache holds data. A call that fails counts
+// as no answer, except when nothing at all is left to show: then the refresh fails, so the page says it
+// could not ask instead of "no insights yet".
 import { parseJsonList } from "../shared";
 import {
   insightsOf,
@@ -9,7 +11,7 @@ import {
   type Recommendation,
   type SkillGap,
 } from "./insightRecords";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export const kInsightsCacheKey = "insights_cache";
 export const kRecommendationsCacheKey = "recommendations_cache";
@@ -60,18 +62,28 @@ function keepRead(fresh: Insight[], known: readonly Insight[]): Insight[] {
   return fresh.map((insight) => (read.has(insight.id) ? { ...insight, read: true } : insight));
 }
 
+function holdsData(analyses: Analyses): boolean {
+  return analyses.insights.length + analyses.recommendations.length + analyses.skillGaps.length > 0;
+}
+
 export async function refreshAnalyses(
   current: Analyses,
   server: AnalysesServer,
   store: AnalysesStore,
   nowMs: number,
 ): Promise<Analyses> {
-  const hasData = current.insights.length + current.recommendations.length + current.skillGaps.length > 0;
-  const isRecent = hasData && nowMs - current.generatedAt < kRefetchAfterMs;
+  const isRecent = holdsData(current) && nowMs - current.generatedAt < kRefetchAfterMs;
+  let failure: unknown = null;
+  const answerOf = (ask: () => Promise<unknown>) =>
+    ask().catch((error: unknown) => {
+      reportFailure("loadAnalyses: refreshAnalyses", error);
+      failure ??= error;
+      return null;
+    });
   const [insightsAnswer, recommendationsAnswer, skillGapsAnswer] = await Promise.all([
-    server.insights(),
-    isRecent ? null : server.recommendations(),
-    isRecent ? null : server.skillGaps(),
+    answerOf(() => server.insights()),
+    isRecent ? null : answerOf(() => server.recommendations()),
+    isRecent ? null : answerOf(() => server.skillGaps()),
   ]);
   const next = { ...current };
   const insights = insightsOf(insightsAnswer);
@@ -93,6 +105,7 @@ export async function refreshAnalyses(
     next.generatedAt = nowMs;
     await write(store, kGeneratedAtKey, String(nowMs));
   }
+  if (failure !== null && !holdsData(next)) throw failure instanceof Error ? failure : new Error(String(failure));
   return next;
 }
 

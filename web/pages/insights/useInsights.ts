@@ -1,4 +1,6 @@
 // The insights page's data: the caches at once, then the server's answers; activity and this month's counts.
+// What the server could not give is told apart from what it gave as none: a refresh that left nothing
+// to show is the page's failure, the activity a failure of its own, and an unknown count is not a 0.
 import { useCallback, useMemo, useState } from "react";
 import { useHasAuthToken } from "../../api";
 import { documentsStore, localStore } from "../../memory";
@@ -19,10 +21,16 @@ export interface InsightsData {
   signedIn: boolean;
   analyses: Analyses | null;
   isRefreshing: boolean;
+  /** Why the analyses could not be had, when there is nothing else to show; else null. */
+  failure: string | null;
   events: ActivityEvent[];
+  isEventsFailed: boolean;
+  /** null until the server's counts are in, and when they could not be had. */
   stats: MonthStats | null;
   documentsMonth: number;
   markRead: (id: string) => void;
+  /** Asks the server again for what it could not give. */
+  retry: () => void;
 }
 
 const kNoEvents: ActivityEvent[] = [];
@@ -50,18 +58,19 @@ export function useInsights(): InsightsData {
   // The caches show at once; the server's answers replace them once they are in.
   const cached = useLoad(() => cachedAnalyses(localStore), [signedIn], "useInsights: cachedAnalyses").load;
   const isCacheRead = cached.kind === "ready";
-  const fresh = useLoad(
+  const refresh = useLoad(
     signedIn && cached.kind === "ready" ? () => refreshAnalyses(cached.value, server, localStore, Date.now()) : null,
     [signedIn, isCacheRead],
     "useInsights: refreshAnalyses",
-  ).load;
+  );
+  const fresh = refresh.load;
   // Cards read on this visit stay read, whichever answer is shown.
   const [readIds, setReadIds] = useState<ReadonlySet<string>>(() => new Set());
   const shown = fresh.kind === "ready" ? fresh.value : loadedOr<Analyses | null>(cached, null);
   const analyses = useMemo(() => (shown === null ? null : withRead(shown, readIds)), [shown, readIds]);
 
-  const events = loadedOr(useLoad(signedIn ? readEvents : null, [signedIn], "useInsights: events").load, kNoEvents);
-  const stats = loadedOr<MonthStats | null>(useLoad(signedIn ? readStats : null, [signedIn], "useInsights: stats").load, null);
+  const eventsLoad = useLoad(signedIn ? readEvents : null, [signedIn], "useInsights: events");
+  const statsLoad = useLoad(signedIn ? readStats : null, [signedIn], "useInsights: stats");
   const documentsMonth = loadedOr(useLoad(signedIn ? readDocumentsMonth : null, [signedIn], "useInsights: documents").load, 0);
 
   const markRead = useCallback(
@@ -73,6 +82,25 @@ export function useInsights(): InsightsData {
     [analyses],
   );
 
-  const isRefreshing = signedIn && cached.kind !== "failed" && fresh.kind === "loading";
-  return { signedIn, analyses, isRefreshing, events, stats, documentsMonth, markRead };
+  const { reload: refreshAgain } = refresh;
+  const { reload: eventsAgain } = eventsLoad;
+  const { reload: statsAgain } = statsLoad;
+  const retry = useCallback(() => {
+    refreshAgain();
+    eventsAgain();
+    statsAgain();
+  }, [refreshAgain, eventsAgain, statsAgain]);
+
+  return {
+    signedIn,
+    analyses,
+    isRefreshing: signedIn && cached.kind !== "failed" && fresh.kind === "loading",
+    failure: fresh.kind === "failed" ? fresh.error : null,
+    events: loadedOr(eventsLoad.load, kNoEvents),
+    isEventsFailed: eventsLoad.load.kind === "failed",
+    stats: loadedOr<MonthStats | null>(statsLoad.load, null),
+    documentsMonth,
+    markRead,
+    retry,
+  };
 }

@@ -13,6 +13,7 @@ export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";
 export { useReferralLink } from "./referralLink";
 export { reloadPage } from "./reloadPage";
 export { serverErrorText } from "./serverErrorText";
+export { isUnanswered } from "./unanswered";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit, elapsedSinceTime } from "./elapsed";
