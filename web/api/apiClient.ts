@@ -30,6 +30,11 @@ export function createApiClient(options: ApiClientOptions = {}) {
 
   const refreshSession = createSessionRefresh(rawFetch);
 
+  // A call under a token the caller holds (none for null): a session not yet kept on this device, or
+  // one about to be cleared. Its 401 is the caller's; no renewal applies to a token the store lacks.
+  const fetchWithToken = (path: string, token: string | null, init?: RequestInit): Promise<Response> =>
+    rawFetch(path, withBearer(init, token));
+
   // The second backend keeps its own 401s: it has no refresh of its own to try.
   const secondBackendFetch = (path: string, init?: RequestInit): Promise<Response> =>
     send(bases().second + path, withBearer(init, getPelnoToken() ?? getAccessToken()));
@@ -56,7 +61,7 @@ export function createApiClient(options: ApiClientOptions = {}) {
   const ensureFreshToken = async (): Promise<string | null> =>
     tokenExpiresSoon(getAccessToken(), now()) ? refreshSession() : getAccessToken();
 
-  return { rawFetch, apiFetch, ensureFreshToken, ...createJsonRequests(apiFetch) };
+  return { rawFetch, apiFetch, fetchWithToken, ensureFreshToken, ...createJsonRequests(apiFetch) };
 }
 
 export type ApiClient = ReturnType<typeof createApiClient>;
