@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, skipFirstRun, type Tokens } from "./appSignIn";
 import { launchApp } from "./launchApp";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import { call } from "./standinCalls";
 import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
@@ -69,7 +69,7 @@ describe("the account and profile pages in the app", () => {
       app.execute<boolean>("return document.readyState === 'complete' && location.pathname === arguments[0]", address),
     );
   };
-  const shoot = (name: string, heading?: string) => shootPage(app, name, heading === undefined ? undefined : { heading });
+  const shoot = shooterFor(() => app);
   const userOf = () => standin.services.state.users.find((user) => user.phone === kPhone)!;
 
   beforeAll(async () => {

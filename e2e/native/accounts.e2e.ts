@@ -9,7 +9,7 @@ import path from "node:path";
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { tokenClaims } from "../../web/api/tokenExpiry";
-import { documentsSchema } from "../../web/memory/schema";
+import { documentsSchema } from "../../web/memory/store/schema";
 import { reload, signInAtStandin, storeSignIn, type Tokens } from "./appSignIn";
 import { launchApp, withSignedInApp } from "./launchApp";
 import { call, fill, meta, pageText, visit } from "./pageActions";

@@ -1,7 +1,7 @@
 // Signing the real app in at the stand-in: a phone-code sign-in as the sign-in page makes it, its
 // tokens stored in the page and the at-rest key derived, as the sign-in page does on success.
 import type { StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
+import { lastCode } from "../signin/standinMessages";
 import { call } from "./standinCalls";
 import type { AppSession } from "./webDriver";
 

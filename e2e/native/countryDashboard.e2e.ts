@@ -5,7 +5,7 @@ import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { withSignedInApp } from "./launchApp";
 import { clickByText, pageText, visit as visitRoute } from "./pageActions";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100612";
@@ -13,8 +13,8 @@ const kPhone = "+15550100612";
 describe("the country dashboard in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
-  const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+  const shoot = shooterFor(() => app);
+  const visit = (route: string, ready: string) => visitRoute(app, route, ready);
   const waitForText = (text: string, what: string) => app.waitFor(async () => (await pageText(app)).includes(text), what, 20_000);
 
   // The join button of the card that holds `title`.

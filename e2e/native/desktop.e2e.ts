@@ -9,7 +9,7 @@ import { promisify } from "node:util";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { expectToHold } from "./holds";
 import { kAppUnderTest, launchApp } from "./launchApp";
-import { appBinary, type AppSession } from "./webDriver";
+import { appBinary, appEnvironment, type AppSession } from "./webDriver";
 
 const run = promisify(execFile);
 const notificationServer = path.join(path.dirname(appBinary), "fake_notification_server");
@@ -161,7 +161,7 @@ describe("the app on the desktop", () => {
     await hideFromTray();
     await run("xdotool", ["key", "alt+space"]);
     await app.waitFor(isWindowShown, "the window");
-    await sleep(300);
+    await app.waitFor(() => app.execute<boolean>("return document.hasFocus()"), "the page to have the keyboard");
     await run("xdotool", ["key", "ctrl+2"]);
     await app.waitFor(async () => (await seenOf("quvo://navigate")).length > 0, "quvo://navigate");
     expect(await seenOf("quvo://navigate")).toEqual([{ event: "quvo://navigate", payload: "/profile" }]);
@@ -222,7 +222,7 @@ describe("the app on the desktop", () => {
 describe("the tray's Quit", () => {
   it("ends the process with status 0", async () => {
     const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-quit-"));
-    const quvo = spawn(kAppUnderTest.binary, [], { env: { ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, "data") }, stdio: "ignore" });
+    const quvo = spawn(kAppUnderTest.binary, [], { env: { ...process.env, ...appEnvironment(home) }, stdio: "ignore" });
     const exited = new Promise<number | null>((resolve) => quvo.on("exit", (code) => resolve(code)));
     try {
       const owner = await waitForTray();

@@ -5,7 +5,7 @@ import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { withSignedInApp } from "./launchApp";
 import { clickByText, pageText, visit as visitRoute } from "./pageActions";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100150";
@@ -48,8 +48,8 @@ function hoverOrangeNode(app: AppSession): Promise<boolean> {
 describe("the Explore page in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shoot = (name: string) => shootPage(app, name);
-  const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+  const shoot = shooterFor(() => app);
+  const visit = (route: string, ready: string) => visitRoute(app, route, ready);
 
   withSignedInApp(kPhone, (started) => ({ standin, app } = started));
 

@@ -3,6 +3,7 @@
 // out. Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { visibleAppWindows, xdotool } from "./desktopWindows";
+import { expectToHold } from "./holds";
 import type { AppAtStandin } from "./launchApp";
 import { shoot as shootPage } from "./screenshots";
 import { launchSignedInTalkApp } from "./talkInApp";
@@ -64,14 +65,13 @@ describe("the header in the app", () => {
         await new Promise((resolve) => setTimeout(resolve, 30));
       }
       xdotool("mouseup", "1");
-      await new Promise((resolve) => setTimeout(resolve, 300));
     };
     const before = position();
+    const hasMoved = () => position().join() !== before.join();
     await drag(640, 40);
-    expect(position()).toEqual(before);
+    await expectToHold(() => !hasMoved(), "the window in place after a drag on the pill", 300);
     await drag(300, 40);
-    const after = position();
-    expect(after).not.toEqual(before);
+    await app.waitFor(async () => hasMoved(), "the window to follow a drag on the bar");
     xdotool("windowmove", window, String(before[0]), String(before[1]));
   });
 

@@ -1,5 +1,6 @@
 // What the page tests do in the real app, as a person would: read the page's text, find controls by
 // what they say, type into fields and reach a route.
+import { shootFailedRoute } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 export { reload, skipFirstRun } from "./appSignIn";
@@ -35,14 +36,17 @@ export function fill(app: AppSession, selector: string, value: string): Promise<
   );
 }
 
-/** Navigates as the shell's menus do and waits for the page to show `ready`. */
-export async function visit(app: AppSession, route: string, ready: string, onFailure?: () => Promise<void>): Promise<void> {
+/**
+ * Navigates as the shell's menus do and waits for the page to show `ready`; when it never does,
+ * `onFailure` runs first, by default keeping a picture of the route.
+ */
+export async function visit(app: AppSession, route: string, ready: string, onFailure = () => shootFailedRoute(app, route)): Promise<void> {
   const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
   if (!answer.ok) throw new Error(`navigating to ${route} was refused`);
   try {
     await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
   } catch (error) {
-    await onFailure?.();
+    await onFailure();
     throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
   }
 }

@@ -8,7 +8,7 @@ import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
 import { launchApp } from "./launchApp";
 import { call, clickByText, fill, meta as metaOf, pageText, visit as visitRoute } from "./pageActions";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
@@ -25,9 +25,8 @@ describe("the brief, health, documents and insights pages in the app", () => {
   let folder: string;
   let token: string;
 
-  const visit = (route: string, ready: string) =>
-    visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
+  const visit = (route: string, ready: string) => visitRoute(app, route, ready);
+  const shoot = shooterFor(() => app);
   const meta = (key: string) => metaOf(app, key);
 
   beforeAll(async () => {

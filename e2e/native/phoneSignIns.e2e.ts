@@ -3,7 +3,7 @@
 // page. And a render failure React gets past by rendering again is logged while the page stays.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { lastCode } from "../signin/signInScenarios";
+import { lastCode } from "../signin/standinMessages";
 import { expectToHold } from "./holds";
 import { launchApp } from "./launchApp";
 import { clickByText, fill, pageText, visit } from "./pageActions";

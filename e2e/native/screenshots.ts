@@ -45,6 +45,19 @@ export async function shoot(app: AppSession, name: string, scrollTo?: ScrollTarg
   writeFileSync(path.join(kFolder, `${name}.png`), picture);
 }
 
+/**
+ * A suite's `shoot`: the session is read when the picture is taken (suites start theirs in beforeAll),
+ * and a heading given after the name is brought into view first.
+ */
+export function shooterFor(session: () => AppSession): (name: string, heading?: string) => Promise<void> {
+  return (name, heading) => shoot(session(), name, heading === undefined ? undefined : { heading });
+}
+
+/** The picture kept when a route never shows what a test waits for: "failed-learn-decks" for /learn/decks. */
+export function shootFailedRoute(app: AppSession, route: string): Promise<void> {
+  return shoot(app, `failed${route.replace(/\//g, "-")}`);
+}
+
 /** Keeps a file beside the pictures: a dialog's markup, or a picture the app itself made. */
 export function keepBesideShots(name: string, content: string | Buffer): void {
   if (!kFolder) return;

@@ -3,7 +3,7 @@
 import { describe, expect, it } from "vitest";
 import { withSignedInApp } from "./launchApp";
 import { pageText, visit as visitRoute } from "./pageActions";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100244";
@@ -15,7 +15,7 @@ const linksOf = (app: AppSession) =>
 
 describe("the site's information pages in the app", () => {
   let app: AppSession;
-  const shoot = (name: string) => shootPage(app, name);
+  const shoot = shooterFor(() => app);
 
   withSignedInApp(kPhone, (started) => ({ app } = started));
 
@@ -28,7 +28,7 @@ describe("the site's information pages in the app", () => {
     ["/features/memory", "A graph, not a log.", "Memory — Quvo", ["Talk to Quvo", "/talk"]],
     ["/features/tools", "Acts, not just answers.", "Tools — Quvo", ["Talk to Quvo", "/talk"]],
   ])("%s shows %j, titles itself and links on", async (route, ready, title, link) => {
-    await visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+    await visitRoute(app, route, ready);
     await app.waitFor(async () => (await app.execute<string>("return document.title")) === title, `the title of ${route}`);
     expect(await linksOf(app)).toContainEqual(link);
     await shoot(`site${route.replace(/\//g, "-")}`);

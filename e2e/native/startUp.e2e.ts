@@ -89,7 +89,11 @@ describe("traced page calls", () => {
     );
     expect(refused).not.toBe("");
     await app.waitFor(async () => tracedCalls(app.log).some((call) => call.command === "plugin:event|emit" && call.atUs > 0) || undefined, "the traced emit");
-    await new Promise((r) => setTimeout(r, 300));
+    await expectToHold(
+      () => !tracedCalls(app.log).some((call) => call.command === "refused_e2e_call") && !app.log.join("\n").includes(marker),
+      "no trace of the refused call or of the emitted payload",
+      300,
+    );
 
     const calls = tracedCalls(app.log);
     // The page's own start-up calls come first: its ready signal among them.

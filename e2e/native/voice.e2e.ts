@@ -1,8 +1,10 @@
 // Spoken turns in the real app, heard through a microphone of the test's own: a sound server whose
 // default source carries what espeak-ng says (no mock capture device). A session started from the pill
-// hears a sentence, sends it once to the stand-in, which accepts it only as speech, and shows and speaks
-// the reply; Space held over a sentence is a turn too; Escape stops the spoken reply; a typed session
-// goes on by voice from the pill; Learn's spoken answer is heard and graded.
+// hears a sentence said the moment the pill reads "Listening", sends it once to the stand-in, which
+// accepts it only as speech, and shows and speaks the reply; Space held over a sentence is a turn too,
+// and a tap of Space too short to send says so; Escape stops the spoken reply; a typed session goes on
+// by voice from the pill; Learn's spoken answer is heard and graded, and the talk session behind the
+// page neither hears nor asks it.
 import type { ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,13 +12,16 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
+import { expectToHold } from "./holds";
 import { launchAppAtStandin, type AppAtStandin } from "./launchApp";
 import { shoot } from "./screenshots";
 import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "./soundServer";
-import { openTalkScreen, waitForVoiceState } from "./talkInApp";
+import { openTalkScreen, shownVoiceState, waitForVoiceState } from "./talkInApp";
 import type { AppSession } from "./webDriver";
 
 const kSentence = "Please tell me what the weather will be like in Kingston tomorrow morning.";
+/** Over before the detector has finished measuring the room, when said as the pill starts to listen. */
+const kShortQuestion = "Hello?";
 const kEscape = "\uE00C";
 
 interface Heard {
@@ -26,23 +31,34 @@ interface Heard {
 }
 
 /** A sound server, a sentence to say and a signed-in app listening to that server's microphone. */
-function withSpokenMicrophone(phone: string, started: (suite: AppAtStandin & { say(): Promise<void>; folder: string }) => void) {
+interface SpokenSuite extends AppAtStandin {
+  folder: string;
+  say(): Promise<void>;
+  askShortQuestion(): Promise<void>;
+}
+
+function withSpokenMicrophone(phone: string, started: (suite: SpokenSuite) => void) {
   let folder = "";
   let sound: ChildProcess | undefined;
-  let wav: SpokenWav | undefined;
+  let wavs: SpokenWav[] = [];
   let suite: AppAtStandin | undefined;
   beforeAll(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-voice-"));
     sound = await startSoundServer(folder, { spokenMicrophone: true });
-    wav = await speechWav(kSentence);
+    wavs = [await speechWav(kSentence), await speechWav(kShortQuestion)];
     suite = await launchAppAtStandin({ signIn: { phone }, env: { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" } });
-    const spoken = wav;
-    started({ ...suite, folder, say: () => speakIntoMicrophone(folder, spoken.path) });
+    const [sentence, question] = wavs;
+    started({
+      ...suite,
+      folder,
+      say: () => speakIntoMicrophone(folder, sentence!.path),
+      askShortQuestion: () => speakIntoMicrophone(folder, question!.path),
+    });
   }, 180_000);
   afterAll(async () => {
     await suite?.stop();
     sound?.kill();
-    wav?.remove();
+    for (const wav of wavs) wav.remove();
     rmSync(folder, { recursive: true, force: true });
   });
 }
@@ -90,16 +106,21 @@ describe("a voice session started from the pill", () => {
   let app: AppSession;
   let folder: string;
   let say: () => Promise<void>;
-  withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say } = suite));
+  let askShortQuestion: () => Promise<void>;
+  withSpokenMicrophone("+15550100301", (suite) => ({ standin, app, folder, say, askShortQuestion } = suite));
 
-  it("hears a spoken sentence, sends it once as speech, and shows and speaks the reply", async () => {
+  it("hears a question said as soon as the pill reads Listening, sends it once as speech, and shows and speaks the reply", async () => {
     await openTalkScreen(app);
     await app.click("[data-testid=voice-pill]");
-    await listenedToTheRoom(app);
+    // No pause for the detector to measure the room: whatever is said once the pill listens counts.
+    await app.waitFor(
+      () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Listening"'),
+      "the pill to read Listening",
+    );
     const talksBefore = talkRequests(standin).length;
-    await say();
+    await askShortQuestion();
     const heard = await heardOnce(standin, app, 0);
-    expectSpeech(heard);
+    expect(heard).toMatchObject({ status: 200, contentType: "application/octet-stream" });
     await repliesAloud(app, folder);
     const talks = talkRequests(standin).slice(talksBefore);
     expect(talks).toHaveLength(1);
@@ -141,6 +162,21 @@ describe("a voice session started from the pill", () => {
     expectSpeech(heard);
     await repliesAloud(app, folder);
   });
+
+  it("says so when Space is tapped too briefly to hold any words, and sends nothing", async () => {
+    await waitForVoiceState(app, ["listening"], 60_000);
+    await listenedToTheRoom(app);
+    const before = transcriptions(standin).length;
+    await app.execute("document.activeElement?.blur?.(); return true;");
+    await app.holdKey(" ");
+    await app.releaseKeys();
+    await app.waitFor(
+      () => app.execute<boolean>("return document.querySelector('[role=alert]')?.textContent.includes('too short to send') ?? false"),
+      "the too-short notice",
+    );
+    await shoot(app, "voice-too-short");
+    expect(transcriptions(standin).length).toBe(before);
+  });
 });
 
 describe("a typed session that goes on by voice", () => {
@@ -165,8 +201,12 @@ describe("a typed session that goes on by voice", () => {
     await repliesAloud(app, folder);
   });
 
-  it("hears and grades Learn's spoken answer", async () => {
-    await app.navigate(new URL("/learn", await app.url()).href);
+  it("hears and grades Learn's spoken answer, which the talk session listening behind the page never asks", async () => {
+    await waitForVoiceState(app, ["listening"], 60_000);
+    // Within the app, as the menu goes there: the talk session stays mounted and listening behind Learn.
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/learn" });
+    expect(answer.ok).toBe(true);
+    expect(await shownVoiceState(app)).toBe("listening");
     const press = (name: string) =>
       app.waitFor(
         () =>
@@ -186,12 +226,23 @@ describe("a typed session that goes on by voice", () => {
     await app.execute("[...document.querySelectorAll('button')].find((b) => /^Practice \\d+ due$/.test(b.textContent.trim())).click(); return true;");
     await press("Speak it");
     const before = transcriptions(standin).length;
+    const talksBefore = talkRequests(standin).length;
     await press("Tap to speak");
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The talk session behind the page gives its microphone up: it is paused while the page records,
+    // and the pill does not take the microphone back meanwhile.
+    await waitForVoiceState(app, ["idle"], 5_000);
+    await app.click("[data-testid=voice-pill]");
+    await expectToHold(async () => (await shownVoiceState(app)) === "idle", "the session paused while Learn records", 500);
     await say();
     await press("Stop & score");
     expectSpeech(await heardOnce(standin, app, before));
     await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes('Heard:')"), "the graded answer", 20_000);
     await shoot(app, "voice-learn");
+    // Long enough for the session's own utterance to end, be transcribed and be asked, were it heard.
+    await expectToHold(
+      () => transcriptions(standin).length === before + 1 && talkRequests(standin).length === talksBefore,
+      "the answer heard by Learn alone",
+      5_000,
+    );
   });
 });

@@ -5,7 +5,7 @@ import type { StandinServer } from "../../standins/server/server";
 import { kMockCaptureEnv } from "../media/fakeMicrophone";
 import { launchAppAtStandin } from "./launchApp";
 import { clickByText, fill, meta, pageText, reload, visit as visitRoute } from "./pageActions";
-import { shoot as shootPage } from "./screenshots";
+import { shooterFor } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100233";
@@ -13,8 +13,8 @@ const kPhone = "+15550100233";
 describe("the wellbeing and See pages in the app", () => {
   let standin: StandinServer;
   let app: AppSession;
-  const shoot = (name: string, scrollTo?: string) => shootPage(app, name, scrollTo === undefined ? undefined : { heading: scrollTo });
-  const visit = (route: string, ready: string) => visitRoute(app, route, ready, () => shoot(`failed${route.replace(/\//g, "-")}`));
+  const shoot = shooterFor(() => app);
+  const visit = (route: string, ready: string) => visitRoute(app, route, ready);
 
   beforeAll(async () => {
     ({ standin, app } = await launchAppAtStandin({ signIn: { phone: kPhone }, env: kMockCaptureEnv }));

@@ -2,21 +2,7 @@
 // sign-in whose add-phone step meets an access token that has expired.
 import type { StandinServer } from "../../standins/server/server";
 import type { SignInHost } from "./signInHosts";
-
-async function standinJson<T>(standin: StandinServer, path: string): Promise<T> {
-  const response = await fetch(`${standin.url}${path}`);
-  if (!response.ok) throw new Error(`${path}: ${response.status} ${await response.text()}`);
-  return (await response.json()) as T;
-}
-
-/** The code the stand-in would have sent by SMS. */
-export async function lastCode(standin: StandinServer, phone: string): Promise<string> {
-  return (await standinJson<{ code: string }>(standin, `/__standin/last-code?phone=${encodeURIComponent(phone)}`)).code;
-}
-
-async function lastLinkToken(standin: StandinServer, email: string): Promise<string> {
-  return (await standinJson<{ token: string }>(standin, `/__standin/last-link?email=${encodeURIComponent(email)}`)).token;
-}
+import { lastCode, lastLinkToken } from "./standinMessages";
 
 /**
  * What the stand-in answered to the sign-in calls, in order: "POST /auth/phone/verify 200", … The talk

@@ -2,7 +2,7 @@
 // and the page shell.
 #include "shell/core/asset_request.hpp"
 #include "shell/core/asset_table.hpp"
-#include "src/lib/embedded_assets.hpp"
+#include "src/app/startup/embedded_assets.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 import { apiAnswer } from "../api";
 import { isRecord } from "../decode";
 import { localStore } from "../memory";
-import { keep, readKept } from "../storage";
+import { keep, readKept, writeStoredJson } from "../storage";
 import { reportDropped } from "../logging";
 
 const flagKey = "quvo_onboarding_done";
@@ -28,7 +28,7 @@ export async function lookUpOnboarding(signal: AbortSignal): Promise<boolean> {
   const writes = [localStore.setMeta(onboardingMetadataKey, "1")];
   if (typeof record.first_name === "string") writes.push(localStore.setMeta("user_name", record.first_name));
   if (typeof record.user_region === "string") {
-    writes.push(localStore.setMeta("civic_location", JSON.stringify({ country: record.user_region })));
+    writes.push(writeStoredJson(localStore, "civic_location", { country: record.user_region }));
   }
   await Promise.all(writes).catch(reportDropped("onboardingFlag: lookUpOnboarding"));
   return true;

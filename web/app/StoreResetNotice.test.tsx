@@ -9,7 +9,7 @@ import Database from "better-sqlite3";
 import { afterEach, describe, expect, it } from "vitest";
 import { sql } from "../native";
 import { nativeBackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
-import { quvoDatabase } from "../memory/schema";
+import { quvoDatabase } from "../memory/store/schema";
 import { StoreResetNotice } from "./StoreResetNotice";
 
 let backEnd: NativeBackEnd | undefined;

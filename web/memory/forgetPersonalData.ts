@@ -1,10 +1,8 @@
 // Leaves nothing of the person on this device: every record of the local store and the documents
 // store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
-import { clearCipherKey, saltKey } from "./atRestCipher";
-import { documentsStore } from "./documentsStore";
+import { clearCipherKey, saltKey, deviceSecretKey } from "./cipher";
+import { documentsStore, localStore } from "./store";
 import { forget } from "../storage";
-import { deviceSecretKey } from "./keyMaterial";
-import { localStore } from "./localStore";
 
 /** Each part is attempted even when another fails; the first failure is thrown afterwards. */
 export async function forgetPersonalData(): Promise<void> {

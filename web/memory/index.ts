@@ -1,32 +1,52 @@
 // What the rest of the front end may use of the local store, the at-rest cipher, the documents, the
 // memory (embeddings, recall, learning) and its sync.
-export { clearCipherKey, deriveCipherKey, openSealed, openText, sealText, type OpenedText } from "./atRestCipher";
-export { pullMemoryContext } from "./contextPull";
-export { pushMemoryContext, scheduleContextPush } from "./contextPush";
-export { ConversationClient, type ConversationClientOptions } from "./conversationClient";
-export { pullConversations, pushConversations } from "./conversationSync";
-export { cosineSimilarity } from "./cosineSimilarity";
-export { computeFingerprint, deviceName, fingerprintKey, getDeviceId, registerFingerprint } from "./deviceIdentity";
-export { documentsStore } from "./documentsStore";
-export type { DocumentInput, DocumentsStore, StoredDocument } from "./documentsStoreShape";
-export { embedText, type Vector } from "./embeddingsClient";
-export { embedTurn } from "./embedTurn";
-export { localStore } from "./localStore";
-export type { LocalStore } from "./localStoreShape";
+export { clearCipherKey, deriveCipherKey, openSealed, openText, sealText, type OpenedText } from "./cipher";
+export {
+  pullMemoryContext,
+  pushMemoryContext,
+  scheduleContextPush,
+  getPersonaAddendum,
+  setPersonaAddendum,
+  getProfile,
+  setProfile,
+  setProfileFact,
+  type Profile,
+  memorySyncKey,
+  useMemorySync,
+} from "./context";
+export {
+  ConversationClient,
+  type ConversationClientOptions,
+  pullConversations,
+  pushConversations,
+  computeFingerprint,
+  deviceName,
+  fingerprintKey,
+  getDeviceId,
+  registerFingerprint,
+  randomUuid,
+} from "./sync";
+export { cosineSimilarity, embedText, type Vector, embedTurn, recall, recallFor, shouldRecall } from "./recall";
+export {
+  documentsStore,
+  type DocumentInput,
+  type DocumentsStore,
+  type StoredDocument,
+  localStore,
+  type LocalStore,
+  type DataAccess,
+  type DataAccessKind,
+  type Embedding,
+  type Entity,
+  type EntityInput,
+  type Relationship,
+  type Turn,
+  serialized,
+  useStoreNotice,
+  type StoreNotice,
+} from "./store";
 export { forgetPersonalData } from "./forgetPersonalData";
-export { extractMemory } from "./memoryLearner";
-export { buildPatternContext } from "./patternContext";
-export { getPersonaAddendum, setPersonaAddendum } from "./personaAddendum";
-export { getProfile, setProfile, setProfileFact, type Profile } from "./profile";
-export { memorySyncKey } from "./memorySyncSwitch";
-export { randomUuid } from "./randomUuid";
-export { recall, recallFor } from "./recall";
-export { shouldRecall } from "./recallGate";
-export type { DataAccess, DataAccessKind, Embedding, Entity, EntityInput, Relationship, Turn } from "./records";
-export { reflectIfDue } from "./reflection";
-export { serialized } from "./serialized";
-export { useStoreNotice, type StoreNotice } from "./storeReset";
+export { extractMemory, buildPatternContext, reflectIfDue } from "./learning";
 export { readShapeCatalog, refreshShapeCatalog, type Shape } from "./shapeCatalog";
 export { installMemoryTestHook } from "./testHook";
 export { useAtRestKey } from "./useAtRestKey";
-export { useMemorySync } from "./useMemorySync";

@@ -2,7 +2,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { freshMemory } from "../test/freshMemory";
 import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
-import { localStore } from "./localStore";
+import { localStore } from "./store/localStore";
 import { readShapeCatalog, refreshShapeCatalog } from "./shapeCatalog";
 
 let server: FakeServer;

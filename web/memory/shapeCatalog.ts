@@ -1,6 +1,6 @@
 // The orb shape catalogue the server offers, cached in metadata for an hour; each talk request names it.
-import { localStore } from "./localStore";
-import { getWithBearer, successfulAnswer } from "./serverRequests";
+import { localStore } from "./store";
+import { getWithBearer, successfulAnswer } from "./sync";
 import { reportFailure } from "../logging";
 import { isRecord } from "../decode";
 

@@ -2,13 +2,11 @@
 // there only in the native shell, never in a browser.
 import { apiBases } from "../api";
 import { isNativeHost } from "../native";
-import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
-import { pullMemoryContext } from "./contextPull";
-import { pullConversations, pushConversations } from "./conversationSync";
-import { documentsStore } from "./documentsStore";
-import { embedText, moduleWorker } from "./embeddingsClient";
-import { embedTurn } from "./embedTurn";
-import { localStore } from "./localStore";
+import { clearCipherKey, deriveCipherKey } from "./cipher";
+import { pullMemoryContext } from "./context";
+import { pullConversations, pushConversations } from "./sync";
+import { documentsStore, localStore } from "./store";
+import { embedText, moduleWorker, embedTurn } from "./recall";
 import type { WorkerMessage } from "../workers";
 
 /**

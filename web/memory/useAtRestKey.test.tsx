@@ -5,9 +5,9 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { clearTokens } from "../api";
 import { jwt } from "../test/fakeServer";
 import { freshMemory } from "../test/freshMemory";
-import { openText, sealText } from "./atRestCipher";
-import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
-import { localStore } from "./localStore";
+import { openText, sealText } from "./cipher/atRestCipher";
+import { inTransaction, openQuvoWeb, requestResult } from "./store/indexedDb";
+import { localStore } from "./store/localStore";
 import { useAtRestKey } from "./useAtRestKey";
 
 beforeEach(freshMemory);

@@ -2,7 +2,7 @@
 // what the account keeps in plain is sealed under it; forgotten when the session ends.
 import { useEffect } from "react";
 import { getAccessToken } from "../api";
-import { clearCipherKey, deriveCipherKey } from "./atRestCipher";
+import { clearCipherKey, deriveCipherKey } from "./cipher";
 import { reportDropped } from "../logging";
 import { sealAccountRecords } from "./sealAccountRecords";
 

@@ -17,9 +17,11 @@ export {
   littleEndianFloats,
   MicrophoneScreen,
   transcribe,
+  utteranceProblem,
   type MicrophoneScreenProps,
   type SamplesCallback,
   type TranscribeRequest,
+  type UtteranceProblem,
   type VoiceEmotion,
 } from "./listening";
 export {
@@ -72,4 +74,5 @@ export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from 
 export { TalkScreen, type TalkScreenProps } from "./screen";
 export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
 export { installTalkTestHook } from "./testHook";
+export { takeMicrophoneForPage } from "./pageRecording";
 export { hasSessionKey, talkedEvent } from "./talkedMark";

@@ -2,7 +2,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred, reply } from "../test/fakeServer";
 import { localStore } from "../memory";
-import { FakeRecorder } from "../test/fakeMicrophone";
+import { FakeRecorder, FakeStream } from "../test/fakeMicrophone";
 import {
   closeTalkHarness,
   desktopAnswers,
@@ -15,6 +15,7 @@ import {
 import { kVoiceConstraints } from "./listening/microphoneStream";
 import type { VoiceRecorder } from "./recording";
 import { kFrameMs } from "./listening/voiceActivityDetector";
+import { onPageRecording, takeMicrophoneForPage } from "./pageRecording";
 
 const kLoud = 0.3;
 const kQuiet = 0.001;
@@ -24,6 +25,27 @@ function frames(count: number, level: number): number[] {
 }
 
 let h: TalkHarness;
+
+/** A sample recorder whose every recording hands over `samples` when it stops. */
+function recorderOf(samples: Float32Array): VoiceRecorder {
+  return {
+    kind: "samples",
+    start: (onRecorded) => {
+      const recording = {
+        isRecording: true,
+        stop: () => {
+          recording.isRecording = false;
+          onRecorded({ kind: "samples", samples }, recording);
+        },
+        drop: () => {
+          recording.isRecording = false;
+        },
+      };
+      return recording;
+    },
+    close: () => {},
+  };
+}
 
 beforeEach(silenceTalkLogs);
 afterEach(() => closeTalkHarness(h));
@@ -137,31 +159,19 @@ describe("the detector in a session", () => {
   });
 
   it.each([
-    ["124 samples (496 bytes)", 124, 0],
-    ["125 samples (500 bytes)", 125, 1],
-  ])("counts the raw form's bytes: %s", async (_case, samples, sent) => {
-    const sampleRecorder: VoiceRecorder = {
-      kind: "samples",
-      start: (onRecorded) => {
-        const recording = {
-          isRecording: true,
-          stop: () => {
-            recording.isRecording = false;
-            onRecorded({ kind: "samples", samples: new Float32Array(samples).fill(0.2) }, recording);
-          },
-          drop: () => {},
-        };
-        return recording;
-      },
-      close: () => {},
-    };
-    h = await talkHarness({ deps: { openRecorder: async () => sampleRecorder } });
+    ["124 samples (496 bytes) as too short", 124, 0.2, 0, "utteranceTooShort"],
+    ["under 0.3 s of samples as too short", 4_799, 0.2, 0, "utteranceTooShort"],
+    ["near silence as too quiet", 16_000, 0.005, 0, "utteranceTooQuiet"],
+    ["0.3 s of sound by sending it", 4_800, 0.2, 1, null],
+  ])("judges the raw form: %s", async (_case, samples, level, sent, notice) => {
+    h = await talkHarness({ deps: { openRecorder: async () => recorderOf(new Float32Array(samples).fill(level)) } });
     h.context.nextAnalyser.script([kLoud, ...frames(40, kQuiet)], kQuiet);
     (h.session as unknown as { detector: { noiseFloor: number } }).detector.noiseFloor = 0.02;
     await h.session.startVoiceSession();
     await h.clock.advance(41 * kFrameMs);
     await settle();
     expect(transcriptions()).toHaveLength(sent);
+    expect(h.session.getSnapshot().error).toEqual(notice === null ? null : { key: notice });
     if (sent) expect(transcriptions()[0]!.headers.get("Content-Type")).toBe("application/octet-stream");
   });
 
@@ -281,14 +291,14 @@ describe("the shell's toggle", () => {
     expect(state()).toBe("listening");
   });
 
-  it("while listening pauses, keeps the microphone open and drops a recording in progress", async () => {
+  it("while listening pauses, lets the microphone go and drops a recording in progress", async () => {
     await listening(frames(10, kLoud));
     await h.clock.advance(3 * kFrameMs);
     expect(FakeRecorder.recording()).toHaveLength(1);
     await h.session.toggle();
     await settle();
-    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", userPaused: true, micLive: true });
-    expect(h.stream.stopped).toBe(false);
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", userPaused: true, micLive: false });
+    expect(h.stream.stopped).toBe(true);
     expect(FakeRecorder.recording()).toHaveLength(0);
     expect(transcriptions()).toHaveLength(0);
     const reads = h.analyser().reads;
@@ -309,7 +319,7 @@ describe("the shell's toggle", () => {
 
   it.each([
     ["after a tap's pause, opens the microphone again", "tap", 2],
-    ["after its own pause, uses the microphone still open", "toggle", 1],
+    ["after its own pause, opens the microphone again too", "toggle", 2],
   ])("resumes %s", async (_case, pausedBy, opened) => {
     await listening();
     if (pausedBy === "tap") await h.session.togglePause();
@@ -533,5 +543,156 @@ describe("the clipboard", () => {
     h.session.sendTyped("hello");
     await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
     expect((h.talkRequests()[0]!.body as { clipboardText?: string }).clipboardText).toBe(expected);
+  });
+});
+
+describe("one live microphone at most", () => {
+  /** Each microphone request answers a stream of its own, once `answerAll` lets the waiting ones through. */
+  function separateStreams() {
+    const streams: FakeStream[] = [];
+    const waiting: (() => void)[] = [];
+    h.getUserMedia.mockImplementation(
+      () =>
+        new Promise((resolve) => {
+          const stream = new FakeStream();
+          streams.push(stream);
+          waiting.push(() => resolve(stream));
+        }),
+    );
+    const answerAll = async () => {
+      for (let round = 0; round < 10; round += 1) {
+        while (waiting.length > 0) waiting.shift()!();
+        await settle();
+      }
+    };
+    return { streams, answerAll, live: () => streams.filter((stream) => !stream.stopped).length };
+  }
+
+  it.each([
+    ["the shell's toggle twice in quick succession", () => [h.session.toggle(), h.session.toggle()]],
+    ["a tap and then the pill before the microphone has opened", () => [(h.session.tap(), settle()), h.session.togglePause()]],
+    [
+      "a feedback dictation before any session, then a start",
+      () => [h.session.dictationInput().then(() => h.session.startVoiceSession())],
+    ],
+  ])("after %s and a tap's pause, every track is stopped", async (_case, sequence) => {
+    h = await talkHarness();
+    const microphone = separateStreams();
+    const started = sequence();
+    await microphone.answerAll();
+    await Promise.all(started);
+    await microphone.answerAll();
+    expect(state()).toBe("listening");
+    expect(microphone.live()).toBe(1);
+    h.session.tap();
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", userPaused: true, micLive: false });
+    expect(microphone.live()).toBe(0);
+    expect(microphone.streams).toHaveLength(1);
+  });
+
+  it("lets a dictation's own microphone go when the dictation ends with no session listening", async () => {
+    h = await talkHarness();
+    const microphone = separateStreams();
+    h.session.setDictating(true);
+    const input = h.session.dictationInput();
+    await microphone.answerAll();
+    expect(await input).not.toBeNull();
+    expect(microphone.live()).toBe(1);
+    h.session.setDictating(false);
+    expect(microphone.live()).toBe(0);
+    expect(h.session.getSnapshot().micLive).toBe(false);
+  });
+
+  it("stops a stream that arrives after the session let the microphone go", async () => {
+    h = await talkHarness();
+    const microphone = separateStreams();
+    const start = h.session.startVoiceSession();
+    await settle();
+    h.session.yieldMicrophone();
+    await microphone.answerAll();
+    await start;
+    expect(microphone.streams).toHaveLength(1);
+    expect(microphone.live()).toBe(0);
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
+  });
+});
+
+describe("a page's own recording", () => {
+  let stopYielding: () => void = () => {};
+  afterEach(() => stopYielding());
+
+  it("takes the microphone from a listening session: paused, every track stopped, nothing asked", async () => {
+    await listening(frames(10, kLoud));
+    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    await h.clock.advance(3 * kFrameMs);
+    expect(FakeRecorder.recording()).toHaveLength(1);
+    const giveBack = takeMicrophoneForPage();
+    await h.clock.advance(60 * kFrameMs);
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", userPaused: true, micLive: false });
+    expect(h.stream.stopped).toBe(true);
+    expect(transcriptions()).toHaveLength(0);
+    expect(h.talkRequests()).toHaveLength(0);
+    giveBack();
+  });
+
+  it("does not listen again while the page records, and does once the page gives the microphone back", async () => {
+    await listening();
+    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    const giveBack = takeMicrophoneForPage();
+    await h.session.togglePause();
+    await h.session.toggle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
+    expect(h.getUserMedia).toHaveBeenCalledOnce();
+    giveBack();
+    giveBack();
+    await h.session.togglePause();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", micLive: true });
+    expect(h.getUserMedia).toHaveBeenCalledTimes(2);
+  });
+
+  it("drops the words of a transcription that comes back after the page took the microphone", async () => {
+    const heard = deferred<Response>();
+    await listening([kLoud, kLoud, ...frames(40, kQuiet)], kQuiet, {
+      answer: (request) => (request.path === "/transcribe-free" ? heard.promise : undefined),
+    });
+    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    await h.clock.advance(42 * kFrameMs);
+    await vi.waitFor(() => expect(transcriptions()).toHaveLength(1));
+    const giveBack = takeMicrophoneForPage();
+    heard.resolve(reply({ text: kHeardText }));
+    await settle();
+    expect(h.talkRequests()).toHaveLength(0);
+    expect(h.session.getSnapshot().transcript).toBe("");
+    giveBack();
+  });
+});
+
+describe("the first words of a first session", () => {
+  it("are heard when said at once, while the detector still measures the room", async () => {
+    h = await talkHarness();
+    h.context.nextAnalyser.script([kQuiet, ...frames(12, kLoud), ...frames(50, kQuiet)], kQuiet);
+    await h.session.startVoiceSession();
+    expect(state()).toBe("listening");
+    await h.clock.advance(63 * kFrameMs);
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
+    expect(transcriptions()).toHaveLength(1);
+  });
+});
+
+describe("push-to-talk's failures", () => {
+  it.each([
+    ["a hold too short to send", () => FakeRecorder.reset(100), { key: "utteranceTooShort" }, 0],
+    ["a refused transcription", () => h.server.answer((request) => (request.path === "/transcribe-free" ? reply({}, 400) : reply({}))), { key: "transcribeFailed", status: 400 }, 1],
+    ["a transcription out of reach", () => h.server.answer(() => Promise.reject(new TypeError("Failed to fetch"))), { key: "transcriptionUnreachable" }, 1],
+  ])("says %s on screen", async (_case, arrange, error, sent) => {
+    await listening();
+    arrange();
+    h.session.pushToTalkDown();
+    h.session.pushToTalkUp();
+    await vi.waitFor(() => expect(h.session.getSnapshot().error).toEqual(error));
+    expect(transcriptions()).toHaveLength(sent);
+    expect(h.talkRequests()).toHaveLength(0);
   });
 });

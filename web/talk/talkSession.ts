@@ -113,6 +113,8 @@ export class TalkSession {
       stopDetectorRecording: () => this.utterances.dropRecording(),
       transcribe: (audio) => this.transcribe(audio),
       cannotRecord: () => this.microphone.showCannotRecord(),
+      showError: (error) => store.publish({ error }),
+      isPaused: () => store.current.userPaused,
       showBadges: (pushToTalk) => store.publish({ pushToTalk }),
       showTranscript: (transcript) => store.publish({ transcript }),
       send: (text) => this.send(text),
@@ -270,6 +272,12 @@ export class TalkSession {
 
   setDictating(isDictating: boolean): void {
     this.utterances.setDictating(isDictating);
+    if (!isDictating) this.microphone.dictationEnded();
+  }
+
+  /** A page records on its own: see ListeningControl.yieldMicrophone. */
+  yieldMicrophone(): void {
+    this.control.yieldMicrophone();
   }
 
   // ——— the microphone screen

@@ -1,6 +1,7 @@
 // Lets the end-to-end tests drive a talk session of their own inside the real app, beside the screen's.
 // Installed by the test build only, and there only in the native shell, never in a browser.
 import { isNativeHost } from "../native";
+import { countOpenedMicrophones, type OpenedMicrophones } from "./openedMicrophones";
 import { TalkSession } from "./talkSession";
 import type { TalkSnapshot } from "./session";
 
@@ -10,8 +11,12 @@ export interface TypedTurn {
   snapshot: TalkSnapshot;
 }
 
+const noMicrophones: OpenedMicrophones = { opened: () => 0, liveTracks: () => 0 };
+
 function createTalkHook() {
   let session: TalkSession | null = null;
+  const devices = globalThis.navigator?.mediaDevices;
+  const microphones = devices ? countOpenedMicrophones(devices) : noMicrophones;
   const current = () => (session ??= new TalkSession());
   return {
     /** A typed session's turn, from the words to the end of the turn. */
@@ -38,6 +43,9 @@ function createTalkHook() {
     snapshot: (): TalkSnapshot => current().getSnapshot(),
     /** The level the detector read last. */
     amplitude: (): number => current().amplitude.current,
+    /** Microphone streams the page opened (the screen's session, dictation, Learn), and their live tracks. */
+    openedMicrophones: (): number => microphones.opened(),
+    liveMicrophoneTracks: (): number => microphones.liveTracks(),
   };
 }
 

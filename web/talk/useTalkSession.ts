@@ -1,6 +1,7 @@
 // The talk session for the talk screen: one session while mounted, the shell's toggle and clipboard
-// events (one listener each), the session's keys on the window, and the voice state, transcript and
-// reply handed to the voice-state context together with the primary action.
+// events (one listener each), a page's own recording taking the microphone, the session's keys on the
+// window, and the voice state, transcript and reply handed to the voice-state context together with the
+// primary action.
 import { useEffect, useState, useSyncExternalStore } from "react";
 import { talkEvents } from "../native";
 import { isModalSheetOpen, isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
@@ -8,6 +9,7 @@ import { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSes
 import { initialTalkSnapshot, type TalkSnapshot } from "./session";
 import type { VoiceState } from "./voiceState";
 import { bestEffort } from "../logging";
+import { onPageRecording } from "./pageRecording";
 
 export interface VoiceStateReport {
   vs: VoiceState;
@@ -46,6 +48,7 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     bestEffort(made.load(), "useTalkSession: load");
     const stopToggle = talkEvents.onToggle(() => bestEffort(made.toggle(), "useTalkSession: toggle"));
     const stopClipboard = talkEvents.onClipboard((text) => bestEffort(made.clipboard(text), "useTalkSession: clipboard"));
+    const stopPageRecording = onPageRecording(() => made.yieldMicrophone());
     const onKey = (event: KeyboardEvent) => {
       // A Space released under a sheet still ends the hold that began before the sheet opened. A key
       // a sheet already took (the tour's last Space closes it) is the sheet's, even once it has gone.
@@ -63,6 +66,7 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     return () => {
       stopToggle();
       stopClipboard();
+      stopPageRecording();
       window.removeEventListener("keydown", onKey);
       window.removeEventListener("keyup", onKey);
       registerControl(null);

@@ -1,7 +1,7 @@
 // A test's accounts signed in and out as the page does it: tokens stored and, where the test needs its
 // texts sealed, the at-rest key derived from them; signing out forgets both.
 import { clearTokens, storeTokens } from "../api";
-import { clearCipherKey, deriveCipherKey } from "../memory/atRestCipher";
+import { clearCipherKey, deriveCipherKey } from "../memory/cipher/atRestCipher";
 import { jwt } from "./fakeServer";
 
 export function signInAs(userId: string): string {

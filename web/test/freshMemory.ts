@@ -1,8 +1,8 @@
 // Gives a test the page's memory as a new browser would have it: nothing in localStorage or the page's
 // own IndexedDB database, no at-rest key, no device fingerprint kept in memory.
-import { clearCipherKey } from "../memory/atRestCipher";
-import { resetDeviceIdentityForTests } from "../memory/deviceIdentity";
-import { inTransaction, openQuvoWeb, type StoreName } from "../memory/indexedDb";
+import { clearCipherKey } from "../memory/cipher/atRestCipher";
+import { resetDeviceIdentityForTests } from "../memory/sync/deviceIdentity";
+import { inTransaction, openQuvoWeb, type StoreName } from "../memory/store/indexedDb";
 
 const stores: StoreName[] = ["conversations", "embeddings", "entities", "relationships", "metadata", "documents"];
 

@@ -1,14 +1,14 @@
 // Both back ends of the local and documents stores, each fresh for one test: SQLite through the fake
 // bridge and the better-sqlite3 transport, and IndexedDB on a private fake-indexeddb factory.
 import { IDBFactory } from "fake-indexeddb";
-import { createBrowserDocumentsStore } from "../memory/browserDocumentsStore";
-import { createBrowserLocalStore } from "../memory/browserLocalStore";
-import type { DocumentsStore } from "../memory/documentsStoreShape";
-import { createQuvoWebOpener, inTransaction, requestResult, type StoreName } from "../memory/indexedDb";
-import type { LocalStore } from "../memory/localStoreShape";
-import { quvoDatabase } from "../memory/schema";
-import { createSqliteDocumentsStore } from "../memory/sqliteDocumentsStore";
-import { createSqliteLocalStore } from "../memory/sqliteLocalStore";
+import { createBrowserDocumentsStore } from "../memory/store/browserDocumentsStore";
+import { createBrowserLocalStore } from "../memory/store/browserLocalStore";
+import type { DocumentsStore } from "../memory/store/documentsStoreShape";
+import { createQuvoWebOpener, inTransaction, requestResult, type StoreName } from "../memory/store/indexedDb";
+import type { LocalStore } from "../memory/store/localStoreShape";
+import { quvoDatabase } from "../memory/store/schema";
+import { createSqliteDocumentsStore } from "../memory/store/sqliteDocumentsStore";
+import { createSqliteLocalStore } from "../memory/store/sqliteLocalStore";
 import { installFakeBridge, type FakeBridge } from "./fakeBridge";
 import { installSqlTransport, type OpenDatabase, type SqlTransport } from "./sqlTransport";
 

@@ -14,7 +14,7 @@
 
 #include "expect.hpp"
 #include "shell/runtime/oneshot.hpp"
-#include "src/lib/health_summary.hpp"
+#include "src/app/connectors/health_summary.hpp"
 #include "src/platform/health_store.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The active window answers the frontmost application's name, or "", with an empty title.
-#include "src/lib/active_window.hpp"
+#include "src/app/dispatch/active_window.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "tests/app/app_harness.hpp"
 
 #include "shell/core/builder.hpp"
-#include "src/lib/services.hpp"
-#include "src/lib/setup.hpp"
+#include "src/app/startup/services.hpp"
+#include "src/app/startup/setup.hpp"
 #include "tests/fakes/app/real_context.hpp"
 
 namespace quvo::app {

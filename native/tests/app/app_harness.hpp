@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "src/lib/meeting_capture_state.hpp"
+#include "src/app/meeting/meeting_capture_state.hpp"
 #include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::app {

@@ -1,5 +1,5 @@
 // Each capture state reads as its word, an unknown one as paused, and a poisoned lock as idle.
-#include "src/lib/capture_status.hpp"
+#include "src/app/meeting/capture_status.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The thread that builds the application context: its stack, and how its failure ends start-up.
-#include "src/lib/context_thread.hpp"
+#include "src/app/startup/context_thread.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The application's command table as the page meets it: exact names, inline answers, and
 // arguments decoded before any work.
-#include "src/lib/dispatcher.hpp"
+#include "src/app/dispatch/dispatcher.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Without trust nothing is read; a trusted value is cut after 4000 characters, never mid-character.
-#include "src/lib/focused_text.hpp"
+#include "src/app/dispatch/focused_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Opening addresses and settings panes with the system's `open`, seen through a fake that
 // records its argv.
-#include "src/lib/open_url.hpp"
+#include "src/app/dispatch/open_url.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "shell/core/acl.hpp"
 #include "shell/core/application_context.hpp"
+#include "src/app/speech/settings_panes.hpp"
 #include "src/audio_capture/screen_recording_settings.hpp"
-#include "src/lib/settings_panes.hpp"
 #include "tests/app/app_harness.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"
 

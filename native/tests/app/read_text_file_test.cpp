@@ -1,6 +1,6 @@
 // Reading files for the page: the 8000-character cut, bad UTF-8, pipes, devices and huge files, and
 // the scope: only files picked in the open dialog, whatever the spelling, links resolved.
-#include "src/lib/read_text_file.hpp"
+#include "src/app/dispatch/read_text_file.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

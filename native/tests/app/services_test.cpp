@@ -1,5 +1,5 @@
 // The services are registered once each, in start-up order, and the device plugins start cleanly.
-#include "src/lib/services.hpp"
+#include "src/app/startup/services.hpp"
 
 #include <gtest/gtest.h>
 

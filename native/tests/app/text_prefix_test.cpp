@@ -1,5 +1,5 @@
 // The cut after N characters lands on a boundary; ill-formed bytes before it give no prefix.
-#include "src/lib/text_prefix.hpp"
+#include "src/app/text/text_prefix.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Page texts as AppleScript string literals: nothing a page writes can end the literal.
-#include "src/lib/applescript_literal.hpp"
+#include "src/app/connectors/applescript_literal.hpp"
 
 #include <gtest/gtest.h>
 

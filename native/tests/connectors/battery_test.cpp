@@ -1,5 +1,5 @@
 // Battery status: reading pmset's lines, running pmset, and the pmset stand-in over a sysfs tree.
-#include "src/lib/battery.hpp"
+#include "src/app/connectors/battery.hpp"
 
 #include <gtest/gtest.h>
 

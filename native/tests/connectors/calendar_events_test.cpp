@@ -1,5 +1,5 @@
 // The calendar events command: its worker thread, access waits and the answer text.
-#include "src/lib/calendar_events.hpp"
+#include "src/app/connectors/calendar_events.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "src/lib/calendar_entry.hpp"
-#include "src/lib/compose_email.hpp"
+#include "src/app/connectors/calendar_entry.hpp"
+#include "src/app/connectors/compose_email.hpp"
 #include "tests/connectors/fake_tools.hpp"
 
 namespace quvo::app {

@@ -9,7 +9,7 @@
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/invoke.hpp"
-#include "src/lib/dispatcher.hpp"
+#include "src/app/dispatch/dispatcher.hpp"
 #include "tests/connectors/fake_tools.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"
 #include "tests/fakes/core/recorded_reply.hpp"

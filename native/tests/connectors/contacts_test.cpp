@@ -1,5 +1,5 @@
 // Looking up contacts: the filter literal, the line format and what a failed start answers.
-#include "src/lib/contacts.hpp"
+#include "src/app/connectors/contacts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Both calendar-store commands answer once from their worker thread, also when it fails.
-#include "src/lib/eventkit_worker.hpp"
+#include "src/app/connectors/eventkit_worker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "src/lib/calendar_events.hpp"
-#include "src/lib/reminders.hpp"
+#include "src/app/connectors/calendar_events.hpp"
+#include "src/app/connectors/reminders.hpp"
 #include "tests/connectors/fake_event_store.hpp"
 
 namespace quvo::app {

@@ -1,5 +1,5 @@
 // Do Not Disturb: reading defaults' answer, running defaults, and the defaults stand-in.
-#include "src/lib/focus.hpp"
+#include "src/app/connectors/focus.hpp"
 
 #include <gtest/gtest.h>
 

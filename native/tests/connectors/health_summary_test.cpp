@@ -1,5 +1,5 @@
 // The health summary: its fixed texts, the queries it makes, the rounding and the waits.
-#include "src/lib/health_summary.hpp"
+#include "src/app/connectors/health_summary.hpp"
 
 #include <gtest/gtest.h>
 

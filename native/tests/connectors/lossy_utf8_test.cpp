@@ -1,5 +1,5 @@
 // Decoding tool output: valid text passes unchanged, each maximal ill-formed part becomes U+FFFD.
-#include "src/lib/lossy_utf8.hpp"
+#include "src/app/text/lossy_utf8.hpp"
 
 #include <gtest/gtest.h>
 

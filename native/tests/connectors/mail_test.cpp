@@ -1,5 +1,5 @@
 // Reading unread mail: the script, the count it asks for, the parsing and the 8-second limit.
-#include "src/lib/mail.hpp"
+#include "src/app/connectors/mail.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Splitting tool output into lines.
-#include "src/lib/output_lines.hpp"
+#include "src/app/text/output_lines.hpp"
 
 #include <gtest/gtest.h>
 

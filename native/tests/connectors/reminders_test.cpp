@@ -1,5 +1,5 @@
 // The reminders command: due texts, the incomplete filter, and its two bounded waits.
-#include "src/lib/reminders.hpp"
+#include "src/app/connectors/reminders.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Halves away from zero, truncation toward zero, saturation at the integer's range.
-#include "src/lib/rounding.hpp"
+#include "src/app/connectors/rounding.hpp"
 
 #include <gtest/gtest.h>
 

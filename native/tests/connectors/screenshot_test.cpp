@@ -1,5 +1,5 @@
 // The screenshot command over a fake display: answer sizes, the encoding, and the failures.
-#include "src/lib/screenshot.hpp"
+#include "src/app/connectors/screenshot.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The local time of day of an event, and RFC 3339 moments in UTC.
-#include "src/lib/time_text.hpp"
+#include "src/app/text/time_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Trimming and word splitting at Unicode White_Space, and never into malformed text.
-#include "src/lib/white_space.hpp"
+#include "src/app/text/white_space.hpp"
 
 #include <gtest/gtest.h>
 

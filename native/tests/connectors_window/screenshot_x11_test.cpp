@@ -3,7 +3,7 @@
 
 #include <X11/Xlib.h>
 
-#include "src/lib/screenshot.hpp"
+#include "src/app/connectors/screenshot.hpp"
 #include "tests/connectors/decoded_screenshot.hpp"
 #include "tests/fakes/private_desktop.hpp"
 

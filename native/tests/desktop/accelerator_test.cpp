@@ -5,7 +5,7 @@
 
 #include <variant>
 
-#include "src/lib/menus.hpp"
+#include "src/app/desktop/menus.hpp"
 
 namespace quvo::shell::gtk {
 namespace {

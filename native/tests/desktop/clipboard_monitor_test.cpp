@@ -1,5 +1,5 @@
 // The monitor reports a text only when it differs from the last report; non-text and "" are not.
-#include "src/lib/clipboard_monitor.hpp"
+#include "src/app/desktop/clipboard_monitor.hpp"
 
 #include <gtest/gtest.h>
 

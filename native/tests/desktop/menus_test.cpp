@@ -1,12 +1,12 @@
 // Menu items present the window before they navigate or toggle; each id has exactly one handler.
-#include "src/lib/menus.hpp"
+#include "src/app/desktop/menus.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <variant>
 
-#include "src/lib/tray.hpp"
+#include "src/app/desktop/tray.hpp"
 #include "tests/desktop/desktop_app.hpp"
 
 namespace quvo::app {

@@ -1,5 +1,5 @@
 // Grey-and-alpha PNGs decode to RGBA at their size, broken bytes fail, the embedded image reads.
-#include "src/lib/tray_image.hpp"
+#include "src/app/desktop/tray_image.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tray clicks: only a left release shows or hides the window; the menu rows open, toggle and quit.
-#include "src/lib/tray.hpp"
+#include "src/app/desktop/tray.hpp"
 
 #include <gtest/gtest.h>
 

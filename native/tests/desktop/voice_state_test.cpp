@@ -1,5 +1,5 @@
 // The tray follows the voice state, setting its tooltip on the main thread without a deadlock.
-#include "src/lib/voice_state.hpp"
+#include "src/app/desktop/voice_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "src/lib/listen_item.hpp"
-#include "src/lib/tray.hpp"
+#include "src/app/desktop/listen_item.hpp"
+#include "src/app/desktop/tray.hpp"
 #include "tests/desktop/desktop_app.hpp"
 
 namespace quvo::app {

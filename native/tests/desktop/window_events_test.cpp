@@ -1,5 +1,5 @@
 // Alt+Space, app-ready and replies: when the window is presented, toggled, or a notification shown.
-#include "src/lib/window_events.hpp"
+#include "src/app/desktop/window_events.hpp"
 
 #include <gtest/gtest.h>
 

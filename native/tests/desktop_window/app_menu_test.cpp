@@ -14,7 +14,7 @@
 #include "shell/gtk/clipboard.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/main_window_widgets.hpp"
-#include "src/lib/menus.hpp"
+#include "src/app/desktop/menus.hpp"
 #include "tests/desktop/desktop_app.hpp"
 #include "tests/desktop_window/fixture_page.hpp"
 #include "tests/desktop_window/main_loop.hpp"

@@ -17,4 +17,4 @@ add_dependencies(${area}_tests fake_notification_server quvo)
 target_compile_definitions(${area}_tests PRIVATE
   QUVO_FAKE_NOTIFICATION_SERVER="$<TARGET_FILE:fake_notification_server>"
   QUVO_APP_BINARY="$<TARGET_FILE:quvo>"
-  QUVO_TRAY_IMAGE="${QUVO_ROOT}/native/src/lib/tray_icon.png")
+  QUVO_TRAY_IMAGE="${QUVO_ROOT}/native/src/app/desktop/tray_icon.png")

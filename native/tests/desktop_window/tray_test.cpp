@@ -1,6 +1,6 @@
 // The tray as a panel sees it: the indicator's menu and title on the session bus, and the clicks a
 // panel sends back.
-#include "src/lib/tray.hpp"
+#include "src/app/desktop/tray.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "src/lib/listen_item.hpp"
-#include "src/lib/voice_state.hpp"
+#include "src/app/desktop/listen_item.hpp"
+#include "src/app/desktop/voice_state.hpp"
 #include "tests/desktop/desktop_app.hpp"
 #include "tests/desktop_window/bus_client.hpp"
 #include "tests/desktop_window/main_loop.hpp"

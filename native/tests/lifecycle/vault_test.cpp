@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "src/lib/vault_setup.hpp"
+#include "src/app/startup/vault_setup.hpp"
 #include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
 

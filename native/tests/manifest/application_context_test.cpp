@@ -1,5 +1,5 @@
 // The assembled application context: generated parts plus the asset table it was handed.
-#include "src/lib/application_context.hpp"
+#include "src/app/startup/application_context.hpp"
 
 #include "manifest/tools/asset_pack/asset_pack.hpp"
 

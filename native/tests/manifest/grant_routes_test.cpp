@@ -17,8 +17,8 @@
 #include "shell/core/app.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/services/vault.hpp"
-#include "src/lib/command_tables.hpp"
-#include "src/lib/services.hpp"
+#include "src/app/dispatch/command_tables.hpp"
+#include "src/app/startup/services.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"
 
 namespace quvo::manifest {

@@ -1,6 +1,6 @@
 // request_mic_permission over a fake authorization: answers without a prompt once decided, and
 // the prompt's first answer however and whenever the system delivers it.
-#include "src/lib/mic_permission.hpp"
+#include "src/app/speech/mic_permission.hpp"
 
 #include <gtest/gtest.h>
 

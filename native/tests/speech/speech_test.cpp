@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "shell/core/args.hpp"
+#include "src/app/dispatch/speech_commands.hpp"
 #include "src/audio_capture/screen_recording_settings.hpp"
-#include "src/lib/speech_commands.hpp"
 #include "tests/fakes/core/windowless_app.hpp"
 
 namespace quvo::app {

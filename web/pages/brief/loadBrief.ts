@@ -4,6 +4,7 @@ import { assembleBrief } from "./assembleBrief";
 import { briefOf, utcDate, type Brief } from "./brief";
 import { gatherDesktopAnswers, type BriefCommands } from "./desktopAnswers";
 import { reportDropped, reportFailure } from "../../logging";
+import { storedJsonValue, writeStoredJson } from "../../storage";
 
 export const kBriefCacheKey = "brief_cache";
 export const kBriefCacheDateKey = "brief_cache_date";
@@ -29,8 +30,9 @@ export interface BriefSources {
 async function cachedBrief({ store, now }: BriefSources): Promise<Brief | null> {
   try {
     const [text, date] = await Promise.all([store.getMeta(kBriefCacheKey), store.getMeta(kBriefCacheDateKey)]);
-    if (text === "" || date !== utcDate(now())) return null;
-    return briefOf(JSON.parse(text));
+    if (date !== utcDate(now())) return null;
+    const cached = storedJsonValue(text, "loadBrief: cachedBrief");
+    return cached === undefined ? null : briefOf(cached);
   } catch (error) {
     reportFailure("loadBrief: cachedBrief", error);
     return null;
@@ -40,8 +42,7 @@ async function cachedBrief({ store, now }: BriefSources): Promise<Brief | null> 
 // Not awaited: the brief shows at once, and a failed write only costs the next visit a fetch.
 function keep({ store, now }: BriefSources, brief: Brief): void {
   const date = utcDate(now());
-  store
-    .setMeta(kBriefCacheKey, JSON.stringify(brief))
+  writeStoredJson(store, kBriefCacheKey, brief)
     .then(() => store.setMeta(kBriefCacheDateKey, date))
     .catch(reportDropped("loadBrief: setMeta"));
 }

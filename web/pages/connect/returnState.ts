@@ -1,8 +1,8 @@
 // The `state` each Connect or bank link carries out and must bring back: without it a return would
 // be any code an outside page chose to send, and the page would exchange it for the signed-in person.
 // Kept per return route for ten minutes, used once.
-import { forget, keep, readKept } from "../../storage";
-import { reportFailure } from "../../logging";
+import { isRecord } from "../../decode";
+import { forget, keep, readKept, storedJsonValue } from "../../storage";
 
 export const kReturnStateLifetimeMs = 10 * 60 * 1000;
 
@@ -21,15 +21,10 @@ function randomState(): string {
 }
 
 function keptState(route: string): KeptState | null {
-  try {
-    const parsed = JSON.parse(readKept(keyOf(route)) ?? "null") as Partial<KeptState> | null;
-    return typeof parsed?.state === "string" && typeof parsed.expiresAt === "number"
-      ? { state: parsed.state, expiresAt: parsed.expiresAt }
-      : null;
-  } catch (error) {
-    reportFailure("returnState: keptState", error);
-    return null;
-  }
+  const kept = storedJsonValue(readKept(keyOf(route)), "returnState: keptState");
+  return isRecord(kept) && typeof kept.state === "string" && typeof kept.expiresAt === "number"
+    ? { state: kept.state, expiresAt: kept.expiresAt }
+    : null;
 }
 
 /** A fresh state for the next return to `route` ("github", "plaid"), replacing any earlier one. */

@@ -1,5 +1,6 @@
 // The feedback page's data: the history kept on this device and the sending of a report, which is
 // kept and thanked for only when the server took it.
+import { writeStoredJson } from "../../storage";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { loadedOr, useLoad } from "../shared";
 import { ApiError } from "../../api";
@@ -50,7 +51,7 @@ export function useFeedback(enabled: boolean): FeedbackHistory {
     }
     kept.current = [reportOf(form, new Date()), ...kept.current];
     show(kept.current);
-    localStore.setMeta(kFeedbackHistoryKey, JSON.stringify(kept.current)).catch(reportDropped("useFeedback: setMeta"));
+    writeStoredJson(localStore, kFeedbackHistoryKey, kept.current).catch(reportDropped("useFeedback: setMeta"));
     setThanked(true);
     clearTimeout(thanksTimer.current);
     thanksTimer.current = setTimeout(() => setThanked(false), kThanksMs);

@@ -1,6 +1,7 @@
 // The feedback form's location: filled from the link, the saved record and the network when the page
 // opens, then chosen by the user. Only the user's own changes are saved; what was filled in for them
 // is not, so a guess never overwrites the location they set up.
+import { writeStoredJson } from "../../storage";
 import { useCallback, useMemo, useRef } from "react";
 import {
   findCity,
@@ -60,7 +61,7 @@ export function placeInLists(tables: RegionTables, country: string, state: strin
 
 function save(choice: LocationChoice): void {
   const record = { country: choice.country, state: choice.stateName, city: choice.city };
-  localStore.setMeta(kCivicLocationKey, JSON.stringify(record)).catch(reportDropped("useFeedbackLocation: setMeta"));
+  writeStoredJson(localStore, kCivicLocationKey, record).catch(reportDropped("useFeedbackLocation: setMeta"));
 }
 
 interface Filled {

@@ -1,6 +1,6 @@
 // The Apple Health summary: the desktop command's answer, the phone's own computation, and the cache.
-import { reportFailure } from "../../logging";
 import { isRecord, type JsonRecord } from "../../decode";
+import { storedJsonValue } from "../../storage";
 
 export interface HealthSummary {
   available?: boolean;
@@ -58,11 +58,5 @@ export function healthSummaryOf(value: unknown): HealthSummary | null {
 
 /** Parsed from stored or answered JSON text; anything unreadable is no summary. */
 export function parseHealthSummary(text: string): HealthSummary | null {
-  if (text === "") return null;
-  try {
-    return healthSummaryOf(JSON.parse(text));
-  } catch (error) {
-    reportFailure("healthSummary: parseHealthSummary", error);
-    return null;
-  }
+  return healthSummaryOf(storedJsonValue(text, "healthSummary: parseHealthSummary"));
 }

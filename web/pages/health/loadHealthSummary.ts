@@ -1,4 +1,5 @@
 // The Apple Health summary of this page: fetched once per device, then always served from the cache.
+import { writeStoredJson } from "../../storage";
 import type { HealthSource } from "../../platform";
 import { parseHealthSummary, type HealthSummary } from "./healthSummary";
 import { computeMobileSummary, type HealthKit } from "./mobileSummary";
@@ -32,7 +33,7 @@ export async function loadHealthSummary(sources: HealthSummarySources): Promise<
   if (cached !== null) return cached;
   try {
     const summary = await fresh(sources);
-    if (summary !== null && summary !== "unavailable") await sources.store.setMeta(kHealthCacheKey, JSON.stringify(summary)).catch(reportDropped("loadHealthSummary: setMeta"));
+    if (summary !== null && summary !== "unavailable") await writeStoredJson(sources.store, kHealthCacheKey, summary).catch(reportDropped("loadHealthSummary: setMeta"));
     return summary;
   } catch (error) {
     reportFailure("loadHealthSummary: loadHealthSummary", error);

@@ -1,5 +1,6 @@
 // The health page's data, for a signed-in visitor: the Apple Health summary, the kept goals and
 // records, the clinical records.
+import { writeStoredJson } from "../../storage";
 import { useCallback } from "react";
 import { localStore } from "../../memory";
 import { desktopContext, healthkit } from "../../native";
@@ -42,7 +43,7 @@ export function useStoredList(key: string): StoredList {
   const save = useCallback(
     (next: JsonRecord[]) => {
       setEntries(next);
-      localStore.setMeta(key, JSON.stringify(next)).catch(reportDropped("useHealth: setMeta"));
+      writeStoredJson(localStore, key, next).catch(reportDropped("useHealth: setMeta"));
     },
     [key, setEntries],
   );

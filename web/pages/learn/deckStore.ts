@@ -1,23 +1,26 @@
 // The deck list on the device: one JSON value under "learn_decks", rewritten after every change.
-import { localStore, type LocalStore } from "../../memory";
+import { readStoredJson, writeStoredJson, type MetaStore } from "../../storage";
+import { localStore } from "../../memory";
 import type { LearnDeck } from "./learnTypes";
 import { starterDecks } from "./starterDecks";
-import { parsedJson } from "../../parse";
 import { storedDeck } from "./storedRecords";
 
 export const kDecksKey = "learn_decks";
 
-export type MetaStore = Pick<LocalStore, "getMeta" | "setMeta">;
+export type { MetaStore };
 
 export function saveDecks(decks: readonly LearnDeck[], store: MetaStore = localStore): Promise<void> {
-  return store.setMeta(kDecksKey, JSON.stringify(decks));
+  return writeStoredJson(store, kDecksKey, decks);
+}
+
+function decksOf(value: unknown): LearnDeck[] {
+  return Array.isArray(value) ? value.map(storedDeck).filter((deck) => deck !== null) : [];
 }
 
 // Elements that are not decks (and cards that are not cards) are dropped; the starter decks come only
 // when nothing readable is left, so a single broken entry never wipes a user's own decks.
 export async function loadDecks(nowMs: number, store: MetaStore = localStore): Promise<LearnDeck[]> {
-  const parsed = parsedJson(await store.getMeta(kDecksKey));
-  const kept = Array.isArray(parsed) ? parsed.map(storedDeck).filter((deck) => deck !== null) : [];
+  const kept = await readStoredJson(store, kDecksKey, decksOf, "deckStore: loadDecks");
   if (kept.length > 0) return kept;
   const seeded = starterDecks(nowMs);
   await saveDecks(seeded, store);

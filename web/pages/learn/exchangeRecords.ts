@@ -1,8 +1,7 @@
 // The two small records beside the decks: which decks were published (local id → community id), and the
 // credential outcome of each deck. Unreadable values count as empty.
+import { readStoredJson, writeStoredJson, type MetaStore } from "../../storage";
 import { localStore } from "../../memory";
-import type { MetaStore } from "./deckStore";
-import { parsedJson } from "../../parse";
 import { isRecord } from "../../decode";
 
 export const kPublishedKey = "learn_published_ids";
@@ -18,9 +17,10 @@ export type CredentialRecord =
 
 export type CredentialRecords = Record<string, CredentialRecord>;
 
-async function readObject(key: string, store: MetaStore): Promise<Record<string, unknown>> {
-  const parsed = parsedJson(await store.getMeta(key));
-  return isRecord(parsed) ? parsed : {};
+const objectOf = (value: unknown): Record<string, unknown> => (isRecord(value) ? value : {});
+
+function readObject(key: string, store: MetaStore): Promise<Record<string, unknown>> {
+  return readStoredJson(store, key, objectOf, "exchangeRecords: readObject");
 }
 
 export async function loadPublishedIds(store: MetaStore = localStore): Promise<PublishedIds> {
@@ -29,7 +29,7 @@ export async function loadPublishedIds(store: MetaStore = localStore): Promise<P
 }
 
 export function savePublishedIds(ids: PublishedIds, store: MetaStore = localStore): Promise<void> {
-  return store.setMeta(kPublishedKey, JSON.stringify(ids));
+  return writeStoredJson(store, kPublishedKey, ids);
 }
 
 export async function loadCredentials(store: MetaStore = localStore): Promise<CredentialRecords> {
@@ -38,5 +38,5 @@ export async function loadCredentials(store: MetaStore = localStore): Promise<Cr
 }
 
 export function saveCredentials(records: CredentialRecords, store: MetaStore = localStore): Promise<void> {
-  return store.setMeta(kCredentialsKey, JSON.stringify(records));
+  return writeStoredJson(store, kCredentialsKey, records);
 }

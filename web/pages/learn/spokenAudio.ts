@@ -3,7 +3,6 @@
 
 import { reportDropped } from "../../logging";
 
-export const kMinRecordingBytes = 500;
 const kSampleRate = 16_000;
 
 export const microphoneConstraints: MediaStreamConstraints = {
@@ -21,7 +20,7 @@ export function canRecordSpeech(): boolean {
 }
 
 /** The recording as 32-bit float samples, one channel at 16 kHz. */
-export async function renderSamples(recording: Blob): Promise<ArrayBuffer> {
+export async function renderSamples(recording: Blob): Promise<Float32Array> {
   const context = new AudioContext();
   try {
     const audio = await context.decodeAudioData(await recording.arrayBuffer());
@@ -31,7 +30,7 @@ export async function renderSamples(recording: Blob): Promise<ArrayBuffer> {
     source.connect(offline.destination);
     source.start();
     const rendered = await offline.startRendering();
-    return rendered.getChannelData(0).slice().buffer;
+    return rendered.getChannelData(0).slice();
   } finally {
     void context.close().catch(reportDropped("spokenAudio: close"));
   }

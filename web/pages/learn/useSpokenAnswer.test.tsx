@@ -5,11 +5,15 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeAudioContext, FakeStream } from "../../test/fakeMicrophone";
 import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { mediaVoiceRecorder, type VoiceRecorder } from "../../talk";
+import { isMicrophoneWithPage, onPageRecording } from "../../talk/pageRecording";
 import { useSpokenAnswer, type SpokenAnswerDeps } from "./useSpokenAnswer";
+
+/** What a recorded container renders to: half a second of sound unless a test says otherwise. */
+const rendered = vi.hoisted(() => ({ samples: new Float32Array(8_000).fill(0.2) }));
 
 vi.mock("./spokenAudio", async (original) => ({
   ...(await original<typeof import("./spokenAudio")>()),
-  renderSamples: vi.fn(() => Promise.resolve(new Float32Array(1600).buffer)),
+  renderSamples: vi.fn(() => Promise.resolve(rendered.samples)),
 }));
 
 class FakeRecorder {
@@ -49,6 +53,7 @@ beforeEach(() => {
     openRecorder: async ({ stream: recorded }) => mediaRecorder(recorded),
   };
   FakeRecorder.chunkBytes = 2000;
+  rendered.samples = new Float32Array(8_000).fill(0.2);
   server = installFakeServer(() => reply({ text: "Por favor" }));
 });
 afterEach(() => {
@@ -78,6 +83,8 @@ describe("useSpokenAnswer", () => {
 
   it.each<[string, () => void, string, number]>([
     ["a recording under 500 bytes", () => void (FakeRecorder.chunkBytes = 499), "tooShort", 0],
+    ["a recording that renders to under 0.3 s", () => void (rendered.samples = new Float32Array(4_799).fill(0.2)), "tooShort", 0],
+    ["a silent recording", () => void (rendered.samples = new Float32Array(16_000)), "noSpeech", 0],
     ["an empty transcript", () => server.answer(() => reply({ text: "  " })), "noSpeech", 1],
     ["a transcription answered 500", () => server.answer(() => reply({ text: "stale" }, 500)), "failed", 1],
   ])("reports %s", async (_case, arrange, problem, requests) => {
@@ -88,27 +95,43 @@ describe("useSpokenAnswer", () => {
     expect(onScored).not.toHaveBeenCalled();
   });
 
+  it("takes the microphone from the talk session before it opens its own", async () => {
+    const opened: number[] = [];
+    const stopYielding = onPageRecording(() => opened.push(getUserMedia.mock.calls.length));
+    try {
+      await speak();
+    } finally {
+      stopYielding();
+    }
+    expect(opened).toEqual([0]);
+    // The recording over, the talk session may listen again.
+    expect(isMicrophoneWithPage()).toBe(false);
+  });
+
   it("reports a refused microphone and records nothing", async () => {
     getUserMedia.mockRejectedValueOnce(new DOMException("denied", "NotAllowedError"));
     const hook = renderHook(() => useSpokenAnswer("hola", vi.fn(), deps));
     await act(async () => hook.result.current.toggle());
     expect(hook.result.current.state).toEqual({ phase: "problem", problem: "micOff" });
     expect(FakeRecorder.last?.stream).not.toBe(stream);
+    expect(isMicrophoneWithPage()).toBe(false);
   });
 
   it("stops a running recording and releases the microphone when the page leaves", async () => {
     const onScored = vi.fn();
     const hook = renderHook(() => useSpokenAnswer("hola", onScored, deps));
     await act(async () => hook.result.current.toggle());
+    expect(isMicrophoneWithPage()).toBe(true);
     hook.unmount();
     expect(stream.stopped).toBe(true);
+    expect(isMicrophoneWithPage()).toBe(false);
     expect(FakeRecorder.last?.state).toBe("inactive");
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(server.received).toHaveLength(0);
   });
 
   it("posts the sample recorder's 16 kHz floats as they are", async () => {
-    const samples = new Float32Array(1_600).fill(0.2);
+    const samples = new Float32Array(8_000).fill(0.2);
     const sampleRecorder: VoiceRecorder = {
       kind: "samples",
       start: (onRecorded) => {

@@ -1,18 +1,21 @@
 // Recording one spoken answer, transcribing it and scoring it against the expected text. The recorder
 // is the talk loop's: a media recorder where the engine has a usable one, else samples taken from the
-// audio graph. Leaving stops a running recording and releases the microphone.
+// audio graph. The recording takes the microphone from the talk session behind the page, so the answer
+// is never asked as a turn too. Leaving stops a running recording and releases the microphone.
 import { useEffect, useRef, useState } from "react";
 import {
   littleEndianFloats,
   openVoiceRecorder,
-  recordedBytes,
+  takeMicrophoneForPage,
+  utteranceProblem,
   type OpenVoiceRecorder,
   type RecordedAudio,
+  type UtteranceProblem,
   type UtteranceRecording,
 } from "../../talk";
 import { transcribeSamples } from "./learnApi";
 import { scoreSpokenAnswer, type SpokenScore } from "./scoreSpokenAnswer";
-import { kMinRecordingBytes, microphoneConstraints, renderSamples } from "./spokenAudio";
+import { microphoneConstraints, renderSamples } from "./spokenAudio";
 import { reportDropped, reportFailure } from "../../logging";
 
 export type SpokenProblem = "tooShort" | "noSpeech" | "failed" | "micOff";
@@ -37,9 +40,11 @@ const browserDeps = (): SpokenAnswerDeps => ({
 });
 
 /** What the recognizer takes: 16 kHz mono floats, rendered from a container when that is what was recorded. */
-function samplesOf(audio: RecordedAudio): Promise<ArrayBuffer> {
-  return audio.kind === "samples" ? Promise.resolve(littleEndianFloats(audio.samples)) : renderSamples(audio.blob);
+async function samplesOf(audio: RecordedAudio): Promise<RecordedAudio & { kind: "samples" }> {
+  return audio.kind === "samples" ? audio : { kind: "samples", samples: await renderSamples(audio.blob) };
 }
+
+const problemShown = (problem: UtteranceProblem): SpokenProblem => (problem === "tooShort" ? "tooShort" : "noSpeech");
 
 interface Microphone {
   stream: MediaStream;
@@ -77,11 +82,16 @@ export function useSpokenAnswer(
   };
 
   const score = async (audio: RecordedAudio) => {
-    if (recordedBytes(audio) < kMinRecordingBytes) return show({ phase: "problem", problem: "tooShort" });
+    const recorded = utteranceProblem(audio);
+    if (recorded) return show({ phase: "problem", problem: problemShown(recorded) });
     show({ phase: "scoring" });
     let transcript: string;
     try {
-      transcript = (await transcribeSamples(await samplesOf(audio))).trim();
+      // A container's size says little: its rendered samples are judged before they are sent.
+      const rendered = await samplesOf(audio);
+      const problem = utteranceProblem(rendered);
+      if (problem) return show({ phase: "problem", problem: problemShown(problem) });
+      transcript = (await transcribeSamples(littleEndianFloats(rendered.samples))).trim();
     } catch (error) {
       console.warn("[learn] transcribe error:", error);
       return show({ phase: "problem", problem: "failed" });
@@ -93,10 +103,12 @@ export function useSpokenAnswer(
   };
 
   const open = async (): Promise<Microphone | null> => {
+    const giveMicrophoneBack = takeMicrophoneForPage();
     let stream: MediaStream;
     try {
       stream = await deps.getUserMedia(microphoneConstraints);
     } catch (error) {
+      giveMicrophoneBack();
       reportFailure("useSpokenAnswer: open", error);
       show({ phase: "problem", problem: "micOff" });
       return null;
@@ -105,6 +117,7 @@ export function useSpokenAnswer(
     const close = () => {
       stream.getTracks().forEach((track) => track.stop());
       context.close().catch(reportDropped("useSpokenAnswer: close"));
+      giveMicrophoneBack();
     };
     if (!isMounted.current) {
       close();

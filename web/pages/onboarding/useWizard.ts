@@ -1,4 +1,5 @@
 // The wizard's state and moves: the step with its fades, the stored name and location, the microphone.
+import { writeStoredJson } from "../../storage";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { stateCodeOf, stateNameOf } from "./stateNames";
 import { kCivicLocationKey, parseSavedLocation, type RegionTables } from "../../civic";
@@ -128,7 +129,7 @@ export function useWizard(seams: OnboardingSeams, loadLists: () => Promise<Regio
   const saveLocation = () => {
     if (lists === null) return;
     const location = { country, state: state === "" ? "" : stateNameOf(state, lists.statesOf(country)), city };
-    seams.setMeta(kCivicLocationKey, JSON.stringify(location)).catch(reportDropped("useWizard: setMeta"));
+    writeStoredJson(seams, kCivicLocationKey, location).catch(reportDropped("useWizard: setMeta"));
     goTo(5);
   };
 

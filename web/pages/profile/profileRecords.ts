@@ -1,7 +1,7 @@
 // The profile's records as the local store keeps them (JSON texts in the metadata table), read
-import { reportFailure } from "../../logging";
 // leniently: a missing or unreadable entry is empty, and fields this page does not know are kept.
 import { isRecord } from "../../decode";
+import { storedJsonValue } from "../../storage";
 
 export interface Identity {
   name: string;
@@ -77,13 +77,7 @@ export const emptyIdentity: Identity = { name: "", bio: "", location: "" };
 export const emptyLists: ProfileLists = { education: [], skills: [], healthGoals: [], careerGoals: [] };
 
 function parsed(text: string): unknown {
-  if (text.trim() === "") return undefined;
-  try {
-    return JSON.parse(text) as unknown;
-  } catch (error) {
-    reportFailure("profileRecords: parsed", error);
-    return undefined;
-  }
+  return storedJsonValue(text, "profileRecords: parsed");
 }
 
 /** The entries of a stored list that have an id; anything else stored there is dropped. */

@@ -1,4 +1,5 @@
 // The profile in the local store: read at opening, and each list change written as all four lists.
+import { writeStoredJson } from "../../storage";
 import { localStore, serialized } from "../../memory";
 import { applyListChange, type ListChange } from "./listChange";
 import {
@@ -63,7 +64,7 @@ export async function readProfileRest(): Promise<ProfileRest> {
 }
 
 export async function writeIdentity(identity: Identity): Promise<void> {
-  await localStore.setMeta(identityKey, JSON.stringify(identity));
+  await writeStoredJson(localStore, identityKey, identity);
 }
 
 /**
@@ -73,12 +74,12 @@ export async function writeIdentity(identity: Identity): Promise<void> {
  */
 export const changeLists = serialized(async (change: ListChange): Promise<ProfileLists> => {
   const next = applyListChange(await readLists(), change);
-  await Promise.all(listNames.map((name) => localStore.setMeta(listKeys[name], JSON.stringify(next[name]))));
+  await Promise.all(listNames.map((name) => writeStoredJson(localStore, listKeys[name], next[name])));
   return next;
 });
 
 export async function writeDismissed(ids: readonly string[]): Promise<void> {
-  await localStore.setMeta(dismissedKey, JSON.stringify(ids));
+  await writeStoredJson(localStore, dismissedKey, ids);
 }
 
 /**
@@ -88,6 +89,6 @@ export async function writeDismissed(ids: readonly string[]): Promise<void> {
 export const rememberCustomSkill = serialized(async (name: string): Promise<boolean> => {
   const known = textsFrom(await localStore.getMeta(customSkillsKey));
   if (known.some((entry) => entry.toLowerCase() === name.toLowerCase())) return false;
-  await localStore.setMeta(customSkillsKey, JSON.stringify([...known, name]));
+  await writeStoredJson(localStore, customSkillsKey, [...known, name]);
   return true;
 });

@@ -1,17 +1,11 @@
 // Lists and records kept as JSON text in the local store's metadata: a missing or damaged entry
-import { reportFailure } from "../../logging";
 // reads as nothing, so one bad write never breaks the page that reads it.
 import { isRecord, type JsonRecord } from "../../decode";
+import { storedJsonValue } from "../../storage";
 
 export function parseJsonList(text: string): unknown[] {
-  if (text === "") return [];
-  try {
-    const parsed: unknown = JSON.parse(text);
-    return Array.isArray(parsed) ? parsed : [];
-  } catch (error) {
-    reportFailure("storedJson: parseJsonList", error);
-    return [];
-  }
+  const parsed = storedJsonValue(text, "storedJson: parseJsonList");
+  return Array.isArray(parsed) ? parsed : [];
 }
 
 /** The records of a stored list; anything else in it is skipped. */

@@ -1,4 +1,5 @@
 // The journal as the page holds it: read once from the local store, written whole on each change.
+import { writeStoredJson } from "../../storage";
 import { useCallback, useState } from "react";
 import { localStore } from "../../memory";
 import { loadedOr, useLoad } from "../shared";
@@ -25,7 +26,7 @@ export function useJournal(): Journal {
 
   const write = useCallback((next: MoodEntry[]) => {
     setEntries(next);
-    localStore.setMeta(kJournalKey, JSON.stringify(next)).catch(reportDropped("useJournal: setMeta"));
+    writeStoredJson(localStore, kJournalKey, next).catch(reportDropped("useJournal: setMeta"));
   }, [setEntries]);
 
   const add = useCallback((entry: MoodEntry) => write(newestFirst([entry, ...entries])), [entries, write]);

@@ -1,16 +1,15 @@
 // Dictating feedback: a simpler detector than the talk loop's, with a fixed threshold and no
 // calibration. Each utterance is recorded, transcribed without voice emotion, and its words are
 // handed on. While it runs the talk session records nothing of its own.
-import { rmsLevel, type LevelSource } from "../listening";
+import { rmsLevel, utteranceProblem, type LevelSource } from "../listening";
 import type { Timers } from "../timers";
-import { recordedBytes, type RecordedAudio, type UtteranceRecording, type VoiceRecorder } from "../recording";
+import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
 import type { Heard } from "../listening";
 import { reportDropped, reportFailure } from "../../logging";
 
 export const kDictationThreshold = 0.025;
 export const kDictationFrameMs = 33;
 export const kDictationSilenceMs = 1_200;
-export const kDictationMinimumBytes = 500;
 
 export interface DictationInput {
   analyser: LevelSource & { fftSize: number };
@@ -87,7 +86,8 @@ export class FeedbackDictation {
   }
 
   private heard(audio: RecordedAudio, context: AudioContext, run: number): void {
-    if (recordedBytes(audio) < kDictationMinimumBytes) return;
+    // Dictation says nothing of its failures: what could not be heard is simply not written.
+    if (utteranceProblem(audio)) return;
     this.deps
       .transcribe(audio, context)
       .then((heard) => {

@@ -7,5 +7,6 @@ export { PushToTalk } from "./pushToTalk";
 export { transcribe } from "./transcribe";
 export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { type Heard, transcribeUtterance } from "./utteranceText";
-export { keepsUtterance, VoiceActivityDetector } from "./voiceActivityDetector";
+export { stoppedUtteranceFate, VoiceActivityDetector } from "./voiceActivityDetector";
+export { utteranceNotice, utteranceProblem, type UtteranceProblem } from "./utteranceProblem";
 export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";

@@ -21,6 +21,7 @@ function loopOver(analyser: FakeAnalyser | null, mayListen = () => true) {
     mayListen: () => mayListen(),
     onLevel: (level) => seen.levels.push(level),
     onOnset: (now) => seen.onsets.push(now),
+    onQuietCalibration: () => {},
     onEnd: () => (seen.ends += 1),
     now: () => Date.now(),
   });

@@ -29,6 +29,8 @@ export interface ListeningLoopDeps {
   /** Each frame's level, and 0 when the loop ends. */
   onLevel: (level: number) => void;
   onOnset: (now: number) => void;
+  /** The calibration heard nobody speak: what was recorded while it ran can go. */
+  onQuietCalibration: () => void;
   onEnd: () => void;
   timers?: Timers;
   now?: () => number;
@@ -102,6 +104,7 @@ export class ListeningLoop {
     const now = this.now();
     for (const action of this.deps.detector.step(level, now)) {
       if (action === "onset") this.deps.onOnset(now);
+      else if (action === "calibrated") this.deps.onQuietCalibration();
       else this.deps.onEnd();
     }
     if (this.isRunning && this.frame === null) this.schedule();

@@ -1,9 +1,11 @@
 // Push-to-talk: Space held records with a recorder of its own, the assistant's voice ducked meanwhile;
 // the words are asked at once, or queued while the assistant thinks or speaks and asked as soon as the
-// session listens again. Page thread.
-import { kMinimumUtteranceBytes } from "./voiceActivityDetector";
+// session listens again. A hold too short or too quiet to send, and a transcription refused or out of
+// reach, are said on screen. Page thread.
 import type { Timers } from "../timers";
-import { recordedBytes, type RecordedAudio, type UtteranceRecording, type VoiceRecorder } from "../recording";
+import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
+import type { TalkError } from "../turn";
+import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "../voiceState";
 import { reportDropped } from "../../logging";
@@ -26,6 +28,9 @@ export interface PushToTalkHost {
   transcribe(audio: RecordedAudio): Promise<Heard>;
   /** A recording that cannot start is said on screen. */
   cannotRecord(): void;
+  showError(error: TalkError): void;
+  /** The person paused meanwhile: words heard after it are not asked. */
+  isPaused(): boolean;
   showBadges(badges: { recording: boolean; queued: boolean }): void;
   showTranscript(text: string): void;
   /** "thinking", "message_sent" and `ask`. */
@@ -93,15 +98,25 @@ export class PushToTalk {
 
   private async stopped(audio: RecordedAudio): Promise<void> {
     this.finish();
-    if (recordedBytes(audio) < kMinimumUtteranceBytes) return;
+    const problem = utteranceProblem(audio);
+    if (problem) {
+      this.host.showError(utteranceNotice(problem));
+      return;
+    }
     let heard: Heard;
     try {
       heard = await this.host.transcribe(audio);
     } catch (error) {
       console.warn("[ptt] transcribe error:", error);
+      this.host.showError({ key: "transcriptionUnreachable" });
       return;
     }
-    if (heard.kind !== "text" || heard.text === "") return;
+    if (heard.kind === "refused") {
+      console.warn("[ptt] transcribe", heard.status);
+      this.host.showError({ key: "transcribeFailed", status: heard.status });
+      return;
+    }
+    if (heard.text === "" || this.host.isPaused()) return;
     const state = this.host.voiceState();
     this.host.showTranscript(heard.text);
     if (state === "speaking" || state === "thinking") this.queue(heard.text);

@@ -1,15 +1,15 @@
 // The detector: calibration, the speech threshold, an utterance's end, the room, and which recordings go.
 import { describe, expect, it } from "vitest";
-import { kFrameMs, keepsUtterance, VoiceActivityDetector, type DetectorAction } from "./voiceActivityDetector";
+import { kFrameMs, stoppedUtteranceFate, VoiceActivityDetector, type DetectorAction } from "./voiceActivityDetector";
 
 const kLoud = 0.5;
 const kQuiet = 0.001;
 
-/** Frame i is stepped at i × 33 ms, starting at frame 1; answers each action with its frame number. */
-function run(detector: VoiceActivityDetector, levels: readonly number[]): [number, DetectorAction][] {
+/** Frame i is stepped at i × 33 ms, starting at `first`; answers each action with its frame number. */
+function run(detector: VoiceActivityDetector, levels: readonly number[], first = 1): [number, DetectorAction][] {
   const seen: [number, DetectorAction][] = [];
   levels.forEach((level, index) => {
-    const frame = index + 1;
+    const frame = index + first;
     for (const action of detector.step(level, frame * kFrameMs)) seen.push([frame, action]);
   });
   return seen;
@@ -27,9 +27,32 @@ function started(noiseFloor?: number): VoiceActivityDetector {
 }
 
 describe("calibration", () => {
-  it("takes the first 28 frames of a first session, however loud they are", () => {
+  it("measures the first 28 frames of a first session and tells at their end whether anyone spoke", () => {
+    expect(run(started(), frames(40, kQuiet))).toEqual([[28, "calibrated"]]);
+    expect(run(started(), [...frames(27, 0), ...frames(10, kLoud)])).toEqual([[28, "onset"]]);
+  });
+
+  it.each([
+    ["words said at once, through the whole calibration", [...frames(3, kQuiet), ...[0.2, 0.05, 0.3, 0.004, 0.25, 0.1, 0.002].flatMap((l) => frames(3, l)), ...frames(4, 0.2)], null],
+    ["a word said at once and ended", [kQuiet, kLoud, kLoud, kLoud, ...frames(24, kQuiet)], 3],
+  ])("keeps %s out of the floor and counts them as an utterance", (_case, calibration, lastLoud) => {
     const detector = started();
-    expect(run(detector, [...frames(27, 0), ...frames(10, kLoud)])).toEqual([[29, "onset"]]);
+    const seen = run(detector, calibration);
+    expect(seen).toEqual([[28, "onset"]]);
+    expect(detector.noiseFloor).toBeLessThan(0.01);
+    expect(detector.isSpeaking).toBe(true);
+    // An utterance whose last word was in the calibration ends 1.1 s after it, as any other.
+    const after = run(detector, frames(40, kQuiet), 29).map(([frame]) => frame);
+    const endFrame = (lastLoud ?? 28) + Math.ceil(1_100 / kFrameMs);
+    expect(after[0]).toBeGreaterThanOrEqual(endFrame - 1);
+    expect(after[0]).toBeLessThanOrEqual(endFrame + 1);
+  });
+
+  it("hears a question said 2 s into a first session after words said into its calibration", () => {
+    const detector = started();
+    run(detector, [...frames(4, kQuiet), ...frames(24, 0.3)]);
+    const later = run(detector, [...frames(60, kQuiet), ...frames(5, 0.08)], 29);
+    expect(later.map(([, action]) => action)).toEqual(["end", "onset"]);
   });
 
   it.each([
@@ -39,10 +62,13 @@ describe("calibration", () => {
     expect(run(started(floor), [kLoud])).toEqual(expected);
   });
 
-  it("averages the room into the floor, a tenth per frame", () => {
-    const detector = started();
-    run(detector, frames(28, 0.02));
-    expect(detector.noiseFloor).toBeCloseTo(0.02 - 0.01 * 0.9 ** 28, 6);
+  it("takes a steady room's level as the floor, and a noisy room's speech-free frames too", () => {
+    const steady = started();
+    run(steady, frames(28, 0.02));
+    expect(steady.noiseFloor).toBeCloseTo(0.02, 6);
+    const noisy = started();
+    expect(run(noisy, frames(28, 0.045))).toEqual([[28, "calibrated"]]);
+    expect(noisy.threshold).toBeCloseTo(2.5 * 0.045, 6);
   });
 });
 
@@ -117,14 +143,13 @@ describe("the room measured after a turn", () => {
   });
 });
 
-describe("which recordings are sent", () => {
-  const kept = { bytes: 500, onsetAt: 1_000, stoppedAt: 1_250, isListening: true };
+describe("what becomes of a stopped recording", () => {
+  const whole = { onsetAt: 1_000, stoppedAt: 1_250, isListening: true };
   it.each([
-    ["500 bytes over 250 ms while listening", kept, true],
-    ["under 500 bytes", { ...kept, bytes: 499 }, false],
-    ["cut short by mute or pause: under 250 ms", { ...kept, stoppedAt: 1_249 }, false],
-    ["the state has moved on", { ...kept, isListening: false }, false],
+    ["250 ms while listening is sent", whole, "send"],
+    ["cut short by mute: under 250 ms is too short", { ...whole, stoppedAt: 1_249 }, "tooShort"],
+    ["the session has moved on: it goes nowhere", { ...whole, isListening: false }, "stale"],
   ])("%s", (_case, utterance, expected) => {
-    expect(keepsUtterance(utterance)).toBe(expected);
+    expect(stoppedUtteranceFate(utterance)).toBe(expected);
   });
 });

@@ -1,6 +1,10 @@
 // The detector that cuts the user's speech into utterances: a running noise floor, a short calibration,
 // a threshold above the floor, and an utterance that ends after 1.1 s of quiet. Pure: it is given one
 // level per frame with the frame's time, and answers what should happen.
+//
+// The session already reads "Listening" while the detector calibrates, so words said then must count:
+// the floor is taken from the calibration's quiet frames alone, and a calibration that heard speech ends
+// in an onset (the caller records from the calibration's start).
 
 export const kFrameMs = 33;
 export const kInitialNoiseFloor = 0.01;
@@ -12,14 +16,28 @@ export const kThresholdOverFloor = 2.5;
 export const kEndOfUtteranceMs = 1_100;
 export const kMinimumUtteranceBytes = 500;
 export const kMinimumUtteranceMs = 250;
+const kCalibrationFrames = Math.ceil(kCalibrationMs / kFrameMs);
+/** The calibration's first guess at the room comes from this many of its quietest frames. */
+const kQuietestFrames = 3;
 
-/** "onset": speech began (barge-in, and a recording may start); "end": the utterance is over. */
-export type DetectorAction = "onset" | "end";
+function thresholdOver(noiseFloor: number): number {
+  return Math.max(kMinimumThreshold, kThresholdOverFloor * noiseFloor);
+}
+
+/**
+ * "onset": speech began (barge-in, and a recording may start; at the end of a calibration, it began
+ * during it); "end": the utterance is over; "calibrated": a calibration heard nobody speak.
+ */
+export type DetectorAction = "onset" | "end" | "calibrated";
 
 export class VoiceActivityDetector {
   /** Survives loops, utterances and turns. */
   noiseFloor = kInitialNoiseFloor;
   private calibratedMs = 0;
+  /** The calibration's levels in frame order, and a copy sorted to find the quietest; made once. */
+  private readonly calibrationLevels = new Float32Array(kCalibrationFrames);
+  private readonly sortedLevels = new Float32Array(kCalibrationFrames);
+  private calibrationFrames = 0;
   private speaking = false;
   /** The end timer: when the utterance ends unless a loud frame comes first. */
   private endAt: number | null = null;
@@ -29,10 +47,16 @@ export class VoiceActivityDetector {
     this.speaking = false;
     this.endAt = null;
     this.calibratedMs = this.noiseFloor > kCalibratedFloor ? kCalibrationMs : 0;
+    this.calibrationFrames = 0;
+  }
+
+  /** This loop measures the room before it tells speech: whatever is said meanwhile should be recorded. */
+  get isCalibrating(): boolean {
+    return this.calibratedMs < kCalibrationMs;
   }
 
   get threshold(): number {
-    return Math.max(kMinimumThreshold, kThresholdOverFloor * this.noiseFloor);
+    return thresholdOver(this.noiseFloor);
   }
 
   get isSpeaking(): boolean {
@@ -47,8 +71,10 @@ export class VoiceActivityDetector {
       actions.push("end");
     }
     if (this.calibratedMs < kCalibrationMs) {
-      this.noiseFloor = 0.9 * this.noiseFloor + 0.1 * level;
+      this.calibrationLevels[this.calibrationFrames] = level;
+      this.calibrationFrames += 1;
       this.calibratedMs += kFrameMs;
+      if (this.calibratedMs >= kCalibrationMs) actions.push(this.endCalibration(now));
       return actions;
     }
     if (level > this.threshold) {
@@ -65,6 +91,40 @@ export class VoiceActivityDetector {
     return actions;
   }
 
+  /**
+   * The calibration's quietest frames give a first floor; the floor is then the mean of every frame that
+   * floor's threshold calls quiet, so speech stays out of it. A frame over the final threshold was
+   * speech: the utterance began in the calibration and, unless its last loud frame is this one, ends
+   * 1.1 s after that frame.
+   */
+  private endCalibration(now: number): DetectorAction {
+    const count = this.calibrationFrames;
+    const sorted = this.sortedLevels.subarray(0, count);
+    sorted.set(this.calibrationLevels.subarray(0, count));
+    sorted.sort();
+    const quietest = Math.min(count, kQuietestFrames);
+    let sum = 0;
+    for (let index = 0; index < quietest; index += 1) sum += sorted[index] ?? 0;
+    const roughThreshold = thresholdOver(sum / quietest);
+    let quiet = 0;
+    sum = 0;
+    for (const level of sorted) {
+      if (level > roughThreshold) break;
+      sum += level;
+      quiet += 1;
+    }
+    this.noiseFloor = sum / quiet;
+    let lastLoud = -1;
+    for (let index = count - 1; index >= 0 && lastLoud < 0; index -= 1) {
+      if ((this.calibrationLevels[index] ?? 0) > this.threshold) lastLoud = index;
+    }
+    if (lastLoud < 0) return "calibrated";
+    this.speaking = true;
+    const framesSinceLoud = count - 1 - lastLoud;
+    this.endAt = framesSinceLoud === 0 ? null : now - framesSinceLoud * kFrameMs + kEndOfUtteranceMs;
+    return "onset";
+  }
+
   /** After a turn: the loudest reading raises the floor, which is never lowered here. */
   raiseFloor(readings: readonly number[]): void {
     const loudest = Math.max(...readings);
@@ -73,21 +133,20 @@ export class VoiceActivityDetector {
 }
 
 export interface StoppedUtterance {
-  bytes: number;
   onsetAt: number;
   stoppedAt: number;
-  /** The voice state still reads "listening" when the recorder stops. */
+  /** The session still listens (not paused, the voice state "listening") when the recorder stops. */
   isListening: boolean;
 }
 
+/** "stale": the session has moved on and the words go nowhere; "tooShort": worth telling, not sending. */
+export type UtteranceFate = "send" | "stale" | "tooShort";
+
 /**
- * Whether a stopped recording goes to transcription. The trailing 1.1 s of quiet count towards its
- * length, so the length rule drops only recordings that mute or pause cut short.
+ * What becomes of a stopped recording, before its audio is judged. The trailing 1.1 s of quiet count
+ * towards its length, so the length rule catches only recordings that mute or pause cut short.
  */
-export function keepsUtterance(utterance: StoppedUtterance): boolean {
-  return (
-    utterance.isListening &&
-    utterance.bytes >= kMinimumUtteranceBytes &&
-    utterance.stoppedAt - utterance.onsetAt >= kMinimumUtteranceMs
-  );
+export function stoppedUtteranceFate(utterance: StoppedUtterance): UtteranceFate {
+  if (!utterance.isListening) return "stale";
+  return utterance.stoppedAt - utterance.onsetAt < kMinimumUtteranceMs ? "tooShort" : "send";
 }

@@ -48,16 +48,30 @@ export class ListeningControl {
     if (this.continuesWithoutMicrophone()) await this.continueByVoice();
     else if (userPaused) await this.resume();
     else if (voiceState === "idle") this.listen();
-    else if (voiceState === "listening") this.pause({ releasesMicrophone: true });
+    else if (voiceState === "listening") this.pause();
   }
 
-  /** The shell's toggle on an active session: as the pill, but its pause keeps the microphone open. */
+  /** The shell's toggle on an active session: as the pill, read against the voice-state reference. */
   async toggle(): Promise<void> {
     const { store } = this.host;
     if (this.continuesWithoutMicrophone()) await this.continueByVoice();
     else if (store.current.userPaused) await this.resume();
-    else if (store.voiceState === "listening") this.pause({ releasesMicrophone: false });
+    else if (store.voiceState === "listening") this.pause();
     else if (store.voiceState === "idle") this.listen();
+  }
+
+  /**
+   * A page records on its own (Learn's spoken answer): the session stops its turn, pauses and lets the
+   * microphone go, so that only the page hears the words. It stays paused until the person resumes it.
+   */
+  yieldMicrophone(): void {
+    const { store } = this.host;
+    if (!store.current.sessionActive) {
+      this.host.microphone.release();
+      return;
+    }
+    if (store.voiceState === "thinking" || store.voiceState === "speaking") this.interrupt();
+    if (!store.current.textMode || this.host.microphone.isOpen) this.pause();
   }
 
   /** Stops the assistant: the turn's stream and voice end, and the session listens again. */
@@ -117,14 +131,15 @@ export class ListeningControl {
   }
 
   /**
-   * The tap's pause lets the microphone go (its indicator goes out); the toggle's keeps it open. Either
-   * way a recording in progress is dropped: its words would be stale by the time the session listens.
+   * Every pause lets the microphone go, the tap's and the toggle's alike, so the system's indicator goes
+   * out whenever the session does not listen. A recording in progress is dropped: its words would be
+   * stale by the time the session listens.
    */
-  private pause({ releasesMicrophone }: { releasesMicrophone: boolean }): void {
+  private pause(): void {
     const { store } = this.host;
     store.publish({ userPaused: true });
     this.host.utterances.cancel();
-    if (releasesMicrophone) this.host.microphone.release();
+    this.host.microphone.release();
     store.setVoiceState("idle");
   }
 }

@@ -1,11 +1,19 @@
 // The detector's side of a voice session: the loop that hears an onset and an end, the recording it
-// makes in between, and that recording's words asked as a turn. Speaking over the assistant ends its
-// voice. Nothing is recorded while muted, while push-to-talk holds the words or while a dictation runs.
-// Page thread.
+// makes in between, and that recording's words asked as a turn. A loop that calibrates first records
+// from its start, so words said then are kept when the calibration heard them. Speaking over the
+// assistant ends its voice. Nothing is recorded while muted, while push-to-talk holds the words or while
+// a dictation runs, and a session that no longer listens neither transcribes nor asks. Page thread.
 import { isNativeHost, speech } from "../../native";
 import { bestEffort } from "../../logging";
-import { keepsUtterance, ListeningLoop, type Heard, type VoiceActivityDetector } from "../listening";
-import { recordedBytes, type RecordedAudio, type UtteranceRecording } from "../recording";
+import {
+  ListeningLoop,
+  stoppedUtteranceFate,
+  utteranceNotice,
+  utteranceProblem,
+  type Heard,
+  type VoiceActivityDetector,
+} from "../listening";
+import type { RecordedAudio, UtteranceRecording } from "../recording";
 import type { Timers } from "../timers";
 import type { SessionMicrophone } from "./sessionMicrophone";
 import type { TalkSnapshotStore } from "./talkSnapshot";
@@ -39,6 +47,7 @@ export class UtteranceDetector {
         host.amplitude.current = level;
       },
       onOnset: (now) => this.onOnset(now),
+      onQuietCalibration: () => this.dropRecording(),
       onEnd: () => {
         // The bench times the way from this cut to the request (see transcribe).
         performance.mark("quvo:utterance-cut");
@@ -51,6 +60,7 @@ export class UtteranceDetector {
 
   start(): void {
     this.loop.start();
+    if (this.host.detector.isCalibrating) this.record(this.host.now());
   }
 
   /** The frame and end timers stop; a recording in progress is stopped and dropped. */
@@ -83,21 +93,34 @@ export class UtteranceDetector {
   private onOnset(now: number): void {
     // Barge-in: the user speaking ends the system voice.
     if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
+    this.record(now);
+  }
+
+  /** A recording from `onsetAt`, unless one runs already (the calibration's) or nothing may record. */
+  private record(onsetAt: number): void {
     const recorder = this.host.microphone.recorder;
     if (this.host.store.current.muted || !recorder || this.recording?.isRecording) return;
     if (this.host.isPushToTalkActive() || this.isDictating) return;
     this.recording = recorder.start((audio, recording) => {
       if (this.recording === recording) this.recording = null;
-      bestEffort(this.utteranceStopped(audio, now), "talkSession: utteranceStopped");
+      bestEffort(this.utteranceStopped(audio, onsetAt), "talkSession: utteranceStopped");
     });
     if (!this.recording) this.host.microphone.showCannotRecord();
   }
 
+  private isListening(): boolean {
+    return !this.host.store.current.userPaused && this.host.store.voiceState === "listening";
+  }
+
   private async utteranceStopped(audio: RecordedAudio, onsetAt: number): Promise<void> {
     const { store } = this.host;
-    const stoppedAt = this.host.now();
-    const bytes = recordedBytes(audio);
-    if (!keepsUtterance({ bytes, onsetAt, stoppedAt, isListening: store.voiceState === "listening" })) return;
+    const fate = stoppedUtteranceFate({ onsetAt, stoppedAt: this.host.now(), isListening: this.isListening() });
+    if (fate === "stale") return;
+    const problem = fate === "tooShort" ? "tooShort" : utteranceProblem(audio);
+    if (problem) {
+      store.publish({ error: utteranceNotice(problem) });
+      return;
+    }
     let heard: Heard;
     try {
       heard = await this.host.transcribe(audio);
@@ -112,7 +135,7 @@ export class UtteranceDetector {
       return;
     }
     // The first transcription back with words starts the turn; a later one finds the state moved on.
-    if (heard.text === "" || store.voiceState !== "listening") return;
+    if (heard.text === "" || !this.isListening()) return;
     store.publish({ error: null, transcript: heard.text });
     await this.host.send(heard.text);
   }

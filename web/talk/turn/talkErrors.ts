@@ -5,4 +5,6 @@ export type TalkError =
   | { key: TurnFailureMessage }
   | { key: "transcribeFailed"; status: number }
   | { key: "transcriptionUnreachable" }
-  | { key: "recordingUnavailable" };
+  | { key: "recordingUnavailable" }
+  | { key: "utteranceTooShort" }
+  | { key: "utteranceTooQuiet" };

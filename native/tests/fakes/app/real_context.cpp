@@ -6,7 +6,7 @@
 
 #include "manifest/tools/asset_pack/asset_pack.hpp"
 #include "shell/core/asset_table.hpp"
-#include "src/lib/application_context.hpp"
+#include "src/app/startup/application_context.hpp"
 
 namespace quvo::tests {
 

@@ -1,6 +1,0 @@
-// The process entry of the shipped program: nothing from outside turns on what only tests may use.
-#include "src/lib/run.hpp"
-
-int main() {
-  quvo::app::run({});
-}

@@ -1,0 +1,114 @@
+// Seals the free texts the store writes (AES-GCM-256, key by PBKDF2-SHA-256) and opens them on reading.
+// Page thread; a derivation may still run while the first reads and writes arrive, and those wait for it.
+import { base64ToBytes, bytesToBase64 } from "../../encoding";
+import { deviceRandomBytes } from "./deviceRandom";
+import { sessionKeyMaterial } from "./keyMaterial";
+import { reportDropped } from "../../logging";
+
+export const saltKey = "quvo_enc_salt";
+
+const sealedPrefix = "enc1:";
+const saltBytes = 16;
+const ivBytes = 12;
+const iterations = 200_000;
+
+/** A stored value after opening: its text, or unreadable (sealed, and no key or the wrong one). */
+export type OpenedText = { readable: true; text: string } | { readable: false };
+
+let key: CryptoKey | null = null;
+let pending: Promise<unknown> | null = null;
+// Bumped by every derivation and by clearing, so that a derivation overtaken by either is dropped.
+let generation = 0;
+
+function subtleCrypto(): SubtleCrypto | undefined {
+  return globalThis.crypto?.subtle;
+}
+
+async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Promise<CryptoKey> {
+  const material = sessionKeyMaterial(accessToken);
+  const salt = deviceRandomBytes(saltKey, saltBytes);
+  const base = await subtle.importKey("raw", new TextEncoder().encode(material), "PBKDF2", false, ["deriveKey"]);
+  return subtle.deriveKey(
+    { name: "PBKDF2", salt, iterations, hash: "SHA-256" },
+    base,
+    { name: "AES-GCM", length: 256 },
+    false,
+    ["encrypt", "decrypt"],
+  );
+}
+
+/**
+ * Derives and keeps the key for the signed-in session whose access token is given. Rejects when the
+ * browser's import or derivation fails (the previous state stays); does nothing without Web Crypto.
+ */
+export function deriveCipherKey(accessToken: string): Promise<void> {
+  const subtle = subtleCrypto();
+  if (!subtle) return Promise.resolve();
+  const mine = ++generation;
+  const derivation = deriveSessionKey(subtle, accessToken).then((derived) => {
+    if (mine === generation) key = derived;
+  });
+  const settled = derivation.catch(reportDropped("atRestCipher: derivation")).finally(() => {
+    if (pending === settled) pending = null;
+  });
+  pending = settled;
+  return derivation;
+}
+
+/** Forgets the key (sign-out); a derivation still running is dropped too. */
+export function clearCipherKey(): void {
+  generation++;
+  key = null;
+  pending = null;
+}
+
+async function currentKey(): Promise<CryptoKey | null> {
+  while (pending) await pending;
+  return key;
+}
+
+/** Whether a key is set (once a derivation still running has ended). */
+export async function hasCipherKey(): Promise<boolean> {
+  return (await currentKey()) !== null;
+}
+
+/** Whether a stored value is in the sealed form (as opposed to plain text). */
+export function isSealed(value: string): boolean {
+  return value.startsWith(sealedPrefix);
+}
+
+/** The sealed form of `text`, or the text itself while no key is set. */
+export async function sealText(text: string): Promise<string> {
+  const sealing = await currentKey();
+  const subtle = subtleCrypto();
+  if (!sealing || !subtle) return text;
+  const iv = crypto.getRandomValues(new Uint8Array(ivBytes));
+  const output = await subtle.encrypt({ name: "AES-GCM", iv }, sealing, new TextEncoder().encode(text));
+  return `${sealedPrefix}${bytesToBase64(iv)}.${bytesToBase64(new Uint8Array(output))}`;
+}
+
+/** Opens a stored value, telling an unreadable sealed value apart from an empty text. */
+export async function openSealed(value: string): Promise<OpenedText> {
+  if (!isSealed(value)) return { readable: true, text: value };
+  const opening = await currentKey();
+  const subtle = subtleCrypto();
+  if (!opening || !subtle) return { readable: false };
+  const body = value.slice(sealedPrefix.length);
+  const dot = body.indexOf(".");
+  if (dot < 0) return { readable: false };
+  try {
+    const iv = base64ToBytes(body.slice(0, dot));
+    const output = base64ToBytes(body.slice(dot + 1));
+    const plain = await subtle.decrypt({ name: "AES-GCM", iv }, opening, output);
+    return { readable: true, text: new TextDecoder().decode(plain) };
+  } catch {
+    // Not a failure: a body sealed under another key, or damaged, is unreadable, and the caller marks it so.
+    return { readable: false };
+  }
+}
+
+/** Plain values come back as they are; a sealed value that cannot be opened reads as "". */
+export async function openText(value: string): Promise<string> {
+  const opened = await openSealed(value);
+  return opened.readable ? opened.text : "";
+}

@@ -1,0 +1,14 @@
+// The at-rest cipher: the key derived from a per-device secret and the account's stable id, and the
+// free texts sealed with it and opened on reading.
+export {
+  clearCipherKey,
+  deriveCipherKey,
+  hasCipherKey,
+  isSealed,
+  type OpenedText,
+  openSealed,
+  openText,
+  saltKey,
+  sealText,
+} from "./atRestCipher";
+export { deviceSecretKey } from "./keyMaterial";

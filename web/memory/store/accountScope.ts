@@ -1,0 +1,42 @@
+// Whose personal records the local store reads and writes: the signed-in account's own (by its stable
+// user id), so that another account signing in on this device sees none of them and the first finds
+// them again when it comes back. Signed out, the device's records without an owner are the ones read.
+import { getAccessToken, tokenClaims } from "../../api";
+
+// A control character cannot appear in an id the server gives or a key the page writes.
+const kSeparator = "\u001f";
+
+export interface AccountScope {
+  /** Whether an account is signed in (false: the device's records without an owner). */
+  hasOwner: boolean;
+  /** The stored form of an id or metadata key of this account. */
+  mark(id: string): string;
+  /** Whether a stored id or key belongs to this account. */
+  owns(stored: string): boolean;
+  /** The id or key as its owner wrote it. */
+  unmark(stored: string): string;
+}
+
+export const withoutOwner: AccountScope = {
+  hasOwner: false,
+  mark: (id) => id,
+  owns: (stored) => !stored.includes(kSeparator),
+  unmark: (stored) => stored,
+};
+
+function ownedBy(userId: string): AccountScope {
+  const prefix = `${userId}${kSeparator}`;
+  return {
+    hasOwner: true,
+    mark: (id) => `${prefix}${id}`,
+    owns: (stored) => stored.startsWith(prefix),
+    unmark: (stored) => stored.slice(prefix.length),
+  };
+}
+
+/** The scope of the account signed in at the moment of the call. */
+export function currentAccountScope(): AccountScope {
+  const token = getAccessToken();
+  const userId = token === null ? undefined : tokenClaims(token)?.sub;
+  return typeof userId === "string" && userId !== "" ? ownedBy(userId) : withoutOwner;
+}

@@ -1,0 +1,228 @@
+// The local store seen through the signed-in account: metadata, entities and relationships are kept
+// apart by account on the same tables, and their personal texts are sealed with the account's key as
+// turns are (metadata values; entity ids, types and names; relationship ends and types), so that
+// nothing of them is left readable on disk once the account signs out. Turns and embeddings are sealed
+// where they are written. The data-access switches are the device's: shared, and kept plain.
+//
+// A sealed id differs at every sealing, so a write finds its record among the account's records opened.
+// Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
+// learnt exchange, a pulled context) opens the records once: this is their only writer.
+import { hasCipherKey, isSealed, openSealed, openText, sealText } from "../cipher";
+import { currentAccountScope, type AccountScope } from "./accountScope";
+import type { LocalStore, MetaEntry } from "./localStoreShape";
+import { relationshipKey, type Entity, type Relationship } from "./records";
+import { serialized } from "./serialized";
+
+/** A record as stored, and as its owner wrote it. */
+interface Kept<T> {
+  stored: T;
+  opened: T;
+}
+
+/** A relationship's stored ends and type, which the store keys it by. */
+type StoredEnds = Pick<Relationship, "fromId" | "toId" | "type">;
+
+/** The texts opened, or null when one of them cannot be (sealed under another key). */
+async function openAll(values: readonly string[]): Promise<string[] | null> {
+  const opened = await Promise.all(values.map(openSealed));
+  return opened.every((text) => text.readable) ? opened.map((text) => (text.readable ? text.text : "")) : null;
+}
+
+const sealedId = async (scope: AccountScope, id: string) => scope.mark(await sealText(id));
+
+const sealedIfPlain = async (value: string) => (isSealed(value) ? value : sealText(value));
+
+async function sealedEnds(scope: AccountScope, fromId: string, toId: string, type: string): Promise<StoredEnds> {
+  const [from, to, sealedType] = await Promise.all([sealedId(scope, fromId), sealedId(scope, toId), sealText(type)]);
+  return { fromId: from, toId: to, type: sealedType };
+}
+
+async function keptEntities(store: LocalStore, scope: AccountScope): Promise<Kept<Entity>[]> {
+  const own = (await store.allEntities()).filter((entity) => scope.owns(entity.id));
+  const kept = await Promise.all(
+    own.map(async (stored) => {
+      const texts = await openAll([scope.unmark(stored.id), stored.type, stored.name]);
+      if (texts === null) return null;
+      const [id = "", type = "", name = ""] = texts;
+      return { stored, opened: { ...stored, id, type, name } };
+    }),
+  );
+  return kept.filter((entity) => entity !== null);
+}
+
+async function keptRelationships(store: LocalStore, scope: AccountScope): Promise<Kept<Relationship>[]> {
+  const own = (await store.allRelationships()).filter((relationship) => scope.owns(relationship.fromId));
+  const kept = await Promise.all(
+    own.map(async (stored) => {
+      const texts = await openAll([scope.unmark(stored.fromId), scope.unmark(stored.toId), stored.type]);
+      if (texts === null) return null;
+      const [fromId = "", toId = "", type = ""] = texts;
+      return { stored, opened: { ...stored, fromId, toId, type, key: relationshipKey(fromId, toId, type) } };
+    }),
+  );
+  return kept.filter((relationship) => relationship !== null);
+}
+
+// Each entity scores the summed weight of the relationships at either end; largest first, ties in
+// stored order.
+function ranked(entities: readonly Entity[], relationships: readonly Relationship[]): Entity[] {
+  const score = new Map<string, number>();
+  for (const { fromId, toId, weight } of relationships) {
+    score.set(fromId, (score.get(fromId) ?? 0) + weight);
+    score.set(toId, (score.get(toId) ?? 0) + weight);
+  }
+  return [...entities].sort((a, b) => (score.get(b.id) ?? 0) - (score.get(a.id) ?? 0));
+}
+
+/** One account's stored records by their opened ids (entities) and keys (relationships). */
+interface StoredIndex {
+  scope: AccountScope;
+  entities?: Map<string, string[]>;
+  relationships?: Map<string, StoredEnds>;
+}
+
+export interface AccountScopedStore extends LocalStore {
+  /**
+   * Seals what the signed-in account keeps in plain (written by an earlier version, or before its key
+   * was there): records keep their dates and weights. Nothing without a key or an account.
+   */
+  sealKeptInPlain(): Promise<void>;
+}
+
+async function sealPlainMeta(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const { key, value } of await store.allMeta()) {
+    if (scope.owns(key) && value !== "" && !isSealed(value)) await store.setMeta(key, await sealText(value));
+  }
+}
+
+// A record whose id was plain moves to a sealed id: written there first, so that nothing is lost if
+// the removal fails.
+async function sealPlainEntities(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const entity of await store.allEntities()) {
+    const plainId = scope.unmark(entity.id);
+    if (!scope.owns(entity.id) || [plainId, entity.type, entity.name].every(isSealed)) continue;
+    const id = isSealed(plainId) ? entity.id : await sealedId(scope, plainId);
+    const [type, name] = await Promise.all([sealedIfPlain(entity.type), sealedIfPlain(entity.name)]);
+    await store.upsertEntity({ id, type, name, confidence: entity.confidence, createdAt: entity.createdAt });
+    if (id !== entity.id) await store.deleteEntity(entity.id);
+  }
+}
+
+async function sealPlainRelationships(store: LocalStore, scope: AccountScope): Promise<void> {
+  for (const relationship of await store.allRelationships()) {
+    const ends = [scope.unmark(relationship.fromId), scope.unmark(relationship.toId)];
+    if (!scope.owns(relationship.fromId) || [...ends, relationship.type].every(isSealed)) continue;
+    const [fromId = "", toId = "", type = ""] = await Promise.all([...ends, relationship.type].map(sealedIfPlain));
+    await store.addRelationship(scope.mark(fromId), scope.mark(toId), type, relationship.weight);
+    await store.deleteRelationship(relationship.key);
+  }
+}
+
+export function accountScopedStore(
+  store: LocalStore,
+  scopeOf: () => AccountScope = currentAccountScope,
+): AccountScopedStore {
+  const ownEntities = async () => (await keptEntities(store, scopeOf())).map((entity) => entity.opened);
+  const ownRelationships = async () =>
+    (await keptRelationships(store, scopeOf())).map((relationship) => relationship.opened);
+
+  // Kept while writes follow one another; dropped when the last has run, or when the account changes.
+  let index: StoredIndex | null = null;
+  let waiting = 0;
+  const inTurn = serialized(async (write: (index: StoredIndex) => Promise<void>) => {
+    try {
+      const scope = scopeOf();
+      if (index === null || index.scope.mark("") !== scope.mark("")) index = { scope };
+      await write(index);
+    } finally {
+      waiting -= 1;
+      if (waiting === 0) index = null;
+    }
+  });
+  const oneAtATime = (write: (index: StoredIndex) => Promise<void>) => {
+    waiting += 1;
+    return inTurn(write);
+  };
+
+  const entityIds = async (at: StoredIndex) => {
+    if (!at.entities) {
+      at.entities = new Map();
+      for (const { stored, opened } of await keptEntities(store, at.scope)) {
+        at.entities.set(opened.id, [...(at.entities.get(opened.id) ?? []), stored.id]);
+      }
+    }
+    return at.entities;
+  };
+  const relationshipEnds = async (at: StoredIndex) => {
+    at.relationships ??= new Map(
+      (await keptRelationships(store, at.scope)).map(({ stored, opened }) => [opened.key, stored]),
+    );
+    return at.relationships;
+  };
+
+  return {
+    ...store,
+    getMeta: async (key) => openText(await store.getMeta(scopeOf().mark(key))),
+    setMeta: async (key, value) => store.setMeta(scopeOf().mark(key), await sealText(value)),
+    allMeta: async () => {
+      const scope = scopeOf();
+      const own = (await store.allMeta()).filter((entry) => scope.owns(entry.key));
+      const opened = await Promise.all(
+        own.map(async ({ key, value }): Promise<MetaEntry | null> => {
+          const text = await openSealed(value);
+          return text.readable ? { key: scope.unmark(key), value: text.text } : null;
+        }),
+      );
+      return opened.filter((entry) => entry !== null);
+    },
+    allEntities: ownEntities,
+    upsertEntity: ({ id, type, name, confidence }) =>
+      oneAtATime(async (at) => {
+        const ids = await entityIds(at);
+        const [storedId, sealedType, sealedName] = await Promise.all([
+          ids.get(id)?.[0] ?? sealedId(at.scope, id),
+          sealText(type),
+          sealText(name),
+        ]);
+        await store.upsertEntity({ id: storedId, type: sealedType, name: sealedName, confidence });
+        ids.set(id, [storedId]);
+      }),
+    deleteEntity: (id) =>
+      oneAtATime(async (at) => {
+        const ids = await entityIds(at);
+        for (const storedId of ids.get(id) ?? []) await store.deleteEntity(storedId);
+        ids.delete(id);
+      }),
+    topEntities: async (n = 8) => {
+      const [entities, relationships] = await Promise.all([ownEntities(), ownRelationships()]);
+      return ranked(entities, relationships).slice(0, n);
+    },
+    allRelationships: ownRelationships,
+    addRelationship: (fromId, toId, type, weight) =>
+      oneAtATime(async (at) => {
+        const ends = await relationshipEnds(at);
+        const key = relationshipKey(fromId, toId, type);
+        // The store keys a relationship by its stored ends and type: the same three add to the same row.
+        const stored = ends.get(key) ?? (await sealedEnds(at.scope, fromId, toId, type));
+        await store.addRelationship(stored.fromId, stored.toId, stored.type, weight);
+        ends.set(key, stored);
+      }),
+    deleteRelationship: (key) =>
+      oneAtATime(async (at) => {
+        const ends = await relationshipEnds(at);
+        const stored = ends.get(key);
+        if (stored) await store.deleteRelationship(relationshipKey(stored.fromId, stored.toId, stored.type));
+        ends.delete(key);
+      }),
+    sealKeptInPlain: () =>
+      oneAtATime(async (at) => {
+        if (!at.scope.hasOwner || !(await hasCipherKey())) return;
+        await sealPlainMeta(store, at.scope);
+        await sealPlainEntities(store, at.scope);
+        await sealPlainRelationships(store, at.scope);
+        // Records moved under new ids: the run's later writes look them up afresh.
+        delete at.entities;
+        delete at.relationships;
+      }),
+  };
+}

@@ -1,0 +1,44 @@
+// What the person should know of this device's store: it was found damaged and started afresh, or
+// it is intact but cannot be read, cannot be saved to, or is held by another program. A reset is
+// held for the page's life until dismissed; the others also go once the store opens sound again.
+import { useSyncExternalStore } from "react";
+import { sql } from "../../native";
+
+export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy";
+
+let current: StoreNotice | null = null;
+const listeners = new Set<() => void>();
+
+function setNotice(value: StoreNotice | null): void {
+  if (current === value) return;
+  current = value;
+  for (const listener of listeners) listener();
+}
+
+export function noteStoreReset(): void {
+  setNotice("reset");
+}
+
+/** Notes why the shell refused the store, when it is one of its words for an intact store. */
+export function noteStoreRefusal(error: unknown): void {
+  if (error === sql.storeRefusals.busy) setNotice("busy");
+  else if (error === sql.storeRefusals.unreadable) setNotice("unreadable");
+  else if (error === sql.storeRefusals.readOnly) setNotice("readOnly");
+}
+
+/** The store opened: what kept it from opening or saving is over, unless it is read-only still. */
+export function noteStoreOpened(isReadOnly: boolean): void {
+  if (isReadOnly) setNotice("readOnly");
+  else if (current !== "reset") setNotice(null);
+}
+
+function subscribe(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+}
+
+/** The notice that is due, if any, and how to put it away. */
+export function useStoreNotice(): { notice: StoreNotice | null; dismiss: () => void } {
+  const notice = useSyncExternalStore(subscribe, () => current);
+  return { notice, dismiss: () => setNotice(null) };
+}
