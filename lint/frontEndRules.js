@@ -47,10 +47,11 @@ export const rawCommand = {
   message: "Call the shell through its typed wrapper in web/native, not a raw command string.",
 };
 
-// Dates and numbers follow the chosen UI language, not the engine's, and share one fallback for a date
-// that cannot be read: they are written through web/i18n's formatDate and formatNumber.
+// Dates, numbers and region names follow the chosen UI language, not the engine's, and share one
+// fallback each (a date that cannot be read, an engine without region names): they are written
+// through web/i18n's formatDate, formatNumber and regionNamesIn.
 export const localeFormat = {
   selector:
-    "NewExpression[callee.object.name='Intl'][callee.property.name=/^(DateTimeFormat|NumberFormat)$/], CallExpression[callee.property.name=/^toLocale(Date|Time)?String$/]",
-  message: "Write dates and numbers with formatDate or formatNumber from web/i18n.",
+    "NewExpression[callee.object.name='Intl'][callee.property.name=/^(DateTimeFormat|NumberFormat|DisplayNames)$/], CallExpression[callee.property.name=/^toLocale(Date|Time)?String$/]",
+  message: "Write dates and numbers with formatDate or formatNumber, and region names with regionNamesIn, from web/i18n.",
 };

@@ -46,6 +46,8 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a date formatted by hand", "web/pages/permits/ApplicationCard.tsx", 'export const day = (iso: string) => new Date(iso).toLocaleDateString("en");\n', "formatDate or formatNumber"],
     ["a number formatter of a page's own", "web/pages/admin/BarRow.tsx", "export const count = (n: number) => new Intl.NumberFormat().format(n);\n", "formatDate or formatNumber"],
     ["a date formatter of a feature's own", "web/talk/meeting/saveMeetingTranscript.ts", 'export const day = new Intl.DateTimeFormat("en", { month: "short" });\n', "formatDate or formatNumber"],
+    ["region names of a page's own", "web/pages/signin/dialCountries.ts", 'export const names = new Intl.DisplayNames(["en"], { type: "region" });\n', "regionNamesIn"],
+    ["region names of a shared module's own", "web/civic/countries.ts", 'export const name = (code: string) => new Intl.DisplayNames(["de"], { type: "region" }).of(code);\n', "regionNamesIn"],
     ["a silently dropped failure", "web/app/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
@@ -63,9 +65,10 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     [
       // A page reaches what pages share, and the shell through its typed wrappers.
       "web/pages/explore/SkillsTab.tsx",
-      'import { SkillWheel } from "../shared/skills";\nimport { EmptyState } from "../shared";\nimport { healthkit } from "../../native";\nimport { formatDate, formatNumber } from "../../i18n";\n' +
+      'import { SkillWheel } from "../shared/skills";\nimport { EmptyState } from "../shared";\nimport { healthkit } from "../../native";\nimport { formatDate, formatNumber, regionNamesIn } from "../../i18n";\n' +
         "export const pieces = [SkillWheel, EmptyState, healthkit.queryHealthData];\n" +
         'export const shown = (iso: string, n: number) => `${formatDate(iso, "shortDate")} ${formatNumber(n)}`;\n' +
+        'export const region = regionNamesIn("de")("DE");\n' +
         // The device's time zone is no formatting.
         "export const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;\n",
     ],

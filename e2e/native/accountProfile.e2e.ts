@@ -44,6 +44,8 @@ const kPage = {
     Object.getOwnPropertyDescriptor(prototype, "value").set.call(field, value);
     field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
     return true;`,
+  canRemoveDevice: `const section = [...document.querySelectorAll("section")].find((s) => s.querySelector("h2")?.textContent.trim() === "Devices");
+    return !!section && [...section.querySelectorAll("button")].some((b) => !b.disabled && b.textContent.trim() === "Remove");`,
   switchState: "const s = document.querySelector('[role=switch][aria-label=\"' + arguments[0] + '\"]'); return s ? s.getAttribute('aria-checked') : null;",
   options: `const named = [...document.querySelectorAll("label")].find((l) => l.firstChild?.textContent.trim() === arguments[0]);
     return named ? [...named.querySelector("select").options].map((o) => o.value) : null;`,
@@ -117,6 +119,24 @@ describe("the account and profile pages in the app", () => {
     const shown = await app.execute<string>("return document.querySelector('[aria-label=\"Your referral link\"]').value");
     expect(shown).toBe(referral.url);
     await shoot("account");
+  });
+
+  it("keeps a device whose removal the server refused, and drops it once the server removes it", async () => {
+    const devices = standin.services.state.devices;
+    const phone = devices.findIndex((device) => device.fingerprint === "fp-e2e-phone");
+    const [removedElsewhere] = devices.splice(phone, 1);
+    await seeText("Safari on iPhone");
+    await pressIn("Devices", "Remove");
+    await until("the removal asked of the stand-in", async () =>
+      standin.requestLog.list().some((request) => request.method === "DELETE" && request.path === "/auth/devices/fp-e2e-phone"),
+    );
+    await until("the removal answered", () => app.execute<boolean>(kPage.canRemoveDevice));
+    await seeText("Safari on iPhone");
+    await shoot("account-device-refused", "Devices");
+    devices.push(removedElsewhere!);
+    await pressIn("Devices", "Remove");
+    await until("the device gone", async () => !(await app.execute<boolean>(kPage.hasText, "Safari on iPhone")));
+    expect(devices.some((device) => device.fingerprint === "fp-e2e-phone")).toBe(false);
   });
 
   it("saves the SMS switch, which is still on after a reload", async () => {

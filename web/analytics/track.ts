@@ -1,5 +1,5 @@
 // Usage events: sent without waiting, outliving the page's unload, lost when they fail.
-import { ensureFreshToken, jsonRequest, rawFetch } from "../api";
+import { ensureFreshToken, fetchWithToken, jsonRequest } from "../api";
 import { readKept } from "../storage";
 import { getSessionId } from "./sessionId";
 import { reportDropped, reportFailure } from "../logging";
@@ -11,9 +11,7 @@ export type EventProperties = Readonly<Record<string, string>>;
 
 async function send(name: string, properties: EventProperties): Promise<void> {
   const event = { session_id: getSessionId(), name, properties };
-  const token = await ensureFreshToken();
-  const headers: Record<string, string> = token ? { Authorization: `Bearer ${token}` } : {};
-  await rawFetch("/api/events", jsonRequest("POST", event, { headers, keepalive: true }));
+  await fetchWithToken("/api/events", await ensureFreshToken(), jsonRequest("POST", event, { keepalive: true }));
 }
 
 /** Fire and forget: never throws, never waits. */

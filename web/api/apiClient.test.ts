@@ -4,7 +4,7 @@ import type { ApiClient } from "./apiClient";
 import { ApiError } from "./apiError";
 import { jsonRequest } from "./jsonRequests";
 import { deferred, type FakeRequest, jwt, reply, testBases, testClient } from "../test/fakeServer";
-import { getAccessToken, getPelnoToken, getRefreshToken, storeTokens } from "./tokens";
+import { getAccessToken, getRefreshToken, getSecondBackendToken, storeTokens } from "./tokens";
 
 const refreshUrl = `${testBases.main}/auth/refresh`;
 const nowMs = 1_700_000_000_000;
@@ -157,7 +157,7 @@ describe("401 recovery", () => {
     window.removeEventListener("storage", changes);
 
     expect(await response.text()).toBe("first");
-    expect([getAccessToken(), getRefreshToken(), getPelnoToken()]).toEqual([null, null, null]);
+    expect([getAccessToken(), getRefreshToken(), getSecondBackendToken()]).toEqual([null, null, null]);
     expect(cookies).toHaveBeenCalledWith("quvo_token=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT");
     expect(changes).toHaveBeenCalledTimes(1);
   });

@@ -4,7 +4,8 @@ import { createJsonRequests } from "./jsonRequests";
 import { mainApiPath, secondBackendPath } from "./paths";
 import { createSessionRefresh } from "./sessionRefresh";
 import { tokenExpiresSoon } from "./tokenExpiry";
-import { getAccessToken, getPelnoToken } from "./tokens";
+import { getAccessToken, getSecondBackendToken } from "./tokens";
+import { pageLog } from "../logging";
 
 export type FetchLike = (url: string, init?: RequestInit) => Promise<Response>;
 
@@ -30,9 +31,14 @@ export function createApiClient(options: ApiClientOptions = {}) {
 
   const refreshSession = createSessionRefresh(rawFetch);
 
+  // A call under a token the caller holds (none for null): a session not yet kept on this device, or
+  // one about to be cleared. Its 401 is the caller's; no renewal applies to a token the store lacks.
+  const fetchWithToken = (path: string, token: string | null, init?: RequestInit): Promise<Response> =>
+    rawFetch(path, withBearer(init, token));
+
   // The second backend keeps its own 401s: it has no refresh of its own to try.
   const secondBackendFetch = (path: string, init?: RequestInit): Promise<Response> =>
-    send(bases().second + path, withBearer(init, getPelnoToken() ?? getAccessToken()));
+    send(bases().second + path, withBearer(init, getSecondBackendToken() ?? getAccessToken()));
 
   // Resolves with the answer for every status; only a network failure rejects. The page sends only
   // bodies that can be sent twice, so the retry repeats the caller's request as it was.
@@ -43,20 +49,20 @@ export function createApiClient(options: ApiClientOptions = {}) {
     const token = getAccessToken();
     const first = await send(url, withBearer(init, token));
     if (first.status !== 401) return first;
-    console.warn("[talk] api 401 — attempting silent refresh", { path, hadToken: token !== null });
+    pageLog.warn("[talk] api 401 — attempting silent refresh", { path, hadToken: token !== null });
     const renewed = await refreshSession();
     if (renewed === null) {
-      console.warn("[talk] api refresh failed (token cleared / no refresh token) — returning 401", { path });
+      pageLog.warn("[talk] api refresh failed (token cleared / no refresh token) — returning 401", { path });
       return first;
     }
-    console.info("[talk] api refreshed — retrying once", { path });
+    pageLog.info("[talk] api refreshed — retrying once", { path });
     return send(url, withBearer(init, renewed));
   };
 
   const ensureFreshToken = async (): Promise<string | null> =>
     tokenExpiresSoon(getAccessToken(), now()) ? refreshSession() : getAccessToken();
 
-  return { rawFetch, apiFetch, ensureFreshToken, ...createJsonRequests(apiFetch) };
+  return { rawFetch, apiFetch, fetchWithToken, ensureFreshToken, ...createJsonRequests(apiFetch) };
 }
 
 export type ApiClient = ReturnType<typeof createApiClient>;

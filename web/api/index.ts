@@ -4,7 +4,7 @@ export { ApiError } from "./apiError";
 export { tokenClaims } from "./tokenExpiry";
 export * from "./auth";
 export { apiBases, configureApiBases, configurePlaidHost, plaidHost, type ApiBases } from "./bases";
-export { apiAnswer, apiDelete, apiFetch, apiGet, apiPatch, apiPost, rawFetch } from "./defaultClient";
+export { apiAnswer, apiDelete, apiFetch, apiGet, apiPatch, apiPost, fetchWithToken, rawFetch } from "./defaultClient";
 export { jsonRequest, readAnswer, type ApiAnswer, type ApiAnswerCall } from "./jsonRequests";
 export { useOAuthGate, type DescribeProviderError, type OAuthGate } from "./useOAuthGate";
 export { isNativePasskeyPlatform, usePasskeyAvailable, type HostFacts } from "./usePasskeyAvailable";

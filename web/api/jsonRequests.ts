@@ -34,7 +34,7 @@ function parsedOrNull(text: string): unknown {
   return text === "" ? null : (parsedJson(text) ?? null);
 }
 
-/** An answer read whole; for the few calls that go out through `rawFetch` with a token of their own. */
+/** An answer read whole; for the few calls that go out through `fetchWithToken` with a token of their own. */
 export async function readAnswer(response: Response): Promise<ApiAnswer> {
   const text = await answerTextOf(response);
   const error = response.ok ? null : new ApiError(response.status, text);

@@ -5,7 +5,8 @@ import { forget, keep, readKept } from "../storage";
 export const tokenKeys = {
   access: "quvo_token",
   refresh: "quvo_refresh_token",
-  pelno: "pelno_token",
+  /** The second backend's own bearer; its stored name comes from that backend. */
+  secondBackend: "pelno_token",
   /** Set when the server refused to renew the session (sessionEnd.ts); any sign-in removes it. */
   refused: "quvo_session_refused",
 } as const;
@@ -35,8 +36,8 @@ export function getRefreshToken(): string | null {
   return readKept(tokenKeys.refresh);
 }
 
-export function getPelnoToken(): string | null {
-  return readKept(tokenKeys.pelno);
+export function getSecondBackendToken(): string | null {
+  return readKept(tokenKeys.secondBackend);
 }
 
 /** The access token's copy for the web site's own origin. */
@@ -60,7 +61,7 @@ export function storeTokens(accessToken: string, refreshToken: string): void {
 export function clearTokens(): void {
   writeStored(tokenKeys.access, null);
   writeStored(tokenKeys.refresh, null);
-  writeStored(tokenKeys.pelno, null);
+  writeStored(tokenKeys.secondBackend, null);
   writeCookie(`${tokenKeys.access}=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT`);
   announce();
 }

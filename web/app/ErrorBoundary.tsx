@@ -2,6 +2,7 @@
 import type { ErrorInfo } from "react";
 import { useRouteError } from "react-router";
 import { isRecord } from "../decode";
+import { pageLog } from "../logging";
 import { AppErrorScreen } from "./AppErrorScreen";
 
 function messageOf(error: unknown): string {
@@ -14,5 +15,5 @@ export function ErrorBoundary() {
 
 /** The router's error report: a render failure comes with the stack of the component that threw. */
 export function reportRenderCrash(error: unknown, info: { errorInfo?: ErrorInfo }): void {
-  console.error("[ErrorBoundary] render crash:", error, info.errorInfo?.componentStack ?? "");
+  pageLog.error("[ErrorBoundary] render crash:", error, info.errorInfo?.componentStack ?? "");
 }

@@ -3,7 +3,7 @@
 import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { resetAppReadyForTests } from "./appReady";
-import { apiFetch, clearTokens, storeTokens } from "../api";
+import { apiAnswer, clearTokens, storeTokens } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { settle } from "../test/manualClock";
 import { RootLayout } from "./RootLayout";
@@ -59,7 +59,7 @@ describe("a session the server would not renew", () => {
     expect(notice()).toBeNull();
     refuseSession();
     await act(async () => {
-      await apiFetch("/api/wallet/circle/provision", { method: "POST" });
+      await apiAnswer("/api/wallet/circle/provision", { method: "POST" });
     });
     await waitFor(() => expect(where()).toBe(expected));
     expect(notice()).toBe("You were signed out. Sign in again.Dismiss");
@@ -74,7 +74,7 @@ describe("a session the server would not renew", () => {
     renderRouter({ pages, entries: ["/account"] });
     refuseSession();
     await act(async () => {
-      await apiFetch("/api/user/me");
+      await apiAnswer("/api/user/me");
     });
     await waitFor(() => expect(notice()).not.toBeNull());
     fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));

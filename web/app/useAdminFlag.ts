@@ -1,9 +1,9 @@
 // Whether the signed-in user is an administrator: remembered in local storage, confirmed by the
 // administration statistics answering OK, forgotten at sign-out.
-import { useEffect, useState } from "react";
+import { useEffect } from "react";
 import { apiAnswer } from "../api";
 import { forget, keep, readKept } from "../storage";
-import { reportDropped } from "../logging";
+import { loadedOr, useLoad } from "../load";
 
 const adminKey = "quvo_is_admin";
 
@@ -17,23 +17,17 @@ function remember(isAdmin: boolean): void {
   else forget(adminKey);
 }
 
+async function probeAdmin(signal: AbortSignal): Promise<boolean> {
+  return (await apiAnswer("/api/admin/stats", { signal })).ok;
+}
+
 export function useAdminFlag(isSignedIn: boolean): boolean {
-  const [isAdmin, setIsAdmin] = useState(readRemembered);
+  const { load } = useLoad(isSignedIn ? probeAdmin : null, [isSignedIn], "useAdminFlag: apiAnswer");
+  const isConfirmed = loadedOr(load, false);
   useEffect(() => {
-    if (!isSignedIn) {
-      setIsAdmin(false);
-      remember(false);
-      return;
-    }
-    const abort = new AbortController();
-    apiAnswer("/api/admin/stats", { signal: abort.signal })
-      .then(({ ok }) => {
-        if (!ok || abort.signal.aborted) return;
-        setIsAdmin(true);
-        remember(true);
-      })
-      .catch(reportDropped("useAdminFlag: apiAnswer"));
-    return () => abort.abort();
-  }, [isSignedIn]);
-  return isAdmin;
+    if (!isSignedIn) remember(false);
+    else if (isConfirmed) remember(true);
+  }, [isSignedIn, isConfirmed]);
+  // Until the statistics answer OK the remembered flag stands; a refusal or a failure lowers nothing.
+  return isSignedIn && (isConfirmed || readRemembered());
 }

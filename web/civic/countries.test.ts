@@ -31,9 +31,16 @@ describe("region resolution", () => {
 describe("how a country is shown", () => {
   afterEach(() => vi.restoreAllMocks());
 
-  it("draws the flag from the regional-indicator symbols of its letters", () => {
-    expect(flagOf("JM")).toBe("\u{1F1EF}\u{1F1F2}");
-    expect(flagOf("us")).toBe("\u{1F1FA}\u{1F1F8}");
+  it.each([
+    ["JM", "\u{1F1EF}\u{1F1F2}"],
+    ["us", "\u{1F1FA}\u{1F1F8}"],
+    ["dE", "\u{1F1E9}\u{1F1EA}"],
+    ["", ""],
+    ["J", ""],
+    ["JAM", ""],
+    ["1A", ""],
+  ])("draws the flag of %j from the regional-indicator symbols of its letters, and none for other text", (code, flag) => {
+    expect(flagOf(code)).toBe(flag);
   });
 
   it("names the region in the interface language", () => {

@@ -1,5 +1,6 @@
 // The featured countries of the civic pages and the menu, the user's region told from a code or a name,
 // and how a country is shown (its flag, its name in the interface language).
+import { regionNamesIn } from "../i18n";
 import { alpha2ByAlpha3, alpha2Codes } from "./iso3166";
 
 export interface FeaturedCountry {
@@ -34,19 +35,16 @@ export function resolveRegion(text: string | null | undefined): string | null {
   return named ? named.slug.toUpperCase() : null;
 }
 
-/** The pair of regional-indicator symbols of a two-letter code. */
+/** The flag emoji of a two-letter code, its letters in regional-indicator symbols ("A" is U+1F1E6); "" for any other text. */
 export function flagOf(code: string): string {
+  if (!/^[A-Za-z]{2}$/.test(code)) return "";
   return String.fromCodePoint(...[...code.toUpperCase()].map((letter) => 0x1f1e6 + letter.charCodeAt(0) - 65));
 }
 
 /** The region's name in `locale`, else the short list's English name, else the slug. */
 export function countryName(code: string, locale: string): string {
-  try {
-    const name = new Intl.DisplayNames([locale], { type: "region", fallback: "none" }).of(code.toUpperCase());
-    if (name) return name;
-  } catch {
-    // Not a failure: an engine without region names falls through to the list's own.
-  }
+  const name = regionNamesIn(locale)(code.toUpperCase());
+  if (name !== null) return name;
   const slug = code.toLowerCase();
   return featuredCountries.find((country) => country.slug === slug)?.englishName ?? slug;
 }

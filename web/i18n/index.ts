@@ -6,5 +6,6 @@ export { loadRestOfTable, loadTable, tableFor } from "./loadedTables";
 export type { Table, TextGroup, TextValue } from "./texts";
 export type { Translator } from "./translator";
 export { formatDate, formatNumber, kUnreadableDate, readDate, type DateInput, type DateStyle } from "./formats";
+export { regionNamesIn } from "./regionNames";
 export { useLocale } from "./useLocale";
 export { translatorFor, useTranslator } from "./useTranslator";

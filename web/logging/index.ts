@@ -1,3 +1,4 @@
 // How the page reports what it could not do when nobody waits for the answer.
 export { bestEffort, reportDropped, reportFailure, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
+export { pageLog } from "./pageLog";
 export { reportRecoveredRender } from "./recoveredRender";

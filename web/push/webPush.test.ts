@@ -1,5 +1,6 @@
 // Web push: the server key, subscribing and unsubscribing, registering at start, replies while hidden.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { storeTokens } from "../api";
 import { type FakeServer, installFakeServer, reply } from "../test/fakeServer";
 import { base64UrlToBytes } from "../encoding";
 import { applicationServerKey } from "./applicationServerKey";
@@ -58,8 +59,9 @@ describe("the application server key", () => {
 describe("subscribing", () => {
   it("asks for permission, subscribes with the key, and answers whether the server took it", async () => {
     const push = fakePush();
+    storeTokens("token-1", "refresh-1");
     expect(pushSupported()).toBe(true);
-    expect(await subscribePush("token-1")).toBe(true);
+    expect(await subscribePush()).toBe(true);
     expect(push.pushManager.subscribe).toHaveBeenCalledWith({ userVisibleOnly: true, applicationServerKey: base64UrlToBytes(applicationServerKey) });
     const [request] = server.received;
     expect(request).toMatchObject({ method: "POST", path: "/push/subscribe", body: { subscription: push.subscription.toJSON() } });
@@ -67,12 +69,12 @@ describe("subscribing", () => {
     expect(request!.headers.get("content-type")).toBe("application/json");
 
     server.answer(() => reply({ error: "no" }, 400));
-    expect(await subscribePush("token-1")).toBe(false);
+    expect(await subscribePush()).toBe(false);
   });
 
   it("answers false without subscribing when permission is refused", async () => {
     const push = fakePush({ asked: "denied" });
-    expect(await subscribePush("token-1")).toBe(false);
+    expect(await subscribePush()).toBe(false);
     expect(push.pushManager.subscribe).not.toHaveBeenCalled();
     expect(server.received).toEqual([]);
   });
@@ -80,12 +82,12 @@ describe("subscribing", () => {
   it("answers false when the push service refuses", async () => {
     const push = fakePush();
     push.pushManager.subscribe.mockRejectedValueOnce(new DOMException("no push service", "AbortError"));
-    expect(await subscribePush("token-1")).toBe(false);
+    expect(await subscribePush()).toBe(false);
   });
 
   it("answers false quietly in a web view without push support", async () => {
     expect(pushSupported()).toBe(false);
-    await expect(subscribePush("token-1")).resolves.toBe(false);
+    await expect(subscribePush()).resolves.toBe(false);
     expect(server.received).toEqual([]);
   });
 });
@@ -94,7 +96,7 @@ describe("unsubscribing", () => {
   it("drops the subscription, reports its endpoint and answers true whatever the server says", async () => {
     const push = fakePush({ subscribed: true });
     server.answer(() => reply({}, 500));
-    expect(await unsubscribePush("token-1")).toBe(true);
+    expect(await unsubscribePush()).toBe(true);
     expect(push.subscription.unsubscribe).toHaveBeenCalled();
     expect(server.received[0]).toMatchObject({ method: "POST", path: "/push/unsubscribe", body: { endpoint } });
   });
@@ -104,14 +106,14 @@ describe("unsubscribing", () => {
     ["the web view has no push", () => undefined],
   ])("answers true when %s", async (_case, arrange) => {
     arrange();
-    expect(await unsubscribePush("token-1")).toBe(true);
+    expect(await unsubscribePush()).toBe(true);
     expect(server.received).toEqual([]);
   });
 
   it("answers false when the subscription cannot be dropped", async () => {
     const push = fakePush({ subscribed: true });
     push.subscription.unsubscribe.mockRejectedValueOnce(new Error("busy"));
-    expect(await unsubscribePush("token-1")).toBe(false);
+    expect(await unsubscribePush()).toBe(false);
   });
 });
 

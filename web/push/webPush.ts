@@ -18,8 +18,8 @@ export function pushSupported(): boolean {
   );
 }
 
-function postJson(path: string, body: unknown, token?: string | null): Promise<ApiAnswer> {
-  return apiAnswer(path, jsonRequest("POST", body, token ? { headers: { authorization: `Bearer ${token}` } } : undefined));
+function postJson(path: string, body: unknown): Promise<ApiAnswer> {
+  return apiAnswer(path, jsonRequest("POST", body));
 }
 
 async function subscribeRegistration(): Promise<PushSubscription> {
@@ -48,12 +48,12 @@ export async function hasPushSubscription(): Promise<boolean> {
 }
 
 /** Asks for permission and subscribes; true when the server took the subscription. */
-export async function subscribePush(token: string): Promise<boolean> {
+export async function subscribePush(): Promise<boolean> {
   if (!pushSupported()) return false;
   try {
     if ((await Notification.requestPermission()) !== "granted") return false;
     const subscription = await subscribeRegistration();
-    return (await postJson("/api/push/subscribe", { subscription: subscription.toJSON() }, token)).ok;
+    return (await postJson("/api/push/subscribe", { subscription: subscription.toJSON() })).ok;
   } catch (error) {
     reportFailure("webPush: subscribePush", error);
     return false;
@@ -61,7 +61,7 @@ export async function subscribePush(token: string): Promise<boolean> {
 }
 
 /** True when there was no subscription, or it was dropped and reported (the answer is not read). */
-export async function unsubscribePush(token: string): Promise<boolean> {
+export async function unsubscribePush(): Promise<boolean> {
   if (!pushSupported()) return true;
   try {
     const registration = await navigator.serviceWorker.ready;
@@ -69,7 +69,7 @@ export async function unsubscribePush(token: string): Promise<boolean> {
     if (!subscription) return true;
     const { endpoint } = subscription;
     await subscription.unsubscribe();
-    await postJson("/api/push/unsubscribe", { endpoint }, token);
+    await postJson("/api/push/unsubscribe", { endpoint });
     return true;
   } catch (error) {
     reportFailure("webPush: unsubscribePush", error);

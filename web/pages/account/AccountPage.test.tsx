@@ -166,12 +166,24 @@ describe("the account page", () => {
     expect(screen.queryByText("Saved")).toBeNull();
   });
 
-  it("removes another device once its call has completed", async () => {
+  it("removes another device once the server has removed it", async () => {
     const sent = serve({ ...signedIn, "DELETE /auth/devices/fp-phone": { body: { ok: true } } });
     await openPage();
     fireEvent.click(screen.getAllByRole("button", { name: "Remove" }).at(-1)!);
     await waitFor(() => expect(screen.queryByText("Unknown device")).toBeNull());
     expect(sent.some((request) => request.method === "DELETE" && request.path === "/auth/devices/fp-phone")).toBe(true);
+  });
+
+  it.each([
+    ["the server refused", { status: 403, body: { error: "not yours" } }],
+    ["never reached the server", "network failure"],
+  ] as const)("keeps a device whose removal %s", async (_, answer: Answer) => {
+    const sent = serve({ ...signedIn, "DELETE /auth/devices/fp-phone": answer });
+    await openPage();
+    fireEvent.click(screen.getAllByRole("button", { name: "Remove" }).at(-1)!);
+    await waitFor(() => expect(sent.some((request) => request.method === "DELETE")).toBe(true));
+    await waitFor(() => expect(screen.queryByRole("button", { name: "Removing..." })).toBeNull());
+    expect(screen.getByText("Unknown device")).toBeTruthy();
   });
 
   it("wipes this device: the removal keeps its bearer and outlives the page, and nothing stays behind", async () => {

@@ -13,7 +13,7 @@ export function DevicesSection({ initial, ownFingerprint }: { initial: Registere
   const [devices, setDevices] = useState(initial);
   const [removing, setRemoving] = useState<string | null>(null);
 
-  // The row goes once the call has completed, whatever the server answered.
+  // The row goes once the server has removed the device; a refused removal leaves it listed.
   const remove = (fingerprint: string) => {
     setRemoving(fingerprint);
     removeDevice(fingerprint)

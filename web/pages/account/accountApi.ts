@@ -1,5 +1,5 @@
 // The account page's calls to the maker's server, all through the server client.
-import { apiDelete, apiFetch, apiPatch, apiPost, apiAnswer, apiGet, jsonRequest, type ApiAnswer } from "../../api";
+import { apiDelete, apiPatch, apiPost, apiAnswer, apiGet, jsonRequest, type ApiAnswer } from "../../api";
 import { isRecord, type JsonRecord } from "../../decode";
 import { loadLimitSignal } from "../shared";
 
@@ -93,9 +93,9 @@ export async function savePrefs(prefs: NotificationPrefs): Promise<void> {
   await apiPatch("/api/user/prefs", prefs);
 }
 
-/** Resolves once the server has answered, whatever it answered. */
+/** Resolves once the server has removed the device; a refusal rejects with its `ApiError`. */
 export async function removeDevice(fingerprint: string): Promise<void> {
-  await apiFetch(`/api/auth/devices/${encodeURIComponent(fingerprint)}`, { method: "DELETE" });
+  await apiDelete(`/api/auth/devices/${encodeURIComponent(fingerprint)}`);
 }
 
 export async function removePasskey(credentialId: string): Promise<void> {

@@ -1,6 +1,6 @@
 // Leaving the account on this device: "Wipe & sign out" and what follows a deleted account. Nothing
 // of the session or of the person's data may stay behind for whoever uses the device next.
-import { clearTokens, getAccessToken, rawFetch } from "../../api";
+import { clearTokens, fetchWithToken, getAccessToken } from "../../api";
 import { fingerprintKey, forgetPersonalData } from "../../memory";
 import { forget } from "../../storage";
 import { loadPage } from "../shared";
@@ -16,11 +16,8 @@ async function forgetEverything(): Promise<void> {
  * bearer read before the tokens are cleared, and `keepalive` lets it finish after the page has gone.
  */
 export async function wipeAndSignOut(fingerprint: string): Promise<void> {
-  const token = getAccessToken();
-  const headers: Record<string, string> = token ? { Authorization: `Bearer ${token}` } : {};
-  rawFetch(`/api/auth/devices/${encodeURIComponent(fingerprint)}`, { method: "DELETE", keepalive: true, headers }).catch(
-    reportDropped("signOutDevice: rawFetch"),
-  );
+  const path = `/api/auth/devices/${encodeURIComponent(fingerprint)}`;
+  fetchWithToken(path, getAccessToken(), { method: "DELETE", keepalive: true }).catch(reportDropped("signOutDevice: removal"));
   forget(fingerprintKey);
   await forgetEverything();
   loadPage("/signin");

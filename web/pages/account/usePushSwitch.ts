@@ -18,10 +18,9 @@ export function usePushSwitch() {
   const isOn = loadedOr(load, false);
 
   const toggle = (next: boolean) => {
-    const token = getAccessToken();
-    if (token === null) return;
+    if (getAccessToken() === null) return;
     setBusy(true);
-    (next ? subscribePush(token) : unsubscribePush(token))
+    (next ? subscribePush() : unsubscribePush())
       .then((done) => show(done ? next : !next))
       .catch(reportDropped("usePushSwitch: toggle"))
       // Asking may have changed the permission; the render after this reads it again.

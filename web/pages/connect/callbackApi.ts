@@ -1,18 +1,16 @@
 // The return pages' calls: straight to the main server with the stored access token, no renewal of
 // a lapsed session (the page is one-shot and leaves by a full load), each abandoned after 10 seconds.
-import { rawFetch, jsonRequest, readAnswer, type ApiAnswer } from "../../api";
+import { fetchWithToken, jsonRequest, readAnswer, type ApiAnswer } from "../../api";
 import { isRecord } from "../../decode";
 
 const kRequestLimitMs = 10_000;
 
 // The limit covers the answer's body too: the timer ends only once the caller has read it.
 async function callbackRequest<T>(path: string, token: string, init: RequestInit, read: (answer: ApiAnswer) => T): Promise<T> {
-  const headers = new Headers(init.headers);
-  headers.set("Authorization", `Bearer ${token}`);
   const limit = new AbortController();
   const timer = setTimeout(() => limit.abort(new DOMException("The request timed out.", "TimeoutError")), kRequestLimitMs);
   try {
-    return read(await readAnswer(await rawFetch(path, { ...init, headers, signal: limit.signal })));
+    return read(await readAnswer(await fetchWithToken(path, token, { ...init, signal: limit.signal })));
   } finally {
     clearTimeout(timer);
   }

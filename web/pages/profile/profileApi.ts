@@ -1,9 +1,9 @@
 // The profile page's few server calls; none of them blocks the page or reports a failure.
-import { apiFetch, jsonRequest } from "../../api";
+import { apiAnswer, jsonRequest } from "../../api";
 import { reportDropped } from "../../logging";
 
 function send(method: string, path: string, body: object): void {
-  apiFetch(path, jsonRequest(method, body)).catch(reportDropped("profileApi: apiFetch"));
+  apiAnswer(path, jsonRequest(method, body)).catch(reportDropped("profileApi: send"));
 }
 
 export function reportName(name: string): void {

@@ -19,6 +19,6 @@ async function fetchReferralLink(): Promise<string | null> {
 export function useReferralLink(): string | null | undefined {
   const signedIn = getAccessToken() !== null;
   const { load } = useLoad(signedIn ? fetchReferralLink : null, [signedIn]);
-  if (!signedIn || load.kind === "failed") return null;
+  if (!signedIn) return null;
   return load.kind === "ready" ? load.value : undefined;
 }

@@ -1,7 +1,7 @@
 // The dial table's 243 regions, their flags, names and consent rules, and the default country.
 import { describe, expect, it } from "vitest";
 import { defaultCountry } from "./defaultCountry";
-import { CONSENT_REGIONS, countryOf, DIAL_COUNTRIES, flagOf, regionNamer } from "./dialCountries";
+import { CONSENT_REGIONS, countryOf, DIAL_COUNTRIES, regionNamer } from "./dialCountries";
 
 describe("the dial table", () => {
   it("holds 243 regions, each once, from Afghanistan to Zimbabwe", () => {
@@ -23,10 +23,6 @@ describe("the dial table", () => {
     ["TA", "+290", "🇹🇦"],
   ])("%s dials %s under the flag %s", (code, dial, flag) => {
     expect(countryOf(code)).toEqual({ code, dial, flag });
-  });
-
-  it("spells a flag in regional-indicator symbols whatever the case of the code", () => {
-    expect(flagOf("de")).toBe("\u{1F1E9}\u{1F1EA}");
   });
 
   it("asks consent in the 33 regions of European and Brazilian rules, all of them rows of the table", () => {

@@ -1,5 +1,7 @@
 // The countries of the phone number's prefix, in the order the select lists them, and the regions
 // that must tick their consent before a code is sent.
+import { flagOf } from "../../civic";
+import { regionNamesIn } from "../../i18n";
 
 export interface DialCountry {
   /** ISO 3166-1 alpha-2 region code. */
@@ -7,11 +9,6 @@ export interface DialCountry {
   flag: string;
   /** The international calling prefix, with its "+". */
   dial: string;
-}
-
-// A flag emoji is the region code spelt in regional-indicator symbols ("A" is U+1F1E6).
-export function flagOf(code: string): string {
-  return String.fromCodePoint(...[...code.toUpperCase()].map((letter) => 0x1f1e6 + letter.charCodeAt(0) - 65));
 }
 
 // North-American territories have their own four-digit prefixes; CA, US and PR share "+1".
@@ -66,18 +63,6 @@ export function countryOf(code: string): DialCountry | undefined {
 
 /** Names regions in the page's language, for the select's tooltips; a region without a name shows its code. */
 export function regionNamer(locale: string): (code: string) => string {
-  let names: Intl.DisplayNames | null = null;
-  try {
-    names = new Intl.DisplayNames([locale], { type: "region", fallback: "code" });
-  } catch {
-    // Not a failure: a runtime without region names, or a locale it does not know, shows codes.
-  }
-  return (code) => {
-    try {
-      return names?.of(code) ?? code;
-    } catch {
-      // Not a failure: a code the engine does not know reads as itself.
-      return code;
-    }
-  };
+  const nameOf = regionNamesIn(locale);
+  return (code) => nameOf(code) ?? code;
 }

@@ -1,6 +1,6 @@
 // The sign-in page's calls to the maker's server, all through the server client, which adds the
 // bearer token when one is stored (so the add-phone step runs as the account just signed in).
-import { apiAnswer, jsonRequest, rawFetch, readAnswer, type ApiAnswer } from "../../api";
+import { apiAnswer, fetchWithToken, jsonRequest, readAnswer, type ApiAnswer } from "../../api";
 import { isRecord, type JsonRecord } from "../../decode";
 import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
 import { ServerRefusal } from "./serverRefusal";
@@ -95,7 +95,7 @@ function accountLabel({ ok, answer }: ApiAnswer): string | null {
 
 /** Who a session not yet kept on this device belongs to: its access token goes with this one call only. */
 export async function accountOfSession(accessToken: string): Promise<string | null> {
-  return accountLabel(await readAnswer(await rawFetch("/api/user/me", { headers: { Authorization: `Bearer ${accessToken}` } })));
+  return accountLabel(await readAnswer(await fetchWithToken("/api/user/me", accessToken)));
 }
 
 /** Who is signed in on this device now. */

@@ -3,7 +3,7 @@
 // just opened a step of its own here.
 import { useCallback, useEffect, useRef } from "react";
 import { getAccessToken, useHasAuthToken, writeTokenCookie } from "../../api";
-import { loadPage } from "./loadPage";
+import { loadPage } from "../shared";
 
 export function useLeavePage(redirect: string, isHeldByLinkStep: boolean): () => void {
   const hasLeft = useRef(false);

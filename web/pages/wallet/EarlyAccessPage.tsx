@@ -1,9 +1,10 @@
 // The wallet's waiting list at "/wallet/early-access", for countries the cash wallet has not reached.
 import { useEffect, useState, type FormEvent } from "react";
 import { Helmet } from "react-helmet-async";
+import { flagOf } from "../../civic";
 import { useTranslator } from "../../i18n";
 import { PageColumn, primaryButtonClass } from "../shared";
-import { earlyAccessProblem, flagOf } from "./earlyAccess";
+import { earlyAccessProblem } from "./earlyAccess";
 import { useEarlyAccess } from "./useEarlyAccess";
 import { NoteLine } from "./NoteLine";
 import { joinWaitlist } from "./walletApi";

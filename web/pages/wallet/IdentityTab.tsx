@@ -21,16 +21,16 @@ export function IdentityTab() {
       <p className="text-sm text-zinc-400">{t("identityIntro")}</p>
       <section className="flex flex-col gap-3">
         <h2 className="text-xs uppercase tracking-wider text-zinc-500">{t("credentials")}</h2>
-        {credentials.kind === "loading" ? (
+        {credentials === null ? (
           <p className="text-sm text-zinc-500">{t("loadingCredentials")}</p>
-        ) : credentials.kind === "failed" || credentials.value.length === 0 ? (
+        ) : credentials.length === 0 ? (
           <div className="rounded-2xl border border-dashed border-white/10 p-5 text-center">
             <p className="text-sm">{t("noCredentials")}</p>
             <p className="text-xs text-zinc-500">{t("noCredentialsHint")}</p>
           </div>
         ) : (
           <ul className="flex flex-col gap-3">
-            {credentials.value.map((credential, index) => {
+            {credentials.map((credential, index) => {
               const name = credentialDisplayName(credential.vcType);
               return (
                 <li key={credential.id || credential.vcId} className={`flex flex-col gap-2 rounded-2xl border p-4 ${cardColours[index % cardColours.length]}`}>

@@ -25,9 +25,3 @@ export function earlyAccessProblem(email: string, country: string): EarlyAccessP
   if (!email.includes("@")) return "invalidEmail";
   return country === "" ? "noCountry" : null;
 }
-
-/** The flag emoji of a two-letter code, from its regional-indicator letters. */
-export function flagOf(isoCode: string): string {
-  if (!/^[A-Za-z]{2}$/.test(isoCode)) return "";
-  return [...isoCode.toUpperCase()].map((letter) => String.fromCodePoint(0x1f1e6 + letter.charCodeAt(0) - 65)).join("");
-}

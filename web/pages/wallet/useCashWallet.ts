@@ -6,9 +6,9 @@ import { openExternal } from "../../native";
 import { challengeIncomplete, pollUntilReady, runWalletChallenge } from "./walletChallenge";
 import { fetchSummary, provisionWallet, startSend, startTopUp } from "./walletApi";
 import type { Note } from "./NoteLine";
-import type { WalletProvision, WalletSummary } from "./walletRecords";
+import type { WalletSummary } from "./walletRecords";
 import { loadWalletSdk } from "./walletSdk";
-import { loadLimitSignal, serverErrorText } from "../shared";
+import { loadedOr, loadLimitSignal, serverErrorText, useLoad } from "../shared";
 import { chainOf, walletStateOf, type Chain, type WalletState } from "./walletState";
 
 export const summaryReloadMs = 2500;
@@ -46,8 +46,12 @@ export interface CashTexts {
 }
 
 export function useCashWallet(texts: CashTexts): CashWallet {
-  const [provision, setProvision] = useState<WalletProvision | "failed" | undefined>(undefined);
-  const [attempt, setAttempt] = useState(0);
+  const { load: provisionLoad, reload: retry, show: showProvision } = useLoad(
+    (signal) => provisionWallet(loadLimitSignal(signal)),
+    [],
+    "useCashWallet: provisionWallet",
+  );
+  const provision = loadedOr(provisionLoad, undefined);
   const [summary, setSummary] = useState<WalletSummary | null>(null);
   const [summaryLoading, setSummaryLoading] = useState(false);
   const [settingUp, setSettingUp] = useState(false);
@@ -55,22 +59,15 @@ export function useCashWallet(texts: CashTexts): CashWallet {
   const [openingTopUp, setOpeningTopUp] = useState(false);
   const [topUpNote, setTopUpNote] = useState<ActionNote>(null);
   const mounted = useRef(true);
-  const state: WalletState = provision === undefined ? "loading" : provision === "failed" ? "failed" : walletStateOf(provision);
+  const state: WalletState = provision === undefined ? provisionLoad.kind : walletStateOf(provision);
 
+  // The actions below outlive a closed tab; what they end with is dropped then.
   useEffect(() => {
     mounted.current = true;
-    setProvision(undefined);
-    provisionWallet(loadLimitSignal())
-      .catch(reportDropped("useCashWallet: provisionWallet", "failed" as const))
-      .then((answer) => {
-        if (mounted.current) setProvision(answer);
-      })
-      .catch(reportDropped("useCashWallet: catch"));
     return () => {
       mounted.current = false;
     };
-  }, [attempt]);
-  const retry = useCallback(() => setAttempt((count) => count + 1), []);
+  }, []);
 
   // A failed load keeps the summary already shown.
   const loadSummary = useCallback(() => {
@@ -90,7 +87,7 @@ export function useCashWallet(texts: CashTexts): CashWallet {
   }, [state, loadSummary]);
 
   const setUp = useCallback(() => {
-    if (provision === undefined || provision === "failed") return;
+    if (provision === undefined) return;
     setSettingUp(true);
     setSetupError(null);
     const run = async () => {
@@ -100,7 +97,7 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     };
     run()
       .then((ready) => {
-        if (mounted.current) setProvision(ready);
+        if (mounted.current) showProvision(ready);
       })
       .catch((error: unknown) => {
         if (mounted.current) setSetupError(messageOr(error, challengeIncomplete));
@@ -108,7 +105,7 @@ export function useCashWallet(texts: CashTexts): CashWallet {
       .finally(() => {
         if (mounted.current) setSettingUp(false);
       });
-  }, [provision]);
+  }, [provision, showProvision]);
 
   const send = useCallback(
     async (to: string, amount: string): Promise<"sent" | string> => {
@@ -127,9 +124,8 @@ export function useCashWallet(texts: CashTexts): CashWallet {
     [texts.sendUnavailable, texts.sendFailed, loadSummary],
   );
 
-  const answered = provision === "failed" ? undefined : provision;
-  const address = answered?.address ?? "";
-  const chain = chainOf(answered?.blockchain);
+  const address = provision?.address ?? "";
+  const chain = chainOf(provision?.blockchain);
   const addMoney = useCallback(() => {
     setOpeningTopUp(true);
     setTopUpNote(null);

@@ -4,7 +4,7 @@ import { kCivicLocationKey, loadRegionTables, parseSavedLocation, type Country }
 import { localStore } from "../../memory";
 import { earlyAccessStart, type EarlyAccessStart } from "./earlyAccess";
 import { fetchUserRecord } from "./walletApi";
-import { useLoad } from "../shared";
+import { loadedOr, useLoad } from "../shared";
 import { reportDropped } from "../../logging";
 
 export interface EarlyAccessData {
@@ -24,5 +24,5 @@ export function useEarlyAccess(): EarlyAccessData {
     const [countries, user, location] = await Promise.all([tables, record, saved]);
     return { countries, start: earlyAccessStart(user, location.country, countries) };
   }, []);
-  return load.kind === "ready" ? load.value : kNotYet;
+  return loadedOr(load, kNotYet);
 }

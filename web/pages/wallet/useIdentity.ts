@@ -2,13 +2,14 @@
 // list), and connections added from a scan or removed at once; failures of those are dropped.
 import { useCallback } from "react";
 import { bestEffort, reportDropped } from "../../logging";
-import { useLoad, type Load } from "../shared";
+import { loadedOr, useLoad } from "../shared";
 import { addConnection, fetchConnections, fetchCredentials, removeConnection } from "./walletApi";
 import type { IdentityCredential, WalletConnection } from "./walletRecords";
 import { contactFromScan } from "./scannedText";
 
 export interface Identity {
-  credentials: Load<IdentityCredential[]>;
+  /** Null while the tab loads; a list that could not be read is empty. */
+  credentials: IdentityCredential[] | null;
   connections: WalletConnection[];
   addScanned(text: string): void;
   remove(id: string): void;
@@ -38,6 +39,6 @@ export function useIdentity(): Identity {
     bestEffort(removeConnection(id), "removing a connection");
   }, [setConnections]);
 
-  const credentials: Load<IdentityCredential[]> = load.kind === "ready" ? { kind: "ready", value: load.value.credentials } : load;
-  return { credentials, connections: load.kind === "ready" ? load.value.connections : [], addScanned, remove };
+  const tab = loadedOr(load, null);
+  return { credentials: tab?.credentials ?? null, connections: tab?.connections ?? [], addScanned, remove };
 }

@@ -2,7 +2,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { typedAmount, formatUsd } from "./amounts";
 import { credentialDisplayName } from "./credentialName";
-import { earlyAccessProblem, earlyAccessStart, flagOf } from "./earlyAccess";
+import { earlyAccessProblem, earlyAccessStart } from "./earlyAccess";
 import { addressFromScan, contactFromScan, isVerifiedAnswer } from "./scannedText";
 import { webAddressOf } from "./walletApi";
 import { pollIntervalMs, pollUntilReady, runWalletChallenge } from "./walletChallenge";
@@ -199,7 +199,6 @@ describe("the early-access form", () => {
     expect(earlyAccessProblem("ama.example.com", "")).toBe("invalidEmail");
     expect(earlyAccessProblem("ama@example.com", "")).toBe("noCountry");
     expect(earlyAccessProblem("ama@example.com", "JM")).toBeNull();
-    expect(flagOf("JM")).toBe("🇯🇲");
   });
 });
 
