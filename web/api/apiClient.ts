@@ -8,6 +8,8 @@ import { getAccessToken, getSecondBackendToken } from "./tokens";
 import { pageLog } from "../logging";
 
 export type FetchLike = (url: string, init?: RequestInit) => Promise<Response>;
+/** A call under a token the caller holds, as `fetchWithToken` makes it. */
+export type FetchWithToken = (path: string, token: string | null, init?: RequestInit) => Promise<Response>;
 
 export interface ApiClientOptions {
   fetch?: FetchLike;
@@ -33,7 +35,7 @@ export function createApiClient(options: ApiClientOptions = {}) {
 
   // A call under a token the caller holds (none for null): a session not yet kept on this device, or
   // one about to be cleared. Its 401 is the caller's; no renewal applies to a token the store lacks.
-  const fetchWithToken = (path: string, token: string | null, init?: RequestInit): Promise<Response> =>
+  const fetchWithToken: FetchWithToken = (path, token, init) =>
     rawFetch(path, withBearer(init, token));
 
   // The second backend keeps its own 401s: it has no refresh of its own to try.

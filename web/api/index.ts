@@ -1,5 +1,5 @@
 // The server gateway: every request of the page to the maker's servers goes through here.
-export { createApiClient, type ApiClient, type ApiClientOptions, type FetchLike } from "./apiClient";
+export { createApiClient, type ApiClient, type ApiClientOptions, type FetchLike, type FetchWithToken } from "./apiClient";
 export { ApiError } from "./apiError";
 export { tokenClaims } from "./tokenExpiry";
 export * from "./auth";

@@ -8,7 +8,7 @@ import { ConversationClient } from "./conversationClient";
 interface Sent {
   method: string;
   path: string;
-  authorization: string | null;
+  token: string | null;
   contentType: string | null;
   body: unknown;
 }
@@ -18,13 +18,13 @@ type Answer = Response | (() => Response | Promise<Response>);
 /** Answers by "METHOD path"; anything unscripted is a 404. Records every request. */
 function fakeServer(routes: Record<string, Answer | Answer[]>) {
   const sent: Sent[] = [];
-  const fetch = async (path: string, init?: RequestInit): Promise<Response> => {
+  const fetch = async (path: string, token: string | null, init?: RequestInit): Promise<Response> => {
     const headers = new Headers(init?.headers);
     const method = init?.method ?? "GET";
     sent.push({
       method,
       path,
-      authorization: headers.get("authorization"),
+      token,
       contentType: headers.get("content-type"),
       body: typeof init?.body === "string" ? JSON.parse(init.body) : undefined,
     });
@@ -65,7 +65,7 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
         {
           method: "POST",
           path: "/api/documents",
-          authorization: "Bearer access-token",
+          token: "access-token",
           contentType: "application/json",
           body: { title: "Plan", doc_type: "document", content: "# Steps" },
         },
@@ -99,10 +99,10 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
       const server = fakeServer({});
       const failing = new ConversationClient({
         documents,
-        fetch: async (path, init) => {
+        fetch: async (path, sentToken, init) => {
           const title = (JSON.parse(String(init?.body)) as { title: string }).title;
           if (title === "thrown") throw new TypeError("network down");
-          await server.fetch(path, init);
+          await server.fetch(path, sentToken, init);
           return answers[title as keyof typeof answers];
         },
       });
@@ -143,7 +143,7 @@ describe.each(backEnds)("document sync on %s", (_name, makeBackEnd) => {
         "/api/documents/srv-2",
         "/api/documents/7",
       ]);
-      expect(server.sent.every((request) => request.authorization === "Bearer access-token")).toBe(true);
+      expect(server.sent.every((request) => request.token === "access-token")).toBe(true);
       const mine = { title: "Mine", content: "local text", synced: false };
       expect(await documents.getDocument("srv-1")).toMatchObject(mine);
       expect(await documents.getDocument("srv-2")).toMatchObject({ title: "", docType: null, content: "", synced: true });

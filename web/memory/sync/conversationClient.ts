@@ -1,12 +1,12 @@
 // Keeps the local documents in step with the server's: pulls only add, pushes send what is unsynced.
 // Each document stands alone: one that fails is skipped and tried again at the next sync.
-import { jsonRequest, rawFetch, readAnswer } from "../../api";
+import { type FetchWithToken, fetchWithToken, jsonRequest, readAnswer } from "../../api";
 import { isRecord } from "../../decode";
 import { documentsStore, type DocumentsStore, type StoredDocument } from "../store";
 import { reportFailure } from "../../logging";
 
 export interface ConversationClientOptions {
-  fetch?: (path: string, init?: RequestInit) => Promise<Response>;
+  fetch?: FetchWithToken;
   documents?: DocumentsStore;
 }
 
@@ -28,10 +28,10 @@ function serverIdOf(answer: unknown): string | null {
 }
 
 export class ConversationClient {
-  private readonly fetch: (path: string, init?: RequestInit) => Promise<Response>;
+  private readonly fetch: FetchWithToken;
   private readonly documents: DocumentsStore;
 
-  constructor({ fetch = rawFetch, documents = documentsStore }: ConversationClientOptions = {}) {
+  constructor({ fetch = fetchWithToken, documents = documentsStore }: ConversationClientOptions = {}) {
     this.fetch = fetch;
     this.documents = documents;
   }
@@ -42,7 +42,7 @@ export class ConversationClient {
   }
 
   async pullDocuments(token: string): Promise<void> {
-    const { ok, answer: items } = await readAnswer(await this.fetch("/api/documents", { headers: { Authorization: `Bearer ${token}` } }));
+    const { ok, answer: items } = await readAnswer(await this.fetch("/api/documents", token));
     if (!ok || !Array.isArray(items)) return;
     for (const item of items as ServerDocument[]) {
       const id = serverIdOf(item);
@@ -60,7 +60,7 @@ export class ConversationClient {
     if (await this.documents.getDocument(id)) return;
     // The id comes from the server's answer: encoded, it can only name a document, never another path.
     const { ok, answer: document } = await readAnswer(
-      await this.fetch(`/api/documents/${encodeURIComponent(id)}`, { headers: { Authorization: `Bearer ${token}` } }),
+      await this.fetch(`/api/documents/${encodeURIComponent(id)}`, token),
     );
     if (!ok || !isRecord(document)) return;
     await this.documents.saveDocument({
@@ -88,7 +88,7 @@ export class ConversationClient {
   private async pushOne(token: string, document: StoredDocument): Promise<void> {
     const body = { title: document.title, doc_type: document.docType || "document", content: document.content };
     const { ok, answer } = await readAnswer(
-      await this.fetch("/api/documents", jsonRequest("POST", body, { headers: { Authorization: `Bearer ${token}` } })),
+      await this.fetch("/api/documents", token, jsonRequest("POST", body)),
     );
     if (!ok) return;
     const serverId = serverIdOf(answer);

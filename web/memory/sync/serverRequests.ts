@@ -1,11 +1,7 @@
 // The memory and sync requests to the main API: plain fetches with the caller's bearer, no renewal and
 // no retry.
-import { rawFetch, jsonRequest, readAnswer } from "../../api";
+import { fetchWithToken, jsonRequest, readAnswer } from "../../api";
 import { reportFailure } from "../../logging";
-
-function bearer(token: string): Record<string, string> {
-  return { authorization: `Bearer ${token}` };
-}
 
 /** How long a sync request may take, its answer read included. */
 export const kSyncLimitMs = 30_000;
@@ -26,7 +22,7 @@ export async function withinSyncLimit<T>(request: (signal: AbortSignal) => Promi
 }
 
 export function postJson(path: string, token: string, body: unknown, signal?: AbortSignal): Promise<Response> {
-  return rawFetch(path, jsonRequest("POST", body, { headers: bearer(token), signal }));
+  return fetchWithToken(path, token, jsonRequest("POST", body, { signal }));
 }
 
 export function getWithBearer(
@@ -35,7 +31,7 @@ export function getWithBearer(
   headers: Record<string, string> = {},
   signal?: AbortSignal,
 ): Promise<Response> {
-  return rawFetch(path, { headers: { ...headers, ...bearer(token) }, signal });
+  return fetchWithToken(path, token, { headers, signal });
 }
 
 /** The JSON answer of a request that succeeded (2xx); null for a failure, another status or a broken answer. */

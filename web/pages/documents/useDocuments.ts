@@ -2,7 +2,7 @@
 // that could not reach the server's list leaves the device's documents shown; with none on the device
 // the list is loading until the sync ends, and its failure then is the list's, never "no documents".
 import { useCallback, useEffect, useState } from "react";
-import { getAccessToken, rawFetch, useHasAuthToken } from "../../api";
+import { type FetchWithToken, fetchWithToken, getAccessToken, useHasAuthToken } from "../../api";
 import { ConversationClient, documentsStore } from "../../memory";
 import { loadLimitSignal, useLoad, type Load } from "../shared";
 import { rowFromStored, type DocumentRow } from "./documentRow";
@@ -18,10 +18,10 @@ async function readRows(): Promise<DocumentRow[]> {
 
 /** The sync's calls, with the server's list held to the page's time limit and a refused answer for it
  * made a failure: the sync itself skips it, and the page has to tell "none there" from "could not ask". */
-function fetchForSync(within: AbortSignal) {
-  return async (path: string, init?: RequestInit): Promise<Response> => {
-    if (path !== kServerList) return rawFetch(path, init);
-    const response = await rawFetch(path, { ...init, signal: loadLimitSignal(within) });
+function fetchForSync(within: AbortSignal): FetchWithToken {
+  return async (path, token, init) => {
+    if (path !== kServerList) return fetchWithToken(path, token, init);
+    const response = await fetchWithToken(path, token, { ...init, signal: loadLimitSignal(within) });
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
     return response;
   };
