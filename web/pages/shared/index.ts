@@ -16,7 +16,7 @@ export { serverErrorText } from "./serverErrorText";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit, elapsedSinceTime } from "./elapsed";
-export { parseJsonList, parseRecordList, textOf } from "./storedJson";
+export { parseJsonList, parseRecordList, textOf } from "../../decode";
 export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";
 export { Placeholder } from "./Placeholder";
