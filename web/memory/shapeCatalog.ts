@@ -2,7 +2,8 @@
 import { localStore } from "./store";
 import { getWithBearer, successfulAnswer } from "./sync";
 import { reportFailure } from "../logging";
-import { isRecord } from "../decode";
+import { isRecord, parseRecordList } from "../decode";
+import { writeStoredJson } from "../storage";
 
 const catalogKey = "shape_catalog";
 const fetchedAtKey = "shape_catalog_ts";
@@ -18,7 +19,7 @@ export async function refreshShapeCatalog(token: string, now = Date.now): Promis
     if (fetchedAt !== "" && now() - Number(fetchedAt) < freshForMs) return;
     const answer = await successfulAnswer(getWithBearer("/api/shapes/catalog", token));
     if (!isRecord(answer) || !Array.isArray(answer.shapes)) return;
-    await localStore.setMeta(catalogKey, JSON.stringify(answer.shapes));
+    await writeStoredJson(localStore, catalogKey, answer.shapes);
     await localStore.setMeta(fetchedAtKey, String(now()));
   } catch (error) {
     reportFailure("shapeCatalog: refreshShapeCatalog", error);
@@ -28,8 +29,7 @@ export async function refreshShapeCatalog(token: string, now = Date.now): Promis
 
 export async function readShapeCatalog(): Promise<Shape[]> {
   try {
-    const parsed: unknown = JSON.parse(await localStore.getMeta(catalogKey));
-    return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
+    return parseRecordList(await localStore.getMeta(catalogKey), "shapeCatalog: readShapeCatalog");
   } catch (error) {
     reportFailure("shapeCatalog: readShapeCatalog", error);
     return [];

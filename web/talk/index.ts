@@ -15,6 +15,7 @@ export {
   buildTranscribeRequest,
   classifyVoiceEmotion,
   littleEndianFloats,
+  rawSamples,
   MicrophoneScreen,
   transcribe,
   utteranceProblem,

@@ -4,8 +4,8 @@ import { profileSectionKeys, type ContextEntry } from "./contextEntries";
 import { type LocalStore, relationshipKey, type EntityInput } from "../store";
 import { personaAddendumKey, profileKey } from "./metadataKeys";
 import { profileFrom, type Profile } from "./profile";
-import { reportFailure } from "../../logging";
-import { isRecord } from "../../decode";
+import { parseRecordList } from "../../decode";
+import { writeStoredJson } from "../../storage";
 
 export interface PulledEntry extends ContextEntry {
   updated_at: string;
@@ -24,21 +24,13 @@ function withKey(entries: PulledEntry[], key: string): PulledEntry[] {
 }
 
 function listItems(entries: PulledEntry[], key: string): Record<string, unknown>[] {
-  return withKey(entries, key).flatMap((entry) => {
-    try {
-      const parsed: unknown = JSON.parse(entry.value);
-      return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
-    } catch (error) {
-      reportFailure("contextMerge: listItems", error);
-      return [];
-    }
-  });
+  return withKey(entries, key).flatMap((entry) => parseRecordList(entry.value, "contextMerge: listItems"));
 }
 
 async function mergeProfile(store: LocalStore, entries: PulledEntry[]): Promise<void> {
   const merged: Profile = {};
   for (const entry of oldestFirst(withKey(entries, profileKey))) Object.assign(merged, profileFrom(entry.value));
-  if (Object.keys(merged).length > 0) await store.setMeta(profileKey, JSON.stringify(merged));
+  if (Object.keys(merged).length > 0) await writeStoredJson(store, profileKey, merged);
 }
 
 async function mergeNewestTexts(store: LocalStore, entries: PulledEntry[]): Promise<void> {

@@ -2,14 +2,14 @@
 import { scheduleContextPush } from "./contextPush";
 import { localStore } from "../store";
 import { profileKey } from "./metadataKeys";
-import { parsedJson } from "../../parse";
 import { isRecord } from "../../decode";
+import { storedJsonValue, writeStoredJson } from "../../storage";
 
 export type Profile = Record<string, string>;
 
 /** The object the text holds, or null for anything but a JSON object. */
 export function profileFrom(text: string): Profile | null {
-  const parsed = parsedJson(text);
+  const parsed = storedJsonValue(text, "profile: profileFrom");
   return isRecord(parsed) ? (parsed as Profile) : null;
 }
 
@@ -18,7 +18,7 @@ export async function getProfile(): Promise<Profile> {
 }
 
 export function setProfile(profile: Profile): Promise<void> {
-  return localStore.setMeta(profileKey, JSON.stringify(profile));
+  return writeStoredJson(localStore, profileKey, profile);
 }
 
 export async function setProfileFact(key: string, value: string): Promise<void> {

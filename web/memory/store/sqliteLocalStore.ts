@@ -22,6 +22,7 @@ import { serialized } from "./serialized";
 import { sharedAttempt } from "./sharedAttempt";
 import { noteRefused, openSqliteDatabase } from "./sqliteDatabase";
 import { reportDropped, reportFailure } from "../../logging";
+import { parseJsonList } from "../../decode";
 
 interface ConversationRow {
   id: string;
@@ -86,13 +87,7 @@ function turnOf(row: ConversationRow): Promise<Turn> {
 }
 
 function vectorOf(text: string): number[] {
-  try {
-    const parsed: unknown = JSON.parse(text);
-    return Array.isArray(parsed) ? parsed.map(Number) : [];
-  } catch (error) {
-    reportFailure("sqliteLocalStore: vectorOf", error);
-    return [];
-  }
+  return parseJsonList(text, "sqliteLocalStore: vectorOf").map(Number);
 }
 
 function embeddingOf(row: EmbeddingRow): Promise<Embedding> {

@@ -1,6 +1,7 @@
 // The spoken answer's audio: the microphone as the recognizer wants it, and a recording rendered to
 // 16 kHz mono float samples.
 
+import { rawSamples } from "../../talk";
 import { reportDropped } from "../../logging";
 
 const kSampleRate = 16_000;
@@ -23,14 +24,7 @@ export function canRecordSpeech(): boolean {
 export async function renderSamples(recording: Blob): Promise<Float32Array> {
   const context = new AudioContext();
   try {
-    const audio = await context.decodeAudioData(await recording.arrayBuffer());
-    const offline = new OfflineAudioContext(1, Math.ceil(audio.duration * kSampleRate), kSampleRate);
-    const source = offline.createBufferSource();
-    source.buffer = audio;
-    source.connect(offline.destination);
-    source.start();
-    const rendered = await offline.startRendering();
-    return rendered.getChannelData(0).slice();
+    return (await rawSamples(recording, context)).slice();
   } finally {
     void context.close().catch(reportDropped("spokenAudio: close"));
   }

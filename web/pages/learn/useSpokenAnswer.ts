@@ -93,7 +93,7 @@ export function useSpokenAnswer(
       if (problem) return show({ phase: "problem", problem: problemShown(problem) });
       transcript = (await transcribeSamples(littleEndianFloats(rendered.samples))).trim();
     } catch (error) {
-      console.warn("[learn] transcribe error:", error);
+      reportFailure("useSpokenAnswer: transcribe", error);
       return show({ phase: "problem", problem: "failed" });
     }
     if (transcript === "") return show({ phase: "problem", problem: "noSpeech" });

@@ -17,7 +17,7 @@ export { isUnanswered } from "./unanswered";
 export { ReloadButton } from "./ReloadButton";
 export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit, elapsedSinceTime } from "./elapsed";
-export { parseJsonList, parseRecordList, textOf } from "./storedJson";
+export { parseJsonList, parseRecordList, textOf } from "../../decode";
 export { textKeyOf, titleCaseName } from "./titleCase";
 export { PageColumn, type PageColumnProps } from "./PageColumn";
 export { Placeholder } from "./Placeholder";

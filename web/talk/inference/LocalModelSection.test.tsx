@@ -3,7 +3,7 @@
 // can be tried again; a kept model reads "Ready" and is chosen at once.
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import { chatLocal, localModelCatalog } from "../../localModel";
 import { forgetLocalEngines } from "../../localModel/localEngine";
 import { replaceLocalLibrary } from "../../localModel/localLibrary";
@@ -12,6 +12,7 @@ import { kWalkthroughSeenKey } from "../../guide";
 import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../../test/talkHarness";
 import { currentInferenceMode, kInferenceModeKey } from "../inferenceMode";
 import { TalkScreen } from "../screen/TalkScreen";
+import { reportDroppedFailuresTo } from "../../logging";
 
 const kModel = localModelCatalog[0]!.id;
 let h: TalkHarness;
@@ -87,14 +88,18 @@ describe("the on-device models in the inference-mode menu", () => {
   });
 
   it("shows a failed download, keeps the mode and downloads again when chosen again", async () => {
-    const warn = vi.spyOn(console, "warn");
+    const reports: [string, unknown][] = [];
+    const previousSink = reportDroppedFailuresTo((what, error) => reports.push([what, error]));
+    onTestFinished(() => {
+      reportDroppedFailuresTo(previousSink);
+    });
     localStorage.setItem(kInferenceModeKey, "gemini");
     openMenu();
     fireEvent.click(modelButton());
     await waitFor(() => expect(script.creations).toHaveLength(1));
     await act(async () => script.creations[0]!.fail(new Error("connection reset")));
     expect(await screen.findByRole("alert")).toHaveProperty("textContent", "Download failed. Check your connection and try again.");
-    expect(warn).toHaveBeenCalledWith("[local-llm] download failed:", new Error("connection reset"));
+    expect(reports).toContainEqual(["useLocalModels: download", new Error("connection reset")]);
     expect(isMenuOpen()).toBe(true);
     expect(localStorage.getItem(kInferenceModeKey)).toBe("gemini");
     expect(modelState()).toBe("0.9 GB");

@@ -4,7 +4,7 @@
 import { useCallback, useState } from "react";
 import { track } from "../../analytics";
 import { cachedLocalModels, getLocalEngine } from "../../localModel";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import { currentInferenceMode, setInferenceMode } from "../inferenceMode";
 import { modelSelection } from "./serverModes";
 
@@ -59,7 +59,7 @@ export function useLocalModels(): LocalModels {
         close();
       })
       .catch((error: unknown) => {
-        console.warn("[local-llm] download failed:", error);
+        reportFailure("useLocalModels: download", error);
         setView((shown) => ({ ...shown, downloading: null, hasFailed: true }));
       });
   };

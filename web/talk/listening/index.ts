@@ -5,7 +5,7 @@ export { type LevelSource, ListeningLoop, rmsLevel } from "./listeningLoop";
 export { browserGetUserMedia, connectMicrophone, type GetUserMedia, kVoiceConstraints, openMicrophone, releaseStream } from "./microphoneStream";
 export { PushToTalk } from "./pushToTalk";
 export { transcribe } from "./transcribe";
-export { buildTranscribeRequest, littleEndianFloats, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
+export { buildTranscribeRequest, littleEndianFloats, rawSamples, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
 export { type Heard, transcribeUtterance } from "./utteranceText";
 export { stoppedUtteranceFate, VoiceActivityDetector } from "./voiceActivityDetector";
 export { utteranceNotice, utteranceProblem, type UtteranceProblem } from "./utteranceProblem";

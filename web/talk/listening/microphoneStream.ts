@@ -1,6 +1,7 @@
 // Opening the microphone for a voice session and feeding it to the detector's analyser and the recorder.
 // Nothing of it reaches the speakers, so the user never hears themself.
 import { kAnalyserSize } from "./listeningLoop";
+import { reportFailure } from "../../logging";
 
 export type GetUserMedia = (constraints: MediaStreamConstraints) => Promise<MediaStream>;
 
@@ -19,7 +20,7 @@ export async function openMicrophone(getUserMedia: GetUserMedia): Promise<MediaS
   try {
     return await getUserMedia(kVoiceConstraints);
   } catch (error) {
-    console.warn("Audio stream error, retrying:", error);
+    reportFailure("microphoneStream: voice constraints (retrying with plain audio)", error);
     return getUserMedia({ audio: true });
   }
 }

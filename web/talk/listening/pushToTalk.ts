@@ -8,7 +8,7 @@ import type { TalkError } from "../turn";
 import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "../voiceState";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 
 export const kDuckedVolume = 0.12;
 const kQueueCheckMs = 200;
@@ -107,12 +107,12 @@ export class PushToTalk {
     try {
       heard = await this.host.transcribe(audio);
     } catch (error) {
-      console.warn("[ptt] transcribe error:", error);
+      reportFailure("pushToTalk: transcribe", error);
       this.host.showError({ key: "transcriptionUnreachable" });
       return;
     }
     if (heard.kind === "refused") {
-      console.warn("[ptt] transcribe", heard.status);
+      reportFailure("pushToTalk: transcribe", `status ${heard.status}`);
       this.host.showError({ key: "transcribeFailed", status: heard.status });
       return;
     }

@@ -2,7 +2,7 @@
 // and the utterance goes to the signed-out endpoint instead.
 import { clearTokens, getAccessToken, apiAnswer as defaultApiAnswer, type ApiAnswer, type ApiAnswerCall } from "../../api";
 import type { TranscribeRequest } from "./transcribeRequest";
-import { reportFailure } from "../../logging";
+import { reportFailure, trace } from "../../logging";
 
 const kSignedInPath = "/api/transcribe";
 const kSignedOutPath = "/api/transcribe-free";
@@ -12,9 +12,9 @@ export async function transcribe(request: TranscribeRequest, apiAnswer: ApiAnswe
   const path = getAccessToken() === null ? kSignedOutPath : kSignedInPath;
   performance.mark("quvo:transcribe-sent");
   const answer = await apiAnswer(path, request);
-  console.info("[talk] stt", path, answer.status);
+  trace("transcribe", path, answer.status);
   if (answer.status !== 401) return answer;
-  console.warn("[talk] stt 401 — clearing token, retrying /api/transcribe-free");
+  reportFailure("transcribe: signed in", "401, token cleared, retrying /api/transcribe-free");
   try {
     clearTokens();
   } catch (error) {
@@ -22,6 +22,6 @@ export async function transcribe(request: TranscribeRequest, apiAnswer: ApiAnswe
     // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
   }
   const free = await apiAnswer(kSignedOutPath, request);
-  console.info("[talk] stt(free)", free.status);
+  trace("transcribe (signed out)", free.status);
   return free;
 }

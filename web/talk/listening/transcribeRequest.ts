@@ -40,6 +40,12 @@ async function decode(blob: Blob, context: BaseAudioContext): Promise<AudioBuffe
   return context.decodeAudioData(await blob.arrayBuffer());
 }
 
+/** A recording in the raw form's samples: decoded, down-mixed and resampled to 16 kHz mono floats. */
+export async function rawSamples(blob: Blob, context: BaseAudioContext, renderMono: RenderMono = renderMonoOffline): Promise<Float32Array> {
+  const mono = await renderMono(await decode(blob, context), kRawSampleRate);
+  return mono.getChannelData(0);
+}
+
 function rawRequest(samples: Float32Array): TranscribeRequest {
   return { method: "POST", headers: { "Content-Type": "application/octet-stream" }, body: littleEndianFloats(samples) };
 }
@@ -68,8 +74,7 @@ export async function buildTranscribeRequest(
     }
     return { method: "POST", headers: { "Content-Type": type }, body: blob };
   }
-  const mono = await renderMono(await decode(blob, context), kRawSampleRate);
-  const samples = mono.getChannelData(0);
+  const samples = await rawSamples(blob, context, renderMono);
   onSamples?.(samples);
   return rawRequest(samples);
 }

@@ -1,6 +1,7 @@
 // Recording with the engine's media recorder: started without a time slice, so the whole utterance
 // arrives as one container block when it stops.
 import type { OnRecorded, UtteranceRecording, VoiceRecorder } from "./voiceRecorder";
+import { reportFailure } from "../../logging";
 
 export type CreateRecorder = (stream: MediaStream) => MediaRecorder;
 
@@ -44,7 +45,7 @@ export function mediaVoiceRecorder(stream: MediaStream, createRecorder: CreateRe
       try {
         return new MediaRecording(createRecorder(stream), onRecorded);
       } catch (error) {
-        console.warn("[vad] cannot record:", error);
+        reportFailure("mediaRecording: start", error);
         return null;
       }
     },

@@ -6,6 +6,7 @@ import { mediaVoiceRecorder } from "./mediaRecording";
 import { SampleTap } from "./sampleTap";
 import { sampleVoiceRecorder } from "./sampleRecording";
 import type { OpenVoiceRecorder, RecorderInput, RecorderKind, VoiceRecorder } from "./voiceRecorder";
+import { reportFailure } from "../../logging";
 
 export interface RecorderChoiceDeps {
   /** The engine's media recorder class; undefined where it has none. */
@@ -44,7 +45,7 @@ export async function chooseVoiceRecorder(
   try {
     return sampleVoiceRecorder(await deps.openTap(input.context, input.source));
   } catch (error) {
-    console.warn("[vad] no way to record here:", error);
+    reportFailure("openVoiceRecorder: no way to record here", error);
     return null;
   }
 }

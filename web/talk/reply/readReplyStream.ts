@@ -5,7 +5,7 @@
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
 import { browserTimers, type Timers } from "../timers";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure, trace } from "../../logging";
 
 export const kWatchdogMs = 30_000;
 
@@ -64,7 +64,7 @@ function lostConnection(): TypeError {
  */
 export async function readReplyStream(options: ReplyStreamOptions): Promise<StreamOutcome> {
   const { abort, endpoint, body } = options;
-  console.info("[talk] streaming started", endpoint);
+  trace("streaming started", endpoint);
   if (body === null) return { kind: "failed", error: new Error("the reply has no body") };
   if (abort.signal.aborted) {
     body.cancel().catch(reportDropped("readReplyStream: cancel"));
@@ -76,7 +76,7 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
     reader.cancel().catch(reportDropped("readReplyStream: cancel"));
   };
   const watchdog = new Watchdog(options.timers ?? browserTimers, options.watchdogMs ?? kWatchdogMs, () => {
-    console.warn("[talk] stream watchdog fired — no token within 30s, aborted", endpoint);
+    reportFailure(`readReplyStream: ${endpoint}`, "no token within 30s, aborted");
     abort.abort();
   });
   abort.signal.addEventListener("abort", release, { once: true });

@@ -1,6 +1,7 @@
 // One event of the reply stream, as the page relies on it: only members of the right type count.
 import { reportFailure } from "../../logging";
 import { isRecord } from "../../decode";
+import { parsedJson } from "../../parse";
 
 export const kEndOfReply = "[DONE]";
 
@@ -38,15 +39,12 @@ function profileUpdatesOf(value: unknown): ProfileUpdate[] | undefined {
 
 /** The event a payload carries, or null for a payload that is not a JSON object. */
 export function parseReplyEvent(payload: string): ReplyEvent | null {
-  let parsed: unknown;
-  try {
-    parsed = JSON.parse(payload);
-  } catch (error) {
-    reportFailure("replyEvent: parseReplyEvent", error);
+  const raw = parsedJson(payload);
+  if (raw === undefined) {
+    reportFailure("replyEvent: parseReplyEvent", new SyntaxError(`a data line of ${payload.length} characters is no JSON`));
     return null;
   }
-  if (!isRecord(parsed)) return null;
-  const raw = parsed;
+  if (!isRecord(raw)) return null;
   const action = stringOr(raw.action, undefined);
   return {
     text: stringOr(raw.text, undefined),

@@ -7,7 +7,7 @@ import type { ReplyEvent } from "./replyEvent";
 import { stripReplyTags, type TagEffect } from "./replyTags";
 import { ReplyText } from "./replyText";
 import { readCachedShape, writeCachedShape, fetchShapePositions } from "../shapes";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 import { openExternal } from "../../native";
 
 const kChartPoints = 4000;
@@ -121,7 +121,7 @@ export function createReplyTurn(deps: ReplyTurnDeps): ReplyTurn {
 
   const handleEvent = async (event: ReplyEvent) => {
     try {
-      if (event.error !== undefined) console.warn("[chat] server error:", event.error);
+      if (event.error !== undefined) reportFailure("replyTurn: the server's reply", event.error);
       if (event.text !== undefined) {
         if (document) {
           document.raw += event.text;
@@ -134,7 +134,7 @@ export function createReplyTurn(deps: ReplyTurnDeps): ReplyTurn {
       runAction(event);
       for (const update of event.profileUpdates ?? []) await deps.setProfileFact(update.key, update.value);
     } catch (error) {
-      console.warn("[talk] reply event skipped:", error);
+      reportFailure("replyTurn: handleEvent (event skipped)", error);
     }
   };
 

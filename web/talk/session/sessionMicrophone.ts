@@ -5,7 +5,7 @@
 // session while a page records on its own. The recorder kind
 // chosen first is kept for the session's later microphones. Page thread.
 import { isNativeHost, microphone } from "../../native";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure } from "../../logging";
 import { connectMicrophone, kVoiceConstraints, openMicrophone, releaseStream, type GetUserMedia } from "../listening";
 import type { OpenVoiceRecorder, RecorderKind, VoiceRecorder } from "../recording";
 import { isMicrophoneWithPage } from "../pageRecording";
@@ -146,7 +146,7 @@ export class SessionMicrophone {
     try {
       stream = await openStream();
     } catch (error) {
-      console.error("Fatal audio stream error:", error);
+      reportFailure("sessionMicrophone: open stream", error);
       if (this.isSessionWaiting) this.showMicScreen();
       if (rethrows && !this.isSessionWaiting) throw error;
       return false;

@@ -4,7 +4,7 @@
 // assistant ends its voice. Nothing is recorded while muted, while push-to-talk holds the words or while
 // a dictation runs, and a session that no longer listens neither transcribes nor asks. Page thread.
 import { isNativeHost, speech } from "../../native";
-import { bestEffort } from "../../logging";
+import { bestEffort, reportFailure } from "../../logging";
 import {
   ListeningLoop,
   stoppedUtteranceFate,
@@ -125,12 +125,12 @@ export class UtteranceDetector {
     try {
       heard = await this.host.transcribe(audio);
     } catch (error) {
-      console.warn("[transcribe] error:", error);
+      reportFailure("utteranceDetector: transcribe", error);
       store.publish({ error: { key: "transcriptionUnreachable" } });
       return;
     }
     if (heard.kind === "refused") {
-      console.warn("[vad] transcribe", heard.status);
+      reportFailure("utteranceDetector: transcribe", `status ${heard.status}`);
       store.publish({ error: { key: "transcribeFailed", status: heard.status } });
       return;
     }

@@ -2,8 +2,7 @@
 // once. The cache gives way to everything else: it never grows past its cap, and when a write does not
 // fit it evicts its oldest shapes instead of leaving storage full for the session tokens.
 
-import { forget, hasStorage, keep, keptKeys, readKept } from "../../storage";
-import { reportFailure } from "../../logging";
+import { forget, hasStorage, keep, keptKeys, readKept, storedJsonValue } from "../../storage";
 
 export const kShapeKeyPrefix = "quvo_shape_v1_";
 /** Names of the cached shapes, oldest first. */
@@ -17,26 +16,13 @@ export function isPositions(value: unknown): value is number[] {
 
 /** The cached positions, or null when none are cached or they do not parse. */
 export function readCachedShape(name: string): number[] | null {
-  try {
-    const stored = readKept(kShapeKeyPrefix + name);
-    if (stored === null) return null;
-    const parsed: unknown = JSON.parse(stored);
-    return isPositions(parsed) ? parsed : null;
-  } catch (error) {
-    reportFailure("shapeCache: readCachedShape", error);
-    return null;
-  }
+  const parsed = storedJsonValue(readKept(kShapeKeyPrefix + name), "shapeCache: readCachedShape");
+  return isPositions(parsed) ? parsed : null;
 }
 
 // Shapes written before the order was kept, or whose order was lost, count as the oldest.
 function cachedNamesOldestFirst(): string[] {
-  let recorded: unknown = [];
-  try {
-    recorded = JSON.parse(readKept(kShapeOrderKey) ?? "[]");
-  } catch (error) {
-    reportFailure("shapeCache: cachedNamesOldestFirst", error);
-    recorded = [];
-  }
+  const recorded = storedJsonValue(readKept(kShapeOrderKey), "shapeCache: cachedNamesOldestFirst");
   const present = new Set(
     keptKeys()
       .filter((key) => key.startsWith(kShapeKeyPrefix))

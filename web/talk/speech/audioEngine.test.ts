@@ -2,6 +2,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { AudioEngine, type AudioEngineDeps } from "./audioEngine";
 import { browserTimers } from "../timers";
+import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
 
 // A context whose sources end only when the test says so.
 class FakeSource {
@@ -97,11 +98,15 @@ function engineWith(Context: (new () => AudioContext) | undefined, element = fak
 
 const bytes = () => new Uint8Array([1, 2, 3]).buffer as ArrayBuffer;
 
+let reports: [string, unknown][] = [];
+let previousSink: DroppedFailureSink;
 beforeEach(() => {
   vi.useFakeTimers();
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  reports = [];
+  previousSink = reportDroppedFailuresTo((what, error) => reports.push([what, error]));
 });
 afterEach(() => {
+  reportDroppedFailuresTo(previousSink);
   vi.useRealTimers();
 });
 
@@ -163,14 +168,14 @@ describe("Web Audio playback", () => {
   });
 
   it.each([
-    ["reject", "[AudioEngine] decodeAudioData failed:"],
-    ["throw", "[AudioEngine] decodeAudioData threw synchronously:"],
+    ["reject", "webAudioPlayback: decodeAudioData"],
+    ["throw", "webAudioPlayback: decodeAudioData (thrown at once)"],
   ] as const)("skips audio whose decoding fails (%s)", async (decode, line) => {
     const { Context, made } = contextClass({ decode });
     const { engine } = engineWith(Context);
     await engine.playBytes(bytes());
     expect(made[0]?.sources).toEqual([]);
-    expect(console.warn).toHaveBeenCalledWith(line, expect.anything());
+    expect(reports).toEqual([[line, expect.anything()]]);
   });
 
   it("does nothing once the signal has fired", async () => {
@@ -247,7 +252,7 @@ describe("audio element playback", () => {
     const { engine, element } = engineWith(undefined, fakeAudioElement({ blocked: true }));
     await engine.playBytes(bytes());
     expect(element.onended).toBeNull();
-    expect(console.warn).toHaveBeenCalledWith("[AudioEngine] play() blocked:", expect.anything());
+    expect(reports).toEqual([["htmlAudioPlayback: play", expect.anything()]]);
   });
 
   it("finishes on an error and names its code", async () => {
@@ -258,6 +263,6 @@ describe("audio element playback", () => {
     element.onerror?.(new Event("error"));
     await vi.advanceTimersByTimeAsync(0);
     expect(isDone()).toBe(true);
-    expect(console.warn).toHaveBeenCalledWith("[AudioEngine] HTMLAudio error:", "code=4: unsupported");
+    expect(reports).toEqual([["htmlAudioPlayback: audio element", "code=4: unsupported"]]);
   });
 });

@@ -1,6 +1,7 @@
 // The server's audio for one piece of speech, used wherever the system voice is not.
 import { apiFetch as defaultApiFetch, getAccessToken, type FetchLike, jsonRequest } from "../../api";
 import { browserTimers, type Timers } from "../timers";
+import { reportFailure } from "../../logging";
 
 /** A request that has not answered by then is given up and its piece skipped, so a turn cannot hang. */
 export const kSpeechRequestLimitMs = 20_000;
@@ -30,13 +31,13 @@ export async function fetchSpeech(
       jsonRequest("POST", { text, languageTag }, { signal: signal ? AbortSignal.any([signal, limit.signal]) : limit.signal }),
     );
     if (!answer.ok) {
-      console.warn(`[tts] fetch failed — ${answer.status}`);
+      reportFailure("fetchSpeech: fetch", `status ${answer.status}`);
       return null;
     }
     const bytes = await answer.arrayBuffer();
     return bytes.byteLength === 0 ? null : bytes;
   } catch (error) {
-    console.warn("[tts] error:", error);
+    reportFailure("fetchSpeech: fetch", error);
     return null;
   } finally {
     timers.clearTimeout(timer);

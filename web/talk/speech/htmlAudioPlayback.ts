@@ -1,5 +1,6 @@
 // Plays one piece of speech through an audio element, where the page's audio context is not running.
 import { clampedVolume, playbackEnd, type PlaybackDeps, type PlaybackOptions } from "./playback";
+import { reportFailure } from "../../logging";
 
 export interface HtmlAudioDeps extends PlaybackDeps {
   createAudio: () => HTMLAudioElement;
@@ -30,7 +31,7 @@ export async function playWithHtmlAudio(
   });
   audio.onended = end.finish;
   audio.onerror = (event) => {
-    console.warn("[AudioEngine] HTMLAudio error:", describeError(audio, event));
+    reportFailure("htmlAudioPlayback: audio element", describeError(audio, event));
     end.finish();
   };
   audio.onplaying = () =>
@@ -41,7 +42,7 @@ export async function playWithHtmlAudio(
   audio.src = url;
   if (!end.isDone()) {
     audio.play().catch((error: unknown) => {
-      console.warn("[AudioEngine] play() blocked:", error);
+      reportFailure("htmlAudioPlayback: play", error);
       end.finish();
     });
   }

@@ -1,6 +1,7 @@
 // Plays one piece of speech through the page's audio context, with a safety limit in case the
 // source never reports its end.
 import { clampedVolume, playbackEnd, type PlaybackDeps, type PlaybackOptions } from "./playback";
+import { reportFailure } from "../../logging";
 
 const kEndGraceMs = 500;
 
@@ -8,11 +9,11 @@ function decode(context: AudioContext, bytes: ArrayBuffer): Promise<AudioBuffer 
   try {
     // Decoding detaches the buffer it is given; the caller's bytes stay usable.
     return context.decodeAudioData(bytes.slice(0)).catch((error: unknown) => {
-      console.warn("[AudioEngine] decodeAudioData failed:", error);
+      reportFailure("webAudioPlayback: decodeAudioData", error);
       return null;
     });
   } catch (error) {
-    console.warn("[AudioEngine] decodeAudioData threw synchronously:", error);
+    reportFailure("webAudioPlayback: decodeAudioData (thrown at once)", error);
     return Promise.resolve(null);
   }
 }

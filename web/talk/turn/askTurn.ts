@@ -22,7 +22,7 @@ import { sendTalkRequest, talkRoute } from "./talkEndpoint";
 import { buildTalkRequest, memoryContextOf, semanticContextOf, type ChatMessage } from "./talkRequest";
 import { browserTimers, type Timers } from "../timers";
 import type { VoiceState } from "../voiceState";
-import { reportDropped } from "../../logging";
+import { reportDropped, reportFailure, trace } from "../../logging";
 
 const kRecentTurns = 6;
 
@@ -90,7 +90,7 @@ function factText(value: unknown): string {
 }
 
 function failedBy(error: unknown): Outcome {
-  console.warn("[talk] ask() threw (network/stream/parse)", error);
+  reportFailure("askTurn: ask (network, stream or parse)", error);
   return { kind: "failed", message: turnFailureMessage(error) };
 }
 
@@ -116,7 +116,7 @@ export class Turns {
 
   /** Returns when the turn is over; handles its own failures. */
   async ask(text: string): Promise<void> {
-    console.info("[talk] ask", text.length, firstCodePoints(text, 60));
+    trace("ask", text.length, firstCodePoints(text, 60));
     const { host } = this;
     const conversation = host.conversation;
     if (text.trim() === "") {
@@ -234,7 +234,7 @@ export class Turns {
     const { endpoint, response } = answer;
     if (!response.ok) {
       const body = await response.text().catch(reportDropped("askTurn: text", ""));
-      console.warn("[talk] chat FAILED (final)", endpoint, response.status, body.slice(0, 300));
+      reportFailure(`askTurn: ${endpoint}`, `status ${response.status}: ${body.slice(0, 300)}`);
       return { kind: "failed", message: "somethingWrong" };
     }
     this.host.setVoiceState("speaking");
@@ -254,7 +254,7 @@ export class Turns {
   private async onDevice(modelId: string, turn: TurnContext): Promise<Outcome> {
     const { chatLocal } = this.options;
     if (!chatLocal) {
-      console.warn("[talk] no on-device model in this build", modelId);
+      reportFailure("askTurn: onDevice", `no on-device model in this build for ${modelId}`);
       return { kind: "failed", message: "somethingWrong" };
     }
     this.host.setVoiceState("speaking");

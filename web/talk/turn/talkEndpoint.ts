@@ -4,7 +4,7 @@
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike, jsonRequest } from "../../api";
 import { browserTimers, type Timers } from "../timers";
 import type { TalkRequest } from "./talkRequest";
-import { reportFailure } from "../../logging";
+import { reportFailure, trace } from "../../logging";
 
 const kSignedInEndpoint = "/api/talk";
 const kSignedOutEndpoint = "/api/talk-free";
@@ -52,7 +52,7 @@ export async function sendTalkRequest(
   const post = async (endpoint: string): Promise<Response> => {
     const limit = timers.setTimeout(() => {
       stalledAt = endpoint;
-      console.warn("[talk] no answer within 30s, aborted", endpoint);
+      reportFailure(`talkEndpoint: ${endpoint}`, "no answer within 30s, aborted");
       abort.abort();
     }, headersLimitMs);
     try {
@@ -62,7 +62,7 @@ export async function sendTalkRequest(
     }
   };
 
-  console.info("[talk] chat endpoint", {
+  trace("talk endpoint", {
     endpoint: route.endpoint,
     provider: route.provider,
     model: route.model,
@@ -71,7 +71,7 @@ export async function sendTalkRequest(
   try {
     let endpoint = route.endpoint;
     let response = await post(endpoint);
-    console.info("[talk] chat response", { endpoint, status: response.status, ok: response.ok });
+    trace("talk response", { endpoint, status: response.status, ok: response.ok });
     if (endpoint === kSignedInEndpoint && response.status === 401) {
       try {
         clearTokens();
@@ -79,10 +79,10 @@ export async function sendTalkRequest(
         reportFailure("talkEndpoint: post", error);
         // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
       }
-      console.warn("[talk] /api/talk 401 — token rejected; falling back to /api/talk-free");
+      reportFailure("talkEndpoint: /api/talk", "401, token rejected; falling back to /api/talk-free");
       endpoint = kSignedOutEndpoint;
       response = await post(endpoint);
-      console.info("[talk] chat(free) response", { status: response.status, ok: response.ok });
+      trace("talk response (signed out)", { status: response.status, ok: response.ok });
     }
     return { kind: "answered", endpoint, response };
   } catch (error) {
