@@ -2,4 +2,3 @@
 export { bestEffort, reportDropped, reportFailure, reportDroppedFailuresTo, type DroppedFailureSink } from "./bestEffort";
 export { pageLog } from "./pageLog";
 export { reportRecoveredRender } from "./recoveredRender";
-export { trace } from "./trace";

@@ -2,7 +2,7 @@
 // and the utterance goes to the signed-out endpoint instead.
 import { clearTokens, getAccessToken, apiAnswer as defaultApiAnswer, type ApiAnswer, type ApiAnswerCall } from "../../api";
 import type { TranscribeRequest } from "./transcribeRequest";
-import { reportFailure, trace } from "../../logging";
+import { pageLog, reportFailure } from "../../logging";
 
 const kSignedInPath = "/api/transcribe";
 const kSignedOutPath = "/api/transcribe-free";
@@ -12,7 +12,7 @@ export async function transcribe(request: TranscribeRequest, apiAnswer: ApiAnswe
   const path = getAccessToken() === null ? kSignedOutPath : kSignedInPath;
   performance.mark("quvo:transcribe-sent");
   const answer = await apiAnswer(path, request);
-  trace("transcribe", path, answer.status);
+  pageLog.info("transcribe", path, answer.status);
   if (answer.status !== 401) return answer;
   reportFailure("transcribe: signed in", "401, token cleared, retrying /api/transcribe-free");
   try {
@@ -22,6 +22,6 @@ export async function transcribe(request: TranscribeRequest, apiAnswer: ApiAnswe
     // A storage that refuses the removal leaves the page as it was; the retry goes out all the same.
   }
   const free = await apiAnswer(kSignedOutPath, request);
-  trace("transcribe (signed out)", free.status);
+  pageLog.info("transcribe (signed out)", free.status);
   return free;
 }

@@ -5,7 +5,7 @@
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
 import { browserTimers, type Timers } from "../timers";
-import { reportDropped, reportFailure, trace } from "../../logging";
+import { pageLog, reportDropped, reportFailure } from "../../logging";
 
 export const kWatchdogMs = 30_000;
 
@@ -64,7 +64,7 @@ function lostConnection(): TypeError {
  */
 export async function readReplyStream(options: ReplyStreamOptions): Promise<StreamOutcome> {
   const { abort, endpoint, body } = options;
-  trace("streaming started", endpoint);
+  pageLog.info("streaming started", endpoint);
   if (body === null) return { kind: "failed", error: new Error("the reply has no body") };
   if (abort.signal.aborted) {
     body.cancel().catch(reportDropped("readReplyStream: cancel"));

@@ -8,7 +8,6 @@ import { buildPatternContext, getProfile, localStore, recallFor, setProfileFact,
 import { isNativeHost } from "../../native";
 import type { AudioEngine } from "../speech";
 import { finishTurn, type DocumentPanelHost } from "./afterTurn";
-import { firstCodePoints } from "../codePoints";
 import type { Conversation } from "./conversation";
 import { localModelOf } from "../inferenceMode";
 import type { OrbPatch, OrbState } from "../reply";
@@ -22,7 +21,7 @@ import { sendTalkRequest, talkRoute } from "./talkEndpoint";
 import { buildTalkRequest, memoryContextOf, semanticContextOf, type ChatMessage } from "./talkRequest";
 import { browserTimers, type Timers } from "../timers";
 import type { VoiceState } from "../voiceState";
-import { reportDropped, reportFailure, trace } from "../../logging";
+import { pageLog, reportDropped, reportFailure } from "../../logging";
 
 const kRecentTurns = 6;
 
@@ -116,7 +115,7 @@ export class Turns {
 
   /** Returns when the turn is over; handles its own failures. */
   async ask(text: string): Promise<void> {
-    trace("ask", text.length, firstCodePoints(text, 60));
+    pageLog.info("ask", text.length);
     const { host } = this;
     const conversation = host.conversation;
     if (text.trim() === "") {

@@ -4,7 +4,7 @@
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike, jsonRequest } from "../../api";
 import { browserTimers, type Timers } from "../timers";
 import type { TalkRequest } from "./talkRequest";
-import { reportFailure, trace } from "../../logging";
+import { pageLog, reportFailure } from "../../logging";
 
 const kSignedInEndpoint = "/api/talk";
 const kSignedOutEndpoint = "/api/talk-free";
@@ -62,7 +62,7 @@ export async function sendTalkRequest(
     }
   };
 
-  trace("talk endpoint", {
+  pageLog.info("talk endpoint", {
     endpoint: route.endpoint,
     provider: route.provider,
     model: route.model,
@@ -71,7 +71,7 @@ export async function sendTalkRequest(
   try {
     let endpoint = route.endpoint;
     let response = await post(endpoint);
-    trace("talk response", { endpoint, status: response.status, ok: response.ok });
+    pageLog.info("talk response", { endpoint, status: response.status, ok: response.ok });
     if (endpoint === kSignedInEndpoint && response.status === 401) {
       try {
         clearTokens();
@@ -82,7 +82,7 @@ export async function sendTalkRequest(
       reportFailure("talkEndpoint: /api/talk", "401, token rejected; falling back to /api/talk-free");
       endpoint = kSignedOutEndpoint;
       response = await post(endpoint);
-      trace("talk response (signed out)", { status: response.status, ok: response.ok });
+      pageLog.info("talk response (signed out)", { status: response.status, ok: response.ok });
     }
     return { kind: "answered", endpoint, response };
   } catch (error) {
