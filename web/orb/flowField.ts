@@ -1,6 +1,7 @@
 // The turbulence field, three octaves of sines over position and time, for one moment at a time. Each
 // of its nine sines has an argument linear in x, y and z plus a term of the time alone; `setTime` folds
-// those nine terms once a frame, so that a particle costs nine short polynomials and no Math.sin.
+// those nine terms once a frame, so that a particle costs nine short polynomials and no Math.sin
+// (JavaScriptCore calls the C library for each; V8 inlines its own, faster still).
 //
 // With a = 0.55x + 0.09t, b = 0.55y + 0.07t, c = 0.55z + 0.05t,
 //      d = 1.3x + 0.13t + 1.7, e = 1.3y + 0.11t + 9.2, f = 1.3z + 0.09t + 2.8,
@@ -10,18 +11,25 @@
 //   z: sin(1.2a + 0.7b) + 0.5·sin(2.5d + 1.8e) + 0.25·sin(3.9h + 2.7g)
 import { TAU } from "./shapePieces";
 
-const HALF_PI = Math.PI / 2;
+const INVERSE_TAU = 1 / TAU;
+// sin's Taylor coefficients 1/1!, −1/3!, 1/5!, … to r¹⁷: within 2.5e-8 on all of [−π, π].
+const S3 = -1 / 6;
+const S5 = 1 / 120;
+const S7 = -1 / 5040;
+const S9 = 1 / 362_880;
+const S11 = -1 / 39_916_800;
+const S13 = 1 / 6_227_020_800;
+const S15 = -1 / 1_307_674_368_000;
+const S17 = 1 / 355_687_428_096_000;
 
 /**
- * sin(x), within 6e-8 for any argument a frame meets: reduced to [−π, π], folded to [−π/2, π/2] by
- * sin(π − r) = sin r, then the Taylor series to r¹¹.
+ * sin(x), within 6e-8 for any argument a frame meets: reduced to [−π, π] by whole turns, then a
+ * polynomial without branches, which a particle's nine sines would otherwise mispredict.
  */
 export function fastSin(x: number): number {
-  let r = x - TAU * Math.floor(x / TAU + 0.5);
-  if (r > HALF_PI) r = Math.PI - r;
-  else if (r < -HALF_PI) r = -Math.PI - r;
+  const r = x - TAU * Math.round(x * INVERSE_TAU);
   const r2 = r * r;
-  return r * (1 + r2 * (-1 / 6 + r2 * (1 / 120 + r2 * (-1 / 5040 + r2 * (1 / 362_880 + r2 * (-1 / 39_916_800))))));
+  return r * (1 + r2 * (S3 + r2 * (S5 + r2 * (S7 + r2 * (S9 + r2 * (S11 + r2 * (S13 + r2 * (S15 + r2 * S17))))))));
 }
 
 /** The time's part of each sine's argument, in the order x1, x2, x3, y1, y2, y3, z1, z2, z3. */
