@@ -2,8 +2,9 @@
 // host's whole process tree uses over 30 s on the talk screen (the orb drawn, the first-run walkthrough
 // skipped), on a page without the orb and with the window unmapped, and the orb's drawn frames per
 // second on the talk screen. The app, the minimal WebKitGTK host and Chromium as an app window show the
-// same build, its window as it opens (focused); nothing here fails.
-import { execFileSync } from "node:child_process";
+// same build, its window as it opens (focused) and, on the page without the orb, again with the
+// keyboard focus in another program's window; nothing here fails.
+import { execFileSync, spawn } from "node:child_process";
 import { loadavg } from "node:os";
 import { serveBuiltSite } from "../browser/staticSite";
 import { Gaps, header, median, row } from "./figures";
@@ -19,7 +20,7 @@ const kHosts: HostName[] = ["app", "minimal host", "Chromium"];
 /** A page of the header and text only. */
 const kQuietRoute = "/faq";
 
-type Figure = "talk" | "quiet" | "hidden" | "orbFps";
+type Figure = "talk" | "quiet" | "unfocused" | "hidden" | "orbFps";
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 const load = () => loadavg()[0]!.toFixed(1);
@@ -49,7 +50,7 @@ function unmapWindows(pid: number): void {
 }
 
 /** Each figure's samples, by host. */
-const samples = (): Record<Figure, number[]> => ({ talk: [], quiet: [], hidden: [], orbFps: [] });
+const samples = (): Record<Figure, number[]> => ({ talk: [], quiet: [], unfocused: [], hidden: [], orbFps: [] });
 const figures: Record<HostName, Record<Figure, number[]>> = { app: samples(), "minimal host": samples(), Chromium: samples() };
 const gaps = new Gaps();
 
@@ -85,11 +86,38 @@ async function measureTalkScreen(running: RunningHost, host: HostName): Promise<
   });
 }
 
+/** Opens a small window of another program and gives it the keyboard focus; answers a way to close it. */
+function focusAnotherWindow(): () => void {
+  const other = spawn("xmessage", ["-geometry", "+1500+40", "another window"], { stdio: "ignore" });
+  try {
+    const window = execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--class", "Xmessage"], { encoding: "utf8", timeout: 10_000 })
+      .split("\n")
+      .filter(Boolean)[0];
+    if (window === undefined) throw new Error("the other window did not show");
+    execFileSync("xdotool", ["windowfocus", "--sync", window]);
+  } catch (error) {
+    other.kill();
+    throw error;
+  }
+  return () => other.kill();
+}
+
+/** The page without the orb as it opens (focused), then with another window focused. */
 async function measureQuietPage(running: RunningHost, host: HostName): Promise<void> {
   await take(host, "quiet", `idle on ${kQuietRoute}`, async () => {
     await openRoute(running, kQuietRoute);
     await sleep(kSettleMs);
     return treeCoreShare(running.pid, kWindowMs);
+  });
+  await take(host, "unfocused", `idle on ${kQuietRoute}, another window focused`, async () => {
+    const close = focusAnotherWindow();
+    try {
+      await sleep(kSettleMs);
+      if (await running.run<boolean>("return document.hasFocus();")) throw new Error("the page still reads focused");
+      return await treeCoreShare(running.pid, kWindowMs);
+    } finally {
+      close();
+    }
   });
 }
 
@@ -130,6 +158,7 @@ console.log(
 console.log(header("app", "Chromium", "minimal host"));
 line("idle on /talk (orb drawn)", "%", 1, "talk");
 line(`idle on ${kQuietRoute} (no orb)`, "%", 1, "quiet");
+line("  another window focused", "%", 1, "unfocused");
 line("idle on /talk, window unmapped", "%", 1, "hidden");
 line("orb drawn frames, idle, /talk", "fps", 1, "orbFps");
 gaps.print();
