@@ -6,6 +6,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium, type Browser, type Page } from "playwright-core";
 import { kChromiumFlags, kChromiumPath } from "../browser/chromium";
+import { descendants, waitForEnd } from "./processes";
 
 export interface ChromiumAppWindow {
   pid: number;
@@ -56,10 +57,12 @@ export async function openChromiumAppWindow(url: string, reused?: string): Promi
     [...flags, `--user-data-dir=${profile}`, "--remote-debugging-port=0", `--app=${url}`],
     { stdio: "ignore" },
   );
+  // Chromium's processes write into the profile until they end: it is removed (or reused) only after.
   const stop = async () => {
+    const processes = child.pid === undefined ? [] : descendants(child.pid);
     child.kill();
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    if (reused === undefined) rmSync(profile, { recursive: true, force: true });
+    await waitForEnd(processes);
+    if (reused === undefined) rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   };
   try {
     if (child.pid === undefined) throw new Error(`cannot start ${kChromiumPath}`);

@@ -4,7 +4,6 @@
 import path from "node:path";
 import { AppSession, appBinary, type AppOptions } from "../native/webDriver";
 import { openChromiumAppWindow } from "./chromiumAppWindow";
-import { findProcess } from "./processes";
 
 export const kMinimalHostBinary = path.resolve(path.dirname(appBinary), "quvo_minimal_host");
 
@@ -22,11 +21,9 @@ export interface RunningHost {
 
 export type HostName = "app" | "minimal host" | "Chromium";
 
-function driven(session: AppSession, binary: string): RunningHost {
-  const pid = findProcess(binary);
-  if (!pid) throw new Error(`the process of ${binary} was not found`);
+function driven(session: AppSession): RunningHost {
   return {
-    pid,
+    pid: session.shellPid(),
     log: session.log,
     run: <T>(body: string, input?: unknown) =>
       session.executeAsync<T>(
@@ -64,9 +61,9 @@ export async function launch(host: HostName, siteUrl: string, options: LaunchOpt
   const home = options.profile === undefined ? {} : { home: options.profile };
   switch (host) {
     case "app":
-      return driven(await drivenSession({ ...home, env: kTracedCalls }), appBinary);
+      return driven(await drivenSession({ ...home, env: kTracedCalls }));
     case "minimal host":
-      return driven(await drivenSession({ ...home, binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }), kMinimalHostBinary);
+      return driven(await drivenSession({ ...home, binary: kMinimalHostBinary, args: [kRoute], env: kTracedCalls }));
     case "Chromium": {
       const window = await openChromiumAppWindow(`${siteUrl}${kRoute}`, options.profile);
       await window.page.waitForFunction(() => performance.getEntriesByName("quvo:first-script").length > 0);

@@ -59,6 +59,6 @@ try {
 const of = (host: HostName, key: keyof Frames) => median((frames[host] ?? []).map((f) => f[key]));
 console.log(`orb page ${kOrbPage}, ${kRounds} launches each, alternating, medians (software GL under Xvfb)`);
 console.log(header("app", "Chromium"));
-console.log(row(`orb script/frame, ${kParticles / 1000}k particles`, "ms", 2, of("app", "msPerFrame"), of("Chromium", "msPerFrame")));
-console.log(row("orb frames per second", "fps", 1, of("app", "fps"), of("Chromium", "fps")));
+console.log(row(`orb script/drawn frame, ${kParticles / 1000}k`, "ms", 2, of("app", "msPerFrame"), of("Chromium", "msPerFrame")));
+console.log(row("orb drawn frames per second", "fps", 1, of("app", "fps"), of("Chromium", "fps")));
 gaps.print();

@@ -67,32 +67,31 @@ export const kFetchProbe = `
   return { ms: performance.now() - t, bytes: body.byteLength };`;
 
 /**
- * Frames per second over 5 s, and the script time per frame of the page's animation-frame callbacks
- * (the orbs' simulation and drawing calls): the loops ask for each next frame through
+ * The orb's drawn frames per second over 5 s (its draw calls: one a drawn frame, however often the
+ * display asks for frames), and the script time per drawn frame of the page's animation-frame
+ * callbacks (the orbs' simulation and drawing calls): the loops ask for each next frame through
  * window.requestAnimationFrame, so a wrapper set now times them from their next frame on.
  */
 export const kOrbFramesProbe = `
   const request = window.requestAnimationFrame.bind(window);
+  const prototype = WebGLRenderingContext.prototype;
+  const drawArrays = prototype.drawArrays;
   let busy = 0;
+  let draws = 0;
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     try { callback(time); } finally { busy += performance.now() - start; }
   });
+  prototype.drawArrays = function (...args) { draws++; return drawArrays.apply(this, args); };
   await new Promise((r) => setTimeout(r, 1000));
   busy = 0;
-  let frames = 0;
+  draws = 0;
   const start = performance.now();
-  await new Promise((resolve) => {
-    const tick = () => {
-      frames++;
-      if (performance.now() - start < 5000) request(tick);
-      else resolve();
-    };
-    request(tick);
-  });
+  await new Promise((r) => setTimeout(r, 5000));
   const seconds = (performance.now() - start) / 1000;
   window.requestAnimationFrame = request;
-  return { fps: frames / seconds, msPerFrame: busy / frames };`;
+  prototype.drawArrays = drawArrays;
+  return { fps: draws / seconds, msPerFrame: draws === 0 ? NaN : busy / draws };`;
 
 /**
  * When (ms since the epoch) the talk screen's orb drew its first frame, by the orb's own mark (null

@@ -1,5 +1,6 @@
 // Reading a process tree's start time and resident memory from /proc.
 import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
 
 const ticksPerSecond = 100;
 
@@ -56,18 +57,21 @@ export function residentKiB(pid: number): number {
   }
 }
 
-/** The pid of a running process whose command line starts with `binary`. */
-export function findProcess(binary: string): number | undefined {
-  for (const name of readdirSync("/proc")) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const cmdline = readFileSync(`/proc/${name}/cmdline`, "utf8");
-      if (cmdline.startsWith(binary + "\0")) return Number(name);
-    } catch {
-      // gone meanwhile
-    }
+/** The arguments `pid` was started with, the program first; empty when it is gone. */
+function commandLine(pid: number): string[] {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+  } catch {
+    return [];
   }
-  return undefined;
+}
+
+/**
+ * The pid of a process under `root` (one this run started) whose program is `binary`: another job on
+ * the machine may run the same program.
+ */
+export function findProcess(binary: string, root: number): number | undefined {
+  return descendants(root).find((pid) => commandLine(pid)[0] === binary);
 }
 
 /** Σ RSS and Σ PSS (each shared page split among the processes that map it) of a process tree. */
@@ -98,13 +102,16 @@ function proportionalKiB(pid: number): number {
   }
 }
 
-/** Processes named `name` (e.g. WebKitWebProcess) that are not in the tree of `root`. */
+/**
+ * Processes of the program named `name` (e.g. WebKitWebProcess) that are not in the tree of `root`. The
+ * program's name is read from its command line: the kernel cuts /proc/PID/comm to 15 characters.
+ */
 export function othersNamed(name: string, root: number): number {
   const mine = new Set(descendants(root));
   return readdirSync("/proc")
     .filter((n) => /^\d+$/.test(n))
     .map(Number)
-    .filter((pid) => !mine.has(pid) && commandName(pid) === name).length;
+    .filter((pid) => !mine.has(pid) && path.basename(commandLine(pid)[0] ?? "") === name).length;
 }
 
 function commandName(pid: number): string | undefined {
@@ -129,12 +136,28 @@ export function signal(pid: number, name: NodeJS.Signals): void {
   }
 }
 
-/** CPU seconds (user and system) the processes have used so far; a process gone counts nothing. */
-export function cpuSeconds(pids: readonly number[]): number {
-  let ticks = 0;
-  for (const pid of pids) {
-    const fields = stat(pid);
-    if (fields) ticks += Number(fields[11]) + Number(fields[12]);
-  }
-  return ticks / ticksPerSecond;
+/** Waits until every process of `pids` has ended, killing those still there after `graceMs`. */
+export async function waitForEnd(pids: readonly number[], graceMs = 5000): Promise<void> {
+  const gone = () => pids.every((pid) => !isRunning(pid));
+  const sleep = () => new Promise((resolve) => setTimeout(resolve, 50));
+  const end = Date.now() + graceMs;
+  while (!gone() && Date.now() < end) await sleep();
+  for (const pid of pids) if (isRunning(pid)) signal(pid, "SIGKILL");
+  while (!gone()) await sleep();
+}
+
+function cpuTicks(pid: number): number {
+  const fields = stat(pid);
+  return fields ? Number(fields[11]) + Number(fields[12]) : 0;
+}
+
+/**
+ * The share of one core (per cent) the tree of `root` used over the next `windowMs`: what each process
+ * there at the end used since the start, all of it for a process that started meanwhile.
+ */
+export async function treeCoreShare(root: number, windowMs: number): Promise<number> {
+  const before = new Map(descendants(root).map((pid) => [pid, cpuTicks(pid)]));
+  await new Promise((resolve) => setTimeout(resolve, windowMs));
+  const ticks = descendants(root).reduce((sum, pid) => sum + cpuTicks(pid) - (before.get(pid) ?? 0), 0);
+  return (ticks / ticksPerSecond / (windowMs / 1000)) * 100;
 }

@@ -213,7 +213,7 @@ try {
           await gaps.attempt(`${host}: bridge figures`, () => measureBridges(host, running));
         });
       } finally {
-        rmSync(profile, { recursive: true, force: true });
+        rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
       }
     }
   }

@@ -13,9 +13,9 @@ import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
 import { signInAtStandin, storeSignIn } from "../native/appSignIn";
 import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/soundServer";
 import { waitForVoiceState } from "../native/talkInApp";
-import { AppSession, appBinary } from "../native/webDriver";
+import { AppSession } from "../native/webDriver";
 import { median } from "./figures";
-import { cpuSeconds, descendants, findProcess } from "./processes";
+import { treeCoreShare } from "./processes";
 
 const kRounds = 5;
 const kSentence = "What is on my calendar for tomorrow afternoon?";
@@ -39,11 +39,6 @@ async function cutToRequestMs(app: AppSession): Promise<number> {
 }
 
 /** The app's share of one core over the window, in per cent. */
-async function coreShare(pids: () => number[]): Promise<number> {
-  const before = cpuSeconds(pids());
-  await sleep(kCpuWindowMs);
-  return ((cpuSeconds(pids()) - before) / (kCpuWindowMs / 1000)) * 100;
-}
 
 /** The length of a plain PCM WAV: its data after the 44-byte header, at the header's byte rate. */
 function seconds(wav: SpokenWav): string {
@@ -70,8 +65,8 @@ try {
   });
   app = running;
   await storeSignIn(running, tokens);
-  const appPid = findProcess(appBinary);
-  const tree = () => (appPid === undefined ? [] : descendants(appPid));
+  const appPid = running.shellPid();
+  const coreShare = () => treeCoreShare(appPid, kCpuWindowMs);
   const spoken = wav;
   const say = () => speakIntoMicrophone(folder, spoken.path);
 
@@ -81,17 +76,17 @@ try {
   const toProfile = () => running.execute('history.pushState({}, "", "/profile"); dispatchEvent(new PopStateEvent("popstate")); return true;');
   await toProfile();
   await sleep(2_000);
-  const noSession = await coreShare(tree);
+  const noSession = await coreShare();
 
   await running.click("[data-testid=voice-pill]");
   await waitForVoiceState(running, ["listening"], 15_000);
   await sleep(2_000);
-  const listening = await coreShare(tree);
+  const listening = await coreShare();
 
   await running.execute("document.activeElement?.blur?.(); return true;");
   await running.holdKey(" ");
   await sleep(500);
-  const recording = await coreShare(tree);
+  const recording = await coreShare();
   await running.releaseKeys();
 
   const cuts: number[] = [];

@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { descendants, findProcess, isRunning, signal } from "../bench/processes";
+import { descendants, findProcess, waitForEnd } from "../bench/processes";
 
 const root = path.resolve(import.meta.dirname, "../..");
 /** The program built for the checks: the shipped one with the test build's page and test-only switches. */
@@ -55,11 +55,7 @@ export function appEnvironment(home: string): Record<string, string> {
 async function endProcessTree(driver: ChildProcess): Promise<void> {
   const processes = driver.pid ? descendants(driver.pid).filter((pid) => pid !== driver.pid) : [];
   driver.kill();
-  const gone = () => processes.every((pid) => !isRunning(pid));
-  const end = Date.now() + 5000;
-  while (!gone() && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
-  for (const pid of processes) if (isRunning(pid)) signal(pid, "SIGKILL");
-  while (!gone()) await new Promise((r) => setTimeout(r, 50));
+  await waitForEnd(processes);
 }
 
 export interface AppOptions {
@@ -122,8 +118,7 @@ export class AppSession {
       });
     } catch (error) {
       // Tells an app that is up but cannot be driven from one that did not start or has ended.
-      const app = findProcess(binary);
-      const isOurs = app !== undefined && driver.pid !== undefined && descendants(driver.pid).includes(app);
+      const isOurs = driver.pid !== undefined && findProcess(binary, driver.pid) !== undefined;
       const state = isOurs ? "running" : "not running";
       await endProcessTree(driver);
       const said = log.slice(-10).join("\n");
@@ -249,8 +244,8 @@ export class AppSession {
 
   /** The shell's own process (not its web processes), as the driver started it. */
   shellPid(): number {
-    const pid = findProcess(this.binary);
-    if (pid === undefined || this.driver.pid === undefined || !descendants(this.driver.pid).includes(pid)) {
+    const pid = this.driver.pid === undefined ? undefined : findProcess(this.binary, this.driver.pid);
+    if (pid === undefined) {
       throw new Error("the app's process is not running under this session");
     }
     return pid;

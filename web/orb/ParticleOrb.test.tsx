@@ -1,6 +1,7 @@
 // The orb's canvas: drawing each frame, props without restarts, lost contexts, pausing, sizing, no WebGL.
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { RESTING_FRAMES_PER_SECOND } from "./orbFrameLoop";
 import { ParticleOrb } from "./ParticleOrb";
 import { manualFrames, type ManualFrames } from "../test/manualFrames";
 import { FakeWebGL } from "./testing/fakeWebGL";
@@ -52,6 +53,21 @@ describe("ParticleOrb", () => {
     unmount();
     expect(gl.live.size).toBe(0);
     expect(frames.pending.size).toBe(0);
+  });
+
+  it("draws a few frames a second once the cloud rests, and every frame again as soon as it moves", () => {
+    const { rerender } = render(<ParticleOrb particleCount={100} state="idle" />);
+    const gl = contexts[0]!;
+    const drawsOver = (frameCount: number) => {
+      const before = gl.draws.length;
+      frames.run(frameCount);
+      return gl.draws.length - before;
+    };
+    expect(drawsOver(3)).toBe(3);
+    frames.run(15 * 60);
+    expect(drawsOver(60)).toBe(RESTING_FRAMES_PER_SECOND);
+    rerender(<ParticleOrb particleCount={100} state="thinking" />);
+    expect(drawsOver(60)).toBe(60);
   });
 
   it("takes prop changes on the next frame without restarting, and reads an amplitude holder itself", () => {

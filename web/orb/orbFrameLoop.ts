@@ -2,7 +2,8 @@
 // Main thread only. The loop pauses while the canvas is off screen, the page hidden or the props say so,
 // and rebuilds its GL objects after a lost context without losing the particles.
 import type { ParticleOrbProps } from "./orbProps";
-import { createOrbRenderer, type OrbRenderer } from "./orbRenderer";
+import { createOrbRenderer, FIELD_OF_VIEW, type OrbRenderer } from "./orbRenderer";
+import { nextRegionSide, regionExtent, regionSide } from "./orbRegion";
 import { OrbSimulation } from "./orbSimulation";
 import { OrbSteering } from "./orbSteering";
 
@@ -13,6 +14,14 @@ export interface OrbLoopOptions {
 }
 
 const MAX_PIXEL_RATIO = 2;
+/**
+ * Drawn frames a second while the orb rests. The simulation still steps on every display frame (its
+ * rules are per frame), but on a software GL each drawn frame has the engine composite the whole window
+ * again, tens of milliseconds, and points that move a few pixels a second look the same drawn this often.
+ */
+export const RESTING_FRAMES_PER_SECOND = 5;
+/** A little under the interval, so that a display frame arriving a moment early still draws. */
+const RESTING_FRAME_MS = 1000 / RESTING_FRAMES_PER_SECOND - 4;
 
 function pixelRatio(): number {
   return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
@@ -45,14 +54,35 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
   let isOnScreen = true;
   let isStopped = false;
   let hasDrawn = false;
+  let lastDrawTime = -Infinity;
+
+  /** The square drawn (pixels) while the canvas draws only the middle of its box; undefined: all of it. */
+  let region: number | undefined;
+  let viewHeight = 0;
 
   const fitDrawingBuffer = () => {
     const ratio = pixelRatio();
-    const width = canvas.clientWidth || window.innerWidth;
-    const height = canvas.clientHeight || window.innerHeight;
-    canvas.width = Math.max(1, Math.round(width * ratio));
-    canvas.height = Math.max(1, Math.round(height * ratio));
-    renderer?.fitDrawingBuffer();
+    const view = {
+      width: Math.max(1, Math.round((canvas.clientWidth || window.innerWidth) * ratio)),
+      height: Math.max(1, Math.round((canvas.clientHeight || window.innerHeight) * ratio)),
+    };
+    viewHeight = view.height;
+    // A buffer pixel shows as a CSS pixel only at a ratio of 1: elsewhere the buffer fills the box.
+    const side = ratio === 1 ? region : undefined;
+    canvas.width = side === undefined ? view.width : regionExtent(side, view.width);
+    canvas.height = side === undefined ? view.height : regionExtent(side, view.height);
+    canvas.style.objectFit = side === undefined ? "" : "none";
+    renderer?.fitDrawingBuffer(side === undefined ? undefined : view);
+    // A new size empties the buffer: the next frame draws, resting or not.
+    lastDrawTime = -Infinity;
+  };
+
+  const fitRegion = () => {
+    const wanted = pixelRatio() === 1 ? regionSide(simulation.farthestRadius, viewHeight, FIELD_OF_VIEW) : undefined;
+    const next = nextRegionSide(region, wanted);
+    if (next === region) return;
+    region = next;
+    fitDrawingBuffer();
   };
 
   const drawFrame = (now: number) => {
@@ -63,7 +93,11 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     const props = options.readProps();
     steering.apply(props);
     simulation.step(dt, (now - firstFrameTime) / 1000, steering.inputs);
-    renderer?.draw(steering.inputs.lightBackground, pixelRatio());
+    fitRegion();
+    if (!simulation.isResting || now - lastDrawTime >= RESTING_FRAME_MS) {
+      renderer?.draw(steering.inputs.lightBackground, pixelRatio());
+      lastDrawTime = now;
+    }
     if (!hasDrawn && renderer !== undefined) {
       hasDrawn = true;
       props.onFirstFrame?.();

@@ -5,14 +5,17 @@ import { orbFragmentShader, orbVertexShader } from "./orbShaders";
 import type { OrbSimulation } from "./orbSimulation";
 
 export interface OrbRenderer {
-  /** Fits the viewport and projection to the drawing buffer the browser actually gave. */
-  fitDrawingBuffer(): void;
+  /**
+   * Fits the viewport and projection to the drawing buffer the browser actually gave; with `view`, the
+   * buffer is the middle of a larger view of that size (pixels), drawn at the same scale.
+   */
+  fitDrawingBuffer(view?: { width: number; height: number }): void;
   draw(isLightBackground: boolean, pixelRatio: number): void;
   /** Frees every GL object it created. */
   dispose(): void;
 }
 
-const FIELD_OF_VIEW = Math.PI / 3;
+export const FIELD_OF_VIEW = Math.PI / 3;
 const NEAR_PLANE = 0.1;
 const FAR_PLANE = 100;
 
@@ -115,11 +118,17 @@ export function createOrbRenderer(
   let appliedLight: boolean | undefined;
 
   return {
-    fitDrawingBuffer() {
+    fitDrawingBuffer(view) {
       const width = gl.drawingBufferWidth;
       const height = gl.drawingBufferHeight;
       gl.viewport(0, 0, width, height);
-      writePerspective(projection, FIELD_OF_VIEW, height > 0 ? width / height : 1, NEAR_PLANE, FAR_PLANE);
+      const whole = view ?? { width, height };
+      writePerspective(projection, FIELD_OF_VIEW, whole.height > 0 ? whole.width / whole.height : 1, NEAR_PLANE, FAR_PLANE);
+      // Clip space spans the buffer: a part of the view stretches by the view's size over the part's.
+      if (width > 0 && height > 0) {
+        projection[0]! *= whole.width / width;
+        projection[5]! *= whole.height / height;
+      }
       gl.uniformMatrix4fv(uniforms.projection, false, projection);
     },
     draw(isLightBackground, pixelRatio) {

@@ -1,15 +1,21 @@
 // The orb's physics: particles on springs around home positions that morph towards targets or follow an
 // animation, steered by the voice state. Pure and allocation-free per frame, so it runs in tests and benches.
 import { fitPositions, type PositionList } from "./customPositions";
-import { flowNoise } from "./flowNoise";
+import { FlowField } from "./flowField";
 import { orbAnimations, type OrbAnimation } from "./orbAnimations";
 import { ownEntry } from "./ownEntry";
 import { defaultRandom, type RandomSource } from "./randomSource";
 import { TAU, writeSpherical } from "./shapePieces";
 
 export const MAX_STEP_SECONDS = 0.05;
+/** Below this speed (units a second, about 6 pixels a second on a desktop window) a point looks at rest. */
+const RESTING_SPEED = 0.08;
+/** How far out the farthest points of the resting sphere turn. */
+const TURNING_RADIUS = 2.5;
 const TURBULENCE_THRESHOLD = 0.03;
 const COLOUR_EASE_PER_FRAME = 0.03;
+/** A colour channel this close to its goal no longer changes visibly. */
+const COLOUR_AT_REST = 0.002;
 
 /** What the renderer's inputs amount to for one frame; the loop reuses one object. */
 export interface OrbInputs {
@@ -24,6 +30,15 @@ export interface OrbInputs {
   lightBackground: boolean;
   /** The colour in use, the goal of the current colour on a dark background. */
   colour: ArrayLike<number>;
+}
+
+/** One frame's forces on every particle; turbulence 0 when it does not apply. */
+export interface ParticleForces {
+  stiffness: number;
+  turbulence: number;
+  damping: number;
+  /** The goal as a multiple of the home position. */
+  reach: number;
 }
 
 type Rgb = readonly [number, number, number];
@@ -58,7 +73,15 @@ export class OrbSimulation {
   thinkingWeight = 0;
   speakingWeight = 0;
   turnAngle = 0;
-  private readonly noise = new Float32Array(3);
+  /**
+   * True when the last step moved no point faster than a few pixels a second and left the colour where
+   * it was: a frame drawn now and then looks the same as one drawn every time.
+   */
+  isResting = false;
+  /** How far from the centre the farthest point lay after the last step. */
+  farthestRadius = 0;
+  private fastestStepSquared = 0;
+  private readonly field = new FlowField();
 
   constructor(count: number, random: RandomSource = defaultRandom) {
     this.count = count;
@@ -97,7 +120,8 @@ export class OrbSimulation {
     const rest = this.restWeight;
     const thinking = this.thinkingWeight;
     const speaking = this.speakingWeight;
-    this.turnAngle += (0.22 * thinking + 0.07 * speaking + 0.02 * rest) * h;
+    const turnRate = 0.22 * thinking + 0.07 * speaking + 0.02 * rest;
+    this.turnAngle += turnRate * h;
 
     const animation = inputs.animation ?? (inputs.shapeLoading ? orbAnimations.pulse : undefined);
     if (animation) animation(time, this.homes, this.count);
@@ -116,7 +140,9 @@ export class OrbSimulation {
       damping: Math.exp(-6 * h),
       reach: rest + 0.96 * thinking + breathing * speaking,
     });
-    this.easeColour(inputs);
+    const colourGap = this.easeColour(inputs);
+    const fastest = h > 0 ? Math.sqrt(this.fastestStepSquared) / h : 0;
+    this.isResting = fastest + turnRate * TURNING_RADIUS < RESTING_SPEED && colourGap < COLOUR_AT_REST;
   }
 
   private updateWeights(h: number, state: string): void {
@@ -132,30 +158,47 @@ export class OrbSimulation {
     for (let v = 0; v < homes.length; v++) homes[v] = easeTowards(homes[v]!, targets[v]!, fraction);
   }
 
-  private moveParticles(
-    h: number,
-    time: number,
-    forces: { stiffness: number; turbulence: number; damping: number; reach: number },
-  ): void {
-    const { positions: p, velocities: v, homes, noise } = this;
+  /** Moves every particle one frame on its spring, pushed by the turbulence field when it applies. */
+  protected moveParticles(h: number, time: number, forces: ParticleForces): void {
+    const { positions: p, velocities: v, homes, field } = this;
     const { stiffness, turbulence, damping, reach } = forces;
+    field.setTime(time);
+    let fastest = 0;
+    let farthest = 0;
     for (let i = 0; i < this.count; i++) {
       const x = i * 3;
-      if (turbulence > 0) flowNoise(p[x]!, p[x + 1]!, p[x + 2]!, time, noise);
-      let isFinite = true;
-      for (let axis = 0; axis < 3; axis++) {
-        const force = (homes[x + axis]! * reach - p[x + axis]!) * stiffness + noise[axis]! * turbulence;
-        const velocity = (v[x + axis]! + force * h) * damping;
-        v[x + axis] = velocity;
-        p[x + axis] = p[x + axis]! + velocity;
-        isFinite &&= Number.isFinite(p[x + axis]!) && Number.isFinite(velocity);
+      const px = p[x]!;
+      const py = p[x + 1]!;
+      const pz = p[x + 2]!;
+      let fx = (homes[x]! * reach - px) * stiffness;
+      let fy = (homes[x + 1]! * reach - py) * stiffness;
+      let fz = (homes[x + 2]! * reach - pz) * stiffness;
+      if (turbulence > 0) {
+        field.sample(px, py, pz);
+        fx += field.x * turbulence;
+        fy += field.y * turbulence;
+        fz += field.z * turbulence;
       }
-      // One bad value would otherwise spread through every later frame of this particle.
-      if (!isFinite) this.resetParticle(x);
+      const vx = (v[x]! + fx * h) * damping;
+      const vy = (v[x + 1]! + fy * h) * damping;
+      const vz = (v[x + 2]! + fz * h) * damping;
+      v[x] = vx;
+      v[x + 1] = vy;
+      v[x + 2] = vz;
+      p[x] = px + vx;
+      p[x + 1] = py + vy;
+      p[x + 2] = pz + vz;
+      fastest = Math.max(fastest, vx * vx + vy * vy + vz * vz);
+      // One bad value (or one past the 32-bit range, stored as infinite) would otherwise spread through
+      // every later frame of this particle; only NaN and the infinities make the stored six sum to no number.
+      if (!Number.isFinite(p[x]! + p[x + 1]! + p[x + 2]! + v[x]! + v[x + 1]! + v[x + 2]!)) this.resetParticle(x);
+      farthest = Math.max(farthest, p[x]! * p[x]! + p[x + 1]! * p[x + 1]! + p[x + 2]! * p[x + 2]!);
     }
+    this.fastestStepSquared = fastest;
+    this.farthestRadius = Math.sqrt(farthest);
   }
 
-  private resetParticle(x: number): void {
+  protected resetParticle(x: number): void {
     for (let axis = 0; axis < 3; axis++) {
       const home = this.homes[x + axis]!;
       this.homes[x + axis] = Number.isFinite(home) ? home : 0;
@@ -164,12 +207,16 @@ export class OrbSimulation {
     }
   }
 
-  private easeColour(inputs: OrbInputs): void {
+  /** Eases the colour one frame towards its goal; answers the widest gap left. */
+  private easeColour(inputs: OrbInputs): number {
     const goal = inputs.lightBackground
       ? (ownEntry(lightColours, inputs.state) ?? lightRestColour)
       : inputs.colour;
+    let gap = 0;
     for (let c = 0; c < 3; c++) {
       this.colour[c] = easeTowards(this.colour[c]!, goal[c]!, COLOUR_EASE_PER_FRAME);
+      gap = Math.max(gap, Math.abs(goal[c]! - this.colour[c]!));
     }
+    return gap;
   }
 }

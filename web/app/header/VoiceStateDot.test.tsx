@@ -4,6 +4,7 @@ import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { VoiceState } from "../../talk";
 import { kDotStepMs, kPingSteps, pingRing } from "./slowPulse";
+import { setPageHidden, setWindowFocused } from "./testing/pageAttention";
 import { VoiceStateDot } from "./VoicePill";
 
 describe("the ping's ring by step", () => {
@@ -24,6 +25,7 @@ describe("the voice state dot", () => {
   afterEach(() => {
     cleanup();
     vi.useRealTimers();
+    vi.restoreAllMocks();
   });
 
   it.each<VoiceState>(["idle", "listening", "thinking", "speaking"])("runs no CSS animation while %s", (vs) => {
@@ -52,5 +54,18 @@ describe("the voice state dot", () => {
     rerender(<VoiceStateDot vs="idle" />);
     expect(dot().style.opacity).toBe("");
     expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it("stops its steps while the window is hidden, and keeps them while another window has the focus", () => {
+    render(<VoiceStateDot vs="listening" />);
+    const ring = () => screen.getByTestId("voice-state-ping").style;
+    setWindowFocused(false);
+    act(() => {
+      vi.advanceTimersByTime(kDotStepMs * 3);
+    });
+    expect(ring().transform).toBe("scale(1.5)");
+    setPageHidden(true);
+    expect(vi.getTimerCount()).toBe(0);
+    expect(ring().transform).toBe("scale(1)");
   });
 });

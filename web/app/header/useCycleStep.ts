@@ -1,16 +1,20 @@
-// A step count that a timer advances while `isRunning`; 0 while not, with no timer running.
+// A step count that a timer advances while `isRunning` and the page gets the attention asked for; 0
+// otherwise, with no timer running.
 import { useEffect, useState } from "react";
+import { usePageAttention, type Attention } from "./usePageAttention";
 
-export function useCycleStep(isRunning: boolean, stepMs: number): number {
+export function useCycleStep(isRunning: boolean, stepMs: number, attention: Attention = "shown"): number {
+  const isSeen = usePageAttention(attention);
+  const isStepping = isRunning && isSeen;
   const [step, setStep] = useState(0);
   useEffect(() => {
     // Back at the cycle's start, so that the next run starts from its first step.
-    if (!isRunning) {
+    if (!isStepping) {
       setStep(0);
       return;
     }
     const timer = setInterval(() => setStep((previous) => previous + 1), stepMs);
     return () => clearInterval(timer);
-  }, [isRunning, stepMs]);
-  return isRunning ? step : 0;
+  }, [isStepping, stepMs]);
+  return isStepping ? step : 0;
 }

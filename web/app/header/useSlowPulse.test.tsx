@@ -3,6 +3,7 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { kPulseCycleMs, kPulseStepMs, kPulseSteps, pulseOpacity } from "./slowPulse";
+import { setPageHidden, setWindowFocused } from "./testing/pageAttention";
 import { useSlowPulse } from "./useSlowPulse";
 
 describe("the pulse's opacity by step", () => {
@@ -32,6 +33,7 @@ describe("the pill's pulse", () => {
   });
   afterEach(() => {
     vi.useRealTimers();
+    vi.restoreAllMocks();
   });
 
   it("steps while pulsing, reaches half opacity halfway through the cycle and is whole again at its end", () => {
@@ -71,5 +73,24 @@ describe("the pill's pulse", () => {
     const { unmount } = renderHook(() => useSlowPulse(true));
     unmount();
     expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it.each([
+    ["another window takes the focus", () => setWindowFocused(false), () => setWindowFocused(true)],
+    ["the window is hidden", () => setPageHidden(true), () => setPageHidden(false)],
+  ])("rests whole with no timer while %s, and starts its cycle afresh after", (_case, leave, comeBack) => {
+    const { result } = renderHook(() => useSlowPulse(true));
+    act(() => {
+      vi.advanceTimersByTime(kPulseCycleMs / 4);
+    });
+    leave();
+    expect(result.current).toBe(1);
+    expect(vi.getTimerCount()).toBe(0);
+    comeBack();
+    expect(result.current).toBe(1);
+    act(() => {
+      vi.advanceTimersByTime(kPulseCycleMs / 2);
+    });
+    expect(result.current).toBeCloseTo(0.5, 10);
   });
 });

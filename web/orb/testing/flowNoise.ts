@@ -1,7 +1,7 @@
-// The turbulence field: three octaves of sines over position and time, written into a caller's vector.
+// The turbulence field as written out, three octaves of Math.sin over position and time, into a caller's vector.
 
 /** Writes the field at (x, y, z, t) into out[0..2]; out is reused so a frame allocates nothing. */
-export function flowNoise(x: number, y: number, z: number, t: number, out: Float32Array): void {
+export function flowNoise(x: number, y: number, z: number, t: number, out: { [axis: number]: number }): void {
   const a = 0.55 * x + 0.09 * t;
   const b = 0.55 * y + 0.07 * t;
   const c = 0.55 * z + 0.05 * t;
