@@ -1,6 +1,7 @@
 // Runs one set-up of the orb on a canvas: context, simulation, drawing buffer and the animation-frame loop.
 // Main thread only. The loop pauses while the canvas is off screen, the page hidden or the props say so,
 // and rebuilds its GL objects after a lost context without losing the particles.
+import { pageLog } from "../logging";
 import type { ParticleOrbProps } from "./orbProps";
 import { createOrbRenderer, FIELD_OF_VIEW, type OrbRenderer } from "./orbRenderer";
 import { nextRegionSide, regionExtent, regionSide } from "./orbRegion";
@@ -40,7 +41,7 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
   // resolve of the whole drawing buffer.
   const gl = canvas.getContext("webgl", { alpha: true, antialias: false, premultipliedAlpha: false });
   if (!gl) {
-    console.error("ParticleOrb: WebGL not supported");
+    pageLog.error("ParticleOrb: WebGL not supported");
     return { refresh: () => {}, stop: () => {} };
   }
   const simulation = new OrbSimulation(options.particleCount);

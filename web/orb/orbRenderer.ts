@@ -1,5 +1,6 @@
 // The orb's WebGL 1 layer: one program, a dynamic position buffer, a static size buffer, one draw a frame.
 // Main thread only.
+import { pageLog } from "../logging";
 import { writePerspective, writeTurn, writeView } from "./orbMatrices";
 import { orbFragmentShader, orbVertexShader } from "./orbShaders";
 import type { OrbSimulation } from "./orbSimulation";
@@ -26,7 +27,7 @@ function compileShader(gl: WebGLRenderingContext, type: number, source: string):
   gl.compileShader(shader);
   // A failed compile is reported; linking then decides whether there is anything to draw.
   if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
-    console.error("Shader compile:", gl.getShaderInfoLog(shader));
+    pageLog.error("Shader compile:", gl.getShaderInfoLog(shader));
   }
   return shader;
 }
@@ -46,7 +47,7 @@ function linkProgram(gl: WebGLRenderingContext): WebGLProgram | undefined {
   gl.deleteShader(fragment);
   if (!program) return undefined;
   if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
-    console.error("Shader link:", gl.getProgramInfoLog(program));
+    pageLog.error("Shader link:", gl.getProgramInfoLog(program));
     gl.deleteProgram(program);
     return undefined;
   }
