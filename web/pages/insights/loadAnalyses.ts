@@ -12,6 +12,7 @@ import {
   type SkillGap,
 } from "./insightRecords";
 import { reportDropped, reportFailure } from "../../logging";
+import { writeStoredJson } from "../../storage";
 
 export const kInsightsCacheKey = "insights_cache";
 export const kRecommendationsCacheKey = "recommendations_cache";
@@ -38,7 +39,8 @@ export interface AnalysesServer {
 }
 
 const read = (store: AnalysesStore, key: string) => store.getMeta(key).catch(reportDropped("loadAnalyses: getMeta", ""));
-const write = (store: AnalysesStore, key: string, value: string) => store.setMeta(key, value).catch(reportDropped("loadAnalyses: setMeta"));
+const write = (store: AnalysesStore, key: string, value: unknown) =>
+  writeStoredJson(store, key, value).catch(reportDropped("loadAnalyses: setMeta"));
 
 export async function cachedAnalyses(store: AnalysesStore): Promise<Analyses> {
   const [insights, recommendations, skillGaps, generatedAt] = await Promise.all([
@@ -89,21 +91,21 @@ export async function refreshAnalyses(
   const insights = insightsOf(insightsAnswer);
   if (insights.length > 0) {
     next.insights = keepRead(insights, current.insights);
-    await write(store, kInsightsCacheKey, JSON.stringify(next.insights));
+    await write(store, kInsightsCacheKey, next.insights);
   }
   const recommendations = recommendationsOf(recommendationsAnswer);
   if (recommendations.length > 0) {
     next.recommendations = recommendations;
-    await write(store, kRecommendationsCacheKey, JSON.stringify(recommendations));
+    await write(store, kRecommendationsCacheKey, recommendations);
   }
   const skillGaps = skillGapsOf(skillGapsAnswer);
   if (skillGaps.length > 0) {
     next.skillGaps = skillGaps;
-    await write(store, kSkillGapsCacheKey, JSON.stringify(skillGaps));
+    await write(store, kSkillGapsCacheKey, skillGaps);
   }
   if (recommendations.length > 0 || skillGaps.length > 0) {
     next.generatedAt = nowMs;
-    await write(store, kGeneratedAtKey, String(nowMs));
+    await write(store, kGeneratedAtKey, nowMs);
   }
   if (failure !== null && !holdsData(next)) throw failure instanceof Error ? failure : new Error(String(failure));
   return next;
@@ -111,6 +113,6 @@ export async function refreshAnalyses(
 
 export async function markInsightRead(insights: readonly Insight[], id: string, store: AnalysesStore): Promise<Insight[]> {
   const next = insights.map((insight) => (insight.id === id ? { ...insight, read: true } : insight));
-  await write(store, kInsightsCacheKey, JSON.stringify(next));
+  await write(store, kInsightsCacheKey, next);
   return next;
 }
