@@ -27,7 +27,10 @@ export function judgeOrbProbe(result: OrbProbeResult, consoleErrors: readonly st
   if (result.error) return { faults: [...faults, result.error] };
   if (!result.compiled.vertex) faults.push(`vertex shader did not compile: ${result.compiled.log}`);
   if (!result.compiled.fragment) faults.push(`fragment shader did not compile: ${result.compiled.log}`);
-  const measure = measureOrbPixels(Buffer.from(result.pixels, "base64"), result.width, result.height);
+  const measure = measureOrbPixels(Buffer.from(result.pixels, "base64"), result.width, result.height, {
+    width: result.viewWidth,
+    height: result.viewHeight,
+  });
   return { faults: [...faults, ...orbPixelFaults(measure)], measure };
 }
 

@@ -3,10 +3,10 @@
 
 export interface OrbPixelMeasure {
   litFraction: number;
-  /** Centre of the lit pixels, as fractions of the canvas from its top-left corner. */
+  /** Centre of the lit pixels, as fractions of the view from its top-left corner. */
   centreX: number;
   centreY: number;
-  /** Extent of the lit area across and down, as fractions of the canvas height. */
+  /** Extent of the lit area across and down, as fractions of the view's height. */
   widthAcross: number;
   heightAcross: number;
   meanRed: number;
@@ -20,8 +20,16 @@ const LIT_LEVEL = 24;
 /** Expected at rest: radius 2 seen from 10 units under a 60° field of view: tan(asin 0.2) / tan 30°. */
 export const EXPECTED_ACROSS = Math.tan(Math.asin(0.2)) / Math.tan(Math.PI / 6);
 
-/** rgba in readPixels order: bottom row first. */
-export function measureOrbPixels(rgba: Uint8Array, width: number, height: number): OrbPixelMeasure {
+/**
+ * rgba in readPixels order: bottom row first. `view` is what the buffer is shown in (buffer pixels), the
+ * buffer centred in it; by default the buffer fills it.
+ */
+export function measureOrbPixels(
+  rgba: Uint8Array,
+  width: number,
+  height: number,
+  view: { width: number; height: number } = { width, height },
+): OrbPixelMeasure {
   let lit = 0;
   let sumX = 0;
   let sumY = 0;
@@ -48,10 +56,10 @@ export function measureOrbPixels(rgba: Uint8Array, width: number, height: number
   const share = (sum: number) => (lit > 0 ? sum / lit : 0);
   return {
     litFraction: lit / Math.max(1, width * height),
-    centreX: share(sumX + 0.5 * lit) / width,
-    centreY: share(sumY + 0.5 * lit) / height,
-    widthAcross: lit > 0 ? (maxX - minX + 1) / height : 0,
-    heightAcross: lit > 0 ? (maxY - minY + 1) / height : 0,
+    centreX: ((view.width - width) / 2 + share(sumX + 0.5 * lit)) / view.width,
+    centreY: ((view.height - height) / 2 + share(sumY + 0.5 * lit)) / view.height,
+    widthAcross: lit > 0 ? (maxX - minX + 1) / view.height : 0,
+    heightAcross: lit > 0 ? (maxY - minY + 1) / view.height : 0,
     meanRed: share(sums[0]!),
     meanGreen: share(sums[1]!),
     meanBlue: share(sums[2]!),

@@ -4,6 +4,10 @@
 export interface OrbProbeResult {
   width: number;
   height: number;
+  /** The view the buffer is shown in, in buffer pixels: larger than the buffer when the orb draws only its
+   * middle (shown at its own size, centred). */
+  viewWidth: number;
+  viewHeight: number;
   /** RGBA bytes as readPixels gives them: bottom row first, base64-encoded. */
   pixels: string;
   compiled: { vertex: boolean; fragment: boolean; log: string };
@@ -33,7 +37,7 @@ const probeSource = `async (vertexSource, fragmentSource, frames) => {
     return { ok, log };
   };
   for (let f = 0; f < frames; f++) await nextFrame();
-  const failed = { width: 0, height: 0, pixels: "", compiled: { vertex: false, fragment: false, log: "" } };
+  const failed = { width: 0, height: 0, viewWidth: 0, viewHeight: 0, pixels: "", compiled: { vertex: false, fragment: false, log: "" } };
   // The orb test page's own canvas, else the page's first (the talk screen's orb).
   const canvas = document.querySelector("[data-orb-check] canvas") ?? document.querySelector("canvas");
   const gl = canvas ? canvas.getContext("webgl") : null;
@@ -50,6 +54,7 @@ const probeSource = `async (vertexSource, fragmentSource, frames) => {
   const height = gl.drawingBufferHeight;
   const bytes = new Uint8Array(width * height * 4);
   gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+  const drawsMiddle = canvas.style.objectFit === "none";
   let binary = "";
   for (let start = 0; start < bytes.length; start += 0x8000) {
     binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
@@ -57,6 +62,8 @@ const probeSource = `async (vertexSource, fragmentSource, frames) => {
   return {
     width,
     height,
+    viewWidth: drawsMiddle ? Math.max(width, Math.round(canvas.clientWidth)) : width,
+    viewHeight: drawsMiddle ? Math.max(height, Math.round(canvas.clientHeight)) : height,
     pixels: btoa(binary),
     compiled: { vertex: vertex.ok, fragment: fragment.ok, log: vertex.log + fragment.log },
   };
