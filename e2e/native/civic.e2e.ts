@@ -1,12 +1,11 @@
 // The civic pages in the real app against the stand-in, signed in: a permit applied for and a permit
 // number checked; a country dashboard's link files a report as Jamaica, still in the history after a
 // reload.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { launchApp } from "./launchApp";
+import { withSignedInApp } from "./launchApp";
 import { clickByText, fill, pageText } from "./pageActions";
 import { shoot as shootPage } from "./screenshots";
-import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100333";
@@ -28,15 +27,7 @@ describe("the civic pages in the app", () => {
 
   const countryChosen = () => app.execute<string>(`return document.querySelector("form select")?.value ?? ""`);
 
-  beforeAll(async () => {
-    standin = await startTestStandin();
-    app = await launchApp({ standin, signIn: { phone: kPhone } });
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-  });
+  withSignedInApp(kPhone, (suite) => ({ standin, app } = suite));
 
   async function visit(route: string, ready: string): Promise<void> {
     const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });

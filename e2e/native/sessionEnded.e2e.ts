@@ -1,12 +1,11 @@
 // A session the server no longer knows, in the real app against the stand-in: when the renewal after
 // a 401 is refused, the page says so where the person is, and a protected page gives way to sign-in.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { signInAtStandin, storeSignIn } from "./appSignIn";
-import { launchApp } from "./launchApp";
+import { withSignedInApp } from "./launchApp";
 import { clickByText, pageText, visit } from "./pageActions";
 import { shoot } from "./screenshots";
-import { startTestStandin } from "./testStandin";
 import type { AppSession } from "./webDriver";
 
 const kPhone = "+15550100466";
@@ -25,15 +24,7 @@ describe("a session the server lost, in the app", () => {
     standin.services.faults.set({ path: "/auth/refresh", fault: "401", times: null, everyMs: 5_000 });
   };
 
-  beforeAll(async () => {
-    standin = await startTestStandin();
-    app = await launchApp({ standin, signIn: { phone: kPhone } });
-  }, 180_000);
-
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-  });
+  withSignedInApp(kPhone, (suite) => ({ standin, app } = suite));
 
   it("says so on the wallet page when its retry meets a refused renewal", async () => {
     standin.services.faults.set({ path: "/wallet/circle/provision", fault: "500", times: 1, everyMs: 5_000 });
