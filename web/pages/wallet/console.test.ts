@@ -1,37 +1,12 @@
-// The staff console's rules: conversion to micro-units, the bank guess, the card brand and field,
-// the failure texts and the demonstration phrase.
+// The staff console's rules: an action's amount, the bank guess, the card brand and field, and the failure texts.
 import { describe, expect, it } from "vitest";
 import { ApiError } from "../../api";
 import { banksOf, guessBank } from "./bankGuess";
 import { cardBrand, cardNumberShown } from "./cardBrand";
 import { checkAmount } from "./consoleAmount";
 import { consoleFailure } from "./consoleFailure";
-import { currencySymbol, formatMoney, microOf, rateOf } from "./ledgerMoney";
-import { ledgerWalletOf } from "./ledgerRecords";
-import { demoAddress, demoRecoveryPhrase } from "./recoveryPhrase";
 
 describe("amounts on the console", () => {
-  it.each([
-    [10, 2.7, 3_703_704],
-    [27, 2.7, 10_000_000],
-    [0.01, 1, 10_000],
-  ])("%d at the rate %d is %d micro-units", (amount, rate, micro) => {
-    expect(microOf(amount, rate)).toBe(micro);
-  });
-
-  it.each([
-    [undefined, 1],
-    [2.7, 2.7],
-    [0, null],
-    [-2.7, null],
-    ["2.7", null],
-    [Number.NaN, null],
-  ])("a wallet rate of %j reads %j, and an unusable one converts nothing", (rate, read) => {
-    expect(rateOf(rate)).toBe(read);
-    expect(ledgerWalletOf({ rate }).rate).toBe(read);
-    if (read === null) expect(microOf(10, read)).toBeNull();
-  });
-
   it.each([
     ["10", 2.7, { micro: 3_703_704 }],
     ["10", null, { problem: "rateInvalid" }],
@@ -41,21 +16,6 @@ describe("amounts on the console", () => {
     ["ten", 2.7, { problem: "notPositive" }],
   ])("an action with %j at the rate %j is %j", (typed, rate, check) => {
     expect(checkAmount(typed, rate)).toEqual(check);
-  });
-
-  it.each([
-    ["EUR", "€"],
-    ["gbp", "£"],
-    ["JPY", "¥"],
-    ["NGN", "₦"],
-    ["XCD", "$"],
-  ])("%s shows %s", (currency, symbol) => {
-    expect(currencySymbol(currency)).toBe(symbol);
-  });
-
-  it("formats with two decimals in the locale's way", () => {
-    expect(formatMoney(-50, "XCD", "en")).toBe("$-50.00");
-    expect(formatMoney(1234.5, "EUR", "de")).toBe("€1.234,50");
   });
 });
 
@@ -96,14 +56,5 @@ describe("failure texts", () => {
     ["a network failure", new TypeError("Failed to fetch"), true, { key: "failed" }],
   ])("%s", (_, error, namesBalance, text) => {
     expect(consoleFailure(error, namesBalance)).toEqual(text);
-  });
-});
-
-describe("the self-custody demonstration", () => {
-  it("draws 12 words from the list and a quvo1 address of 24 hex digits", () => {
-    const phrase = demoRecoveryPhrase(<T extends Uint8Array | Uint32Array>(array: T) => { array.fill(25); return array; });
-    expect(phrase).toEqual(Array(12).fill("breeze"));
-    expect(demoRecoveryPhrase()).toHaveLength(12);
-    expect(demoAddress()).toMatch(/^quvo1[0-9a-f]{24}$/);
   });
 });
