@@ -20,7 +20,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a system prompt", "web/talk/shapes/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a failed read that turns into an empty list", "web/memory/context/contextPush.ts", "export const read = (work: Promise<string[]>) => work.catch(() => []);\n", "reportDropped"],
     ["a rejection handler given to then", "web/pages/brief/desktopAnswers.ts", "export const read = (work: Promise<string>) => work.then((text) => text, () => \"\");\n", "reportDropped"],
-    ["a handler that names the error and drops it", "web/pages/wallet/SendPanel.tsx", "export const read = (work: Promise<number>) => work.catch((_error: unknown) => 0);\n", "reportFailure"],
+    ["a handler that names the error and drops it", "web/pages/wallet/cash/SendPanel.tsx", "export const read = (work: Promise<number>) => work.catch((_error: unknown) => 0);\n", "reportFailure"],
     ["an empty catch with a comment that gives no reason", "web/talk/shapes/shapeCache.ts", "export function go(run: () => void): void {\n  try {\n    run();\n  } catch {\n    // ignored\n  }\n}\n", "reportFailure"],
     ["a catch that returns a value in silence", "web/pages/health/healthApi.ts", "export function read(run: () => number): number {\n  try {\n    return run();\n  } catch (error) {\n    return 0;\n  }\n}\n", "Not a failure"],
     ["a named handler that drops the failure", "web/pages/signin/useSignIn.ts", "const toNothing = () => null;\nexport const read = (work: Promise<string>) => work.catch(toNothing);\n", "reportDropped"],

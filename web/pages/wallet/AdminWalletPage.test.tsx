@@ -6,14 +6,14 @@ import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { ApiError } from "../../api";
 import AdminWalletPage from "./AdminWalletPage";
-import type { LedgerWallet } from "./ledgerRecords";
+import type { LedgerWallet } from "./ledger";
 
 const ledger = vi.hoisted(() => ({
   wallet: null as unknown as LedgerWallet,
   topUp: vi.fn((_micro: number, _source: string) => Promise.resolve()),
   send: vi.fn((_to: string, _micro: number) => Promise.resolve()),
 }));
-vi.mock("./ledgerApi", () => ({
+vi.mock("./ledger/ledgerApi", () => ({
   fetchLedgerWallet: () => Promise.resolve(ledger.wallet),
   fetchLedgerTransactions: () => Promise.resolve([]),
   lookUpPhone: () => Promise.resolve({ found: false, userId: "", name: "" }),

@@ -4,9 +4,9 @@ import { useState } from "react";
 import { Helmet } from "react-helmet-async";
 import { useTranslator } from "../../i18n";
 import { PageColumn, PageTabs, Placeholder } from "../shared";
-import { ConsoleCash } from "./ConsoleCash";
-import { IdentityTab } from "./IdentityTab";
-import { useLedgerWallet } from "./useLedgerWallet";
+import { ConsoleCash } from "./console";
+import { IdentityTab } from "./identity";
+import { useLedgerWallet } from "./ledger";
 
 export default function AdminWalletPage() {
   const t = useTranslator("adminWallet");

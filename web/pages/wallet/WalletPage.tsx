@@ -3,8 +3,8 @@ import { useState } from "react";
 import { Helmet } from "react-helmet-async";
 import { useTranslator } from "../../i18n";
 import { PageColumn, PageTabs } from "../shared";
-import { CashTab } from "./CashTab";
-import { IdentityTab } from "./IdentityTab";
+import { CashTab } from "./cash";
+import { IdentityTab } from "./identity";
 
 export default function WalletPage() {
   const t = useTranslator("wallet");
