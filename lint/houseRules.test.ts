@@ -15,7 +15,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a direct localStorage call", "web/pages/signin/referralCode.ts", 'export const kept = localStorage.getItem("x");\n', "Keep values through web/storage"],
     ["a deep import across folders", "web/talk/shapes/shapeCache.ts", 'export { tokenKeys } from "../../api/tokens";\n', "through its folder's index"],
     ["a feature imported by a gateway", "web/api/tokens.ts", 'export { TalkScreen } from "../talk";\n', "never imports a feature"],
-    ["a system confirmation", "web/pages/learn/DeckPanel.tsx", 'export const sure = (): boolean => window.confirm("Delete?");\n', "useConfirm"],
+    ["a system confirmation", "web/pages/learn/decksTab/DeckPanel.tsx", 'export const sure = (): boolean => window.confirm("Delete?");\n', "useConfirm"],
     ["a system alert called bare", "web/pages/adStudio/AdsTab.tsx", 'export function warn(): void {\n  alert("No video");\n}\n', "useConfirm"],
     ["a system prompt", "web/talk/shapes/shapeCache.ts", 'export const name = globalThis.prompt("Name?");\n', "useConfirm"],
     ["a failed read that turns into an empty list", "web/memory/context/contextPush.ts", "export const read = (work: Promise<string[]>) => work.catch(() => []);\n", "reportDropped"],

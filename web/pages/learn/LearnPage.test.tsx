@@ -7,12 +7,11 @@ import { storeTokens } from "../../api";
 import { localStore } from "../../memory";
 import { type FakeServer, installFakeServer, reply } from "../../test/fakeServer";
 import { freshMemory } from "../../test/freshMemory";
-import { kDecksKey } from "./deckStore";
-import { kCredentialsKey } from "./exchangeRecords";
+import { kDecksKey, kCredentialsKey } from "./decks";
 import { transcribeSamples } from "./learnApi";
 import type { LearnDeck } from "./learnTypes";
 import LearnPage from "./LearnPage";
-import { encodeShareCode } from "./shareCode";
+import { encodeShareCode } from "./exchange";
 
 let server: FakeServer;
 

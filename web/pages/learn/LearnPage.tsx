@@ -2,14 +2,13 @@
 import { useState } from "react";
 import { useTranslator } from "../../i18n";
 import { PageTabs } from "../shared";
-import { CreateTab } from "./CreateTab";
-import { deckText } from "./deckTexts";
-import { DecksTab } from "./DecksTab";
-import { deckStats } from "./deckStats";
+import { CreateTab } from "./create";
+import { deckText } from "./decks";
+import { DecksTab } from "./decksTab";
+import { deckStats } from "./schedule";
 import type { LearnDeck } from "./learnTypes";
-import { LibraryTab } from "./LibraryTab";
-import { PracticeView } from "./PracticeView";
-import { startSession, type PracticeSession, type SessionMode } from "./practiceSession";
+import { LibraryTab } from "./library";
+import { PracticeView, startSession, type PracticeSession, type SessionMode } from "./practice";
 import { useLearn } from "./useLearn";
 
 type Tab = "decks" | "library" | "create";

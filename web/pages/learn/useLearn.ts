@@ -3,8 +3,11 @@
 import { useCallback, useState } from "react";
 import { reportDropped, reportFailure } from "../../logging";
 import { loadedOr, useLoad } from "../shared";
-import { deleteDeck, loadDecks, restoreStarterDecks, upsertDeck } from "./deckStore";
 import {
+  deleteDeck,
+  loadDecks,
+  restoreStarterDecks,
+  upsertDeck,
   loadCredentials,
   loadPublishedIds,
   saveCredentials,
@@ -12,7 +15,7 @@ import {
   type CredentialRecord,
   type CredentialRecords,
   type PublishedIds,
-} from "./exchangeRecords";
+} from "./decks";
 import type { LearnDeck } from "./learnTypes";
 
 export interface LearnState {

@@ -1,0 +1,3 @@
+// The verifiable credential a mastered deck earns: asking for it, what a refusal means, and its
+// public verification page.
+export { CredentialPanel } from "./CredentialPanel";
