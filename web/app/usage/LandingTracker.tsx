@@ -1,7 +1,7 @@
 // Records the visitor's landing once per tab; a reload in the same tab does not count again.
 import { useEffect, useState } from "react";
 import { useLocation } from "react-router";
-import { keep, readKept } from "../storage";
+import { keep, readKept } from "../../storage";
 import { landingProperties } from "./landingEvent";
 import type { Track } from "./usageEvents";
 
