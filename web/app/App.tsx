@@ -4,7 +4,7 @@ import { useLayoutEffect } from "react";
 import { flushSync } from "react-dom";
 import { Helmet, HelmetProvider } from "react-helmet-async";
 import { RouterProvider, type DataRouter } from "react-router";
-import { reportRenderCrash } from "./ErrorBoundary";
+import { reportRenderCrash } from "./notices";
 import type { ShellHead } from "./shellHead";
 
 // The router comes from "react-router" itself, with React DOM's synchronous flush handed in, so that the

@@ -4,7 +4,7 @@
 import { replace, type RouteObject } from "react-router";
 import { getAccessToken } from "../api";
 import { signInPath, talkPath } from "./appPaths";
-import { ErrorBoundary } from "./ErrorBoundary";
+import { ErrorBoundary } from "./notices";
 import { NotFoundPage } from "./NotFoundPage";
 import { lazyPage, pageRoute, type PageRoute } from "./pageRoute";
 import { loadWebHomePage } from "./pageRoutes";

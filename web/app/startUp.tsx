@@ -18,7 +18,7 @@ import { takeShellHead } from "./shellHead";
 import { isTestBuild } from "./testBuild";
 import { testPageRoutes } from "./testPageRoutes";
 import { reportDropped, reportRecoveredRender } from "../logging";
-import { handLastResortTexts } from "./lastResortTexts";
+import { handLastResortTexts } from "./notices";
 
 function blockContextMenu(event: Event): void {
   event.preventDefault();

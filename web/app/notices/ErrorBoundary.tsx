@@ -1,8 +1,8 @@
 // The root route's error element, and the report of the crash it stands in for.
 import type { ErrorInfo } from "react";
 import { useRouteError } from "react-router";
-import { isRecord } from "../decode";
-import { pageLog } from "../logging";
+import { isRecord } from "../../decode";
+import { pageLog } from "../../logging";
 import { AppErrorScreen } from "./AppErrorScreen";
 
 function messageOf(error: unknown): string {

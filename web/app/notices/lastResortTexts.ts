@@ -1,6 +1,6 @@
 // The words of the page shell's last-resort screen (web/index.html), handed over in the active locale
 // once the texts are in: that screen is plain script that runs when the app may be gone.
-import { tableFor, translatorFor } from "../i18n";
+import { tableFor, translatorFor } from "../../i18n";
 
 export interface LastResortTexts {
   title: string;

@@ -7,9 +7,9 @@ import path from "node:path";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import Database from "better-sqlite3";
 import { afterEach, describe, expect, it } from "vitest";
-import { sql } from "../native";
-import { nativeBackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
-import { quvoDatabase } from "../memory/store/schema";
+import { sql } from "../../native";
+import { nativeBackEnd, type NativeBackEnd } from "../../test/memoryBackEnds";
+import { quvoDatabase } from "../../memory/store/schema";
 import { StoreResetNotice } from "./StoreResetNotice";
 
 let backEnd: NativeBackEnd | undefined;

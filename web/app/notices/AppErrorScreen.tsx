@@ -1,7 +1,7 @@
 // The screen that replaces the whole page after a render failure. Styled inline so that it shows even
 // when the stylesheet failed to load; it has no button, recovery is a reload or a restart.
 import type { CSSProperties } from "react";
-import { useTranslator } from "../i18n";
+import { useTranslator } from "../../i18n";
 
 const screen: CSSProperties = {
   minHeight: "100vh",

@@ -2,8 +2,8 @@
 // damaged, or the store is intact but cannot be read, saved to, or had now because another program
 // holds it. Shown at the top of every page, clear of the talk screen's tour below, until the person
 // puts it away or the store opens sound again.
-import { useTranslator } from "../i18n";
-import { useStoreNotice, type StoreNotice } from "../memory";
+import { useTranslator } from "../../i18n";
+import { useStoreNotice, type StoreNotice } from "../../memory";
 
 const texts = {
   reset: { title: "title", body: "body" },

@@ -1,9 +1,9 @@
 // The notice that the server ended the session (it refused to renew it): shown at the top of whatever
 // page the person is on, with the way back to sign-in, until they sign in again or put it away.
 import { Link } from "react-router";
-import { useSessionRefused } from "../api";
-import { useTranslator } from "../i18n";
-import { signInPath } from "./appPaths";
+import { useSessionRefused } from "../../api";
+import { useTranslator } from "../../i18n";
+import { signInPath } from "../appPaths";
 
 export function SessionEndedNotice() {
   const t = useTranslator("sessionEnded");

@@ -4,8 +4,8 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { handLastResortTexts } from "./lastResortTexts";
 
 const tables = vi.hoisted(() => ({ isMissing: false }));
-vi.mock("../i18n", async (importOriginal) => {
-  const i18n = await importOriginal<typeof import("../i18n")>();
+vi.mock("../../i18n", async (importOriginal) => {
+  const i18n = await importOriginal<typeof import("../../i18n")>();
   return { ...i18n, tableFor: (locale: string) => (tables.isMissing ? {} : i18n.tableFor(locale)) };
 });
 
