@@ -7,7 +7,7 @@ import { useAtRestKey, useMemorySync } from "../memory";
 import { TalkScreen } from "../talk";
 import { talkPath } from "./appPaths";
 import { HeaderBar } from "./header";
-import { NavigateListener } from "./NavigateListener";
+import { NavigateListener } from "./links";
 import { OnboardingGate, useOnboardingShown } from "./OnboardingGate";
 import { PageRegion } from "./PageRegion";
 import { SessionEndedNotice, StoreResetNotice } from "./notices";

@@ -8,7 +8,7 @@ import { applyDocumentLocale, currentLocale } from "../i18n";
 import { hostSettings, isNativeHost } from "../native";
 import { signalAppReady } from "./appReady";
 import { App } from "./App";
-import { followAppLinks } from "./appLinks";
+import { followAppLinks } from "./links";
 import { appRoutes } from "./appRoutes";
 import { installUpdate } from "./installUpdate";
 import { claimOncePerProcess } from "./oncePerProcess";

@@ -1,6 +1,6 @@
 // A provider's return to the desktop app ("quvo://connect/<provider>?…"): the desktop's browser
 // hands it over, and it becomes a visit to that provider's return route.
-import { parsedUrl } from "../parse";
+import { parsedUrl } from "../../parse";
 
 // What a return may carry into the page; anything else in the link stays outside. The return page
 // checks `state` against the one it sent out.

@@ -1,7 +1,7 @@
 // The links that open the app: sign-in links and providers' returns become visits to their pages,
 // those that opened the app first, then later ones.
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { followAppLinks, pathOfAppLink } from "./appLinks";
 
 let bridge: FakeBridge | undefined;

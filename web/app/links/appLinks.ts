@@ -1,6 +1,6 @@
 // The "quvo:" links that open the app: a sign-in link or a provider's return becomes a visit to its page.
-import { bestEffort } from "../logging";
-import { deepLink } from "../native";
+import { bestEffort } from "../../logging";
+import { deepLink } from "../../native";
 import { pathOfConnectLink } from "./connectLinks";
 import { pathOfSignInLink } from "./signInLinks";
 
