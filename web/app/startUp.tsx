@@ -9,14 +9,12 @@ import { hostSettings, isNativeHost } from "../native";
 import { signalAppReady } from "./appReady";
 import { App } from "./App";
 import { followAppLinks } from "./links";
-import { appRoutes } from "./appRoutes";
+import { appRoutes, pageRoutes, testPageRoutes } from "./routes";
 import { installUpdate } from "./installUpdate";
 import { claimOncePerProcess } from "./oncePerProcess";
-import { pageRoutes } from "./pageRoutes";
 import { settleNavigation } from "./settleNavigation";
 import { takeShellHead } from "./shellHead";
 import { isTestBuild } from "./testBuild";
-import { testPageRoutes } from "./testPageRoutes";
 import { reportDropped, reportRecoveredRender } from "../logging";
 import { handLastResortTexts } from "./notices";
 

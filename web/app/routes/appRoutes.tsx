@@ -2,14 +2,14 @@
 // table is built: the desktop app's home is the talk screen (sign-in without a token), a browser shows
 // the site's home page, its pages and a 404.
 import { replace, type RouteObject } from "react-router";
-import { getAccessToken } from "../api";
-import { signInPath, talkPath } from "./appPaths";
-import { ErrorBoundary } from "./notices";
+import { getAccessToken } from "../../api";
+import { signInPath, talkPath } from "../appPaths";
+import { ErrorBoundary } from "../notices";
 import { NotFoundPage } from "./NotFoundPage";
 import { lazyPage, pageRoute, type PageRoute } from "./pageRoute";
 import { loadWebHomePage } from "./pageRoutes";
 import { ReferralRedirect } from "./ReferralRedirect";
-import { RootLayout } from "./RootLayout";
+import { RootLayout } from "../RootLayout";
 
 function hostRoutes(isNativeHost: boolean): RouteObject[] {
   if (!isNativeHost) {

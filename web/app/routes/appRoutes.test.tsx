@@ -1,13 +1,13 @@
 // The route table: a loading ring while a page loads, each host's pages, not-found and the error boundary.
 import { cleanup, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installFakeBridge } from "../test/fakeBridge";
-import { installFakeServer } from "../test/fakeServer";
-import { settle } from "../test/manualClock";
+import { installFakeBridge } from "../../test/fakeBridge";
+import { installFakeServer } from "../../test/fakeServer";
+import { settle } from "../../test/manualClock";
 import type { PageRoute } from "./pageRoute";
 import { renderRouter } from "./testRouter";
 import { appRoutes } from "./appRoutes";
-import { clearTokens, storeTokens } from "../api";
+import { clearTokens, storeTokens } from "../../api";
 import { createMemoryRouter } from "react-router";
 
 // The talk screen, mounted around every page, starts requests of its own; they stay on the test's side.

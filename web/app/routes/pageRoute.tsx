@@ -3,7 +3,7 @@
 // load fails while rendering and so reaches the error boundary.
 import { lazy, type ComponentType, type ReactElement } from "react";
 import type { RouteObject } from "react-router";
-import { currentLocale, loadRestOfTable } from "../i18n";
+import { currentLocale, loadRestOfTable } from "../../i18n";
 import { PageFallback } from "./PageFallback";
 
 export interface PageRoute {

@@ -1,8 +1,8 @@
 // The browser's answer to an address that leads nowhere.
 import { Helmet } from "react-helmet-async";
 import { Link } from "react-router";
-import { useTranslator } from "../i18n";
-import { talkPath } from "./appPaths";
+import { useTranslator } from "../../i18n";
+import { talkPath } from "../appPaths";
 
 export function NotFoundPage() {
   const t = useTranslator("notFound");

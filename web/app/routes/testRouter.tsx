@@ -3,7 +3,7 @@
 import { render } from "@testing-library/react";
 import { StrictMode } from "react";
 import { createMemoryRouter, type RouteObject } from "react-router";
-import { App } from "./App";
+import { App } from "../App";
 import { appRoutes } from "./appRoutes";
 import type { PageRoute } from "./pageRoute";
 
