@@ -2,9 +2,9 @@
 import { act, screen, waitFor } from "@testing-library/react";
 import type { Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { resetAppReadyForTests } from "./appReady";
-import { apiBases } from "../api";
-import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
+import { resetAppReadyForTests } from "../appReady";
+import { apiBases } from "../../api";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { startUp } from "./startUp";
 
 let bridge: FakeBridge | undefined;

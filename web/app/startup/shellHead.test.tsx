@@ -5,11 +5,11 @@ import { join } from "node:path";
 import { act, cleanup, render } from "@testing-library/react";
 import { createMemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { SiteHead } from "../pages/shared";
-import { App } from "./App";
+import { SiteHead } from "../../pages/shared";
+import { App } from "../App";
 import { takeShellHead } from "./shellHead";
 
-const shell = new DOMParser().parseFromString(readFileSync(join(import.meta.dirname, "../index.html"), "utf8"), "text/html");
+const shell = new DOMParser().parseFromString(readFileSync(join(import.meta.dirname, "../../index.html"), "utf8"), "text/html");
 const kKeys = ["description", "og:title", "og:description", "og:type", "og:image", "og:image:width", "twitter:title", "twitter:description", "twitter:card"];
 
 /** Each sharing key's contents in the head, in document order. */

@@ -1,6 +1,6 @@
 // The update at start: downloaded and installed when published, always released, quiet when the check fails.
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { installUpdate } from "./installUpdate";
 
 let bridge: FakeBridge | undefined;

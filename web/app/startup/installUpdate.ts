@@ -1,7 +1,7 @@
 // The update at start: a published update is downloaded and installed at once and runs from the next
 // launch. The page never restarts the app.
-import { resources, updater } from "../native";
-import { pageLog, reportDropped } from "../logging";
+import { resources, updater } from "../../native";
+import { pageLog, reportDropped } from "../../logging";
 
 export async function installUpdate(): Promise<void> {
   const update = await updater.check();
