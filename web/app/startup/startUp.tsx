@@ -5,18 +5,18 @@ import { createRoot, type Root } from "react-dom/client";
 import { createBrowserRouter } from "react-router";
 import { configureApiBases, configurePlaidHost } from "../../api";
 import { applyDocumentLocale, currentLocale } from "../../i18n";
-import { hostSettings, isNativeHost } from "../../native";
-import { signalAppReady } from "../appReady";
-import { App } from "../App";
-import { followAppLinks } from "../links";
-import { appRoutes, pageRoutes, testPageRoutes } from "../routes";
-import { installUpdate } from "./installUpdate";
-import { claimOncePerProcess } from "../oncePerProcess";
-import { settleNavigation } from "../settleNavigation";
-import { takeShellHead } from "./shellHead";
-import { isTestBuild } from "../testBuild";
 import { reportDropped, reportRecoveredRender } from "../../logging";
+import { hostSettings, isNativeHost } from "../../native";
+import { App } from "../App";
+import { signalAppReady } from "../appReady";
+import { followAppLinks } from "../links";
 import { handLastResortTexts } from "../notices";
+import { claimOncePerProcess } from "../oncePerProcess";
+import { appRoutes, pageRoutes, testPageRoutes } from "../routes";
+import { settleNavigation } from "../settleNavigation";
+import { isTestBuild } from "../testBuild";
+import { installUpdate } from "./installUpdate";
+import { takeShellHead } from "./shellHead";
 
 function blockContextMenu(event: Event): void {
   event.preventDefault();
