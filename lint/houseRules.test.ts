@@ -37,7 +37,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a body made by JSON.stringify in a template", "web/push/webPush.ts", "export const init = (x: unknown): RequestInit => ({ body: `${JSON.stringify(x)}` });\n", "through web/api"],
     ["a body variable made by JSON.stringify", "web/talk/turn/talkEndpoint.ts", "export const body = JSON.stringify({ a: 1 });\n", "through web/api"],
     ["a page importing the application frame", "web/pages/connect/providerSite.ts", 'export { startUp } from "../../app";\n', "application frame"],
-    ["a page lazily importing the application frame", "web/pages/brief/BriefPage.tsx", 'export const frame = () => import("../../app/startUp");\n', "application frame"],
+    ["a page lazily importing the application frame", "web/pages/brief/BriefPage.tsx", 'export const frame = () => import("../../app/startup/startUp");\n', "application frame"],
     ["a page importing another page's folder", "web/pages/explore/SkillsTab.tsx", 'export { MissionDetailPage } from "../missions";\n', "another page's folder"],
     ["a page importing a file of another page", "web/pages/profile/ProfilePage.tsx", 'export { default as Explore } from "../explore/ExplorePage";\n', "another page's folder"],
     ["the shared pieces importing a page", "web/pages/shared/copyText.ts", 'export { default as Faq } from "../faq";\n', "another page's folder"],
@@ -48,7 +48,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a date formatter of a feature's own", "web/talk/meeting/saveMeetingTranscript.ts", 'export const day = new Intl.DateTimeFormat("en", { month: "short" });\n', "formatDate or formatNumber"],
     ["region names of a page's own", "web/pages/signin/dialCountries.ts", 'export const names = new Intl.DisplayNames(["en"], { type: "region" });\n', "regionNamesIn"],
     ["region names of a shared module's own", "web/civic/countries.ts", 'export const name = (code: string) => new Intl.DisplayNames(["de"], { type: "region" }).of(code);\n', "regionNamesIn"],
-    ["a silently dropped failure", "web/app/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+    ["a silently dropped failure", "web/app/startup/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);

@@ -3,7 +3,7 @@
 // string literal, a route's path.
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { testPageRoutes } from "../web/app/testPageRoutes";
+import { testPageRoutes } from "../web/app/routes/testPageRoutes";
 import { kFakeReply } from "../web/localModel/fakeLocalLibrary";
 
 export interface TestOnlyMarker {

@@ -4,8 +4,8 @@ import { useLayoutEffect } from "react";
 import { flushSync } from "react-dom";
 import { Helmet, HelmetProvider } from "react-helmet-async";
 import { RouterProvider, type DataRouter } from "react-router";
-import { reportRenderCrash } from "./ErrorBoundary";
-import type { ShellHead } from "./shellHead";
+import { reportRenderCrash } from "./notices";
+import type { ShellHead } from "./startup";
 
 // The router comes from "react-router" itself, with React DOM's synchronous flush handed in, so that the
 // whole page shares one copy of the router's contexts.

@@ -7,7 +7,7 @@ import { apiAnswer, clearTokens, storeTokens } from "../api";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { settle } from "../test/manualClock";
 import { RootLayout } from "./RootLayout";
-import { fixturePages, renderRouter } from "./testRouter";
+import { fixturePages, renderRouter } from "./routes/testRouter";
 
 let bridge: FakeBridge | undefined;
 // The desktop app sends every address without a page to the talk screen, so its tests bring the pages

@@ -1,5 +1,5 @@
 // What the rest of the front end may use of the application frame.
-export { startUp } from "./startUp";
+export { startUp } from "./startup";
 export { isTestBuild } from "./testBuild";
 export {
   useVoiceState,
