@@ -1,7 +1,7 @@
 // A call without an answer settles to nothing, reported only when the page did not end it itself.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
-import { deferred, installFakeServer, reply } from "../../test/fakeServer";
+import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../../logging";
+import { deferred, installFakeServer, reply } from "../../../test/fakeServer";
 import { answerOrNone } from "./answerOrNone";
 
 let reports: string[] = [];

@@ -1,8 +1,8 @@
 // The full-screen QR scanner: the live camera in a square frame; the first code read goes to the caller,
 // and "Cancel" or Escape leaves it.
-import { ModalDialog } from "../../dialog";
-import { useTranslator } from "../../i18n";
-import { quietButtonClass } from "./buttonStyles";
+import { ModalDialog } from "../../../dialog";
+import { useTranslator } from "../../../i18n";
+import { quietButtonClass } from "../layout";
 import { useCameraScan } from "./useCameraScan";
 
 export function QrScanner({ onResult, onCancel }: { onResult: (text: string) => void; onCancel: () => void }) {

@@ -1,7 +1,7 @@
 // What a page shows of a failed request: the answer's `error` alone, or nothing of the raw status,
 // body or engine text.
 import { describe, expect, it } from "vitest";
-import { ApiError } from "../../api";
+import { ApiError } from "../../../api";
 import { serverErrorText } from "./serverErrorText";
 
 describe("a failed request's text for the page", () => {

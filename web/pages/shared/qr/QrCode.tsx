@@ -1,7 +1,7 @@
 // A QR code drawn as SVG at a given size, black on white inside a white padded box: a scanner needs
 // the light quiet zone around the code, which a dark page would otherwise take away.
 import QRCode from "qrcode";
-import { useLoad } from "../../load";
+import { useLoad } from "../../../load";
 
 export function QrCode({ text, size, label }: { text: string; size: number; label: string }) {
   const { load: svg } = useLoad(

@@ -1,6 +1,6 @@
 // What a signed-in page shows a visitor without a session: its own sentence, with a link to sign in.
 import { Link } from "react-router";
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { PageColumn } from "./PageColumn";
 
 /** `textKey` names a text of `t` whose <link> part leads to "/signin". */

@@ -1,7 +1,7 @@
 // The grid of platform tiles on the home and download pages: a download link for a desktop installer,
 // a store page in a new tab for a phone, and a dimmed, disabled tile where no address is published.
 import type { ReactNode } from "react";
-import { useTranslator } from "../../i18n";
+import { useTranslator } from "../../../i18n";
 import { PlatformIcon } from "./PlatformIcon";
 import { platformTiles, type PlatformTile } from "./platformTiles";
 import { siteSettings } from "./siteSettings";

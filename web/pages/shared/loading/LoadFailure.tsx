@@ -1,6 +1,6 @@
 // Where a page's content would be when its load failed or ran out of time: what did not load, and a
 // way to try again. A failed load is never shown as an empty list or a refusal.
-import { useTranslator } from "../../i18n";
+import { useTranslator } from "../../../i18n";
 
 export function LoadFailure({ message, onRetry }: { message: string; onRetry: () => void }) {
   const t = useTranslator("loadFailure");

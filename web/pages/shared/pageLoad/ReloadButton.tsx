@@ -1,6 +1,6 @@
 // "Refresh": reloads the page at once, and stays disabled until the reload replaces it.
 import { useState } from "react";
-import { useTranslator } from "../../i18n";
+import { useTranslator } from "../../../i18n";
 import { reloadPage } from "./reloadPage";
 
 export function ReloadButton() {

@@ -3,7 +3,7 @@
 // every way out: a result, a cancel, or the view going away.
 import { useEffect, useRef, useState, type RefObject } from "react";
 import { decodeQr } from "./decodeQr";
-import { reportDropped, reportFailure } from "../../logging";
+import { reportDropped, reportFailure } from "../../../logging";
 
 export type CameraState = "opening" | "live" | "failed";
 

@@ -1,9 +1,9 @@
 // What a page may show of a failed request: the answer's own `error` text, never the raw
 // "400: {…}" of the status and body, nor the engine's words for a network failure or an abort
 // ("Failed to fetch", "Fetch is aborted"). Null tells the caller to use its own words.
-import { ApiError } from "../../api";
-import { parsedJson } from "../../parse";
-import { isRecord } from "../../decode";
+import { ApiError } from "../../../api";
+import { parsedJson } from "../../../parse";
+import { isRecord } from "../../../decode";
 
 function answerError(body: string): string | null {
   // An error answer in plain text has no JSON message to pick.
