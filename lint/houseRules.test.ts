@@ -111,7 +111,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ],
     [
       "a JSON file handed over as a download, and JSON kept in storage",
-      "web/pages/account/saveDownload.ts",
+      "web/pages/account/dataExport/saveDownload.ts",
       'export const file = new Blob([JSON.stringify({ a: 1 })], { type: "application/json" });\n' +
         'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n' +
         "export function keep(record: { value: string }, x: unknown): void {\n  record.value = String(JSON.stringify(x));\n}\n",

@@ -1,9 +1,9 @@
 // Changing the account's phone number: a code sent to the new number, then linked with that code.
 import { useState } from "react";
-import { getAccessToken } from "../../api";
-import { loadPage, useFlash } from "../shared";
-import { linkPhone, startPhoneChange } from "./accountApi";
-import { codeErrorMessage, errorText, startErrorMessage, type AccountMessage } from "./accountMessages";
+import { getAccessToken } from "../../../api";
+import { loadPage, useFlash } from "../../shared";
+import { linkPhone, startPhoneChange } from "../accountApi";
+import { codeErrorMessage, errorText, startErrorMessage, type AccountMessage } from "../accountMessages";
 
 export type PhoneStep = "shown" | "number" | "code";
 

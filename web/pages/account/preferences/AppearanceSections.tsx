@@ -1,10 +1,10 @@
 // "Appearance" and "Privacy": preferences kept on this device only.
 import { useState } from "react";
-import { useTranslator } from "../../i18n";
-import { keep, readKept } from "../../storage";
-import { AccountSection } from "./AccountSection";
-import { noteClass } from "./accountStyles";
-import { SwitchRow } from "./Switch";
+import { useTranslator } from "../../../i18n";
+import { keep, readKept } from "../../../storage";
+import { AccountSection } from "../AccountSection";
+import { noteClass } from "../accountStyles";
+import { SwitchRow } from "../Switch";
 
 export const themeKey = "quvo_theme";
 export const reduceMotionKey = "quvo_reduce_motion";

@@ -1,10 +1,10 @@
 // Leaving the account on this device: "Wipe & sign out" and what follows a deleted account. Nothing
 // of the session or of the person's data may stay behind for whoever uses the device next.
-import { clearTokens, fetchWithToken, getAccessToken } from "../../api";
-import { fingerprintKey, forgetPersonalData } from "../../memory";
-import { forget } from "../../storage";
-import { loadPage } from "../shared";
-import { reportDropped } from "../../logging";
+import { clearTokens, fetchWithToken, getAccessToken } from "../../../api";
+import { fingerprintKey, forgetPersonalData } from "../../../memory";
+import { forget } from "../../../storage";
+import { loadPage } from "../../shared";
+import { reportDropped } from "../../../logging";
 
 async function forgetEverything(): Promise<void> {
   clearTokens();

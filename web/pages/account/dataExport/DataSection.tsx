@@ -1,12 +1,12 @@
 // "Your data": the export of everything the server holds, saved as a JSON file.
 import { useState } from "react";
-import { useTranslator } from "../../i18n";
-import { fetchExport } from "./accountApi";
-import { AccountSection } from "./AccountSection";
-import { noteClass, quietButtonClass } from "./accountStyles";
+import { useTranslator } from "../../../i18n";
+import { fetchExport } from "../accountApi";
+import { AccountSection } from "../AccountSection";
+import { noteClass, quietButtonClass } from "../accountStyles";
 import { exportFileName } from "./exportFileName";
 import { saveJsonDownload } from "./saveDownload";
-import { reportDropped } from "../../logging";
+import { reportDropped } from "../../../logging";
 
 export function DataSection() {
   const t = useTranslator("account");

@@ -17,7 +17,7 @@ const fakes = vi.hoisted(() => ({
   contacts: null as null | Promise<unknown>,
 }));
 
-vi.mock("../../memory", () => ({
+vi.mock("../../../memory", () => ({
   localStore: {
     getMeta: async (key: string) => {
       if (fakes.storeAnswer !== null) await fakes.storeAnswer;
@@ -29,7 +29,7 @@ vi.mock("../../memory", () => ({
     },
   },
 }));
-vi.mock("../../native", () => ({
+vi.mock("../../../native", () => ({
   healthkit: { requestHealthAuthorization: () => fakes.health },
   contacts: { requestContactsPermission: () => fakes.contacts },
 }));

@@ -1,7 +1,7 @@
 // "Passkeys": the registered passkeys with "Remove", and registering one on this device.
-import { formatDate, useLocale, useTranslator } from "../../i18n";
-import { AccountSection } from "./AccountSection";
-import { errorClass, linkButtonClass, noteClass, quietButtonClass, successClass } from "./accountStyles";
+import { formatDate, useLocale, useTranslator } from "../../../i18n";
+import { AccountSection } from "../AccountSection";
+import { errorClass, linkButtonClass, noteClass, quietButtonClass, successClass } from "../accountStyles";
 import type { usePasskeys } from "./usePasskeys";
 
 export function PasskeysSection({ passkeys }: { passkeys: ReturnType<typeof usePasskeys> }) {

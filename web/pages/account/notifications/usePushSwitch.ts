@@ -1,9 +1,9 @@
 // "Push notifications": shown where the page can subscribe; on is an existing push subscription.
 import { useState } from "react";
-import { getAccessToken, useClientHydrated } from "../../api";
-import { hasPushSubscription, pushPermission, pushSupported, subscribePush, unsubscribePush } from "../../push";
-import { reportDropped } from "../../logging";
-import { loadedOr, useLoad } from "../shared";
+import { getAccessToken, useClientHydrated } from "../../../api";
+import { hasPushSubscription, pushPermission, pushSupported, subscribePush, unsubscribePush } from "../../../push";
+import { reportDropped } from "../../../logging";
+import { loadedOr, useLoad } from "../../shared";
 
 export function usePushSwitch() {
   const isHydrated = useClientHydrated();

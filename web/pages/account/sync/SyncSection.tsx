@@ -1,8 +1,8 @@
 // "Sync": what travels between the person's devices, how much there is, and "Sync Now".
-import { formatDate, useLocale, useTranslator } from "../../i18n";
-import { AccountSection } from "./AccountSection";
-import { noteClass, quietButtonClass } from "./accountStyles";
-import { SwitchRow } from "./Switch";
+import { formatDate, useLocale, useTranslator } from "../../../i18n";
+import { AccountSection } from "../AccountSection";
+import { noteClass, quietButtonClass } from "../accountStyles";
+import { SwitchRow } from "../Switch";
 import { useSyncSection } from "./useSyncSection";
 
 export function SyncSection() {

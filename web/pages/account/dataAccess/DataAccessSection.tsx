@@ -1,9 +1,9 @@
 // "Data Access": what the assistant may read when spoken to; the desktop's sources, or the phone's.
-import { useTranslator } from "../../i18n";
-import type { DataAccessKind } from "../../memory";
-import { AccountSection } from "./AccountSection";
-import { errorClass, noteClass } from "./accountStyles";
-import { SwitchRow } from "./Switch";
+import { useTranslator } from "../../../i18n";
+import type { DataAccessKind } from "../../../memory";
+import { AccountSection } from "../AccountSection";
+import { errorClass, noteClass } from "../accountStyles";
+import { SwitchRow } from "../Switch";
 import { useDataAccess } from "./useDataAccess";
 import { useDeviceAccess } from "./useDeviceAccess";
 

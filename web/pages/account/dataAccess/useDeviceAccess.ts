@@ -1,12 +1,12 @@
 // The phone and tablet builds' own sources: Apple Health and Contacts, each asked of the system when
 // switched on and remembered in the local store.
 import { useEffect, useRef, useState } from "react";
-import { localStore } from "../../memory";
-import { contacts, healthkit } from "../../native";
-import { errorText } from "./accountMessages";
-import { isRecord } from "../../decode";
-import { reportDropped } from "../../logging";
-import { loadedOr, useLoad } from "../shared";
+import { localStore } from "../../../memory";
+import { contacts, healthkit } from "../../../native";
+import { errorText } from "../accountMessages";
+import { isRecord } from "../../../decode";
+import { reportDropped } from "../../../logging";
+import { loadedOr, useLoad } from "../../shared";
 
 const healthTypes = ["steps", "heart_rate", "weight", "active_energy", "sleep"] as const;
 

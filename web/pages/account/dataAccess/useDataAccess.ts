@@ -1,8 +1,8 @@
 // The context sources the assistant may read, read once; each switch moves at once and a failed
 // write is ignored.
-import { localStore, type DataAccess, type DataAccessKind } from "../../memory";
-import { reportDropped } from "../../logging";
-import { loadedOr, useLoad } from "../shared";
+import { localStore, type DataAccess, type DataAccessKind } from "../../../memory";
+import { reportDropped } from "../../../logging";
+import { loadedOr, useLoad } from "../../shared";
 
 const allOn: DataAccess = { calendar: true, reminders: true, email: true, clipboard: true, screen: true };
 

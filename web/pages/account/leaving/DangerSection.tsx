@@ -1,11 +1,11 @@
 // "Danger zone": deleting the account, behind a box that asks once more.
 import { useState } from "react";
-import { useTranslator } from "../../i18n";
-import { deleteAccount } from "./accountApi";
-import { errorText } from "./accountMessages";
-import { AccountSection } from "./AccountSection";
-import { MessageLine } from "./MessageLine";
-import { noteClass, quietButtonClass } from "./accountStyles";
+import { useTranslator } from "../../../i18n";
+import { deleteAccount } from "../accountApi";
+import { errorText } from "../accountMessages";
+import { AccountSection } from "../AccountSection";
+import { MessageLine } from "../MessageLine";
+import { noteClass, quietButtonClass } from "../accountStyles";
 import { leaveDeletedAccount } from "./signOutDevice";
 
 export function DangerSection() {

@@ -1,11 +1,11 @@
 // The sync section's state: the two switches, the counts and the last sync, and "Sync Now".
 import { useCallback, useEffect, useState } from "react";
-import { getAccessToken } from "../../api";
-import { localStore, memorySyncKey } from "../../memory";
-import { keep, readKept } from "../../storage";
-import { useFlash } from "../shared";
+import { getAccessToken } from "../../../api";
+import { localStore, memorySyncKey } from "../../../memory";
+import { keep, readKept } from "../../../storage";
+import { useFlash } from "../../shared";
 import { canSyncNow, lastSyncKey, syncNow, type SyncKinds } from "./syncNow";
-import { reportDropped, reportFailure } from "../../logging";
+import { reportDropped, reportFailure } from "../../../logging";
 
 export const conversationSyncKey = "quvo_sync_conversations";
 

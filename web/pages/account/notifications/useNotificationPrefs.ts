@@ -1,9 +1,9 @@
 // The SMS and e-mail switches: each press moves at once and saves the whole record; "Saved" follows
 // a save that went through, and a failed save is silent.
 import { useState } from "react";
-import { useFlash } from "../shared";
-import { savePrefs, type NotificationPrefs } from "./accountApi";
-import { reportDropped } from "../../logging";
+import { useFlash } from "../../shared";
+import { savePrefs, type NotificationPrefs } from "../accountApi";
+import { reportDropped } from "../../../logging";
 
 const savedMs = 2500;
 

@@ -1,7 +1,7 @@
 // "Notifications": SMS, e-mail when an address is set, and push where the page can subscribe.
-import { useTranslator } from "../../i18n";
-import { AccountSection } from "./AccountSection";
-import { SwitchRow } from "./Switch";
+import { useTranslator } from "../../../i18n";
+import { AccountSection } from "../AccountSection";
+import { SwitchRow } from "../Switch";
 import type { useNotificationPrefs } from "./useNotificationPrefs";
 import { usePushSwitch } from "./usePushSwitch";
 

@@ -1,9 +1,9 @@
 // "Language": the UI language; a choice is stored, applied to the document and the page reloaded.
-import { applyDocumentLocale, useLocale, useTranslator } from "../../i18n";
-import { keep } from "../../storage";
-import { reloadPage } from "../shared";
-import { AccountSection } from "./AccountSection";
-import { fieldClass, noteClass } from "./accountStyles";
+import { applyDocumentLocale, useLocale, useTranslator } from "../../../i18n";
+import { keep } from "../../../storage";
+import { reloadPage } from "../../shared";
+import { AccountSection } from "../AccountSection";
+import { fieldClass, noteClass } from "../accountStyles";
 import { languageChoices } from "./languages";
 
 export const localeKey = "quvo_locale";

@@ -1,6 +1,6 @@
 // "Sync Now": what goes out first, what comes in after, and the time it is recorded under. A failing
 // step does not stop the others.
-import { localStore, pullConversations, pullMemoryContext, pushConversations, scheduleContextPush } from "../../memory";
+import { localStore, pullConversations, pullMemoryContext, pushConversations, scheduleContextPush } from "../../../memory";
 
 export interface SyncKinds {
   memory: boolean;

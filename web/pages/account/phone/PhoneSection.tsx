@@ -1,8 +1,8 @@
 // "Phone number": the masked number, and the two steps of changing it.
-import { useTranslator } from "../../i18n";
-import { AccountSection } from "./AccountSection";
-import { fieldClass, linkButtonClass, noteClass, primaryButtonClass, quietButtonClass, successClass } from "./accountStyles";
-import { MessageLine } from "./MessageLine";
+import { useTranslator } from "../../../i18n";
+import { AccountSection } from "../AccountSection";
+import { fieldClass, linkButtonClass, noteClass, primaryButtonClass, quietButtonClass, successClass } from "../accountStyles";
+import { MessageLine } from "../MessageLine";
 import { maskPhone } from "./phoneMask";
 import type { PhoneChange } from "./usePhoneChange";
 

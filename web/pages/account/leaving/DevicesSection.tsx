@@ -1,11 +1,11 @@
 // "Devices": every registered device; others can be removed, this one wiped and signed out.
 import { useState } from "react";
-import { formatDate, useLocale, useTranslator } from "../../i18n";
-import { removeDevice, type RegisteredDevice } from "./accountApi";
-import { AccountSection } from "./AccountSection";
-import { linkButtonClass } from "./accountStyles";
+import { formatDate, useLocale, useTranslator } from "../../../i18n";
+import { removeDevice, type RegisteredDevice } from "../accountApi";
+import { AccountSection } from "../AccountSection";
+import { linkButtonClass } from "../accountStyles";
 import { wipeAndSignOut } from "./signOutDevice";
-import { reportDropped } from "../../logging";
+import { reportDropped } from "../../../logging";
 
 export function DevicesSection({ initial, ownFingerprint }: { initial: RegisteredDevice[]; ownFingerprint: string | null }) {
   const t = useTranslator("account");

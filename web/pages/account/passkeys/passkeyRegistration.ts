@@ -1,7 +1,7 @@
 // Between the server's creation options and the credential it verifies: the WebAuthn creation and
 // the passkeys plugin's options going out, the platform's answer coming back as base64url texts.
-import type { passkeys } from "../../native";
-import { base64UrlToBytes, bytesToBase64Url } from "../../encoding";
+import type { passkeys } from "../../../native";
+import { base64UrlToBytes, bytesToBase64Url } from "../../../encoding";
 
 export interface ExcludedCredential {
   id: string;

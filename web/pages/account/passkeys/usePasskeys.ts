@@ -1,10 +1,10 @@
 // The account's passkeys: the list, registering a new one on this device, and removing one.
 import { useCallback, useState } from "react";
-import { apiPost, getAccessToken, isNativePasskeyPlatform, type HostFacts } from "../../api";
-import { passkeys as passkeysPlugin } from "../../native";
-import { loadPage, useFlash } from "../shared";
-import { fetchPasskeys, removePasskey, type RegisteredPasskey } from "./accountApi";
-import { errorText } from "./accountMessages";
+import { apiPost, getAccessToken, isNativePasskeyPlatform, type HostFacts } from "../../../api";
+import { passkeys as passkeysPlugin } from "../../../native";
+import { loadPage, useFlash } from "../../shared";
+import { fetchPasskeys, removePasskey, type RegisteredPasskey } from "../accountApi";
+import { errorText } from "../accountMessages";
 import {
   newPasskeyOfCredential,
   newPasskeyOfPlugin,

@@ -1,5 +1,5 @@
 // The UI languages in the order the page offers them, each named in its own language.
-import type { Locale } from "../../i18n";
+import type { Locale } from "../../../i18n";
 
 export const languageChoices: readonly (readonly [Locale, string])[] = [
   ["en", "English"],
