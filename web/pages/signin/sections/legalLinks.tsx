@@ -1,6 +1,6 @@
 // The privacy policy and terms links that the consent line and the foot line embed.
 import { Link } from "react-router";
-import type { RichParams } from "../../i18n";
+import type { RichParams } from "../../../i18n";
 import { legalLinkClass } from "./formStyles";
 
 export const legalLinks: RichParams = {

@@ -1,7 +1,7 @@
 // The passkey way in, set apart from the forms by a rule with "or".
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { SignInError } from "./SignInError";
-import type { PasskeySignIn } from "./usePasskeySignIn";
+import type { PasskeySignIn } from "../passkey";
 
 export function PasskeySection({ passkey, t }: { passkey: PasskeySignIn; t: Translator }) {
   return (

@@ -2,8 +2,8 @@
 // taken at once when the visitor arrives signed in (or another tab signs in) unless a link sign-in has
 // just opened a step of its own here.
 import { useCallback, useEffect, useRef } from "react";
-import { getAccessToken, useHasAuthToken, writeTokenCookie } from "../../api";
-import { loadPage } from "../shared";
+import { getAccessToken, useHasAuthToken, writeTokenCookie } from "../../../api";
+import { loadPage } from "../../shared";
 
 export function useLeavePage(redirect: string, isHeldByLinkStep: boolean): () => void {
   const hasLeft = useRef(false);

@@ -1,7 +1,7 @@
 // Between the server's passkey challenge and the assertion it verifies: the WebAuthn request and the
 // passkeys plugin's options going out, and the platform's answer coming back as base64url texts.
-import type { passkeys } from "../../native";
-import { base64UrlToBytes, bytesToBase64Url } from "../../encoding";
+import type { passkeys } from "../../../native";
+import { base64UrlToBytes, bytesToBase64Url } from "../../../encoding";
 
 export interface AllowedCredential {
   id: string;

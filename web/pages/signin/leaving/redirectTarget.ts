@@ -1,5 +1,5 @@
 // Where a finished sign-in goes: the `redirect` of the address when it is a path on this site.
-import { parsedUrl } from "../../parse";
+import { parsedUrl } from "../../../parse";
 
 export const defaultRedirect = "/talk";
 

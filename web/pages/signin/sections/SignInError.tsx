@@ -1,6 +1,6 @@
 // The one error line under a form (or under the passkey button).
-import type { Translator } from "../../i18n";
-import type { SignInMessage } from "./signInMessages";
+import type { Translator } from "../../../i18n";
+import type { SignInMessage } from "../server";
 
 export function SignInError({ message, t }: { message: SignInMessage | null; t: Translator }) {
   if (message === null) return null;

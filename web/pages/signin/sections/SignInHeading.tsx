@@ -1,6 +1,6 @@
 // The page's headings for the step it is on: the small upper-case line, the title and the line under it.
-import type { Translator } from "../../i18n";
-import { headingOf, type SignInStage } from "./signInStage";
+import type { Translator } from "../../../i18n";
+import { headingOf, type SignInStage } from "../signInStage";
 
 /** `account` names the account a link signs in as, for the question whether to. */
 export function SignInHeading({ stage, phone, account, t }: { stage: SignInStage; phone: string; account: string; t: Translator }) {

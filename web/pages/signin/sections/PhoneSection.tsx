@@ -1,14 +1,14 @@
 // The phone form: the country's prefix and the number (with consent where the region asks for it),
 // then the code that was sent.
 import { useId, useMemo } from "react";
-import { useLocale, type Translator } from "../../i18n";
-import { DIAL_COUNTRIES, regionNamer } from "./dialCountries";
+import { useLocale, type Translator } from "../../../i18n";
+import { DIAL_COUNTRIES, regionNamer } from "../phone";
 import { fieldClass, labelClass, quietButtonClass } from "./formStyles";
 import { legalLinks } from "./legalLinks";
 import { SignInError } from "./SignInError";
 import { SignInField, SubmitButton } from "./SignInField";
 import { submitHandler } from "./submitHandler";
-import type { SignIn } from "./useSignIn";
+import type { SignIn } from "../useSignIn";
 
 function NumberStep({ form, t }: { form: SignIn; t: Translator }) {
   const locale = useLocale();

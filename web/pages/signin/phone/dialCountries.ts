@@ -1,7 +1,7 @@
 // The countries of the phone number's prefix, in the order the select lists them, and the regions
 // that must tick their consent before a code is sent.
-import { flagOf } from "../../civic";
-import { regionNamesIn } from "../../i18n";
+import { flagOf } from "../../../civic";
+import { regionNamesIn } from "../../../i18n";
 
 export interface DialCountry {
   /** ISO 3166-1 alpha-2 region code. */

@@ -1,9 +1,9 @@
 // The question a sign-in link for another account asks before anything changes: which account the
 // link is for, which one is signed in here, and the person's choice between them.
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { primaryButtonClass, quietButtonClass } from "./formStyles";
-import type { AccountSwitch } from "./signInState";
-import type { SignIn } from "./useSignIn";
+import type { AccountSwitch } from "../signInState";
+import type { SignIn } from "../useSignIn";
 
 export function SwitchAccountSection({ accounts, form, t }: { accounts: AccountSwitch; form: SignIn; t: Translator }) {
   const emphasised = (account: string) => <strong className="font-medium text-white">{account}</strong>;

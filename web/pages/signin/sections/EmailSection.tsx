@@ -1,10 +1,10 @@
 // The e-mail form: the address a sign-in link goes to, then the note that it went.
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { quietButtonClass } from "./formStyles";
 import { SignInError } from "./SignInError";
 import { SignInField, SubmitButton } from "./SignInField";
 import { submitHandler } from "./submitHandler";
-import type { SignIn } from "./useSignIn";
+import type { SignIn } from "../useSignIn";
 
 function LinkSent({ form, t }: { form: SignIn; t: Translator }) {
   return (

@@ -1,9 +1,9 @@
 // The name step after a link sign-in of an account without one: a first name, and a last name if given.
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { SignInError } from "./SignInError";
 import { SignInField, SubmitButton } from "./SignInField";
 import { submitHandler } from "./submitHandler";
-import type { SignIn } from "./useSignIn";
+import type { SignIn } from "../useSignIn";
 
 export function NameSection({ form, t }: { form: SignIn; t: Translator }) {
   return (

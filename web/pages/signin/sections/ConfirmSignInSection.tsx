@@ -1,8 +1,8 @@
 // The question a sign-in link asks when this device is signed out and did not ask for it: nothing is
 // kept unless the person says yes, and saying nothing signs no one in.
-import type { Translator } from "../../i18n";
+import type { Translator } from "../../../i18n";
 import { primaryButtonClass, quietButtonClass } from "./formStyles";
-import type { SignIn } from "./useSignIn";
+import type { SignIn } from "../useSignIn";
 
 export function ConfirmSignInSection({ form, t }: { form: SignIn; t: Translator }) {
   return (

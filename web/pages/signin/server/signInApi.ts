@@ -1,8 +1,8 @@
 // The sign-in page's calls to the maker's server, all through the server client, which adds the
 // bearer token when one is stored (so the add-phone step runs as the account just signed in).
-import { apiAnswer, fetchWithToken, jsonRequest, readAnswer, type ApiAnswer } from "../../api";
-import { isRecord, type JsonRecord } from "../../decode";
-import type { PasskeyAssertion, PasskeyChallenge } from "./passkeyAssertion";
+import { apiAnswer, fetchWithToken, jsonRequest, readAnswer, type ApiAnswer } from "../../../api";
+import { isRecord, type JsonRecord } from "../../../decode";
+import type { PasskeyAssertion, PasskeyChallenge } from "../passkey";
 import { ServerRefusal } from "./serverRefusal";
 
 export interface TokenPair {

@@ -1,9 +1,9 @@
 // The passkey button: the server's challenge, answered by the phone's passkeys plugin or the browser's
 // WebAuthn, verified by the server. Its busy flag and error line are its own, apart from the forms'.
 import { useCallback, useState } from "react";
-import { isNativePasskeyPlatform, storeTokens, usePasskeyAvailable, type HostFacts } from "../../api";
-import { isNativeHost, passkeys } from "../../native";
-import { maxTouchPoints, userAgent } from "../../platform";
+import { isNativePasskeyPlatform, storeTokens, usePasskeyAvailable, type HostFacts } from "../../../api";
+import { isNativeHost, passkeys } from "../../../native";
+import { maxTouchPoints, userAgent } from "../../../platform";
 import {
   assertionOfCredential,
   assertionOfPlugin,
@@ -12,8 +12,7 @@ import {
   type PasskeyAssertion,
   type PasskeyChallenge,
 } from "./passkeyAssertion";
-import { startPasskeySignIn, verifyPasskey } from "./signInApi";
-import { passkeyRefusal, type SignInMessage } from "./signInMessages";
+import { passkeyRefusal, startPasskeySignIn, verifyPasskey, type SignInMessage } from "../server";
 
 export interface PasskeySignIn {
   isAvailable: boolean;
