@@ -46,7 +46,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["a date formatted by hand", "web/pages/permits/ApplicationCard.tsx", 'export const day = (iso: string) => new Date(iso).toLocaleDateString("en");\n', "formatDate or formatNumber"],
     ["a number formatter of a page's own", "web/pages/admin/BarRow.tsx", "export const count = (n: number) => new Intl.NumberFormat().format(n);\n", "formatDate or formatNumber"],
     ["a date formatter of a feature's own", "web/talk/meeting/saveMeetingTranscript.ts", 'export const day = new Intl.DateTimeFormat("en", { month: "short" });\n', "formatDate or formatNumber"],
-    ["region names of a page's own", "web/pages/signin/dialCountries.ts", 'export const names = new Intl.DisplayNames(["en"], { type: "region" });\n', "regionNamesIn"],
+    ["region names of a page's own", "web/pages/signin/phone/dialCountries.ts", 'export const names = new Intl.DisplayNames(["en"], { type: "region" });\n', "regionNamesIn"],
     ["region names of a shared module's own", "web/civic/countries.ts", 'export const name = (code: string) => new Intl.DisplayNames(["de"], { type: "region" }).of(code);\n', "regionNamesIn"],
     ["a silently dropped failure", "web/app/startup/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
   ])("rejects %s", async (_name, filePath, code, expected) => {
@@ -111,7 +111,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ],
     [
       "a JSON file handed over as a download, and JSON kept in storage",
-      "web/pages/account/saveDownload.ts",
+      "web/pages/account/dataExport/saveDownload.ts",
       'export const file = new Blob([JSON.stringify({ a: 1 })], { type: "application/json" });\n' +
         'export const kept = { key: "profile", value: JSON.stringify({ a: 1 }) };\n' +
         "export function keep(record: { value: string }, x: unknown): void {\n  record.value = String(JSON.stringify(x));\n}\n",

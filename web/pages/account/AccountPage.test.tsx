@@ -6,12 +6,12 @@ import { configureApiBases, storeTokens } from "../../api";
 import { localStore } from "../../memory";
 import { installFakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
-import { loadPage } from "../shared/loadPage";
-import { reloadPage } from "../shared/reloadPage";
+import { loadPage } from "../shared/pageLoad/loadPage";
+import { reloadPage } from "../shared/pageLoad/reloadPage";
 import AccountPage from "./AccountPage";
 
-vi.mock("../shared/loadPage", () => ({ loadPage: vi.fn() }));
-vi.mock("../shared/reloadPage", () => ({ reloadPage: vi.fn() }));
+vi.mock("../shared/pageLoad/loadPage", () => ({ loadPage: vi.fn() }));
+vi.mock("../shared/pageLoad/reloadPage", () => ({ reloadPage: vi.fn() }));
 
 const base = "https://main.test";
 

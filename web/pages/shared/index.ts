@@ -1,34 +1,47 @@
 // The display pieces that several pages share.
-export { primaryButtonClass, quietButtonClass } from "./buttonStyles";
-export { answerOrNone } from "./answerOrNone";
+export { answerOrNone, isUnanswered, kLoadLimitMs, LoadFailure, loadLimitSignal, Placeholder, serverErrorText } from "./loading";
 export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
-export { EmptyState, type EmptyStateAction, type EmptyStateProps } from "./EmptyState";
-export { loadPage } from "./loadPage";
+export {
+  EmptyState,
+  type EmptyStateAction,
+  type EmptyStateProps,
+  PageColumn,
+  type PageColumnProps,
+  PageTabs,
+  type PageTab,
+  type PageTabsProps,
+  primaryButtonClass,
+  quietButtonClass,
+  SignInPrompt,
+} from "./layout";
+export { loadPage, ReloadButton, reloadPage, ReloadTimer } from "./pageLoad";
 export { pause } from "./pause";
 export { loadedOr, useLoad, type Fetcher, type Load, type LoadBindings } from "../../load";
-export { LoadFailure } from "./LoadFailure";
-export { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
-export { PageTabs, type PageTab, type PageTabsProps } from "./PageTabs";
 export { useReferralLink } from "./referralLink";
-export { reloadPage } from "./reloadPage";
-export { serverErrorText } from "./serverErrorText";
-export { isUnanswered } from "./unanswered";
-export { ReloadButton } from "./ReloadButton";
-export { ReloadTimer } from "./ReloadTimer";
 export { elapsedSince, type Elapsed, type ElapsedUnit, elapsedSinceTime } from "./elapsed";
 export { parseJsonList, parseRecordList, textOf } from "../../decode";
 export { textKeyOf, titleCaseName } from "./titleCase";
-export { PageColumn, type PageColumnProps } from "./PageColumn";
-export { Placeholder } from "./Placeholder";
 export { useFlash } from "./useFlash";
-export { SignInPrompt } from "./SignInPrompt";
-export { MailLink } from "./MailLink";
-export { outlineStroke } from "./outlineStroke";
-export { PlatformTiles } from "./PlatformTiles";
-export { platformNames, platformTiles, type PlatformId, type PlatformTile, type TileAction } from "./platformTiles";
-export { jsonLdText, kSharingImage, SiteHead, type SiteHeadProps } from "./SiteHead";
-export { SitePage, SiteSection, TalkInvitation, type SitePageProps } from "./SitePage";
-export { siteAddress, siteSettings, type SiteSettings } from "./siteSettings";
-export { QrCode } from "./QrCode";
-export { QrScanner } from "./QrScanner";
+export {
+  jsonLdText,
+  kSharingImage,
+  MailLink,
+  outlineStroke,
+  platformNames,
+  PlatformTiles,
+  platformTiles,
+  type PlatformId,
+  type PlatformTile,
+  siteAddress,
+  SiteHead,
+  type SiteHeadProps,
+  SitePage,
+  SiteSection,
+  siteSettings,
+  type SiteSettings,
+  type SitePageProps,
+  TalkInvitation,
+  type TileAction,
+} from "./site";
+export { QrCode, QrScanner } from "./qr";

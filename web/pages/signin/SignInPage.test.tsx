@@ -7,7 +7,7 @@ import { configureApiBases, storeTokens } from "../../api";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { jwt } from "../../test/fakeServer";
 import { rememberLinkRequest } from "./linkRequest";
-import { loadPage } from "../shared/loadPage";
+import { loadPage } from "../shared/pageLoad/loadPage";
 import SignInPage from "./SignInPage";
 
 const seams = vi.hoisted(() => ({
@@ -18,7 +18,7 @@ const seams = vi.hoisted(() => ({
   setMeta: vi.fn(() => Promise.resolve()) as ((key: string, value: string) => Promise<void>) | undefined,
 }));
 vi.mock("./signInSeams", () => seams);
-vi.mock("../shared/loadPage", () => ({ loadPage: vi.fn() }));
+vi.mock("../shared/pageLoad/loadPage", () => ({ loadPage: vi.fn() }));
 
 const base = "https://main.test";
 

@@ -1,15 +1,17 @@
 // The sign-in page, at "/signin" and at "/auth/callback" where a sign-in link lands.
 import { useTranslator } from "../../i18n";
 import { PageTabs } from "../shared";
-import { ConfirmSignInSection } from "./ConfirmSignInSection";
-import { EmailSection } from "./EmailSection";
-import { legalLinks } from "./legalLinks";
-import { NameSection } from "./NameSection";
-import { PasskeySection } from "./PasskeySection";
-import { PhoneSection } from "./PhoneSection";
-import { SignInHeading } from "./SignInHeading";
+import {
+  ConfirmSignInSection,
+  EmailSection,
+  legalLinks,
+  NameSection,
+  PasskeySection,
+  PhoneSection,
+  SignInHeading,
+  SwitchAccountSection,
+} from "./sections";
 import { showsMethodTabs, showsPasskey, type Method } from "./signInStage";
-import { SwitchAccountSection } from "./SwitchAccountSection";
 import { useSignIn } from "./useSignIn";
 
 const methods: readonly Method[] = ["phone", "email"];

@@ -1,7 +1,7 @@
 // What the sign-in page holds between renders, and every way it changes: the visitor's typing and
 // choices, and the answers of the server to each step.
-import type { DialCountry } from "./dialCountries";
-import type { SignInMessage } from "./signInMessages";
+import type { DialCountry } from "./phone";
+import type { SignInMessage } from "./server";
 import type { EmailState, Method, PhoneStep } from "./signInStage";
 
 export interface SignInState {

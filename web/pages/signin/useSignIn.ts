@@ -3,31 +3,41 @@
 import { useCallback, useEffect, useReducer, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { getAccessToken, keepTokens, storeTokens, tokenClaims } from "../../api";
-import { browserLanguageTags, defaultCountry } from "./defaultCountry";
-import { CONSENT_REGIONS, countryOf, type DialCountry } from "./dialCountries";
-import { canSendCode, canVerifyCode, fullPhoneNumber, keepCodeDigits, keepPhoneCharacters } from "./phoneFields";
-import { redirectTarget } from "./redirectTarget";
+import { redirectTarget, useLeavePage } from "./leaving";
+import {
+  browserLanguageTags,
+  canSendCode,
+  canVerifyCode,
+  CONSENT_REGIONS,
+  countryOf,
+  defaultCountry,
+  fullPhoneNumber,
+  keepCodeDigits,
+  keepPhoneCharacters,
+  type DialCountry,
+} from "./phone";
 import { rememberReferral, storedReferral } from "./referralCode";
-import { serverErrorOf } from "./serverRefusal";
 import {
   accountOfSession,
   currentAccount,
+  phoneRefusal,
+  refusal,
   saveName,
   sendMagicLink,
+  serverErrorOf,
   startPhoneSignIn,
   verifyMagicLink,
   verifyPhoneCode,
   type PhoneStart,
   type LinkSignIn,
   type PhoneVerification,
-} from "./signInApi";
-import { phoneRefusal, refusal, type SignInMessage } from "./signInMessages";
+  type SignInMessage,
+} from "./server";
 import { deriveCipherKey, getDeviceId, getSessionId, setMeta, track } from "./signInSeams";
 import { stageOf, type Method, type SignInStage } from "./signInStage";
 import { rememberLinkRequest, takeRequestedLink } from "./linkRequest";
 import { initialSignInState, signInReducer, type AccountSwitch, type LinkAccount, type LinkOutcome } from "./signInState";
-import { useLeavePage } from "./useLeavePage";
-import { usePasskeySignIn, type PasskeySignIn } from "./usePasskeySignIn";
+import { usePasskeySignIn, type PasskeySignIn } from "./passkey";
 import { reportFailure, reportDropped } from "../../logging";
 
 export interface SignIn {

@@ -2,8 +2,7 @@
 // outside 200-299 or does not answer within the page's time limit fails the lists; join and leave
 // succeed only on a 2xx.
 import { isRecord } from "../../../decode";
-import { answerOrNone } from "../answerOrNone";
-import { loadLimitSignal } from "../loadLimit";
+import { answerOrNone, loadLimitSignal } from "../loading";
 import type { CommunityMission, Mission, MissionEnrollment, MissionMatch } from "./missionTypes";
 
 const answerOf = (path: string, init?: RequestInit) => answerOrNone("missions", path, init);

@@ -1,0 +1,3 @@
+// QR codes: one drawn for another device to read, and the camera scanner that reads one.
+export { QrCode } from "./QrCode";
+export { QrScanner } from "./QrScanner";
