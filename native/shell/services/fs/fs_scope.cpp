@@ -1,5 +1,5 @@
 // The picked files, compared by their resolved paths and told apart by device and inode.
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 
 #include <sys/stat.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "shell/core/result.hpp"
-#include "shell/services/vault_key.hpp"
+#include "shell/services/vault/vault_key.hpp"
 
 namespace quvo::shell::services {
 

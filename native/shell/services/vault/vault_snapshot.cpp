@@ -1,5 +1,5 @@
 // Records as CBOR, sealed under a fresh nonce with the magic as associated data; plain text wiped.
-#include "shell/services/vault_snapshot.hpp"
+#include "shell/services/vault/vault_snapshot.hpp"
 
 #include <sodium.h>
 
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "shell/services/replace_file.hpp"
+#include "shell/services/fs/replace_file.hpp"
 
 namespace quvo::shell::services {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "shell/core/plugin.hpp"
 #include "shell/services/resources.hpp"
-#include "shell/services/updater_client.hpp"
+#include "shell/services/updater/updater_client.hpp"
 
 namespace quvo::shell::services {
 

@@ -1,5 +1,5 @@
 // Key id, file signature (legacy or BLAKE2b prehashed) and the global signature over the comment.
-#include "shell/services/updater_signature.hpp"
+#include "shell/services/updater/updater_signature.hpp"
 
 #include <sodium.h>
 

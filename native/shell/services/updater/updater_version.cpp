@@ -1,5 +1,5 @@
 // Parsing strictly (no leading zeros, three numbers) and ordering pre-releases part by part.
-#include "shell/services/updater_version.hpp"
+#include "shell/services/updater/updater_version.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // The vault commands as tasks: a vault file must resolve inside the data folder, bytes are 0-255.
-#include "shell/services/vault.hpp"
+#include "shell/services/vault/vault.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "shell/services/vault_key.hpp"
-#include "shell/services/vault_snapshot.hpp"
+#include "shell/services/vault/vault_key.hpp"
+#include "shell/services/vault/vault_snapshot.hpp"
 
 namespace quvo::shell::services {
 namespace {

@@ -1,5 +1,5 @@
 // The time-stamped name is chosen once for the file and its companions; renames stay in the folder.
-#include "shell/services/set_aside.hpp"
+#include "shell/services/sql/set_aside.hpp"
 
 #include <ctime>
 #include <system_error>

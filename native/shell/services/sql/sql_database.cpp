@@ -1,5 +1,5 @@
 // One SQLite connection: preparing, binding by position and reading rows into JSON.
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/sql_database.hpp"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
 // Trying each feed in turn, checking the signature before keeping a download, installing once.
-#include "shell/services/updater_client.hpp"
+#include "shell/services/updater/updater_client.hpp"
 
 #include "shell/runtime/log.hpp"
-#include "shell/services/replace_file.hpp"
-#include "shell/services/updater_signature.hpp"
-#include "shell/services/updater_version.hpp"
+#include "shell/services/fs/replace_file.hpp"
+#include "shell/services/updater/updater_signature.hpp"
+#include "shell/services/updater/updater_version.hpp"
 
 namespace quvo::shell::services {
 namespace {

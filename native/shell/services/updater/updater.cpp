@@ -1,5 +1,5 @@
 // The updater commands run as tasks: page headers checked, download events sent on the channel.
-#include "shell/services/updater.hpp"
+#include "shell/services/updater/updater.hpp"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -8,7 +8,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/core/channel.hpp"
-#include "shell/services/updater_version.hpp"
+#include "shell/services/updater/updater_version.hpp"
 
 namespace quvo::shell::services {
 namespace {

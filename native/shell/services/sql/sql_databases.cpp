@@ -1,5 +1,5 @@
 // Loaded databases by address, and the one place an address becomes a file.
-#include "shell/services/sql_databases.hpp"
+#include "shell/services/sql/sql_databases.hpp"
 
 #include <chrono>
 #include <optional>
@@ -7,8 +7,8 @@
 
 #include "shell/runtime/control_character.hpp"
 #include "shell/runtime/log.hpp"
-#include "shell/services/set_aside.hpp"
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/set_aside.hpp"
+#include "shell/services/sql/sql_database.hpp"
 
 namespace quvo::shell::services {
 namespace {

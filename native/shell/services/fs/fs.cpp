@@ -1,5 +1,5 @@
 // Reading picked files for the page, off the main thread, answered as raw bytes.
-#include "shell/services/fs.hpp"
+#include "shell/services/fs/fs.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/system_error_text.hpp"
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 
 namespace quvo::shell::services {
 namespace {

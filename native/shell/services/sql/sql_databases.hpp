@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/core/result.hpp"
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/sql_database.hpp"
 
 namespace quvo::shell::services {
 

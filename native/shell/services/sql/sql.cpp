@@ -1,13 +1,13 @@
 // The SQL commands: arguments are decoded and checked before a statement reaches a database.
-#include "shell/services/sql.hpp"
+#include "shell/services/sql/sql.hpp"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/log.hpp"
-#include "shell/services/sql_database.hpp"
-#include "shell/services/sql_databases.hpp"
+#include "shell/services/sql/sql_database.hpp"
+#include "shell/services/sql/sql_databases.hpp"
 
 namespace quvo::shell::services {
 namespace {

@@ -1,5 +1,5 @@
 // The salt file is made exclusively once, then only read; the key is hashed into guarded memory.
-#include "shell/services/vault_key.hpp"
+#include "shell/services/vault/vault_key.hpp"
 
 #include <fcntl.h>
 #include <sodium.h>

@@ -1,5 +1,5 @@
 // Writing beside the target, flushing, renaming over it and flushing the folder; modes are kept.
-#include "shell/services/replace_file.hpp"
+#include "shell/services/fs/replace_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -18,7 +18,7 @@
 #include "shell/core/application_context.hpp"
 #include "shell/core/result.hpp"
 #include "shell/services/http_client.hpp"
-#include "shell/services/updater_feed.hpp"
+#include "shell/services/updater/updater_feed.hpp"
 
 namespace quvo::shell::services {
 

@@ -1,10 +1,10 @@
 // Reading the feed: an older or equal version is no update; a missing field names what is missing.
-#include "shell/services/updater_feed.hpp"
+#include "shell/services/updater/updater_feed.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include "shell/core/json_text.hpp"
-#include "shell/services/updater_version.hpp"
+#include "shell/services/updater/updater_version.hpp"
 
 namespace quvo::shell::services {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "shell/core/plugin.hpp"
-#include "shell/services/sql_databases.hpp"
+#include "shell/services/sql/sql_databases.hpp"
 
 namespace quvo::shell::services {
 
