@@ -7,7 +7,7 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
-#include "shell/core/channel.hpp"
+#include "shell/core/ipc/channel.hpp"
 #include "shell/services/updater/updater_version.hpp"
 
 namespace quvo::shell::services {

@@ -1,10 +1,10 @@
 // The sink is taken on the first answer; a handle dropped or overwritten unanswered rejects.
-#include "shell/core/reply.hpp"
+#include "shell/core/ipc/reply.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include "shell/core/ipc/refusals.hpp"
 #include "shell/core/json_text.hpp"
-#include "shell/core/refusals.hpp"
 
 namespace quvo::shell::core {
 

@@ -1,10 +1,10 @@
 // Parsing "__CHANNEL__:<id>" and sending to that callback only while its page document lives.
-#include "shell/core/channel.hpp"
+#include "shell/core/ipc/channel.hpp"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 
 namespace quvo::shell::core {
 namespace {

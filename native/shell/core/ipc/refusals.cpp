@@ -1,5 +1,5 @@
 // The refusal texts, spelled once here so every caller and test agrees to the letter.
-#include "shell/core/refusals.hpp"
+#include "shell/core/ipc/refusals.hpp"
 
 namespace quvo::shell::core {
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "shell/core/caller.hpp"
+#include "shell/core/ipc/caller.hpp"
 
 namespace quvo::shell::core {
 

@@ -1,8 +1,8 @@
 // Resolving a web-view request to an embedded file, with the page-shell fallbacks.
-#include "shell/core/asset_request.hpp"
+#include "shell/core/assets/asset_request.hpp"
 
-#include "shell/core/asset_table.hpp"
-#include "shell/core/media_type.hpp"
+#include "shell/core/assets/asset_table.hpp"
+#include "shell/core/assets/media_type.hpp"
 
 #include <array>
 #include <optional>

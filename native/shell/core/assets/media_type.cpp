@@ -1,5 +1,5 @@
 // Media types by file name; anything unknown is served as opaque bytes.
-#include "shell/core/media_type.hpp"
+#include "shell/core/assets/media_type.hpp"
 
 #include <algorithm>
 #include <array>

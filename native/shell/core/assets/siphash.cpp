@@ -1,6 +1,6 @@
 // SipHash-1-3, 128-bit form: one compression round per 8-byte word, three finalisation rounds per
 // half.
-#include "shell/core/siphash.hpp"
+#include "shell/core/assets/siphash.hpp"
 
 #include <cstddef>
 

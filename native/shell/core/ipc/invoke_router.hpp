@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/core/builder.hpp"
-#include "shell/core/caller.hpp"
+#include "shell/core/ipc/caller.hpp"
 #include "shell/core/plugin.hpp"
 
 namespace quvo::shell::core {

@@ -1,9 +1,9 @@
 // Splitting "plugin:<name>|<command>" after the grant check; our own commands only for local pages.
-#include "shell/core/invoke_router.hpp"
+#include "shell/core/ipc/invoke_router.hpp"
 
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
-#include "shell/core/refusals.hpp"
+#include "shell/core/ipc/invoke.hpp"
+#include "shell/core/ipc/refusals.hpp"
 
 namespace quvo::shell::core {
 namespace {

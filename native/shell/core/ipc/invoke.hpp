@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "shell/core/caller.hpp"
-#include "shell/core/reply.hpp"
+#include "shell/core/ipc/caller.hpp"
+#include "shell/core/ipc/reply.hpp"
 
 namespace quvo::shell::core {
 

@@ -1,11 +1,11 @@
 // Strict decoding: integers must fit and not be floats, and each wrong type is named in the text.
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "shell/core/ipc/refusals.hpp"
 #include "shell/core/json_text.hpp"
-#include "shell/core/refusals.hpp"
 
 namespace quvo::shell::core {
 namespace {

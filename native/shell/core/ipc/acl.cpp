@@ -1,5 +1,5 @@
 // Matching calls and URLs against the resolved permission table.
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 #include <nlohmann/json.hpp>
 

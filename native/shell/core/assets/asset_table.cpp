@@ -1,7 +1,7 @@
 // Reading the asset pack in place: bounds are checked once, lookups hash once and compare once.
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
-#include "shell/core/siphash.hpp"
+#include "shell/core/assets/siphash.hpp"
 
 #include <brotli/decode.h>
 

@@ -1,7 +1,7 @@
 // The secret is compared in constant time, so its bytes cannot be guessed one at a time.
-#include "shell/core/page_message.hpp"
+#include "shell/core/ipc/page_message.hpp"
 
-#include "shell/core/refusals.hpp"
+#include "shell/core/ipc/refusals.hpp"
 
 namespace quvo::shell::core {
 namespace {
