@@ -2,8 +2,8 @@
 // manifest/ (library quvo_generated). Nothing here reads a file.
 #pragma once
 
-#include "shell/core/acl.hpp"
 #include "shell/core/application_context.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 namespace quvo::manifest {
 

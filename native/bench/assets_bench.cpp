@@ -1,7 +1,7 @@
 // Serving from the embedded front end: the largest asset (decompressed on every request, as served)
 // and the page shell.
-#include "shell/core/asset_request.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_request.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "src/app/startup/embedded_assets.hpp"
 
 #include <benchmark/benchmark.h>

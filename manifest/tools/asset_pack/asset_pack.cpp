@@ -2,7 +2,7 @@
 #include "manifest/tools/asset_pack/asset_pack.hpp"
 
 #include "manifest/tools/asset_pack/perfect_hash.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 #include <brotli/encode.h>
 #include <sodium.h>

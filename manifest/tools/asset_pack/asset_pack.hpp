@@ -1,5 +1,5 @@
 // Packs the front end's files into the asset pack the program embeds (layout in
-// shell/core/asset_table.hpp): brotli streams, script hashes and the perfect hash.
+// shell/core/assets/asset_table.hpp): brotli streams, script hashes and the perfect hash.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 namespace quvo::tools {
 

@@ -2,7 +2,7 @@
 // are placed first, each with the first displacement pair that lands all its keys on free slots.
 #include "manifest/tools/asset_pack/perfect_hash.hpp"
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // Builds the perfect hash of the asset table: a key and displacement pairs that give every path a
-// slot of its own under the lookup rule of shell/core/asset_table.hpp.
+// slot of its own under the lookup rule of shell/core/assets/asset_table.hpp.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "manifest/tools/manifest_gen/permission_data.hpp"
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 #include "shell/runtime/result.hpp"
 
 namespace quvo::tools {

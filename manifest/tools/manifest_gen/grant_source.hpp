@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 namespace quvo::tools {
 

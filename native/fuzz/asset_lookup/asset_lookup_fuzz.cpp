@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "expect.hpp"
-#include "shell/core/asset_request.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_request.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "expect.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 namespace {
 

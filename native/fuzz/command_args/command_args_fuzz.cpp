@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "expect.hpp"
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 #include "shell/core/json_text.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "expect.hpp"
-#include "shell/core/args.hpp"
-#include "shell/core/page_message.hpp"
-#include "shell/core/refusals.hpp"
+#include "shell/core/ipc/args.hpp"
+#include "shell/core/ipc/page_message.hpp"
+#include "shell/core/ipc/refusals.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "expect.hpp"
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/sql_database.hpp"
 
 namespace {
 

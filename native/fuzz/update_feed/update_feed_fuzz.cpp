@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "expect.hpp"
-#include "shell/services/updater_feed.hpp"
-#include "shell/services/updater_signature.hpp"
-#include "shell/services/updater_version.hpp"
+#include "shell/services/updater/updater_feed.hpp"
+#include "shell/services/updater/updater_signature.hpp"
+#include "shell/services/updater/updater_version.hpp"
 
 namespace {
 

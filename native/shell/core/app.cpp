@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "shell/runtime/log.hpp"
 
 namespace quvo::shell::core {

@@ -11,7 +11,7 @@
 
 #include "shell/core/builder.hpp"
 #include "shell/core/event_bus.hpp"
-#include "shell/core/invoke_router.hpp"
+#include "shell/core/ipc/invoke_router.hpp"
 #include "shell/runtime/blocking_pool.hpp"
 #include "shell/runtime/task_pool.hpp"
 

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "shell/core/acl.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 namespace quvo::shell::core {
 

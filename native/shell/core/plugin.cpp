@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 
 namespace quvo::shell::core {
 namespace {

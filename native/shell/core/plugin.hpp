@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/args.hpp"
-#include "shell/core/caller.hpp"
-#include "shell/core/reply.hpp"
+#include "shell/core/ipc/args.hpp"
+#include "shell/core/ipc/caller.hpp"
+#include "shell/core/ipc/reply.hpp"
 #include "shell/core/result.hpp"
 
 namespace quvo::shell::core {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/core/asset_request.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_request.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "shell/core/result.hpp"
 
 namespace quvo::shell::gtk {

@@ -9,10 +9,10 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
+#include "shell/core/ipc/page_message.hpp"
+#include "shell/core/ipc/refusals.hpp"
 #include "shell/core/json_text.hpp"
-#include "shell/core/page_message.hpp"
-#include "shell/core/refusals.hpp"
 #include "shell/gtk/page_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/core/acl.hpp"
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
+#include "shell/core/ipc/acl.hpp"
 #include "shell/gtk/asset_scheme.hpp"
 #include "shell/gtk/bridge.hpp"
 #include "shell/gtk/download_path.hpp"

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 
 namespace quvo::shell::services {
 namespace {

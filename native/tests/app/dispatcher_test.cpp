@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "shell/core/result.hpp"
 #include "src/platform/display_capture.hpp"
 #include "src/platform/focused_element.hpp"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "shell/core/acl.hpp"
 #include "shell/core/application_context.hpp"
+#include "shell/core/ipc/acl.hpp"
 #include "src/app/speech/settings_panes.hpp"
 #include "src/audio_capture/screen_recording_settings.hpp"
 #include "tests/app/app_harness.hpp"

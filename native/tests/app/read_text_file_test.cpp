@@ -11,7 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 #include "tests/fakes/folder_swap.hpp"
 
 namespace quvo::app {

@@ -8,7 +8,7 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "src/app/dispatch/dispatcher.hpp"
 #include "tests/connectors/fake_tools.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"

@@ -1,6 +1,6 @@
 // Permission checks: denied before allowed, local pages only, window and web-view label globs, and
 // the URL scope with deny winning.
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 // Argument decoding answers the exact refusal texts: wrong types, ranges, missing keys, nulls.
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 
 #include <gtest/gtest.h>
 

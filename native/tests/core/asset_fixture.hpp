@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 extern "C" const unsigned char quvo_asset_fixture_begin[];
 extern "C" const unsigned char quvo_asset_fixture_end[];

@@ -1,7 +1,7 @@
 // Which file answers a web-view request: decoding, the page-shell fallbacks and the media type.
-#include "shell/core/asset_request.hpp"
+#include "shell/core/assets/asset_request.hpp"
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "tests/core/asset_fixture.hpp"
 
 #include <gtest/gtest.h>

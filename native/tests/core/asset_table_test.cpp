@@ -1,5 +1,5 @@
 // The asset table over a pack made by the real tool: lookups, stored bytes, hashes, corrupt packs.
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 #include "tests/core/asset_fixture.hpp"
 

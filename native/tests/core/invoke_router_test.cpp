@@ -1,5 +1,5 @@
 // Routing: granted commands run, each refusal answers its text and runs nothing, throws answer.
-#include "shell/core/invoke_router.hpp"
+#include "shell/core/ipc/invoke_router.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"
 #include "tests/fakes/core/recorded_reply.hpp"
 

@@ -1,5 +1,5 @@
 // Media types by path: the ones the page's module, worker and WebAssembly loads depend on.
-#include "shell/core/media_type.hpp"
+#include "shell/core/assets/media_type.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bridge's message reader: who may call, the exact refusal texts, and args read as JSON.
-#include "shell/core/page_message.hpp"
+#include "shell/core/ipc/page_message.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A reply answers once: the first answer wins, a dropped handle rejects, a moved-from one is quiet.
-#include "shell/core/reply.hpp"
+#include "shell/core/ipc/reply.hpp"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "shell/core/refusals.hpp"
+#include "shell/core/ipc/refusals.hpp"
 #include "tests/fakes/core/recorded_reply.hpp"
 
 namespace quvo::shell::core {

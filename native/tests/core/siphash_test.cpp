@@ -1,5 +1,5 @@
 // SipHash-1-3-128 against known answers computed by OpenSSL (see siphash_vectors.py).
-#include "shell/core/siphash.hpp"
+#include "shell/core/assets/siphash.hpp"
 
 #include <gtest/gtest.h>
 

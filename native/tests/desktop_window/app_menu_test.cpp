@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "shell/gtk/clipboard.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/main_window_widgets.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/asset_table.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/assets/asset_table.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "shell/gtk/main_window.hpp"
 #include "shell/gtk/main_window_widgets.hpp"
 #include "tests/desktop/desktop_app.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "shell/gtk/main_window.hpp"
 
 namespace quvo::tests {

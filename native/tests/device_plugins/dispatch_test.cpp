@@ -11,7 +11,7 @@
 #include "mobile-plugins/passkeys/src/lib/passkeys.hpp"
 #include "mobile-plugins/shared/src/lib/device_plugin.hpp"
 #include "shell/core/app_handle.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "tests/device_plugins/all_device_plugins.hpp"
 #include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"

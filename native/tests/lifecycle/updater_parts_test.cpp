@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/services/http_client.hpp"
-#include "shell/services/updater_feed.hpp"
-#include "shell/services/updater_signature.hpp"
-#include "shell/services/updater_version.hpp"
+#include "shell/services/updater/updater_feed.hpp"
+#include "shell/services/updater/updater_signature.hpp"
+#include "shell/services/updater/updater_version.hpp"
 #include "tests/lifecycle/lifecycle_setup.hpp"
 #include "tests/lifecycle/minisign_keys.hpp"
 

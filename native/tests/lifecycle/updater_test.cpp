@@ -1,6 +1,6 @@
 // The updater against a loopback feed, with releases signed by Debian's minisign: what it offers,
 // what it installs, and that a release whose file does not hold leaves the program untouched.
-#include "shell/services/updater.hpp"
+#include "shell/services/updater/updater.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
-#include "shell/services/updater_client.hpp"
-#include "shell/services/updater_signature.hpp"
+#include "shell/services/updater/updater_client.hpp"
+#include "shell/services/updater/updater_signature.hpp"
 #include "tests/fakes/loopback_http_server.hpp"
 #include "tests/fakes/recorded_log.hpp"
 #include "tests/lifecycle/lifecycle_setup.hpp"

@@ -1,6 +1,6 @@
 // The secret vault: registered without touching the disk, its salt made once on first open, its
 // files sealed under the password's key and kept inside the data folder.
-#include "shell/services/vault.hpp"
+#include "shell/services/vault/vault.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

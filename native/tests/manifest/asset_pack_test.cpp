@@ -4,7 +4,7 @@
 #include "manifest/tools/asset_pack/asset_folder.hpp"
 #include "manifest/tools/asset_pack/asset_unpack.hpp"
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "manifest/tools/manifest_gen/permission_data.hpp"
 #include "shell/core/app.hpp"
 #include "shell/core/builder.hpp"
-#include "shell/services/vault.hpp"
+#include "shell/services/vault/vault.hpp"
 #include "src/app/dispatch/command_tables.hpp"
 #include "src/app/startup/services.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"

@@ -2,7 +2,7 @@
 // the opener's URL scope.
 #include "manifest/app_manifest.hpp"
 
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // sizes.
 #include "manifest/tools/asset_pack/perfect_hash.hpp"
 
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 
 #include <gtest/gtest.h>
 

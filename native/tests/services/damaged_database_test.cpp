@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "shell/services/set_aside.hpp"
-#include "shell/services/sql.hpp"
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/set_aside.hpp"
+#include "shell/services/sql/sql.hpp"
+#include "shell/services/sql/sql_database.hpp"
 #include "tests/fakes/recorded_log.hpp"
 #include "tests/services/service_setup.hpp"
 

@@ -1,5 +1,5 @@
 // Reading files: only what was picked, only regular files, bytes as they are.
-#include "shell/services/fs.hpp"
+#include "shell/services/fs/fs.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "shell/services/dialog.hpp"
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 #include "tests/fakes/folder_swap.hpp"
 #include "tests/services/service_setup.hpp"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "shell/services/sql.hpp"
-#include "shell/services/sql_database.hpp"
-#include "shell/services/sql_databases.hpp"
+#include "shell/services/sql/sql.hpp"
+#include "shell/services/sql/sql_database.hpp"
+#include "shell/services/sql/sql_databases.hpp"
 #include "tests/fakes/temp_dir.hpp"
 #include "tests/services/service_setup.hpp"
 

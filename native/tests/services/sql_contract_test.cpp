@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "shell/services/sql.hpp"
+#include "shell/services/sql/sql.hpp"
 #include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {

@@ -1,5 +1,5 @@
 // A connection's binding, answers, statement checks, serialization and lock waiting.
-#include "shell/services/sql_database.hpp"
+#include "shell/services/sql/sql_database.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/services/sql.hpp"
+#include "shell/services/sql/sql.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace quvo::shell::services {

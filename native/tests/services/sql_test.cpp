@@ -1,11 +1,11 @@
 // The SQL commands: addresses, argument decoding and the database file's lifetime.
-#include "shell/services/sql.hpp"
+#include "shell/services/sql/sql.hpp"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "shell/services/sql_databases.hpp"
+#include "shell/services/sql/sql_databases.hpp"
 #include "tests/services/service_setup.hpp"
 
 namespace quvo::shell::services {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "shell/core/args.hpp"
 #include "shell/core/builder.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/args.hpp"
+#include "shell/core/ipc/invoke.hpp"
 #include "src/app/dispatch/dispatcher.hpp"
 #include "src/app/dispatch/speech_commands.hpp"
 #include "src/app/meeting/meeting_capture_state.hpp"

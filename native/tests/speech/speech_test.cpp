@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 #include "src/app/dispatch/speech_commands.hpp"
 #include "src/audio_capture/screen_recording_settings.hpp"
 #include "tests/fakes/core/windowless_app.hpp"

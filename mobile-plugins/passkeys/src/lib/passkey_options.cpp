@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "shell/core/args.hpp"
+#include "shell/core/ipc/args.hpp"
 
 namespace quvo::device_plugins::passkeys {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 
 namespace quvo::app {
 

@@ -6,7 +6,7 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 #include "src/app/dispatch/active_window.hpp"
 #include "src/app/dispatch/focused_text.hpp"
 #include "src/app/dispatch/open_url.hpp"

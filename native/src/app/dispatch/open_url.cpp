@@ -1,7 +1,7 @@
 // An address outside the opener's scope is dropped silently; `open` is started, not waited for.
 #include "src/app/dispatch/open_url.hpp"
 
-#include "shell/core/acl.hpp"
+#include "shell/core/ipc/acl.hpp"
 #include "src/platform/system_tools.hpp"
 
 namespace quvo::app {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "shell/runtime/system_error_text.hpp"
-#include "shell/services/fs_scope.hpp"
+#include "shell/services/fs/fs_scope.hpp"
 #include "src/app/text/text_prefix.hpp"
 
 namespace quvo::app {

@@ -11,7 +11,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/app_paths.hpp"
 #include "shell/core/application_context.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "shell/gtk/event_loop.hpp"
 #include "shell/gtk/main_context.hpp"
 #include "shell/gtk/main_window.hpp"

@@ -2,7 +2,7 @@
 #include "src/app/startup/vault_setup.hpp"
 
 #include "shell/core/app_handle.hpp"
-#include "shell/services/vault.hpp"
+#include "shell/services/vault/vault.hpp"
 #include "src/app/startup/fatal.hpp"
 
 namespace quvo::app {

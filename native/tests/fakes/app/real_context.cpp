@@ -5,7 +5,7 @@
 #include <string>
 
 #include "manifest/tools/asset_pack/asset_pack.hpp"
-#include "shell/core/asset_table.hpp"
+#include "shell/core/assets/asset_table.hpp"
 #include "src/app/startup/application_context.hpp"
 
 namespace quvo::tests {

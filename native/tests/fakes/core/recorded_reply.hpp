@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/reply.hpp"
+#include "shell/core/ipc/reply.hpp"
 #include "shell/core/webview_port.hpp"
 
 namespace quvo::tests {

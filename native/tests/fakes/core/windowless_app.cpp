@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "shell/core/application_context.hpp"
-#include "shell/core/invoke.hpp"
+#include "shell/core/ipc/invoke.hpp"
 
 namespace quvo::tests {
 

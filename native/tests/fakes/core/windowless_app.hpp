@@ -16,7 +16,7 @@
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/builder.hpp"
-#include "shell/core/caller.hpp"
+#include "shell/core/ipc/caller.hpp"
 #include "shell/core/plugin.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"
 #include "tests/fakes/core/fake_window.hpp"
