@@ -14,6 +14,7 @@
 #include "shell/gtk/bridge.hpp"
 #include "shell/gtk/download_path.hpp"
 #include "shell/gtk/glib_ownership.hpp"
+#include "shell/gtk/gpu_drawing.hpp"
 #include "shell/gtk/launch_uri.hpp"
 #include "shell/gtk/main_window_widgets.hpp"
 
@@ -192,6 +193,12 @@ Owned<WebKitSettings> make_settings(const WebViewSpec& spec) {
   webkit_settings_set_enable_mediasource(settings, TRUE);
   webkit_settings_set_enable_webaudio(settings, TRUE);
   webkit_settings_set_enable_webgl(settings, TRUE);
+  // Composited on the CPU, every change (a pulsing dot, an orb frame) redraws the whole window's
+  // layers: a quarter of a core for a page that only pulses. Painted straight into the window it
+  // costs a tenth of that, and WebGL still draws.
+  if (!gpu_drawing_available(current_gl_environment()))
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
