@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/gtk/page_trace.hpp"
+#include "shell/gtk/webview/page_trace.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/gtk/accelerator.hpp"
-#include "shell/gtk/main_window_widgets.hpp"
+#include "shell/gtk/webview/main_window_widgets.hpp"
 
 namespace quvo::shell::gtk {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "shell/core/assets/asset_table.hpp"
 #include "shell/gtk/clipboard.hpp"
-#include "shell/gtk/main_window.hpp"
-#include "shell/gtk/main_window_widgets.hpp"
+#include "shell/gtk/webview/main_window.hpp"
+#include "shell/gtk/webview/main_window_widgets.hpp"
 #include "src/app/desktop/menus.hpp"
 #include "tests/desktop/desktop_app.hpp"
 #include "tests/desktop_window/fixture_page.hpp"

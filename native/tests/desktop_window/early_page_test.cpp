@@ -11,8 +11,8 @@
 
 #include "shell/core/assets/asset_table.hpp"
 #include "shell/core/ipc/invoke.hpp"
-#include "shell/gtk/main_window.hpp"
-#include "shell/gtk/main_window_widgets.hpp"
+#include "shell/gtk/webview/main_window.hpp"
+#include "shell/gtk/webview/main_window_widgets.hpp"
 #include "tests/desktop/desktop_app.hpp"
 #include "tests/desktop_window/fixture_page.hpp"
 #include "tests/desktop_window/main_loop.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/core/assets/asset_table.hpp"
-#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/webview/main_window.hpp"
 
 namespace quvo::tests {
 

@@ -1,5 +1,5 @@
 // Where downloads land, whatever name the page suggests.
-#include "shell/gtk/download_path.hpp"
+#include "shell/gtk/webview/download_path.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Software OpenGL told apart from a graphics processor by Mesa's switches and the render nodes.
-#include "shell/gtk/gpu_drawing.hpp"
+#include "shell/gtk/webview/gpu_drawing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +28,17 @@ TEST_P(GpuDrawing, FollowsMesasChoice) {
   EXPECT_EQ(gpu_drawing_available(environment), GetParam().available);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, GpuDrawing,
-    testing::Values(Case{"RenderNode", true, "", "", true},
-                    Case{"NoRenderNode", false, "", "", false},
-                    Case{"AlwaysSoftware", true, "1", "", false},
-                    Case{"AlwaysSoftwareTrue", true, "true", "", false},
-                    Case{"AlwaysSoftwareOff", true, "0", "", true},
-                    Case{"Llvmpipe", true, "", "llvmpipe", false},
-                    Case{"HardwareGallium", true, "", "radeonsi", true}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Machines, GpuDrawing,
+                         testing::Values(Case{"RenderNode", true, "", "", true},
+                                         Case{"NoRenderNode", false, "", "", false},
+                                         Case{"AlwaysSoftware", true, "1", "", false},
+                                         Case{"AlwaysSoftwareTrue", true, "true", "", false},
+                                         Case{"AlwaysSoftwareOff", true, "0", "", true},
+                                         Case{"Llvmpipe", true, "", "llvmpipe", false},
+                                         Case{"HardwareGallium", true, "", "radeonsi", true}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(GpuDrawingFolder, MissingFolderMeansSoftware) {
   tests::TempDir root;

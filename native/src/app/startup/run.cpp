@@ -14,7 +14,7 @@
 #include "shell/core/assets/asset_table.hpp"
 #include "shell/gtk/event_loop.hpp"
 #include "shell/gtk/main_context.hpp"
-#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/webview/main_window.hpp"
 #include "src/app/meeting/meeting_capture_state.hpp"
 #include "src/app/startup/application_context.hpp"
 #include "src/app/startup/context_thread.hpp"

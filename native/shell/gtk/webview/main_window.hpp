@@ -73,7 +73,7 @@ class MainWindow : public core::WindowPort {
   const std::string& origin() const;
 
   // The toolkit's window and web view, for the other adapters of this layer; defined in
-  // shell/gtk/main_window_widgets.hpp.
+  // shell/gtk/webview/main_window_widgets.hpp.
   struct Widgets;
   Widgets widgets() const;
 

@@ -1,9 +1,9 @@
 // Answering scheme requests from the asset table, decompressed off the main thread, with the media
 // type as a header for fetch().
-#include "shell/gtk/asset_scheme.hpp"
+#include "shell/gtk/webview/asset_scheme.hpp"
 
 #include "shell/gtk/glib_ownership.hpp"
-#include "shell/gtk/page_trace.hpp"
+#include "shell/gtk/webview/page_trace.hpp"
 #include "shell/runtime/log.hpp"
 
 #include <libsoup/soup.h>

@@ -1,5 +1,5 @@
 // Choosing a download's file name: last path part only, numbered when taken.
-#include "shell/gtk/download_path.hpp"
+#include "shell/gtk/webview/download_path.hpp"
 
 #include <string>
 #include <system_error>

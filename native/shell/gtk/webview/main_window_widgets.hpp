@@ -4,7 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/webview/main_window.hpp"
 
 namespace quvo::shell::gtk {
 

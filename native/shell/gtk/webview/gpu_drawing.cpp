@@ -1,6 +1,6 @@
 // Software OpenGL is told apart without opening a context: Mesa falls back to llvmpipe when no
 // render node exists or when its switches ask for a software rasteriser.
-#include "shell/gtk/gpu_drawing.hpp"
+#include "shell/gtk/webview/gpu_drawing.hpp"
 
 #include <array>
 #include <cstdlib>

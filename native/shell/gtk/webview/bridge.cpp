@@ -1,5 +1,5 @@
 // The injected script carries a fresh secret; a message without it or off our origin is refused.
-#include "shell/gtk/bridge.hpp"
+#include "shell/gtk/webview/bridge.hpp"
 
 #include <sys/random.h>
 
@@ -13,7 +13,7 @@
 #include "shell/core/ipc/page_message.hpp"
 #include "shell/core/ipc/refusals.hpp"
 #include "shell/core/json_text.hpp"
-#include "shell/gtk/page_trace.hpp"
+#include "shell/gtk/webview/page_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
 extern "C" const unsigned char quvo_bridge_js_end[];

@@ -1,5 +1,5 @@
 // Building the window and web view; navigation off our origin goes to the desktop, never inside.
-#include "shell/gtk/main_window.hpp"
+#include "shell/gtk/webview/main_window.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -10,13 +10,13 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/core/application_context.hpp"
 #include "shell/core/ipc/acl.hpp"
-#include "shell/gtk/asset_scheme.hpp"
-#include "shell/gtk/bridge.hpp"
-#include "shell/gtk/download_path.hpp"
 #include "shell/gtk/glib_ownership.hpp"
-#include "shell/gtk/gpu_drawing.hpp"
 #include "shell/gtk/launch_uri.hpp"
-#include "shell/gtk/main_window_widgets.hpp"
+#include "shell/gtk/webview/asset_scheme.hpp"
+#include "shell/gtk/webview/bridge.hpp"
+#include "shell/gtk/webview/download_path.hpp"
+#include "shell/gtk/webview/gpu_drawing.hpp"
+#include "shell/gtk/webview/main_window_widgets.hpp"
 
 namespace quvo::shell::gtk {
 
