@@ -4,7 +4,7 @@ import { defaultParticleCount, type DeviceTraits } from "./defaultParticleCount"
 import type { ParticleOrbProps } from "./orbProps";
 import { useParticleOrb } from "./useParticleOrb";
 
-export { ANIMATION_NAMES } from "./orbAnimations";
+export { ANIMATION_NAMES } from "./shapes";
 
 const canvasStyle: CSSProperties = { display: "block", width: "100%", height: "100%" };
 

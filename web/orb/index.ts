@@ -2,8 +2,6 @@
 export { ParticleOrb, ANIMATION_NAMES } from "./ParticleOrb";
 export { defaultParticleCount, type DeviceTraits } from "./defaultParticleCount";
 export type { AmplitudeSource, OrbColour, ParticleOrbProps } from "./orbProps";
-export { shapeGenerators, generateShape, type ShapeGenerator } from "./shapeGenerators";
-export { orbAnimations, type OrbAnimation } from "./orbAnimations";
-export { DataVizLayout, fibonacciSphere } from "./dataVizLayout";
+export { shapeGenerators, generateShape, type ShapeGenerator, orbAnimations, type OrbAnimation, DataVizLayout, fibonacciSphere } from "./shapes";
 export { seededRandom, type RandomSource } from "./randomSource";
 export { OrbTestPage } from "./OrbTestPage";

@@ -5,8 +5,7 @@ import { pageLog } from "../logging";
 import type { ParticleOrbProps } from "./orbProps";
 import { createOrbRenderer, FIELD_OF_VIEW, type OrbRenderer } from "./orbRenderer";
 import { nextRegionSide, regionExtent, regionSide } from "./orbRegion";
-import { OrbSimulation } from "./orbSimulation";
-import { OrbSteering } from "./orbSteering";
+import { OrbSimulation, OrbSteering } from "./simulation";
 
 export interface OrbLoopOptions {
   particleCount: number;

@@ -1,7 +1,7 @@
 // The orb's WebGL layer: failed compiles and links, the GL objects it keeps and frees, one draw a frame.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { createOrbRenderer } from "./orbRenderer";
-import { OrbSimulation } from "./orbSimulation";
+import { OrbSimulation } from "./simulation";
 import { seededRandom } from "./randomSource";
 import { FakeWebGL, type FakeWebGLOptions } from "./testing/fakeWebGL";
 

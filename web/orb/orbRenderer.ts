@@ -3,7 +3,7 @@
 import { pageLog } from "../logging";
 import { writePerspective, writeTurn, writeView } from "./orbMatrices";
 import { orbFragmentShader, orbVertexShader } from "./orbShaders";
-import type { OrbSimulation } from "./orbSimulation";
+import type { OrbSimulation } from "./simulation";
 
 export interface OrbRenderer {
   /**

@@ -1,6 +1,6 @@
 // The orb's simulation with its particles moved by the plain form of the per-particle rule: Math.sin
 // through the field's written-out formula, one axis at a time. The faster form is checked against it.
-import { OrbSimulation, type ParticleForces } from "../orbSimulation";
+import { OrbSimulation, type ParticleForces } from "../simulation";
 import { flowNoise } from "./flowNoise";
 
 export class ReferenceSimulation extends OrbSimulation {

@@ -1,6 +1,6 @@
 // A labelled bar scaled to a reference value, with the value and, in the percentage variant, its share.
 import { formatNumber, useLocale } from "../../i18n";
-import { barPercent } from "./adminFormat";
+import { barPercent } from "./records";
 
 export interface BarRowProps {
   label: string;

@@ -1,7 +1,7 @@
 // A figure with its label: the value in the locale's number format, an optional sub-line, colouring
 // and, in the trend variant, the change against the prior period.
 import { formatNumber, useLocale, useTranslator } from "../../i18n";
-import { trendMark, trendText } from "./adminFormat";
+import { trendMark, trendText } from "./records";
 
 export type StatTone = "plain" | "accent" | "dim";
 

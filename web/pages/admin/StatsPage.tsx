@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { ReloadTimer } from "../shared";
 import { adminStatsPath } from "./adminApi";
-import { readStats, type AdminStats } from "./adminRecords";
+import { readStats, type AdminStats } from "./records";
 import { AdminHeading, AutoRefreshNote } from "./AdminHeading";
 import { ErrorPanel, LoadingRows } from "./LoadPanels";
 import { useAdminData } from "./useAdminData";

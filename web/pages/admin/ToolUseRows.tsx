@@ -2,7 +2,7 @@
 import { useTranslator } from "../../i18n";
 import { SectionTitle } from "./AdminHeading";
 import { BarRow } from "./BarRow";
-import { totalCount, type CountRow } from "./modelUsage";
+import { totalCount, type CountRow } from "./records";
 
 export function ToolUseRows({ tools }: { tools: readonly CountRow[] }) {
   const t = useTranslator("adminShared");

@@ -1,10 +1,10 @@
 // "/admin/shapes": the orb's shape catalogue and the user shapes not yet promoted into it.
-import { useTranslator } from "../../i18n";
-import { readShapeCatalog, type Shape } from "./adminRecords";
-import { AdminHeading, SectionTitle } from "./AdminHeading";
-import { EmptyPanel, ErrorPanel, LoadingRows } from "./LoadPanels";
+import { useTranslator } from "../../../i18n";
+import { readShapeCatalog, type Shape } from "../records";
+import { AdminHeading, SectionTitle } from "../AdminHeading";
+import { EmptyPanel, ErrorPanel, LoadingRows } from "../LoadPanels";
 import { ShapeCard } from "./ShapeCard";
-import { useAdminData } from "./useAdminData";
+import { useAdminData } from "../useAdminData";
 
 function ShapeSection({ title, shapes }: { title: string; shapes: readonly Shape[] }) {
   if (shapes.length === 0) return null;

@@ -1,7 +1,7 @@
 // The dashboards' figures: times ago, session lengths, trends (an absent figure shows nothing) and
 // bars held within 100 %.
 import { describe, expect, it } from "vitest";
-import { kUnreadableDate, translatorFor } from "../../i18n";
+import { kUnreadableDate, translatorFor } from "../../../i18n";
 import { barPercent, relativeTime, spanText, trendMark, trendText } from "./adminFormat";
 
 const t = translatorFor("en", "adminShared");

@@ -1,10 +1,10 @@
 // Props turned into per-frame inputs, with targets regenerated only when a shape input changed.
 import { describe, expect, it } from "vitest";
-import { orbAnimations } from "./orbAnimations";
-import type { ParticleOrbProps } from "./orbProps";
+import { orbAnimations } from "../shapes";
+import type { ParticleOrbProps } from "../orbProps";
 import { OrbSimulation } from "./orbSimulation";
 import { OrbSteering } from "./orbSteering";
-import { seededRandom } from "./randomSource";
+import { seededRandom } from "../randomSource";
 
 function steer(props: ParticleOrbProps, n = 64) {
   const simulation = new OrbSimulation(n, seededRandom(1));

@@ -1,13 +1,12 @@
 // "/admin": usage at a glance from the statistics, reloaded every 30 seconds.
 import type { ReactNode } from "react";
-import { formatNumber, useLocale, useTranslator, type Translator } from "../../i18n";
-import type { AdminStats } from "./adminRecords";
-import { SectionTitle } from "./AdminHeading";
-import { averageTurns } from "./averageTurns";
-import { BarRow } from "./BarRow";
-import { StatCard } from "./StatCard";
-import { StatsPage } from "./StatsPage";
-import { ToolUseRows } from "./ToolUseRows";
+import { formatNumber, useLocale, useTranslator, type Translator } from "../../../i18n";
+import { type AdminStats, averageTurns } from "../records";
+import { SectionTitle } from "../AdminHeading";
+import { BarRow } from "../BarRow";
+import { StatCard } from "../StatCard";
+import { StatsPage } from "../StatsPage";
+import { ToolUseRows } from "../ToolUseRows";
 
 const funnelShades = ["bg-emerald-300", "bg-emerald-400", "bg-emerald-500", "bg-emerald-700"];
 

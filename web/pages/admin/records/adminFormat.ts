@@ -1,6 +1,6 @@
 // The small figures every dashboard shows: times ago, session lengths, short ids, trends and bar widths.
-import { kUnreadableDate, type Translator } from "../../i18n";
-import { elapsedSinceTime } from "../shared";
+import { kUnreadableDate, type Translator } from "../../../i18n";
+import { elapsedSinceTime } from "../../shared";
 
 /** "12s ago", "5m ago", "3h ago", "2d ago" (each unit rounded down); `t` is the adminShared translator. */
 export function relativeTime(time: string, nowMs: number, t: Translator): string {

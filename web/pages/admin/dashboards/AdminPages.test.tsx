@@ -3,7 +3,7 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installFakeServer, reply } from "../../test/fakeServer";
+import { installFakeServer, reply } from "../../../test/fakeServer";
 import { AbPage } from "./AbPage";
 import { EventsPage } from "./EventsPage";
 import { OverviewPage } from "./OverviewPage";

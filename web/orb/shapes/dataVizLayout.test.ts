@@ -1,7 +1,7 @@
 // The point sets of charts: bars, radial spokes, progress arcs, waves and scatter clouds, and their pieces.
 import { describe, expect, it } from "vitest";
 import { DataVizLayout, fibonacciSphere, goldenJitter, normaliseValues } from "./dataVizLayout";
-import { axisRange, pointAt } from "./testing/pointSets";
+import { axisRange, pointAt } from "../testing/pointSets";
 
 function angleOf(points: Float32Array, i: number): number {
   const [x, y] = pointAt(points, i);

@@ -1,5 +1,5 @@
 // The building blocks the shape generators share: jitter, random directions, triangle sampling, fitting.
-import type { RandomSource } from "./randomSource";
+import type { RandomSource } from "../randomSource";
 
 export type Vec3 = readonly [number, number, number];
 export type Face = readonly [Vec3, Vec3, Vec3];

@@ -1,9 +1,9 @@
 // The named shapes and animations: finite points, repeatable under a seed, exact planes, the sphere fallback.
 import { describe, expect, it } from "vitest";
 import { orbAnimations } from "./orbAnimations";
-import { seededRandom } from "./randomSource";
+import { seededRandom } from "../randomSource";
 import { generateShape, shapeGenerators } from "./shapeGenerators";
-import { axisRange, isAllFinite, pointAt, radii } from "./testing/pointSets";
+import { axisRange, isAllFinite, pointAt, radii } from "../testing/pointSets";
 
 const counts = [1, 5, 64, 4000, 10000];
 const shapeCases = Object.keys(shapeGenerators).flatMap((name) => counts.map((n) => [name, n] as const));

@@ -1,5 +1,5 @@
 // Outside point lists (server shapes, chart layouts) checked and fitted onto the orb's particles.
-import { finiteOrZero } from "./finiteOrZero";
+import { finiteOrZero } from "../finiteOrZero";
 
 export type PositionList = ArrayLike<number>;
 

@@ -2,9 +2,9 @@
 import { describe, expect, it } from "vitest";
 import { OrbSimulation, type OrbInputs } from "./orbSimulation";
 import { OrbSteering } from "./orbSteering";
-import type { ParticleOrbProps } from "./orbProps";
-import { seededRandom } from "./randomSource";
-import { meanRadius, radii } from "./testing/pointSets";
+import type { ParticleOrbProps } from "../orbProps";
+import { seededRandom } from "../randomSource";
+import { meanRadius, radii } from "../testing/pointSets";
 
 const FRAME = 1 / 60;
 

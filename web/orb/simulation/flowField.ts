@@ -9,7 +9,7 @@
 //   x: sin(1.1b + 0.8c) + 0.5·sin(2.1e + 1.7f) + 0.25·sin(3.7i + 2.9h)
 //   y: sin(1.3c + 0.9a) + 0.5·sin(1.9f + 2.3d) + 0.25·sin(4.1g + 3.1i)
 //   z: sin(1.2a + 0.7b) + 0.5·sin(2.5d + 1.8e) + 0.25·sin(3.9h + 2.7g)
-import { TAU } from "./shapePieces";
+import { TAU } from "../shapes";
 
 const INVERSE_TAU = 1 / TAU;
 // sin's Taylor coefficients 1/1!, −1/3!, 1/5!, … to r¹⁷: within 2.5e-8 on all of [−π, π].

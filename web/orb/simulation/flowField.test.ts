@@ -3,10 +3,10 @@
 import { describe, expect, it } from "vitest";
 import { fastSin, FlowField } from "./flowField";
 import { OrbSimulation, type OrbInputs } from "./orbSimulation";
-import { seededRandom } from "./randomSource";
-import { generateShape } from "./shapeGenerators";
-import { flowNoise } from "./testing/flowNoise";
-import { ReferenceSimulation } from "./testing/referenceSimulation";
+import { seededRandom } from "../randomSource";
+import { generateShape } from "../shapes";
+import { flowNoise } from "../testing/flowNoise";
+import { ReferenceSimulation } from "../testing/referenceSimulation";
 
 describe("fastSin", () => {
   it("stays within 6e-8 of Math.sin from −200 to 200 and at the folds", () => {

@@ -1,11 +1,10 @@
 // "/admin/ab": click-through of each landing-page experiment's variants, leaders marked. An answer
 // that is not a list of rows, or none at all, reads as no experiments yet.
-import { formatNumber, useLocale, useTranslator } from "../../i18n";
-import { readExperiments } from "./adminRecords";
-import { AdminHeading } from "./AdminHeading";
-import { experimentResults, type ExperimentResult } from "./abResults";
-import { EmptyPanel, LoadingRows } from "./LoadPanels";
-import { useAdminData } from "./useAdminData";
+import { formatNumber, useLocale, useTranslator } from "../../../i18n";
+import { readExperiments, experimentResults, type ExperimentResult } from "../records";
+import { AdminHeading } from "../AdminHeading";
+import { EmptyPanel, LoadingRows } from "../LoadPanels";
+import { useAdminData } from "../useAdminData";
 
 // The module whose default variants decide what visitors see.
 const experimentsModule = "web/analytics/experiments.ts";

@@ -1,7 +1,7 @@
 // The named shapes the orb can become: each turns a particle count into a flat x, y, z point set.
 import { diamondFaces, icosahedronFaces, octahedronFaces, tetrahedronFaces } from "./polyhedra";
-import { ownEntry } from "./ownEntry";
-import { defaultRandom, type RandomSource } from "./randomSource";
+import { ownEntry } from "../ownEntry";
+import { defaultRandom, type RandomSource } from "../randomSource";
 import {
   TAU,
   fitToExtent,

@@ -1,10 +1,9 @@
 // "/admin/users": every registered account, reloaded every 30 seconds.
-import { formatNumber, useLocale, useTranslator } from "../../i18n";
-import { readUsers } from "./adminRecords";
-import { AdminTable } from "./AdminTable";
-import { relativeTime, shortId } from "./adminFormat";
-import { ListPage } from "./ListPage";
-import { useAdminData } from "./useAdminData";
+import { formatNumber, useLocale, useTranslator } from "../../../i18n";
+import { readUsers, relativeTime, shortId } from "../records";
+import { AdminTable } from "../AdminTable";
+import { ListPage } from "../ListPage";
+import { useAdminData } from "../useAdminData";
 
 export function UsersPage() {
   const t = useTranslator("admin");

@@ -1,11 +1,9 @@
 // "/admin/events": the 200 most recent analytics events, reloaded every 10 seconds.
-import { useTranslator } from "../../i18n";
-import { readEvents } from "./adminRecords";
-import { AdminTable } from "./AdminTable";
-import { relativeTime, shortId } from "./adminFormat";
-import { eventNameClass, propertiesText } from "./eventDisplay";
-import { ListPage } from "./ListPage";
-import { useAdminData } from "./useAdminData";
+import { useTranslator } from "../../../i18n";
+import { readEvents, relativeTime, shortId, eventNameClass, propertiesText } from "../records";
+import { AdminTable } from "../AdminTable";
+import { ListPage } from "../ListPage";
+import { useAdminData } from "../useAdminData";
 
 export function EventsPage() {
   const t = useTranslator("admin");

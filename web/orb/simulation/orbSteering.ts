@@ -1,11 +1,9 @@
 // Turns the orb's props into the simulation's per-frame inputs, re-targeting only when a shape input changed.
-import { usablePositions } from "./customPositions";
-import { finiteOrZero } from "./finiteOrZero";
-import { findAnimation } from "./orbAnimations";
-import { readAmplitude, type ParticleOrbProps } from "./orbProps";
+import { findAnimation, generateShape, usablePositions } from "../shapes";
+import { finiteOrZero } from "../finiteOrZero";
+import { readAmplitude, type ParticleOrbProps } from "../orbProps";
 import type { OrbInputs, OrbSimulation } from "./orbSimulation";
-import { defaultRandom, type RandomSource } from "./randomSource";
-import { generateShape } from "./shapeGenerators";
+import { defaultRandom, type RandomSource } from "../randomSource";
 
 const DEFAULT_STATE = "idle";
 const DEFAULT_SHAPE = "sphere";

@@ -1,11 +1,9 @@
 // The orb's physics: particles on springs around home positions that morph towards targets or follow an
 // animation, steered by the voice state. Pure and allocation-free per frame, so it runs in tests and benches.
-import { fitPositions, type PositionList } from "./customPositions";
+import { fitPositions, orbAnimations, type OrbAnimation, type PositionList, TAU, writeSpherical } from "../shapes";
 import { FlowField } from "./flowField";
-import { orbAnimations, type OrbAnimation } from "./orbAnimations";
-import { ownEntry } from "./ownEntry";
-import { defaultRandom, type RandomSource } from "./randomSource";
-import { TAU, writeSpherical } from "./shapePieces";
+import { ownEntry } from "../ownEntry";
+import { defaultRandom, type RandomSource } from "../randomSource";
 
 export const MAX_STEP_SECONDS = 0.05;
 /** Below this speed (units a second, about 6 pixels a second on a desktop window) a point looks at rest. */

@@ -1,9 +1,9 @@
 // Chart descriptions turned into orb point sets: bars, spokes, a wave, a scatter cloud or a progress arc.
 // Layouts use golden-ratio jitter instead of random numbers, so one description always gives the same points.
-import { isRecord } from "../decode";
-import { finiteOrZero } from "./finiteOrZero";
+import { isRecord } from "../../decode";
+import { finiteOrZero } from "../finiteOrZero";
 import { TAU } from "./shapePieces";
-import { reportFailure } from "../logging";
+import { reportFailure } from "../../logging";
 
 const GOLDEN_FRACTION = 0.6180339887498949;
 const PLASTIC_STEP = 0.7548776662;

@@ -1,7 +1,6 @@
 // One catalogue shape: its front, side and top previews, its name and what is known of it.
-import { formatNumber, useLocale, useTranslator } from "../../i18n";
-import type { Shape } from "./adminRecords";
-import { svgImageSource } from "./svgImage";
+import { formatNumber, useLocale, useTranslator } from "../../../i18n";
+import { type Shape, svgImageSource } from "../records";
 
 const views = [
   ["front", "svgFront"],

@@ -1,10 +1,9 @@
 // "/admin/sessions": the last seven days' visits, reloaded every 30 seconds.
-import { formatNumber, useLocale, useTranslator } from "../../i18n";
-import { readSessions, type SessionRow } from "./adminRecords";
-import { AdminTable } from "./AdminTable";
-import { relativeTime, shortId, spanText } from "./adminFormat";
-import { ListPage } from "./ListPage";
-import { useAdminData } from "./useAdminData";
+import { formatNumber, useLocale, useTranslator } from "../../../i18n";
+import { readSessions, type SessionRow, relativeTime, shortId, spanText } from "../records";
+import { AdminTable } from "../AdminTable";
+import { ListPage } from "../ListPage";
+import { useAdminData } from "../useAdminData";
 
 const funnelBadgeClass = {
   cta: "bg-amber-500/15 text-amber-300",

@@ -1,13 +1,12 @@
 // "/admin/models": model and tool calls of the last week, from the statistics; reloaded every 30 seconds.
-import { useTranslator } from "../../i18n";
-import type { AdminStats } from "./adminRecords";
-import { SectionTitle } from "./AdminHeading";
-import { BarRow } from "./BarRow";
-import { EmptyPanel } from "./LoadPanels";
-import { summariseModels } from "./modelUsage";
-import { StatCard } from "./StatCard";
-import { StatsPage } from "./StatsPage";
-import { ToolUseRows } from "./ToolUseRows";
+import { useTranslator } from "../../../i18n";
+import { type AdminStats, summariseModels } from "../records";
+import { SectionTitle } from "../AdminHeading";
+import { BarRow } from "../BarRow";
+import { EmptyPanel } from "../LoadPanels";
+import { StatCard } from "../StatCard";
+import { StatsPage } from "../StatsPage";
+import { ToolUseRows } from "../ToolUseRows";
 
 const providerColours: Readonly<Record<string, string>> = {
   anthropic: "bg-violet-500",

@@ -2,7 +2,7 @@
 // row or field of the wrong kind reads as absent rather than breaking the page.
 import type { ExperimentRow } from "./abResults";
 import type { CountRow, ModelRow } from "./modelUsage";
-import { isRecord, type JsonRecord } from "../../decode";
+import { isRecord, type JsonRecord } from "../../../decode";
 
 export interface AdminStats {
   numbers: Partial<Record<StatKey, number>>;

@@ -1,5 +1,5 @@
 // The named animations: each rewrites every home position in place for the time t, allocating nothing.
-import { ownEntry } from "./ownEntry";
+import { ownEntry } from "../ownEntry";
 import { TAU, latticeFraction, writeSpherical } from "./shapePieces";
 
 export type OrbAnimation = (t: number, homes: Float32Array, n: number) => void;
