@@ -3,6 +3,7 @@ import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { expectToHold } from "./holds";
 import { launchApp } from "./launchApp";
 import { AppSession, shippedAppBinary } from "./webDriver";
 
@@ -68,14 +69,23 @@ describe("the app shell", () => {
        const ipc = window.__QUVO_IPC__;
        const seen = [];
        const handler = ipc.transformCallback((e) => seen.push(e.payload));
+       // Events reach the page in the order they were emitted: once a later marker arrives, an
+       // earlier emission that was going to arrive has.
+       let marked = () => {};
+       const marker = ipc.transformCallback(() => marked());
+       const emitThenMark = async (event) => {
+         const arrived = new Promise((resolve) => { marked = resolve; });
+         await ipc.invoke("plugin:event|emit", event);
+         await ipc.invoke("plugin:event|emit", { event: "e2e-echo-mark", payload: null });
+         await arrived;
+       };
        (async () => {
+         await ipc.invoke("plugin:event|listen", { event: "e2e-echo-mark", target: { kind: "Any" }, handler: marker });
          const eventId = await ipc.invoke("plugin:event|listen", { event: "e2e-echo", target: { kind: "Any" }, handler });
-         await ipc.invoke("plugin:event|emit", { event: "e2e-echo", payload });
-         await new Promise((r) => setTimeout(r, 300));
+         await emitThenMark({ event: "e2e-echo", payload });
          const first = seen.slice();
          await ipc.invoke("plugin:event|unlisten", { event: "e2e-echo", eventId });
-         await ipc.invoke("plugin:event|emit", { event: "e2e-echo", payload: "late" });
-         await new Promise((r) => setTimeout(r, 300));
+         await emitThenMark({ event: "e2e-echo", payload: "late" });
          done({ first, after: seen.slice(first.length) });
        })().catch((e) => done({ first: [String(e)], after: [] }));`,
       payload,
@@ -107,12 +117,15 @@ describe("the app shell", () => {
        const fresh = [];
        let last = 0;
        for (let i = 0; i < 100; i++) last = ipc.transformCallback((e) => stale.push(e.event));
-       const handler = ipc.transformCallback((e) => fresh.push(e.payload));
+       let arrived = () => {};
+       const freshArrived = new Promise((resolve) => { arrived = resolve; });
+       const handler = ipc.transformCallback((e) => { fresh.push(e.payload); arrived(); });
        (async () => {
          await ipc.invoke("plugin:event|listen", { event: "e2e-after-reload", target: { kind: "Any" }, handler });
          await ipc.invoke("plugin:event|emit", { event: "e2e-before-reload", payload: 1 });
          await ipc.invoke("plugin:event|emit", { event: "e2e-after-reload", payload: 2 });
-         await new Promise((r) => setTimeout(r, 300));
+         // Delivered in order: the old page's event, were it delivered, came before the new one's.
+         await freshArrived;
          done({ stale, fresh, covered: last >= oldHandler });
        })().catch((e) => done({ stale: [String(e)], fresh: [], covered: false }));`,
       oldHandler,
@@ -124,9 +137,9 @@ describe("the app shell", () => {
     // the first render, at a moment the page does not announce, so the emission repeats until followed.
     // The sign-in page is a route that stays where it is; an unknown path would turn back to talk.
     await app.waitFor(async () => {
+      if (await app.execute<boolean>("return location.pathname === '/signin'")) return true;
       await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/signin" });
-      await new Promise((r) => setTimeout(r, 200));
-      return app.execute<boolean>("return location.pathname === '/signin'");
+      return false;
     }, "the page to follow quvo://navigate");
   });
 
@@ -171,12 +184,11 @@ describe("the app shell", () => {
 
   // Frames of the page's own making would share its origin without the bridge's guard around them.
   it("never loads a srcdoc, data: or blob: frame", async () => {
-    const loaded = await app.executeAsync<string[]>(
-      `const done = arguments[0];
-       const html = "<p>frame body</p><script>parent.postMessage('loaded', '*')</script>";
-       const messages = [];
-       window.addEventListener("message", (event) => messages.push(String(event.data)));
-       const frames = [
+    await app.execute(
+      `const html = "<p>frame body</p><script>parent.postMessage('loaded', '*')</script>";
+       window.e2eFrameMessages = [];
+       window.addEventListener("message", (event) => window.e2eFrameMessages.push(String(event.data)));
+       window.e2eFrames = [
          (frame) => { frame.srcdoc = html; },
          (frame) => { frame.src = "data:text/html," + encodeURIComponent(html); },
          (frame) => { frame.src = URL.createObjectURL(new Blob([html], { type: "text/html" })); },
@@ -186,16 +198,21 @@ describe("the app shell", () => {
          document.body.appendChild(frame);
          return frame;
        });
-       setTimeout(() => {
-         const shown = frames.filter((frame) => {
+       return true;`,
+    );
+    const loaded = () =>
+      app.execute<string[]>(
+        `const shown = window.e2eFrames.filter((frame) => {
            try { return (frame.contentDocument?.body?.textContent ?? "").includes("frame body"); }
            catch { return false; }
          });
-         frames.forEach((frame) => frame.remove());
-         done([...messages, ...shown.map((frame) => "shown: " + frame.outerHTML.slice(0, 40))]);
-       }, 2000);`,
-    );
-    expect(loaded).toEqual([]);
+         return [...window.e2eFrameMessages, ...shown.map((frame) => "shown: " + frame.outerHTML.slice(0, 40))];`,
+      );
+    try {
+      await expectToHold(async () => (await loaded()).length === 0, "no frame of the page's own making loaded", 2_000);
+    } finally {
+      await app.execute("window.e2eFrames.forEach((frame) => frame.remove()); return true;");
+    }
   });
 
   it("runs nothing for a message without the launch secret", async () => {
