@@ -121,13 +121,19 @@ describe("the app's pages below the header", () => {
   /** Waits for the address `path` and for its page to stop changing. */
   async function settle(path: string): Promise<void> {
     await app.waitFor(async () => (await pathname()) === path, `the address ${path}`);
+    await stopsChanging("body");
+  }
+
+  /** Waits until nothing in the page is loading and the text of `selector` reads the same three looks in a row. */
+  async function stopsChanging(selector: string): Promise<void> {
     let last = "";
     let steady = 0;
     const deadline = Date.now() + 15_000;
     while (steady < 2 && Date.now() < deadline) {
       await new Promise((resolve) => setTimeout(resolve, 400));
       const now = await app.execute<string>(
-        'return document.querySelector(".animate-spin, [aria-busy=true]") ? "" : document.body.innerText',
+        'return document.querySelector(".animate-spin, [aria-busy=true]") ? "" : document.querySelector(arguments[0])?.innerText ?? ""',
+        selector,
       );
       steady = now !== "" && now === last ? steady + 1 : 0;
       last = now;
@@ -217,7 +223,8 @@ describe("the app's pages below the header", () => {
     await open("/learn");
     await clickControl("[data-testid=header-bar] button", "Menu");
     await app.waitFor(isMenuOpen, "the menu");
-    await new Promise((resolve) => setTimeout(resolve, 400));
+    // The menu asks for the user's region as it opens and may change once the answer comes.
+    await stopsChanging("[data-testid=menu-dropdown]");
     // The layer that closes the menu on a click outside covers the page; the menu's own are reached.
     const menu = await app.execute<LayoutReport>(kLookAtLayout, "[data-testid=menu-dropdown]");
     expect(menu.covered).toEqual([]);
