@@ -7,6 +7,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { reload } from "./appSignIn";
 import { visibleAppWindows, xdotool } from "./desktopWindows";
+import { expectToHold } from "./holds";
 import type { AppAtStandin } from "./launchApp";
 import { brightestIn, type Region } from "./pictureRegion";
 import { clickHere, pointAt, shownTip } from "./pointer";
@@ -164,18 +165,18 @@ describe("menus and tooltips in the app", () => {
   it("leaves the window where it was after a click on the bar and a move of the pointer", async () => {
     await setLocale(null);
     const before = position();
+    const staysPut = (what: string) => expectToHold(() => position().every((value, index) => value === before[index]), what, 300);
     xdotool("mousemove", "--window", window, "300", "40", "click", "1");
-    await pause(300);
+    await staysPut("the window where it was after the click on the bar");
     for (let step = 1; step <= 8; step += 1) {
       xdotool("mousemove", "--window", window, String(300 + step * 25), String(40 + step * 20));
+      // The pace of a hand moving the pointer: each step is a motion event of its own, not a jump.
       await pause(40);
     }
-    await pause(300);
-    expect(position()).toEqual(before);
+    await staysPut("the window where it was after the pointer moved");
     // A click elsewhere afterwards moves nothing either.
     xdotool("mousemove", "--window", window, "640", "500", "click", "1");
-    await pause(300);
-    expect(position()).toEqual(before);
+    await staysPut("the window where it was after a click elsewhere");
   });
 
   describe("the tour's rings", () => {
@@ -185,6 +186,7 @@ describe("menus and tooltips in the app", () => {
       target: Box | null;
       card: Box;
       text: string;
+      isAtRest: boolean;
     }
     const kRing = `
       const box = (element) => { const b = element.getBoundingClientRect(); return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, text: "" }; };
@@ -194,7 +196,9 @@ describe("menus and tooltips in the app", () => {
                ring: box(document.querySelector("[data-testid=walkthrough-spotlight]")),
                target: target ? box(target) : null,
                card: box(document.querySelector("[data-testid=walkthrough-card]")),
-               text: document.querySelector("[data-testid=walkthrough-card] p").textContent };`;
+               text: document.querySelector("[data-testid=walkthrough-card] p").textContent,
+               isAtRest: ["[data-testid=walkthrough-spotlight]", "[data-testid=walkthrough-card]"]
+                 .every((selector) => document.querySelector(selector).getAnimations({ subtree: true }).length === 0) };`;
     const kTargets = [null, "[data-testid=voice-pill]", "[data-testid=talk-toolbar]", "[data-testid=talk-toolbar]", "[data-tour=account]"];
 
     const replayTour = async () => {
@@ -206,15 +210,16 @@ describe("menus and tooltips in the app", () => {
     const walk = async (name: string) => {
       const seen: RingCheck[] = [];
       for (const [index, target] of kTargets.entries()) {
-        // The ring moves to each step with a transition: it is read once it holds its control, or at the limit.
+        // The ring moves to each step with a transition: it is read once the card shows the next step,
+        // the ring holds its control (any on the first step) and its transition has ended, or at the limit.
+        const isRead = (check: RingCheck) =>
+          check.step !== seen.at(-1)?.step && (target === null || isOnTarget(check)) && check.isAtRest;
         let check = await app.execute<RingCheck>(kRing, target);
         const end = Date.now() + 3000;
-        while (target !== null && !isOnTarget(check) && Date.now() < end) {
+        while (!isRead(check) && Date.now() < end) {
           await pause(100);
           check = await app.execute<RingCheck>(kRing, target);
         }
-        await pause(400);
-        check = await app.execute<RingCheck>(kRing, target);
         seen.push(check);
         if (index > 0) await shoot(`tour-${name}-step-${index + 1}`);
         await app.execute('[...document.querySelectorAll("[data-testid=walkthrough-card] button")].at(-1).click(); return true;');
@@ -278,10 +283,16 @@ describe("menus and tooltips in the app", () => {
     const box = await app.execute<Region>('const b = document.querySelector("input[name=msg]").getBoundingClientRect(); return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };');
     await app.click("[data-testid=voice-pill]");
     await waitForVoiceState(app, ["listening"], 30_000);
-    await pause(1500);
-    const form = await app.execute<{ opacity: string; isFocused: boolean }>(`
-      const form = document.querySelector("input[name=msg]").form;
-      return { opacity: getComputedStyle(form).opacity, isFocused: form.contains(document.activeElement) };`);
+    // The box fades out with a transition: it is read once it has faded all the way.
+    const form = await app.waitFor(
+      () =>
+        app.execute<{ opacity: string; isFocused: boolean } | null>(`
+          const form = document.querySelector("input[name=msg]").form;
+          const opacity = getComputedStyle(form).opacity;
+          if (form.getAnimations({ subtree: true }).length > 0 || opacity !== "0") return null;
+          return { opacity, isFocused: form.contains(document.activeElement) };`),
+      "the text box to fade out",
+    );
     expect(form).toEqual({ opacity: "0", isFocused: false });
     await shoot("voice-after-typed");
     // Nothing of the box's border or its words is left drawn where it was.
