@@ -20,6 +20,7 @@ const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 export async function pickInOpenDialog(app: AppSession, mainWindow: string, file: string): Promise<string> {
   const dialog = await app.waitFor(async () => visibleAppWindows().find((id) => id !== mainWindow), "the open dialog");
   xdotool("windowfocus", "--sync", dialog);
+  // The chooser's location field and its completion show nothing that xdotool can see, so both get a pause.
   xdotool("key", "ctrl+l");
   await pause(300);
   xdotool("type", "--delay", "20", file);

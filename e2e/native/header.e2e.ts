@@ -62,6 +62,7 @@ describe("the header in the app", () => {
       xdotool("mousemove", "--window", window, String(x), String(y), "mousedown", "1");
       for (let step = 1; step <= 10; step += 1) {
         xdotool("mousemove", "--window", window, String(x + step * 12), String(y + step * 8));
+        // The pace of a hand dragging: each step is a motion event of its own, not a jump.
         await new Promise((resolve) => setTimeout(resolve, 30));
       }
       xdotool("mouseup", "1");

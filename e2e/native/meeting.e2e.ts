@@ -104,6 +104,7 @@ describe("meeting capture in the app", () => {
       `const done = arguments[0];
        const ipc = window.__QUVO_IPC__;
        const speaking = ipc.invoke("speak_text", { text: "This sentence is long enough to be cut off well before its end." });
+       // Half a second into the speech: speak_text answers only once speaking ends, so nothing marks its start.
        new Promise((resolve) => setTimeout(resolve, 500))
          .then(() => ipc.invoke("stop_speech"))
          .then((stopped) => speaking.then((spoken) => done([stopped, spoken])))

@@ -186,7 +186,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
       async () => standin.requestLog.list().filter((r) => r.path === "/insights").length >= 2,
       "the insights fetched again",
     );
-    // Time for the fresh answer to replace what the cache showed.
+    // Time for the fresh answer to replace what the cache showed: both read "Insights (2)", so nothing marks it.
     await new Promise((resolve) => setTimeout(resolve, 1000));
     expect(await clickByText(app, "button", "Insights (2)")).toBe(true);
     const isRead = await app.execute<string | null>(

@@ -78,6 +78,7 @@ const talkRequests = (standin: StandinServer) =>
  */
 async function listenedToTheRoom(app: AppSession): Promise<void> {
   await waitForVoiceState(app, ["listening"]);
+  // The page shows nothing when the detector's measuring ends: it reads "Listening" all through it.
   await new Promise((resolve) => setTimeout(resolve, 1_500));
 }
 
