@@ -36,6 +36,7 @@ afterAll(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
+/** The gap between two presses of a person pressing twice in quick succession: input's pace, not a wait. */
 const kSecondPressMs = 150;
 
 const opened = () => app.execute<number>("return window.__QUVO_TEST__.talk.openedMicrophones()");
@@ -54,9 +55,8 @@ async function freshTalkScreen(): Promise<void> {
  */
 async function pausedWithNothingLive(shot: string): Promise<void> {
   await app.waitFor(async () => (await opened()) > 0, "the microphone to open");
-  // Whatever else was asked for meanwhile has had time to arrive.
-  await new Promise((resolve) => setTimeout(resolve, 1_500));
-  expect(await liveTracks()).toBeLessThanOrEqual(1);
+  // Whatever else was asked for meanwhile would arrive within this stretch.
+  await expectToHold(async () => (await liveTracks()) <= 1, "one live microphone track at most", 1_500);
   if ((await shownVoiceState(app)) === "listening") await app.click("[data-testid=talk-tap]");
   await waitForVoiceState(app, ["idle"]);
   await expectToHold(async () => (await liveTracks()) === 0, "no live microphone track", 2_000);
