@@ -8,10 +8,10 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
-import { launchAppAtStandin, type AppAtStandin } from "../native/launchApp";
-import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/soundServer";
-import { waitForVoiceState } from "../native/talkInApp";
-import type { AppSession } from "../native/webDriver";
+import { launchAppAtStandin, type AppAtStandin } from "../native/drive/launchApp";
+import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/drive/soundServer";
+import { waitForVoiceState } from "../native/drive/talkInApp";
+import type { AppSession } from "../native/drive/webDriver";
 import { median } from "./figures";
 import { treeCoreShare } from "./processes";
 
