@@ -2,7 +2,7 @@
 // through one interface: the app, the minimal WebKitGTK host (the engine's floor) and Chromium as an
 // app window (the browser a user would otherwise run the page in).
 import path from "node:path";
-import { AppSession, appBinary, type AppOptions } from "../native/webDriver";
+import { AppSession, appBinary, type AppOptions } from "../native/drive/webDriver";
 import { openChromiumAppWindow } from "./chromiumAppWindow";
 
 export const kMinimalHostBinary = path.resolve(path.dirname(appBinary), "quvo_minimal_host");

@@ -9,7 +9,7 @@ import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { firstLoadChunks, kFirstLoadLimitBytes, totalBytes } from "../../scripts/firstLoadScripts";
 import { serveBuiltSite } from "../browser/staticSite";
-import { shippedAppBinary } from "../native/webDriver";
+import { shippedAppBinary } from "../native/drive/webDriver";
 import { arrivals, roundTripsUs, servedAssets, tracedCalls } from "./pageTrace";
 import { Gaps, header, median, percentile, row } from "./figures";
 import { launch, kRoute, type HostName, type RunningHost } from "./hosts";

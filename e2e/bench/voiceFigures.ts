@@ -7,13 +7,11 @@ import type { ChildProcess } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { defaultOptions } from "../../standins/server/options";
-import { startStandin, type StandinServer } from "../../standins/server/server";
 import { speechWav, type SpokenWav } from "../media/fakeMicrophone";
-import { signInAtStandin, storeSignIn } from "../native/appSignIn";
-import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/soundServer";
-import { waitForVoiceState } from "../native/talkInApp";
-import { AppSession } from "../native/webDriver";
+import { launchAppAtStandin, type AppAtStandin } from "../native/drive/launchApp";
+import { soundServerAddress, speakIntoMicrophone, startSoundServer } from "../native/drive/soundServer";
+import { waitForVoiceState } from "../native/drive/talkInApp";
+import type { AppSession } from "../native/drive/webDriver";
 import { median } from "./figures";
 import { treeCoreShare } from "./processes";
 
@@ -38,8 +36,6 @@ async function cutToRequestMs(app: AppSession): Promise<number> {
   );
 }
 
-/** The app's share of one core over the window, in per cent. */
-
 /** The length of a plain PCM WAV: its data after the 44-byte header, at the header's byte rate. */
 function seconds(wav: SpokenWav): string {
   const bytes = readFileSync(wav.path);
@@ -48,23 +44,13 @@ function seconds(wav: SpokenWav): string {
 
 const folder = mkdtempSync(path.join(tmpdir(), "quvo-bench-voice-"));
 let sound: ChildProcess | undefined;
-let standin: StandinServer | undefined;
-let app: AppSession | undefined;
+let launched: AppAtStandin | undefined;
 let wav: SpokenWav | undefined;
 try {
   sound = await startSoundServer(folder, { spokenMicrophone: true });
   wav = await speechWav(kSentence);
-  standin = await startStandin({ ...defaultOptions(), streamDelayMs: 0 }, { log: () => {} });
-  const tokens = await signInAtStandin(standin, "+15550100401");
-  const running = await AppSession.start({
-    env: {
-      QUVO_API_BASE: standin.url,
-      QUVO_API_BASE_2: `${standin.url}/second`,
-      PULSE_SERVER: soundServerAddress(folder),
-    },
-  });
-  app = running;
-  await storeSignIn(running, tokens);
+  launched = await launchAppAtStandin({ signIn: { phone: "+15550100401" }, env: { PULSE_SERVER: soundServerAddress(folder) } });
+  const running = launched.app;
   const appPid = running.shellPid();
   const coreShare = () => treeCoreShare(appPid, kCpuWindowMs);
   const spoken = wav;
@@ -109,8 +95,7 @@ try {
 } catch (error) {
   console.log(`voice path: n/a (${error instanceof Error ? error.message.split("\n")[0] : String(error)})`);
 } finally {
-  await app?.stop();
-  await standin?.close();
+  await launched?.stop();
   sound?.kill();
   wav?.remove();
   rmSync(folder, { recursive: true, force: true });

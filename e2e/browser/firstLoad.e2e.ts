@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { startTestStandin } from "../native/testStandin";
+import { startTestStandin } from "../native/drive/testStandin";
 import { serveSiteFor } from "../signin/standinSite";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import type { StaticSite } from "./staticSite";

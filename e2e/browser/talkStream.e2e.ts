@@ -4,7 +4,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
 import { emotionColors } from "../../web/talk";
-import { startTestStandin } from "../native/testStandin";
+import { startTestStandin } from "../native/drive/testStandin";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import { buildPage, serveFolder, type StaticSite } from "./staticSite";
 import type { TalkStreamResult } from "./talkStreamPage/result";

@@ -5,7 +5,7 @@ import path from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { startTestStandin } from "../native/testStandin";
+import { startTestStandin } from "../native/drive/testStandin";
 import { serveSiteFor } from "../signin/standinSite";
 import { launchChromium, type ChromiumSession } from "./chromium";
 import type { StaticSite } from "./staticSite";

@@ -3,8 +3,8 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchChromium, type ChromiumSession } from "../browser/chromium";
 import { serveBuiltSite, type StaticSite } from "../browser/staticSite";
-import { launchApp } from "../native/launchApp";
-import type { AppSession } from "../native/webDriver";
+import { launchApp } from "../native/drive/launchApp";
+import type { AppSession } from "../native/drive/webDriver";
 import { chromiumFakeMicrophoneFlags, kMockCaptureEnv, speechWav, type SpokenWav } from "./fakeMicrophone";
 import { microphoneProbeExpression, type MicrophoneProbeResult } from "./microphoneProbe";
 

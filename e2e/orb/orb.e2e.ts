@@ -3,8 +3,8 @@ import { afterAll, describe, expect, it } from "vitest";
 import { orbFragmentShader, orbVertexShader } from "../../web/orb/orbShaders";
 import { launchChromium } from "../browser/chromium";
 import { serveBuiltSite } from "../browser/staticSite";
-import { launchApp } from "../native/launchApp";
-import type { AppSession } from "../native/webDriver";
+import { launchApp } from "../native/drive/launchApp";
+import type { AppSession } from "../native/drive/webDriver";
 import { CHROMIUM_WEBGL_FLAGS, checkOrbPage, judgeOrbProbe } from "./checkOrb";
 import { orbProbeExpression, type OrbProbeResult } from "./orbProbe";
 

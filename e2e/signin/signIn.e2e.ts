@@ -1,7 +1,7 @@
 // Sign-in through the stand-in in both hosts: by phone code, and across an expired access token.
 import { afterEach, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../standins/server/server";
-import { startTestStandin } from "../native/testStandin";
+import { startTestStandin } from "../native/drive/testStandin";
 import { startAppHost, startChromiumHost, type SignInHost, type StartHost } from "./signInHosts";
 import { addPhoneAfterExpiry, signInByPhone, signInCalls, streamTalkReply } from "./signInScenarios";
 

@@ -4,7 +4,7 @@
 import type { Page } from "playwright-core";
 import type { StandinServer } from "../../standins/server/server";
 import { launchChromium } from "../browser/chromium";
-import { launchApp } from "../native/launchApp";
+import { launchApp } from "../native/drive/launchApp";
 import { serveSiteFor } from "./standinSite";
 
 export interface SignInHost {
