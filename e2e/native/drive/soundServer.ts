@@ -83,6 +83,21 @@ export async function speakIntoMicrophone(folder: string, wavPath: string): Prom
   await run("paplay", [`--server=${soundServerAddress(folder)}`, `--device=${kVoiceLine}`, wavPath]);
 }
 
+/**
+ * The recording streams taking the spoken microphone's sound now (not corked). The page may read
+ * "Listening" before the engine's capture has reached the sound server; words played before that are
+ * heard by nobody.
+ */
+export async function microphoneListeners(folder: string): Promise<number> {
+  const sources = await pactl(folder, "list", "short", "sources");
+  const microphone = sources.split("\n").find((line) => line.split("\t")[1] === "voice_microphone")?.split("\t")[0];
+  if (microphone === undefined) throw new Error("the sound server has no spoken microphone");
+  const listed = await pactl(folder, "list", "source-outputs");
+  return listed
+    .split(/^Source Output #/m)
+    .filter((output) => new RegExp(`^\\s*Source: ${microphone}$`, "m").test(output) && /^\s*Corked: no$/m.test(output)).length;
+}
+
 /** The system voice's streams playing now (the `say` tool speaks with espeak-ng); the web view's own
  * audio output is a stream too, for as long as its audio context runs, so streams are told by program. */
 export async function voiceStreams(folder: string): Promise<number> {

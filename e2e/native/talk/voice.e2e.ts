@@ -15,7 +15,7 @@ import { speechWav, type SpokenWav } from "../../media/fakeMicrophone";
 import { expectToHold } from "../drive/holds";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
-import { soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "../drive/soundServer";
+import { microphoneListeners, soundServerAddress, voiceStreams, speakIntoMicrophone, startSoundServer } from "../drive/soundServer";
 import { openTalkScreen, shownVoiceState, waitForVoiceState } from "../drive/talkInApp";
 import type { AppSession } from "../drive/webDriver";
 
@@ -113,11 +113,13 @@ describe("a voice session started from the pill", () => {
   it("hears a question said as soon as the pill reads Listening, sends it once as speech, and shows and speaks the reply", async () => {
     await openTalkScreen(app);
     await app.click("[data-testid=voice-pill]");
-    // No pause for the detector to measure the room: whatever is said once the pill listens counts.
+    // No pause for the detector to measure the room: whatever is said once the pill listens and the
+    // sound reaches the app counts.
     await app.waitFor(
       () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Listening"'),
       "the pill to read Listening",
     );
+    await app.waitFor(async () => (await microphoneListeners(folder)) > 0, "the microphone's sound to reach the app", 10_000);
     const talksBefore = talkRequests(standin).length;
     await askShortQuestion();
     const heard = await heardOnce(standin, app, 0);
