@@ -2,7 +2,8 @@
 // imports this module: the build splits it by locale (scripts/localeTablesPlugin.ts) and the page loads
 // its own locale's table through loadedTables.ts; the table check and the tests read it whole.
 //
-// How to add a page's texts: write namespaces/<namespace>.ts with `defineNamespace(english, others)`,
+// How to add a page's texts: write namespaces/<area>/<namespace>.ts (the area: the app's frame, talk,
+// the public site, the pages, the wallet or administration) with `defineNamespace(english, others)`,
 // where `others` holds a real translation for each of the ten other locales (the compiler rejects a
 // locale that lacks an English key), then list the module in `namespaces` below. That list's order is
 // the order of the namespaces in every table. Keys are lower camel case; groups nest at most three levels
@@ -15,69 +16,69 @@
 // Italian "tu", Hindi "आप", Korean and Japanese polite forms.
 import type { NamespaceTexts } from "./defineNamespace";
 import { locales, type Locale } from "./locale";
-import { account } from "./namespaces/account";
-import { admin } from "./namespaces/admin";
-import { adminModels } from "./namespaces/adminModels";
-import { adminOverview } from "./namespaces/adminOverview";
-import { adminShapes } from "./namespaces/adminShapes";
-import { adminShared } from "./namespaces/adminShared";
-import { appError } from "./namespaces/appError";
-import { brief } from "./namespaces/brief";
-import { briefPanel } from "./namespaces/briefPanel";
-import { reviewPanel } from "./namespaces/reviewPanel";
-import { rankingsPanel } from "./namespaces/rankingsPanel";
-import { publishPanel } from "./namespaces/publishPanel";
-import { adsPanel } from "./namespaces/adsPanel";
-import { civicFeedback } from "./namespaces/civicFeedback";
-import { connect } from "./namespaces/connect";
-import { connectCallback } from "./namespaces/connectCallback";
-import { countryDashboard } from "./namespaces/countryDashboard";
-import { documents } from "./namespaces/documents";
-import { download } from "./namespaces/download";
-import { downloadPage } from "./namespaces/downloadPage";
-import { downloads } from "./namespaces/downloads";
-import { dropdown } from "./namespaces/dropdown";
-import { explore } from "./namespaces/explore";
-import { faq } from "./namespaces/faq";
-import { features } from "./namespaces/features";
-import { health } from "./namespaces/health";
-import { home } from "./namespaces/home";
-import { help } from "./namespaces/help";
-import { insights } from "./namespaces/insights";
-import { keyboardShortcuts } from "./namespaces/keyboardShortcuts";
-import { learn } from "./namespaces/learn";
-import { legal } from "./namespaces/legal";
-import { localModels } from "./namespaces/localModels";
-import { memory } from "./namespaces/memory";
-import { missionCard } from "./namespaces/missionCard";
-import { missionDetail } from "./namespaces/missionDetail";
-import { missions } from "./namespaces/missions";
-import { nav } from "./namespaces/nav";
-import { notFound } from "./namespaces/notFound";
-import { profile } from "./namespaces/profile";
-import { profileQr } from "./namespaces/profileQr";
-import { permits } from "./namespaces/permits";
-import { onboarding } from "./namespaces/onboarding";
-import { see } from "./namespaces/see";
-import { signin } from "./namespaces/signin";
-import { skills } from "./namespaces/skills";
-import { skillWheel } from "./namespaces/skillWheel";
-import { sessionEnded } from "./namespaces/sessionEnded";
-import { storeReset } from "./namespaces/storeReset";
-import { support } from "./namespaces/support";
-import { talk } from "./namespaces/talk";
-import { toolsPage } from "./namespaces/toolsPage";
-import { walkthrough } from "./namespaces/walkthrough";
-import { wellbeing } from "./namespaces/wellbeing";
-import { cashWallet } from "./namespaces/cashWallet";
-import { qrScanner } from "./namespaces/qrScanner";
-import { dialog } from "./namespaces/dialog";
-import { loadFailure } from "./namespaces/loadFailure";
-import { wallet } from "./namespaces/wallet";
-import { walletWaitlist } from "./namespaces/walletWaitlist";
-import { adminWallet } from "./namespaces/adminWallet";
-import { walletExtras } from "./namespaces/walletExtras";
-import { walletOfflineSim } from "./namespaces/walletOfflineSim";
+import { account } from "./namespaces/pages/account";
+import { admin } from "./namespaces/admin/admin";
+import { adminModels } from "./namespaces/admin/adminModels";
+import { adminOverview } from "./namespaces/admin/adminOverview";
+import { adminShapes } from "./namespaces/admin/adminShapes";
+import { adminShared } from "./namespaces/admin/adminShared";
+import { appError } from "./namespaces/frame/appError";
+import { brief } from "./namespaces/pages/brief";
+import { briefPanel } from "./namespaces/admin/briefPanel";
+import { reviewPanel } from "./namespaces/admin/reviewPanel";
+import { rankingsPanel } from "./namespaces/admin/rankingsPanel";
+import { publishPanel } from "./namespaces/admin/publishPanel";
+import { adsPanel } from "./namespaces/admin/adsPanel";
+import { civicFeedback } from "./namespaces/pages/civicFeedback";
+import { connect } from "./namespaces/pages/connect";
+import { connectCallback } from "./namespaces/pages/connectCallback";
+import { countryDashboard } from "./namespaces/pages/countryDashboard";
+import { documents } from "./namespaces/talk/documents";
+import { download } from "./namespaces/site/download";
+import { downloadPage } from "./namespaces/site/downloadPage";
+import { downloads } from "./namespaces/site/downloads";
+import { dropdown } from "./namespaces/frame/dropdown";
+import { explore } from "./namespaces/pages/explore";
+import { faq } from "./namespaces/site/faq";
+import { features } from "./namespaces/site/features";
+import { health } from "./namespaces/pages/health";
+import { home } from "./namespaces/site/home";
+import { help } from "./namespaces/frame/help";
+import { insights } from "./namespaces/pages/insights";
+import { keyboardShortcuts } from "./namespaces/frame/keyboardShortcuts";
+import { learn } from "./namespaces/pages/learn";
+import { legal } from "./namespaces/site/legal";
+import { localModels } from "./namespaces/talk/localModels";
+import { memory } from "./namespaces/talk/memory";
+import { missionCard } from "./namespaces/pages/missionCard";
+import { missionDetail } from "./namespaces/pages/missionDetail";
+import { missions } from "./namespaces/pages/missions";
+import { nav } from "./namespaces/frame/nav";
+import { notFound } from "./namespaces/frame/notFound";
+import { profile } from "./namespaces/pages/profile";
+import { profileQr } from "./namespaces/pages/profileQr";
+import { permits } from "./namespaces/pages/permits";
+import { onboarding } from "./namespaces/pages/onboarding";
+import { see } from "./namespaces/talk/see";
+import { signin } from "./namespaces/pages/signin";
+import { skills } from "./namespaces/pages/skills";
+import { skillWheel } from "./namespaces/frame/skillWheel";
+import { sessionEnded } from "./namespaces/frame/sessionEnded";
+import { storeReset } from "./namespaces/frame/storeReset";
+import { support } from "./namespaces/site/support";
+import { talk } from "./namespaces/talk/talk";
+import { toolsPage } from "./namespaces/site/toolsPage";
+import { walkthrough } from "./namespaces/frame/walkthrough";
+import { wellbeing } from "./namespaces/pages/wellbeing";
+import { cashWallet } from "./namespaces/wallet/cashWallet";
+import { qrScanner } from "./namespaces/frame/qrScanner";
+import { dialog } from "./namespaces/frame/dialog";
+import { loadFailure } from "./namespaces/frame/loadFailure";
+import { wallet } from "./namespaces/wallet/wallet";
+import { walletWaitlist } from "./namespaces/wallet/walletWaitlist";
+import { adminWallet } from "./namespaces/admin/adminWallet";
+import { walletExtras } from "./namespaces/wallet/walletExtras";
+import { walletOfflineSim } from "./namespaces/wallet/walletOfflineSim";
 import type { Table } from "./texts";
 
 const namespaces: Readonly<Record<string, NamespaceTexts>> = {

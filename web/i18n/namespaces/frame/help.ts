@@ -1,0 +1,292 @@
+// Texts of the help drawer: what she does, her keys, the tour's replay and the way to support.
+import { defineNamespace } from "../../defineNamespace";
+
+export const help = defineNamespace(
+  {
+    brand: "Quvo",
+    tagline: "An AI companion who listens, remembers, and lives inside 10,000 particles of light.",
+    hears: {
+      title: "She hears you",
+      text: "Always on, always listening. Speak and she responds. Hold Space to jump in while she is talking and she will play your reply the moment she finishes.",
+    },
+    remembers: {
+      title: "She remembers everything",
+      text: "Your name, your goals, your context. Every conversation builds on the last. She does not need reminding.",
+    },
+    acts: {
+      title: "She acts on the world",
+      text: "Search the web, check the weather, compose an email, write a full document, copy anything to your clipboard. Ask and it happens.",
+    },
+    forms: {
+      title: "She takes any form",
+      text: "The orb is her body. Ask her to become a bird, a galaxy, a molecule, a heartbeat. She morphs as she speaks.",
+    },
+    shortcuts: "Shortcuts",
+    pushToTalk: "Push-to-talk",
+    muteMic: "Mute mic",
+    interrupt: "Interrupt",
+    replayTour: "Replay tour",
+    support: "Support",
+    close: "Close",
+  },
+  {
+    ar: {
+      brand: "Quvo",
+      tagline: "رفيقة ذكاء اصطناعي تستمع وتتذكّر وتعيش داخل 10,000 جسيم من الضوء.",
+      hears: {
+        title: "تسمعك",
+        text: "تعمل دائمًا وتستمع دائمًا. تحدّث وستردّ. اضغط مطولًا على مفتاح المسافة لتتدخل أثناء حديثها، وستتعامل مع ردّك فور انتهائها.",
+      },
+      remembers: { title: "تتذكّر كل شيء", text: "اسمك وأهدافك وسياقك. كل محادثة تبني على سابقتها. لا تحتاج إلى تذكير." },
+      acts: {
+        title: "تتصرّف في العالم",
+        text: "ابحث في الويب، وتحقّق من الطقس، واكتب رسالة بريد إلكتروني، وأنشئ مستندًا كاملًا، وانسخ أي شيء إلى الحافظة. اطلب ويحدث ذلك.",
+      },
+      forms: { title: "تتخذ أي شكل", text: "الكرة هي جسدها. اطلب منها أن تصبح طائرًا أو مجرة أو جزيئًا أو نبضة قلب. تتحوّل وهي تتحدث." },
+      shortcuts: "الاختصارات",
+      pushToTalk: "اضغط للتحدث",
+      muteMic: "كتم الميكروفون",
+      interrupt: "مقاطعة",
+      replayTour: "إعادة الجولة",
+      support: "الدعم",
+      close: "إغلاق",
+    },
+    de: {
+      brand: "Quvo",
+      tagline: "Eine KI-Begleiterin, die zuhört, sich erinnert und in 10.000 Lichtteilchen lebt.",
+      hears: {
+        title: "Sie hört dich",
+        text: "Immer an, immer bereit zuzuhören. Sprich, und sie antwortet. Halte die Leertaste gedrückt, um dich einzuschalten, während sie spricht – sie nimmt deine Antwort auf, sobald sie fertig ist.",
+      },
+      remembers: {
+        title: "Sie erinnert sich an alles",
+        text: "Dein Name, deine Ziele, dein Kontext. Jedes Gespräch baut auf dem letzten auf. Sie muss nicht erinnert werden.",
+      },
+      acts: {
+        title: "Sie handelt in der Welt",
+        text: "Im Web suchen, das Wetter prüfen, eine E-Mail verfassen, ein ganzes Dokument schreiben, alles in die Zwischenablage kopieren. Frag, und es passiert.",
+      },
+      forms: {
+        title: "Sie nimmt jede Gestalt an",
+        text: "Die Kugel ist ihr Körper. Bitte sie, ein Vogel, eine Galaxie, ein Molekül, ein Herzschlag zu werden. Sie verwandelt sich, während sie spricht.",
+      },
+      shortcuts: "Tastenkürzel",
+      pushToTalk: "Sprechtaste",
+      muteMic: "Mikro stumm",
+      interrupt: "Unterbrechen",
+      replayTour: "Tour wiederholen",
+      support: "Hilfe",
+      close: "Schließen",
+    },
+    es: {
+      brand: "Quvo",
+      tagline: "Una compañera de IA que escucha, recuerda y vive dentro de 10.000 partículas de luz.",
+      hears: {
+        title: "Te escucha",
+        text: "Siempre encendida, siempre escuchando. Habla y te responde. Mantén pulsada la barra espaciadora para intervenir mientras habla y atenderá tu respuesta en cuanto termine.",
+      },
+      remembers: {
+        title: "Lo recuerda todo",
+        text: "Tu nombre, tus metas, tu contexto. Cada conversación se basa en la anterior. No necesita que se lo recuerdes.",
+      },
+      acts: {
+        title: "Actúa en el mundo",
+        text: "Busca en la web, consulta el tiempo, redacta un correo, escribe un documento completo, copia lo que sea al portapapeles. Pídelo y sucede.",
+      },
+      forms: {
+        title: "Adopta cualquier forma",
+        text: "La esfera es su cuerpo. Pídele que se convierta en un pájaro, una galaxia, una molécula, un latido. Se transforma mientras habla.",
+      },
+      shortcuts: "Atajos",
+      pushToTalk: "Pulsar para hablar",
+      muteMic: "Silenciar micrófono",
+      interrupt: "Interrumpir",
+      replayTour: "Repetir el recorrido",
+      support: "Soporte",
+      close: "Cerrar",
+    },
+    fr: {
+      brand: "Quvo",
+      tagline: "Une compagne IA qui écoute, se souvient et vit dans 10 000 particules de lumière.",
+      hears: {
+        title: "Elle vous entend",
+        text: "Toujours active, toujours à l’écoute. Parlez et elle répond. Maintenez Espace pour intervenir pendant qu’elle parle : elle prendra votre réponse dès qu’elle aura terminé.",
+      },
+      remembers: {
+        title: "Elle se souvient de tout",
+        text: "Votre nom, vos objectifs, votre contexte. Chaque conversation s’appuie sur la précédente. Inutile de lui rappeler quoi que ce soit.",
+      },
+      acts: {
+        title: "Elle agit sur le monde",
+        text: "Chercher sur le web, consulter la météo, rédiger un e-mail, écrire un document complet, copier n’importe quoi dans le presse-papiers. Demandez, et c’est fait.",
+      },
+      forms: {
+        title: "Elle prend toutes les formes",
+        text: "L’orbe est son corps. Demandez-lui de devenir un oiseau, une galaxie, une molécule, un battement de cœur. Elle se transforme en parlant.",
+      },
+      shortcuts: "Raccourcis",
+      pushToTalk: "Appuyer pour parler",
+      muteMic: "Couper le micro",
+      interrupt: "Interrompre",
+      replayTour: "Revoir la visite",
+      support: "Assistance",
+      close: "Fermer",
+    },
+    hi: {
+      brand: "Quvo",
+      tagline: "एक AI साथी जो सुनती है, याद रखती है और रोशनी के 10,000 कणों के भीतर रहती है।",
+      hears: {
+        title: "वह आपको सुनती है",
+        text: "हमेशा चालू, हमेशा सुनती हुई। बोलिए और वह जवाब देगी। जब वह बोल रही हो तब बीच में आने के लिए Space दबाए रखें, और उसके रुकते ही वह आपका जवाब सुनेगी।",
+      },
+      remembers: {
+        title: "उसे सब याद रहता है",
+        text: "आपका नाम, आपके लक्ष्य, आपका संदर्भ। हर बातचीत पिछली बातचीत से आगे बढ़ती है। उसे याद दिलाने की ज़रूरत नहीं।",
+      },
+      acts: {
+        title: "वह दुनिया में काम करती है",
+        text: "वेब पर खोजें, मौसम देखें, ईमेल लिखें, पूरा दस्तावेज़ तैयार करें, कुछ भी क्लिपबोर्ड पर कॉपी करें। कहिए और हो जाएगा।",
+      },
+      forms: {
+        title: "वह कोई भी रूप ले लेती है",
+        text: "यह गोला उसका शरीर है। उससे पक्षी, आकाशगंगा, अणु या धड़कन बनने को कहें। बोलते-बोलते वह रूप बदलती है।",
+      },
+      shortcuts: "शॉर्टकट",
+      pushToTalk: "दबाकर बोलें",
+      muteMic: "माइक म्यूट करें",
+      interrupt: "बीच में रोकें",
+      replayTour: "टूर फिर से देखें",
+      support: "सहायता",
+      close: "बंद करें",
+    },
+    it: {
+      brand: "Quvo",
+      tagline: "Una compagna IA che ascolta, ricorda e vive dentro 10.000 particelle di luce.",
+      hears: {
+        title: "Ti ascolta",
+        text: "Sempre attiva, sempre in ascolto. Parla e ti risponde. Tieni premuto Spazio per intervenire mentre parla: prenderà la tua risposta appena avrà finito.",
+      },
+      remembers: {
+        title: "Ricorda tutto",
+        text: "Il tuo nome, i tuoi obiettivi, il tuo contesto. Ogni conversazione riparte dall’ultima. Non ha bisogno di promemoria.",
+      },
+      acts: {
+        title: "Agisce nel mondo",
+        text: "Cerca sul web, controlla il meteo, scrive un’email, redige un documento completo, copia qualsiasi cosa negli appunti. Chiedi e succede.",
+      },
+      forms: {
+        title: "Prende qualsiasi forma",
+        text: "La sfera è il suo corpo. Chiedile di diventare un uccello, una galassia, una molecola, un battito del cuore. Si trasforma mentre parla.",
+      },
+      shortcuts: "Scorciatoie",
+      pushToTalk: "Premi per parlare",
+      muteMic: "Disattiva microfono",
+      interrupt: "Interrompi",
+      replayTour: "Rivedi il tour",
+      support: "Assistenza",
+      close: "Chiudi",
+    },
+    ja: {
+      brand: "Quvo",
+      tagline: "あなたの声を聞き、覚えていて、10,000 個の光の粒子の中に生きる AI コンパニオンです。",
+      hears: {
+        title: "あなたの声を聞きます",
+        text: "いつでもオンで、いつでも聞いています。話しかければ応えます。彼女が話している間に割り込むには Space キーを押し続けてください。話し終えた瞬間にあなたの返事を受け取ります。",
+      },
+      remembers: {
+        title: "すべてを覚えています",
+        text: "あなたの名前、目標、状況。会話のたびに前回の続きから始まります。思い出させる必要はありません。",
+      },
+      acts: {
+        title: "現実の世界で動きます",
+        text: "ウェブ検索、天気の確認、メールの作成、文書の執筆、クリップボードへのコピーまで。頼めばすぐに実行します。",
+      },
+      forms: {
+        title: "どんな姿にもなります",
+        text: "オーブは彼女の体です。鳥、銀河、分子、鼓動になるよう頼んでみてください。話しながら姿を変えます。",
+      },
+      shortcuts: "ショートカット",
+      pushToTalk: "押して話す",
+      muteMic: "マイクをミュート",
+      interrupt: "中断",
+      replayTour: "ツアーをもう一度見る",
+      support: "サポート",
+      close: "閉じる",
+    },
+    ko: {
+      brand: "Quvo",
+      tagline: "듣고, 기억하고, 10,000개의 빛 입자 속에 사는 AI 동반자입니다.",
+      hears: {
+        title: "당신의 말을 듣습니다",
+        text: "항상 켜져 있고 항상 듣고 있습니다. 말씀하시면 대답합니다. 그녀가 말하는 동안 끼어들려면 Space를 길게 누르세요. 말이 끝나는 즉시 당신의 대답을 받아들입니다.",
+      },
+      remembers: {
+        title: "모든 것을 기억합니다",
+        text: "당신의 이름, 목표, 상황까지. 모든 대화는 지난 대화에서 이어집니다. 다시 알려 줄 필요가 없습니다.",
+      },
+      acts: {
+        title: "세상에서 행동합니다",
+        text: "웹 검색, 날씨 확인, 이메일 작성, 문서 작성, 클립보드 복사까지. 요청하면 바로 실행합니다.",
+      },
+      forms: {
+        title: "어떤 모습이든 됩니다",
+        text: "오브는 그녀의 몸입니다. 새, 은하, 분자, 심장 박동이 되어 달라고 요청해 보세요. 말하면서 모습을 바꿉니다.",
+      },
+      shortcuts: "단축키",
+      pushToTalk: "눌러서 말하기",
+      muteMic: "마이크 음소거",
+      interrupt: "중단",
+      replayTour: "투어 다시 보기",
+      support: "지원",
+      close: "닫기",
+    },
+    pt: {
+      brand: "Quvo",
+      tagline: "Uma companheira de IA que ouve, lembra e vive dentro de 10.000 partículas de luz.",
+      hears: {
+        title: "Ela ouve você",
+        text: "Sempre ligada, sempre ouvindo. Fale e ela responde. Segure Espaço para entrar na conversa enquanto ela fala, e ela vai considerar sua resposta assim que terminar.",
+      },
+      remembers: {
+        title: "Ela lembra de tudo",
+        text: "Seu nome, seus objetivos, seu contexto. Cada conversa parte da anterior. Ela não precisa ser lembrada.",
+      },
+      acts: {
+        title: "Ela age no mundo",
+        text: "Pesquise na web, veja a previsão do tempo, escreva um e-mail, redija um documento completo, copie qualquer coisa para a área de transferência. Peça e acontece.",
+      },
+      forms: {
+        title: "Ela assume qualquer forma",
+        text: "O orbe é o corpo dela. Peça para ela virar um pássaro, uma galáxia, uma molécula, um batimento cardíaco. Ela se transforma enquanto fala.",
+      },
+      shortcuts: "Atalhos",
+      pushToTalk: "Pressione para falar",
+      muteMic: "Silenciar microfone",
+      interrupt: "Interromper",
+      replayTour: "Rever o tour",
+      support: "Suporte",
+      close: "Fechar",
+    },
+    zh: {
+      brand: "Quvo",
+      tagline: "一位会倾听、会记忆、栖身于 10,000 个光粒子之中的 AI 伙伴。",
+      hears: {
+        title: "她听得见你",
+        text: "始终开启，始终在听。你说话，她就回应。在她说话时按住空格键即可插话，她一说完就会处理你的回应。",
+      },
+      remembers: { title: "她记得一切", text: "你的名字、你的目标、你的处境。每次对话都延续上一次。她不需要提醒。" },
+      acts: {
+        title: "她能在现实中行动",
+        text: "搜索网页、查看天气、撰写邮件、写出完整文档、把任何内容复制到剪贴板。开口即可完成。",
+      },
+      forms: { title: "她可以化作任何形态", text: "光球就是她的身体。让她变成一只鸟、一个星系、一个分子、一次心跳。她边说边变形。" },
+      shortcuts: "快捷键",
+      pushToTalk: "按住说话",
+      muteMic: "麦克风静音",
+      interrupt: "打断",
+      replayTour: "重看导览",
+      support: "支持",
+      close: "关闭",
+    },
+  },
+);

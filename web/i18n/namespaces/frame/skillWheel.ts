@@ -1,0 +1,96 @@
+// Texts of the skill wheel: its centre, its caption and its accessible name.
+import { defineNamespace } from "../../defineNamespace";
+
+export const skillWheel = defineNamespace(
+  {
+    wheelLabel: "Skill wheel",
+    centre: "Skills",
+    reset: "tap to reset",
+    ownedSkill: "{label} (in profile)",
+    exploreSkill: "Tap to explore: {label}",
+    categoryCount: "{label} ({count, plural, one {# skill} other {# skills}})",
+  },
+  {
+    ar: {
+      wheelLabel: "عجلة المهارات",
+      centre: "المهارات",
+      reset: "انقر لإعادة الضبط",
+      ownedSkill: "{label} (في ملفك الشخصي)",
+      exploreSkill: "انقر للاستكشاف: {label}",
+      categoryCount:
+        "{label} ({count, plural, zero {# مهارة} one {مهارة واحدة} two {مهارتان} few {# مهارات} many {# مهارة} other {# مهارة}})",
+    },
+    de: {
+      wheelLabel: "Fähigkeitenrad",
+      centre: "Fähigkeiten",
+      reset: "zum Zurücksetzen tippen",
+      ownedSkill: "{label} (im Profil)",
+      exploreSkill: "Zum Erkunden tippen: {label}",
+      categoryCount: "{label} ({count, plural, one {# Fähigkeit} other {# Fähigkeiten}})",
+    },
+    es: {
+      wheelLabel: "Rueda de habilidades",
+      centre: "Habilidades",
+      reset: "toca para restablecer",
+      ownedSkill: "{label} (en tu perfil)",
+      exploreSkill: "Toca para explorar: {label}",
+      categoryCount: "{label} ({count, plural, one {# habilidad} other {# habilidades}})",
+    },
+    fr: {
+      wheelLabel: "Roue des compétences",
+      centre: "Compétences",
+      reset: "touchez pour réinitialiser",
+      ownedSkill: "{label} (dans votre profil)",
+      exploreSkill: "Touchez pour explorer : {label}",
+      categoryCount: "{label} ({count, plural, one {# compétence} other {# compétences}})",
+    },
+    hi: {
+      wheelLabel: "कौशल चक्र",
+      centre: "कौशल",
+      reset: "रीसेट करने के लिए टैप करें",
+      ownedSkill: "{label} (प्रोफ़ाइल में)",
+      exploreSkill: "जानने के लिए टैप करें: {label}",
+      categoryCount: "{label} ({count, plural, one {# कौशल} other {# कौशल}})",
+    },
+    it: {
+      wheelLabel: "Ruota delle competenze",
+      centre: "Competenze",
+      reset: "tocca per azzerare",
+      ownedSkill: "{label} (nel profilo)",
+      exploreSkill: "Tocca per esplorare: {label}",
+      categoryCount: "{label} ({count, plural, one {# competenza} other {# competenze}})",
+    },
+    ja: {
+      wheelLabel: "スキルホイール",
+      centre: "スキル",
+      reset: "タップでリセット",
+      ownedSkill: "{label}(プロフィールに登録済み)",
+      exploreSkill: "タップして見る: {label}",
+      categoryCount: "{label}({count} 個のスキル)",
+    },
+    ko: {
+      wheelLabel: "스킬 휠",
+      centre: "스킬",
+      reset: "탭하여 초기화",
+      ownedSkill: "{label} (프로필에 있음)",
+      exploreSkill: "탭하여 살펴보기: {label}",
+      categoryCount: "{label} (스킬 {count}개)",
+    },
+    pt: {
+      wheelLabel: "Roda de habilidades",
+      centre: "Habilidades",
+      reset: "toque para redefinir",
+      ownedSkill: "{label} (no seu perfil)",
+      exploreSkill: "Toque para explorar: {label}",
+      categoryCount: "{label} ({count, plural, one {# habilidade} other {# habilidades}})",
+    },
+    zh: {
+      wheelLabel: "技能轮",
+      centre: "技能",
+      reset: "点按以重置",
+      ownedSkill: "{label}(已在资料中)",
+      exploreSkill: "点按探索:{label}",
+      categoryCount: "{label}({count} 项技能)",
+    },
+  },
+);
