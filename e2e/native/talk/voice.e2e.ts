@@ -21,7 +21,7 @@ import type { AppSession } from "../drive/webDriver";
 
 const kSentence = "Please tell me what the weather will be like in Kingston tomorrow morning.";
 const kShortQuestion = "Hello?";
-/** Well past the engine's first second of a freshly opened microphone, which it never passes on. */
+/** Well past the first stretch of a freshly opened microphone, whose sound the engine never passes on. */
 const kCaptureStartMs = 3_000;
 const kEscape = "\uE00C";
 
@@ -119,8 +119,8 @@ describe("a voice session started from the pill", () => {
       "the pill to read Listening",
     );
     await app.waitFor(async () => (await microphoneListeners(folder)) > 0, "the microphone's sound to reach the app", 10_000);
-    // The engine's capture passes nothing on for about the first second after the microphone opens
-    // (the page reads silence meanwhile), and nothing marks when sound starts to come through.
+    // The engine passes nothing on for the first half second or more after the microphone opens (the
+    // page reads exact silence meanwhile), and nothing marks when sound starts to come through.
     await new Promise((resolve) => setTimeout(resolve, kCaptureStartMs));
     const talksBefore = talkRequests(standin).length;
     await askShortQuestion();
