@@ -14,13 +14,14 @@ export function soundServerAddress(folder: string): string {
 }
 
 const kVoiceLine = "voice_line";
+const kVoiceMicrophone = "voice_microphone";
 
 const silentMicrophone = ["-L", "module-null-source source_name=meeting_microphone"];
 const spokenMicrophone = [
   "-L",
   `module-null-sink sink_name=${kVoiceLine}`,
   "-L",
-  `module-remap-source master=${kVoiceLine}.monitor source_name=voice_microphone`,
+  `module-remap-source master=${kVoiceLine}.monitor source_name=${kVoiceMicrophone}`,
 ];
 
 export interface SoundServerOptions {
@@ -64,7 +65,7 @@ export async function startSoundServer(folder: string, options: SoundServerOptio
   }
   if (options.spokenMicrophone) {
     await pactl(folder, "set-default-sink", "meeting_speakers");
-    await pactl(folder, "set-default-source", "voice_microphone");
+    await pactl(folder, "set-default-source", kVoiceMicrophone);
   }
   return server;
 }
@@ -90,12 +91,11 @@ export async function speakIntoMicrophone(folder: string, wavPath: string): Prom
  */
 export async function microphoneListeners(folder: string): Promise<number> {
   const sources = await pactl(folder, "list", "short", "sources");
-  const microphone = sources.split("\n").find((line) => line.split("\t")[1] === "voice_microphone")?.split("\t")[0];
+  const microphone = sources.split("\n").find((line) => line.split("\t")[1] === kVoiceMicrophone)?.split("\t")[0];
   if (microphone === undefined) throw new Error("the sound server has no spoken microphone");
+  const fromMicrophone = new RegExp(`^\\s*Source: ${microphone}$`, "m");
   const listed = await pactl(folder, "list", "source-outputs");
-  return listed
-    .split(/^Source Output #/m)
-    .filter((output) => new RegExp(`^\\s*Source: ${microphone}$`, "m").test(output) && /^\s*Corked: no$/m.test(output)).length;
+  return listed.split(/^Source Output #/m).filter((output) => fromMicrophone.test(output) && /^\s*Corked: no$/m.test(output)).length;
 }
 
 /** The system voice's streams playing now (the `say` tool speaks with espeak-ng); the web view's own
