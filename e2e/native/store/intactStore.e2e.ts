@@ -86,6 +86,21 @@ async function launchBoundByModeBits(home: string): Promise<AppSession> {
   }
 }
 
+/** Lets go of a mount once the app's last process has left it: its web processes end a moment after it. */
+async function unmount(target: string): Promise<void> {
+  const end = Date.now() + 10_000;
+  for (;;) {
+    try {
+      execFileSync("umount", [target], { stdio: "pipe" });
+      return;
+    } catch (error) {
+      const said = String((error as { stderr?: Buffer }).stderr ?? error);
+      if (!said.includes("target is busy") || Date.now() > end) throw error;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 describe("an intact store that cannot be read", () => {
   it("is left in place, shown as unreadable rather than empty, and reads whole once it may", async () => {
     const home = await homeWithHistory();
@@ -135,7 +150,7 @@ describe("an intact store that cannot be saved to", () => {
         await app.stop();
       }
     } finally {
-      execFileSync("umount", [mounted(file)]);
+      await unmount(mounted(file));
     }
     expectHistoryIntact(file, before);
     rmSync(home, { recursive: true, force: true });
