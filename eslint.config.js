@@ -53,6 +53,7 @@ export default tseslint.config(
     rules: {
       "quvo/through-index": "error",
       "quvo/no-silent-fallback": "error",
+      "quvo/awaited-calls": "error",
       "no-restricted-syntax": ["error", directStorage, systemDialog, rawCommand, localeFormat, ...jsonRequestByHand],
     },
   },

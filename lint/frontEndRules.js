@@ -2,9 +2,13 @@
 // storage through its gateway, questions asked in the page and JSON requests built by the server gateway.
 import { folderBoundaries } from "./folderBoundaries.js";
 import { noSilentFallback } from "./silentFallback.js";
+import { awaitedCalls } from "./awaitedCalls.js";
 
-// One plugin namespace holds the rules written here: folder boundaries and reported failures.
-export const houseRules = { rules: { ...folderBoundaries.rules, "no-silent-fallback": noSilentFallback } };
+// One plugin namespace holds the rules written here: folder boundaries, reported failures and the
+// calls that are always awaited.
+export const houseRules = {
+  rules: { ...folderBoundaries.rules, "no-silent-fallback": noSilentFallback, "awaited-calls": awaitedCalls },
+};
 
 // A request body made by `made`, whether it is the body itself or wrapped in another call, a
 // template or a condition: `body: …`, `const body = …`, `init.body = …`.

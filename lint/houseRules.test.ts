@@ -4,6 +4,11 @@ import { describe, expect, it } from "vitest";
 
 const eslint = new ESLint({ cwd: process.cwd() });
 
+// A turn telling the shell its reply: a call documented as awaited, and one that may run on.
+const toldShell = (line: string) =>
+  'import { talkEvents } from "../../native";\nimport { bestEffort, reportDropped } from "../../logging";\n' +
+  `export async function told(short: string): Promise<void> {\n  ${line}\n}\n`;
+
 async function messagesFor(filePath: string, code: string): Promise<string[]> {
   const [result] = await eslint.lintText(code, { filePath });
   return (result?.messages ?? []).map((message) => `${message.ruleId}: ${message.message}`);
@@ -49,6 +54,11 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
     ["region names of a page's own", "web/pages/signin/phone/dialCountries.ts", 'export const names = new Intl.DisplayNames(["en"], { type: "region" });\n', "regionNamesIn"],
     ["region names of a shared module's own", "web/civic/countries.ts", 'export const name = (code: string) => new Intl.DisplayNames(["de"], { type: "region" }).of(code);\n', "regionNamesIn"],
     ["a silently dropped failure", "web/app/startup/startUp.tsx", "export function go(work: Promise<void>): void {\n  work.catch(() => undefined);\n}\n", "bestEffort"],
+    ...[
+      ["with its failure caught", 'talkEvents.emitResponse(short).catch(reportDropped("told"));'],
+      ["marked void", "void talkEvents.emitResponse(short);"],
+      ["handed to bestEffort", 'bestEffort(talkEvents.emitResponse(short), "told");'],
+    ].map(([how, line]) => [`a call whose order matters left unawaited, ${how}`, "web/talk/turn/afterTurn.ts", toldShell(line!), "Await talkEvents.emitResponse"]),
   ])("rejects %s", async (_name, filePath, code, expected) => {
     const messages = await messagesFor(filePath, code);
     expect(messages.some((message) => message.includes(expected))).toBe(true);
@@ -72,6 +82,7 @@ describe("front-end house rules", { timeout: 120_000 }, () => {
         // The device's time zone is no formatting.
         "export const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;\n",
     ],
+    ["web/talk/turn/afterTurn.ts", toldShell('await talkEvents.emitResponse(short).catch(reportDropped("told"));\n  bestEffort(talkEvents.emitVoiceState("idle"), "told");')],
     [
       // The typed wrapper itself names its command.
       "web/native/healthkit.ts",

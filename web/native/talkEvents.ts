@@ -23,6 +23,10 @@ export function emitVoiceState(state: string): Promise<void> {
   return emit(kVoiceStateEvent, state);
 }
 
+/**
+ * The finished turn's short reply, which the shell shows while its window is hidden.
+ * @awaited The turn goes on (the document saved, the voice waited for) only once the shell has it.
+ */
 export function emitResponse(shortReply: string): Promise<void> {
   return emit(kResponseEvent, shortReply);
 }

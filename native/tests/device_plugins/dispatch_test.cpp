@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "mobile-plugins/audio-capture/src/lib/audio_capture.hpp"
-#include "mobile-plugins/contacts/src/lib/contacts.hpp"
-#include "mobile-plugins/healthkit/src/lib/healthkit.hpp"
-#include "mobile-plugins/messages/src/lib/messages.hpp"
-#include "mobile-plugins/passkeys/src/lib/passkeys.hpp"
-#include "mobile-plugins/shared/src/lib/device_plugin.hpp"
 #include "shell/core/app_handle.hpp"
 #include "shell/core/ipc/invoke.hpp"
+#include "src/device_plugins/audio_capture/audio_capture.hpp"
+#include "src/device_plugins/contacts/contacts.hpp"
+#include "src/device_plugins/device_plugin.hpp"
+#include "src/device_plugins/healthkit/healthkit.hpp"
+#include "src/device_plugins/messages/messages.hpp"
+#include "src/device_plugins/passkeys/passkeys.hpp"
 #include "tests/device_plugins/all_device_plugins.hpp"
 #include "tests/fakes/core/windowless_app.hpp"
 #include "tests/fakes/fake_tool_folder.hpp"

@@ -1,5 +1,5 @@
 // The text-message link and the one argument `open` is started with.
-#include "mobile-plugins/messages/src/lib/sms_link.hpp"
+#include "src/device_plugins/messages/sms_link.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Passkey options: defaults fill what the page left out, and each refusal names the failing field.
-#include "mobile-plugins/passkeys/src/lib/passkey_options.hpp"
+#include "src/device_plugins/passkeys/passkey_options.hpp"
 
 #include <gtest/gtest.h>
 

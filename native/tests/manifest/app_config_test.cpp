@@ -1,5 +1,5 @@
 // The generated configuration against its data file and the forms its values must have.
-#include "manifest/app_manifest.hpp"
+#include "src/app/startup/app_manifest.hpp"
 
 #include <gtest/gtest.h>
 #include <sodium.h>

@@ -1,7 +1,7 @@
 // The assembled application context: generated parts plus the asset table it was handed.
 #include "src/app/startup/application_context.hpp"
 
-#include "manifest/tools/asset_pack/asset_pack.hpp"
+#include "tools/asset_pack/asset_pack.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

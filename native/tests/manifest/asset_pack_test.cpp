@@ -1,8 +1,8 @@
 // The packing tool's output read back by the asset table: contents, sizes and hash texts; and a
 // pack written back out as the folder it was made from.
-#include "manifest/tools/asset_pack/asset_pack.hpp"
-#include "manifest/tools/asset_pack/asset_folder.hpp"
-#include "manifest/tools/asset_pack/asset_unpack.hpp"
+#include "tools/asset_pack/asset_pack.hpp"
+#include "tools/asset_pack/asset_folder.hpp"
+#include "tools/asset_pack/asset_unpack.hpp"
 
 #include "shell/core/assets/asset_table.hpp"
 

@@ -1,8 +1,8 @@
 // The build tools' outputs are left untouched when their bytes do not change, and the packing tool
 // takes what an earlier run compressed from its cache.
-#include "manifest/tools/asset_pack/asset_pack.hpp"
-#include "manifest/tools/asset_pack/stream_cache.hpp"
-#include "manifest/tools/output_file/write_if_changed.hpp"
+#include "tools/asset_pack/asset_pack.hpp"
+#include "tools/asset_pack/stream_cache.hpp"
+#include "tools/output_file/write_if_changed.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // C++ literals of the generated configuration: escapes that cannot run into the next character.
-#include "manifest/tools/manifest_gen/cpp_source.hpp"
+#include "tools/manifest_gen/cpp_source.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Resolving capabilities through permission manifests: nesting, scopes, denials and bad references.
-#include "manifest/tools/manifest_gen/grant_resolver.hpp"
+#include "tools/manifest_gen/grant_resolver.hpp"
 
-#include "manifest/tools/manifest_gen/permission_data.hpp"
+#include "tools/manifest_gen/permission_data.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "manifest/app_manifest.hpp"
-#include "manifest/tools/manifest_gen/grant_resolver.hpp"
-#include "manifest/tools/manifest_gen/permission_data.hpp"
 #include "shell/core/app.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/services/vault/vault.hpp"
 #include "src/app/dispatch/command_tables.hpp"
+#include "src/app/startup/app_manifest.hpp"
 #include "src/app/startup/services.hpp"
 #include "tests/fakes/core/fake_main_context.hpp"
+#include "tools/manifest_gen/grant_resolver.hpp"
+#include "tools/manifest_gen/permission_data.hpp"
 
 namespace quvo::manifest {
 namespace {

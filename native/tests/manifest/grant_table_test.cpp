@@ -1,6 +1,6 @@
 // The generated permission table: exactly the granted keys, all for the local window "main", and
 // the opener's URL scope.
-#include "manifest/app_manifest.hpp"
+#include "src/app/startup/app_manifest.hpp"
 
 #include "shell/core/ipc/acl.hpp"
 

@@ -1,6 +1,6 @@
 // The perfect-hash builder: every key alone in its slot under the lookup rule, for many table
 // sizes.
-#include "manifest/tools/asset_pack/perfect_hash.hpp"
+#include "tools/asset_pack/perfect_hash.hpp"
 
 #include "shell/core/assets/asset_table.hpp"
 

@@ -6,6 +6,7 @@ import { configureApiBases, storeTokens } from "../../api";
 import { localStore } from "../../memory";
 import { installFakeBridge } from "../../test/fakeBridge";
 import { freshMemory } from "../../test/freshMemory";
+import { dismissedSheets, dismissNextSheet } from "../../test/passkeySheets";
 import { loadPage } from "../shared/pageLoad/loadPage";
 import { reloadPage } from "../shared/pageLoad/reloadPage";
 import AccountPage from "./AccountPage";
@@ -290,6 +291,22 @@ describe("the account page", () => {
     expect(document.documentElement.dir).toBe("rtl");
     expect(vi.mocked(reloadPage)).toHaveBeenCalledTimes(1);
     document.documentElement.dir = "ltr";
+  });
+
+  it.each(dismissedSheets)("reads %s dismissed as a cancelled setup, as the sign-in page does", async (_case, sheet) => {
+    serve({
+      ...signedIn,
+      "POST /auth/passkey/register": { body: { challenge: "AQI", rp: { id: "localhost", name: "Quvo" }, user: { id: "dXNlci0x", name: "ana" } } },
+    });
+    const bridge = dismissNextSheet(sheet);
+    try {
+      await openPage();
+      fireEvent.click(button("Register a passkey"));
+      expect((await screen.findByRole("alert")).textContent).toBe("Passkey setup was cancelled.");
+      expect(button("Register a passkey").disabled).toBe(false);
+    } finally {
+      bridge?.uninstall();
+    }
   });
 
   it("offers the desktop's sources under Data Access only inside the native shell", async () => {

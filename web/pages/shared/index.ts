@@ -16,6 +16,7 @@ export {
   SignInPrompt,
 } from "./layout";
 export { loadPage, ReloadButton, reloadPage, ReloadTimer } from "./pageLoad";
+export { passkeyFailure, runPasskeyCeremony, type PasskeyCeremony, type PasskeyFailure } from "./passkeyCeremony";
 export { pause } from "./pause";
 export { loadedOr, useLoad, type Fetcher, type Load, type LoadBindings } from "../../load";
 export { useReferralLink } from "./referralLink";

@@ -6,6 +6,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { configureApiBases, storeTokens } from "../../api";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { jwt } from "../../test/fakeServer";
+import { dismissedSheets, dismissNextSheet } from "../../test/passkeySheets";
 import { rememberLinkRequest } from "./linkRequest";
 import { loadPage } from "../shared/pageLoad/loadPage";
 import SignInPage from "./SignInPage";
@@ -660,6 +661,14 @@ describe("sign-in with a passkey", () => {
     expect(button("Sign in with a passkey").disabled).toBe(false);
     expect(button("Continue")).toBeTruthy();
     expect(loadPage).not.toHaveBeenCalled();
+  });
+
+  it.each(dismissedSheets)("reads %s dismissed as a cancelled sign-in, as the account page does", async (_case, sheet) => {
+    serve({ "POST /auth/passkey/authenticate": { body: challenge } });
+    bridge = dismissNextSheet(sheet);
+    openPage("/signin");
+    fireEvent.click(button("Sign in with a passkey"));
+    expect((await screen.findByRole("alert")).textContent).toBe("Passkey sign-in was cancelled.");
   });
 
   it("asks the passkeys plugin on an iPhone build and sends its answer as it is", async () => {

@@ -254,6 +254,24 @@ describe("after a turn", () => {
     await vi.waitFor(() => expect(h.session.getSnapshot().document?.savedId).toBe("doc-7"));
     expect(h.session.conversation.documentTitles[0]).toEqual({ id: "doc-7", title: "Stand-in document", type: "memo" });
   });
+
+  it("saves the document only once the shell has taken the reply, and ends the turn after it", async () => {
+    const taken = deferred<null>();
+    await fresh({ signedIn: true });
+    h.bridge.handle("plugin:event|emit", (args) => (args.event === "quvo://response" ? taken.promise : null));
+    h.session.startTextSession();
+    const turn = h.session.ask("Please write a memo about the launch");
+    await vi.waitFor(() => expect(h.emitted("quvo://response")).toHaveLength(1));
+    expect(h.session.getSnapshot().document?.isOpen).toBeFalsy();
+    expect(h.server.received.some((request) => request.path === "/documents")).toBe(false);
+    expect(state()).toBe("speaking");
+
+    taken.resolve(null);
+    await turn;
+    expect(h.session.getSnapshot().document?.isOpen).toBe(true);
+    expect(h.server.received.some((request) => request.path === "/documents")).toBe(true);
+    expect(state()).toBe("idle");
+  });
 });
 
 describe("the on-device model", () => {

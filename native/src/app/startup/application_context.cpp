@@ -2,7 +2,7 @@
 // assets.
 #include "src/app/startup/application_context.hpp"
 
-#include "manifest/app_manifest.hpp"
+#include "src/app/startup/app_manifest.hpp"
 
 #include <utility>
 

@@ -3,11 +3,6 @@
 
 #include <memory>
 
-#include "mobile-plugins/audio-capture/src/lib/audio_capture.hpp"
-#include "mobile-plugins/contacts/src/lib/contacts.hpp"
-#include "mobile-plugins/healthkit/src/lib/healthkit.hpp"
-#include "mobile-plugins/messages/src/lib/messages.hpp"
-#include "mobile-plugins/passkeys/src/lib/passkeys.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/process_arguments.hpp"
 #include "shell/gtk/file_dialog.hpp"
@@ -27,6 +22,11 @@
 #include "shell/services/updater/updater.hpp"
 #include "shell/services/window.hpp"
 #include "src/app/startup/fatal.hpp"
+#include "src/device_plugins/audio_capture/audio_capture.hpp"
+#include "src/device_plugins/contacts/contacts.hpp"
+#include "src/device_plugins/healthkit/healthkit.hpp"
+#include "src/device_plugins/messages/messages.hpp"
+#include "src/device_plugins/passkeys/passkeys.hpp"
 
 namespace quvo::app {
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "manifest/tools/asset_pack/asset_pack.hpp"
 #include "shell/core/assets/asset_table.hpp"
 #include "src/app/startup/application_context.hpp"
+#include "tools/asset_pack/asset_pack.hpp"
 
 namespace quvo::tests {
 

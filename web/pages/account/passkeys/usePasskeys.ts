@@ -1,8 +1,8 @@
 // The account's passkeys: the list, registering a new one on this device, and removing one.
 import { useCallback, useState } from "react";
-import { apiPost, getAccessToken, isNativePasskeyPlatform, type HostFacts } from "../../../api";
+import { apiPost, getAccessToken, type HostFacts } from "../../../api";
 import { passkeys as passkeysPlugin } from "../../../native";
-import { loadPage, useFlash } from "../../shared";
+import { loadPage, passkeyFailure, runPasskeyCeremony, useFlash } from "../../shared";
 import { fetchPasskeys, removePasskey, type RegisteredPasskey } from "../accountApi";
 import { errorText } from "../accountMessages";
 import {
@@ -18,24 +18,19 @@ export type PasskeyMessage = { key: "cancelled" | "failed" | "noCredential" | "r
 
 const noteMs = 4000;
 
-class NoCredential extends Error {}
-
-async function createPasskey(options: CreationOptions, host: HostFacts): Promise<NewPasskey> {
-  if (isNativePasskeyPlatform(host)) {
-    return newPasskeyOfPlugin(await passkeysPlugin.passkeyRegister(pluginRegisterOptions(options)));
-  }
-  const credential = await navigator.credentials.create(webAuthnCreation(options));
-  if (!(credential instanceof PublicKeyCredential)) throw new NoCredential();
-  return newPasskeyOfCredential(credential);
+function createPasskey(options: CreationOptions, host: HostFacts): Promise<NewPasskey> {
+  return runPasskeyCeremony(host, {
+    plugin: async () => newPasskeyOfPlugin(await passkeysPlugin.passkeyRegister(pluginRegisterOptions(options))),
+    webAuthn: () => navigator.credentials.create(webAuthnCreation(options)),
+    ofCredential: newPasskeyOfCredential,
+  });
 }
 
-// The system sheet dismissed, in the browser ("NotAllowedError") or in the phone's plugin.
 export function registrationMessage(error: unknown): PasskeyMessage {
-  if (error instanceof NoCredential) return { key: "noCredential" };
-  const name = error instanceof Error || error instanceof DOMException ? error.name : "";
-  const text = errorText(error);
-  if (name === "NotAllowedError" || text.toLowerCase().includes("passkey dismissed")) return { key: "cancelled" };
-  return text !== "" ? { text } : { key: "failed" };
+  const failure = passkeyFailure(error);
+  if (failure.kind === "noCredential") return { key: "noCredential" };
+  if (failure.kind === "dismissed") return { key: "cancelled" };
+  return failure.text !== "" ? { text: failure.text } : { key: "failed" };
 }
 
 export function usePasskeys(initial: RegisteredPasskey[], host: HostFacts) {

@@ -1,9 +1,10 @@
 // The passkey button: the server's challenge, answered by the phone's passkeys plugin or the browser's
 // WebAuthn, verified by the server. Its busy flag and error line are its own, apart from the forms'.
 import { useCallback, useState } from "react";
-import { isNativePasskeyPlatform, storeTokens, usePasskeyAvailable, type HostFacts } from "../../../api";
+import { storeTokens, usePasskeyAvailable, type HostFacts } from "../../../api";
 import { isNativeHost, passkeys } from "../../../native";
 import { maxTouchPoints, userAgent } from "../../../platform";
+import { runPasskeyCeremony } from "../../shared";
 import {
   assertionOfCredential,
   assertionOfPlugin,
@@ -25,15 +26,12 @@ function hostFacts(): HostFacts {
   return { isNativeHost: isNativeHost(), userAgent: userAgent(), maxTouchPoints: maxTouchPoints() };
 }
 
-class NoCredential extends Error {}
-
-async function assertionFor(challenge: PasskeyChallenge, host: HostFacts): Promise<PasskeyAssertion> {
-  if (isNativePasskeyPlatform(host)) {
-    return assertionOfPlugin(await passkeys.passkeyAuthenticate(pluginOptions(challenge)));
-  }
-  const credential = await navigator.credentials.get(webAuthnRequest(challenge));
-  if (!(credential instanceof PublicKeyCredential)) throw new NoCredential();
-  return assertionOfCredential(credential);
+function assertionFor(challenge: PasskeyChallenge, host: HostFacts): Promise<PasskeyAssertion> {
+  return runPasskeyCeremony(host, {
+    plugin: async () => assertionOfPlugin(await passkeys.passkeyAuthenticate(pluginOptions(challenge))),
+    webAuthn: () => navigator.credentials.get(webAuthnRequest(challenge)),
+    ofCredential: assertionOfCredential,
+  });
 }
 
 export function usePasskeySignIn(leave: () => void): PasskeySignIn {
@@ -53,7 +51,7 @@ export function usePasskeySignIn(leave: () => void): PasskeySignIn {
         leave();
       })
       .catch((failure: unknown) => {
-        setError(failure instanceof NoCredential ? { key: "signInFailed" } : passkeyRefusal(failure));
+        setError(passkeyRefusal(failure));
         setBusy(false);
       });
   }, [host, leave]);

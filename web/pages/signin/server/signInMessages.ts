@@ -1,5 +1,6 @@
 // The error lines of the sign-in page: a text of the page's own (translated by key) or the server's
 // words shown as they are.
+import { passkeyFailure } from "../../shared";
 import { ServerRefusal } from "./serverRefusal";
 
 export type SignInMessageKey =
@@ -38,11 +39,10 @@ export function refusal(serverError: string | undefined, fallback: SignInMessage
   return serverError !== undefined && serverError.trim() !== "" ? { text: serverError } : { key: fallback };
 }
 
-// The system sheet dismissed, in the browser ("NotAllowedError") or in the phone's plugin.
+/** The passkey button's failure: the server's words, a dismissed sheet, or the platform's text. */
 export function passkeyRefusal(error: unknown): SignInMessage {
   if (error instanceof ServerRefusal) return refusal(error.serverError, "signInFailed");
-  const name = error instanceof Error || error instanceof DOMException ? error.name : "";
-  const text = error instanceof Error || error instanceof DOMException ? error.message : String(error ?? "");
-  if (name === "NotAllowedError" || text.toLowerCase().includes("passkey dismissed")) return { key: "passkeyCancelled" };
-  return refusal(text, "signInFailed");
+  const failure = passkeyFailure(error);
+  if (failure.kind === "dismissed") return { key: "passkeyCancelled" };
+  return refusal(failure.kind === "other" ? failure.text : undefined, "signInFailed");
 }
