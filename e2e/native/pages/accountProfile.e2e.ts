@@ -7,6 +7,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { signInAtStandin, skipFirstRun, type Tokens } from "../drive/appSignIn";
+import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
 import { shooterFor } from "../drive/screenshots";
 import { call } from "../drive/standinCalls";
@@ -230,14 +231,24 @@ describe("the account and profile pages in the app", () => {
     await shoot("profile-skill-card", "Strength");
   });
 
-  it("shows the profile in Japanese after 日本語 is chosen on the account page", async () => {
+  it("follows the shell's navigate event to the profile, in Japanese, after 日本語 is chosen on the account page", async () => {
     await open("/account");
     await seeText("Language");
+    // The mark goes with the English page, so the wait is for the page the choice reloads.
+    await app.execute("window.__beforeChoice = true; return true;");
     await fill("Language", "ja");
-    await until("the Japanese account page", () => app.execute<boolean>(kPage.hasText, "アカウント"), 20_000);
+    await until("the Japanese account page", () =>
+      app.execute<boolean>("return !window.__beforeChoice && document.documentElement.lang === 'ja'"), 20_000);
+    await seeText("アカウント");
     await seeText("招待");
     await shoot("account-ja");
-    await open("/profile");
+    // The English page's last work (its Japanese texts arriving after the reload began) runs within a
+    // moment of the new page's first screen, and nothing marks its end: the page is watched that long.
+    // It must not leave the new page deaf to the tray and the menus, whose event opens the profile.
+    await expectToHold(async () => (await app.execute<string>("return location.pathname")) === "/account", "the account page", 2_000);
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/profile" });
+    expect(answer.ok).toBe(true);
+    await until("the profile from the shell's event", async () => (await app.execute<string>("return location.pathname")) === "/profile");
     await seeText("プロフィール");
     await seeText("学歴");
     await seeText("筋力");
