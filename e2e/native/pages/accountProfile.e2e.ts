@@ -47,6 +47,24 @@ const kPage = {
     return true;`,
   canRemoveDevice: `const section = [...document.querySelectorAll("section")].find((s) => s.querySelector("h2")?.textContent.trim() === "Devices");
     return !!section && [...section.querySelectorAll("button")].some((b) => !b.disabled && b.textContent.trim() === "Remove");`,
+  // The characters of `wanted` inside the first element `within` finds that holds it, spaces left out,
+  // in the order they stand on screen from left to right.
+  shownLeftToRight: `const [wanted, within] = arguments;
+    for (const root of document.querySelectorAll(within)) {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      const chars = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode())
+        for (let i = 0; i < node.data.length; i += 1) chars.push({ node, i, c: node.data[i] });
+      const at = chars.map((char) => char.c).join("").indexOf(wanted);
+      if (at < 0) continue;
+      return chars.slice(at, at + wanted.length).filter((char) => char.c.trim() !== "").map(({ node, i, c }) => {
+        const range = document.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        return { c, x: range.getBoundingClientRect().left };
+      }).sort((a, b) => a.x - b.x).map((char) => char.c).join("");
+    }
+    return null;`,
   switchState: "const s = document.querySelector('[role=switch][aria-label=\"' + arguments[0] + '\"]'); return s ? s.getAttribute('aria-checked') : null;",
   options: `const named = [...document.querySelectorAll("label")].find((l) => l.firstChild?.textContent.trim() === arguments[0]);
     return named ? [...named.querySelector("select").options].map((o) => o.value) : null;`,
@@ -254,6 +272,26 @@ describe("the account and profile pages in the app", () => {
     await seeText("筋力");
     expect(await app.execute<string>("return document.documentElement.lang")).toBe("ja");
     await shoot("profile-ja");
+  });
+
+  it("keeps the masked number and the number a code went to in their order in Arabic", async () => {
+    await app.execute('localStorage.setItem("quvo_locale", "ar"); return true;');
+    await open("/account");
+    expect(await app.execute<string>("return document.documentElement.dir")).toBe("rtl");
+    const shown = (wanted: string, within: string) =>
+      until(`${wanted} on the page`, async () => (await app.execute<string | null>(kPage.shownLeftToRight, wanted, within)) !== null).then(() =>
+        app.execute<string>(kPage.shownLeftToRight, wanted, within));
+    expect(await shown("+1 *** *** 0088", "section")).toBe("+1******0088");
+    await press("تغيير");
+    await until("the new number's field", () =>
+      app.execute<boolean>(`const field = document.querySelector("input[type=tel]"); if (!field) return false;
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, "+1 555 010 2222");
+        field.dispatchEvent(new Event("input", { bubbles: true })); return true;`));
+    await press("إرسال الرمز");
+    expect(await shown("+1 555 010 2222", "section p")).toBe("+15550102222");
+    await shoot("account-ar-code-sent");
+    await press("إلغاء");
+    await app.execute('localStorage.removeItem("quvo_locale"); return true;');
   });
 
   async function pressInSuggestion(value: string, name: string) {
