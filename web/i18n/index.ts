@@ -5,6 +5,7 @@ export type { RichParam, RichParams } from "./rich";
 export { loadRestOfTable, loadTable, tableFor } from "./loadedTables";
 export type { Table, TextGroup, TextValue } from "./texts";
 export type { Translator } from "./translator";
+export { LeftToRight } from "./LeftToRight";
 export { formatDate, formatNumber, kUnreadableDate, readDate, type DateInput, type DateStyle } from "./formats";
 export { regionNamesIn } from "./regionNames";
 export { useLocale } from "./useLocale";

@@ -1,5 +1,5 @@
 // Shell events: delivered until unsubscribed, only to their own listener, and emitted with a null payload.
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { emit, invoke, isNativeHost, subscribe } from "./index";
 
@@ -62,6 +62,28 @@ describe("native bridge client", () => {
     });
     bridge.fire("quvo://navigate", "/profile");
     expect(seen).toEqual(["/profile"]);
+  });
+
+  // A reload leaves the web view's window to the new document, and the code of the one it left still
+  // runs a moment: its clean-ups reach no bridge, so the new page's callbacks (numbered from 1 again) stay.
+  it("gives the code of a document the window has left no bridge, so it cannot unregister the new page's callbacks", async () => {
+    bridge = installFakeBridge();
+    const stop = subscribe("quvo://navigate", () => {});
+    await flush();
+    const [oldHandler] = bridge.calls.filter((call) => call.cmd === "plugin:event|listen").map((call) => call.args.handler);
+
+    vi.spyOn(window, "document", "get").mockReturnValue(document.implementation.createHTMLDocument("after the reload"));
+    const newPage = installFakeBridge();
+    const seen: unknown[] = [];
+    // The new page's first callback has the number the old page's listener had.
+    expect(window.__QUVO_IPC__!.transformCallback((message) => seen.push(message))).toBe(oldHandler);
+    stop();
+    await flush();
+    expect(newPage.callbackCount()).toBe(1);
+    expect(newPage.calls).toEqual([]);
+    expect(isNativeHost()).toBe(false);
+    await expect(invoke("plugin:event|emit", { event: "x" })).rejects.toBe("not running inside the desktop app");
+    bridge = newPage;
   });
 
   it("removes a listener whose subscription ended before the shell confirmed it", async () => {

@@ -1,5 +1,10 @@
 // The page's only door to the native shell: the bridge object the shell injects before any script.
 // Its presence is what makes this the native host.
+//
+// `window` names the web view's window, which outlives each document: after a reload it hands even the
+// code of the document it left the new document's bridge. That code still runs a moment (a text load
+// settling, React finishing its work) and its clean-ups would unregister the new page's callbacks,
+// whose numbers start again at 1. Code of a document the window has left has no bridge at all.
 
 interface QuvoIpc {
   invoke(cmd: string, args?: unknown): Promise<unknown>;
@@ -14,8 +19,11 @@ declare global {
   }
 }
 
+const ownDocument = typeof document === "undefined" ? undefined : document;
+
 function bridge(): QuvoIpc | undefined {
-  return typeof window === "undefined" ? undefined : window.__QUVO_IPC__;
+  if (typeof window === "undefined" || window.document !== ownDocument) return undefined;
+  return window.__QUVO_IPC__;
 }
 
 export function isNativeHost(): boolean {

@@ -621,10 +621,14 @@ describe("one live microphone at most", () => {
 describe("a page's own recording", () => {
   let stopYielding: () => void = () => {};
   afterEach(() => stopYielding());
+  const sessionSide = () => ({
+    yieldMicrophone: () => h.session.yieldMicrophone(),
+    takeMicrophoneBack: () => void h.session.takeMicrophoneBack(),
+  });
 
   it("takes the microphone from a listening session: paused, every track stopped, nothing asked", async () => {
     await listening(frames(10, kLoud));
-    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    stopYielding = onPageRecording(sessionSide());
     await h.clock.advance(3 * kFrameMs);
     expect(FakeRecorder.recording()).toHaveLength(1);
     const giveBack = takeMicrophoneForPage();
@@ -637,19 +641,52 @@ describe("a page's own recording", () => {
     giveBack();
   });
 
-  it("does not listen again while the page records, and does once the page gives the microphone back", async () => {
+  it("does not listen again while any page records, and listens by itself once the last gives the microphone back", async () => {
     await listening();
-    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    stopYielding = onPageRecording(sessionSide());
     const giveBack = takeMicrophoneForPage();
+    const giveBackSecond = takeMicrophoneForPage();
     await h.session.togglePause();
     await h.session.toggle();
     expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
+    giveBack();
+    giveBack();
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
     expect(h.getUserMedia).toHaveBeenCalledOnce();
-    giveBack();
-    giveBack();
-    await h.session.togglePause();
-    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", micLive: true });
+    giveBackSecond();
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", userPaused: false, micLive: true });
     expect(h.getUserMedia).toHaveBeenCalledTimes(2);
+  });
+
+  it("listens again once the page is done, after cutting short the reply it was speaking", async () => {
+    await listening([], kQuiet, { answer: (request) => (request.path === "/talk-free" ? new Response(new ReadableStream({ start: () => {} })) : undefined) });
+    stopYielding = onPageRecording(sessionSide());
+    const turn = h.session.ask("Tell me a story");
+    await vi.waitFor(() => expect(state()).toBe("speaking"));
+    const giveBack = takeMicrophoneForPage();
+    await turn;
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false });
+    giveBack();
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "listening", userPaused: false, micLive: true });
+  });
+
+  it.each([
+    ["the person had paused before the page recorded", () => h.session.tap(), { textMode: false, userPaused: true }],
+    ["the session went on typed while the page recorded", () => {}, { textMode: true }],
+  ])("leaves the session as it is when %s", async (_case, before, expected) => {
+    await listening();
+    stopYielding = onPageRecording(sessionSide());
+    before();
+    await settle();
+    const giveBack = takeMicrophoneForPage();
+    if (expected.textMode) h.session.typeInstead();
+    giveBack();
+    await settle();
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", micLive: false, ...expected });
+    expect(h.getUserMedia).toHaveBeenCalledOnce();
   });
 
   it("drops the words of a transcription that comes back after the page took the microphone", async () => {
@@ -657,7 +694,7 @@ describe("a page's own recording", () => {
     await listening([kLoud, kLoud, ...frames(40, kQuiet)], kQuiet, {
       answer: (request) => (request.path === "/transcribe-free" ? heard.promise : undefined),
     });
-    stopYielding = onPageRecording(() => h.session.yieldMicrophone());
+    stopYielding = onPageRecording(sessionSide());
     await h.clock.advance(42 * kFrameMs);
     await vi.waitFor(() => expect(transcriptions()).toHaveLength(1));
     const giveBack = takeMicrophoneForPage();

@@ -280,6 +280,11 @@ export class TalkSession {
     this.control.yieldMicrophone();
   }
 
+  /** The page's recording has ended: see ListeningControl.takeMicrophoneBack. */
+  takeMicrophoneBack(): Promise<void> {
+    return this.control.takeMicrophoneBack();
+  }
+
   // ——— the microphone screen
 
   /** "Try again": in the native shell the permission is asked for again after a moment. */

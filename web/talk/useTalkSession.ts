@@ -48,7 +48,10 @@ export function useTalkSession({ setVoiceState, registerControl, deps }: TalkSes
     bestEffort(made.load(), "useTalkSession: load");
     const stopToggle = talkEvents.onToggle(() => bestEffort(made.toggle(), "useTalkSession: toggle"));
     const stopClipboard = talkEvents.onClipboard((text) => bestEffort(made.clipboard(text), "useTalkSession: clipboard"));
-    const stopPageRecording = onPageRecording(() => made.yieldMicrophone());
+    const stopPageRecording = onPageRecording({
+      yieldMicrophone: () => made.yieldMicrophone(),
+      takeMicrophoneBack: () => bestEffort(made.takeMicrophoneBack(), "useTalkSession: takeMicrophoneBack"),
+    });
     const onKey = (event: KeyboardEvent) => {
       // A Space released under a sheet still ends the hold that began before the sheet opened. A key
       // a sheet already took (the tour's last Space closes it) is the sheet's, even once it has gone.

@@ -147,6 +147,52 @@ describe("menus and tooltips in the app", () => {
     await app.pressKeys(kEscape);
   });
 
+  // Over a page of fields and buttons, not the dark talk screen: where no item of its own is drawn, the
+  // panel shows nothing of the page behind it, and unfolded it still ends inside the window.
+  it("draws the unfolded menu at 800×600 over the Account page opaque, ending inside the window", async () => {
+    await setLocale(null);
+    await app.setWindowSize(800, 600);
+    const navigated = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/account" });
+    expect(navigated.ok).toBe(true);
+    await app.waitFor(() => app.execute<boolean>('return [...document.querySelectorAll("button")].some((b) => b.textContent.trim() === "Copy link")'), "the Account page");
+    await app.click("[data-tour=account]");
+    await app.click("[data-testid=menu-dropdown] button[aria-expanded]");
+    await app.waitFor(() => app.execute<boolean>('return Boolean(document.querySelector("[data-testid=featured-countries]"))'), "the country list");
+    // Read after the chevron's turn and the list's layout have settled, as the picture is.
+    const layout = await app.waitFor(async () => {
+      const read = () =>
+        app.execute<{ panel: Region; items: Region[]; under: Region[] }>(`
+          const panel = document.querySelector("[data-testid=menu-dropdown]");
+          const box = (element) => { const b = element.getBoundingClientRect(); return { left: b.left, top: b.top, right: b.right, bottom: b.bottom }; };
+          const p = box(panel);
+          const items = [...panel.querySelectorAll("a, button, span")].map(box);
+          const under = [...document.querySelectorAll("[data-testid=page-region] button, [data-testid=page-region] input")].map(box)
+            .filter((b) => b.right > p.left && b.left < p.right && b.bottom > p.top && b.top < p.bottom);
+          return { panel: p, items, under };`);
+      const first = JSON.stringify(await read());
+      await pause(100);
+      return first === JSON.stringify(await read()) ? read() : null;
+    }, "the menu's layout to settle");
+    expect(layout.panel.bottom).toBeLessThanOrEqual(600);
+    expect(layout.panel.left).toBeGreaterThanOrEqual(0);
+    // Each stretch of a page control behind the panel, left of every item drawn on that stretch's rows.
+    const behind = layout.under.flatMap((control) => {
+      const top = Math.max(control.top, layout.panel.top + 4);
+      const bottom = Math.min(control.bottom, layout.panel.bottom - 4);
+      const rowItems = layout.items.filter((item) => item.bottom > top && item.top < bottom);
+      const right = Math.min(control.right, layout.panel.right - 4, ...rowItems.map((item) => item.left - 4));
+      const left = Math.max(control.left, layout.panel.left + 4);
+      return right - left >= 4 && bottom - top >= 4 ? [{ left, top, right, bottom }] : [];
+    });
+    expect(behind.length).toBeGreaterThan(0);
+    const picture = await app.screenshot();
+    for (const region of behind) expect(brightestIn(picture, region), JSON.stringify(region)).toBeLessThan(0.02);
+    await shoot("menu-800x600-over-account");
+    await app.pressKeys(kEscape);
+    await app.waitFor(async () => !(await app.execute<boolean>('return Boolean(document.querySelector("[data-testid=menu-dropdown]"))')), "the menu to close");
+    await app.setWindowSize(1280, 800);
+  });
+
   it("spaces no Hindi letters apart in the header", async () => {
     await setLocale("hi");
     await app.setWindowSize(1280, 800);

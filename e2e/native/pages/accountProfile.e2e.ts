@@ -7,6 +7,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { signInAtStandin, skipFirstRun, type Tokens } from "../drive/appSignIn";
+import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
 import { shooterFor } from "../drive/screenshots";
 import { call } from "../drive/standinCalls";
@@ -46,6 +47,24 @@ const kPage = {
     return true;`,
   canRemoveDevice: `const section = [...document.querySelectorAll("section")].find((s) => s.querySelector("h2")?.textContent.trim() === "Devices");
     return !!section && [...section.querySelectorAll("button")].some((b) => !b.disabled && b.textContent.trim() === "Remove");`,
+  // The characters of `wanted` inside the first element `within` finds that holds it, spaces left out,
+  // in the order they stand on screen from left to right.
+  shownLeftToRight: `const [wanted, within] = arguments;
+    for (const root of document.querySelectorAll(within)) {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      const chars = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode())
+        for (let i = 0; i < node.data.length; i += 1) chars.push({ node, i, c: node.data[i] });
+      const at = chars.map((char) => char.c).join("").indexOf(wanted);
+      if (at < 0) continue;
+      return chars.slice(at, at + wanted.length).filter((char) => char.c.trim() !== "").map(({ node, i, c }) => {
+        const range = document.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        return { c, x: range.getBoundingClientRect().left };
+      }).sort((a, b) => a.x - b.x).map((char) => char.c).join("");
+    }
+    return null;`,
   switchState: "const s = document.querySelector('[role=switch][aria-label=\"' + arguments[0] + '\"]'); return s ? s.getAttribute('aria-checked') : null;",
   options: `const named = [...document.querySelectorAll("label")].find((l) => l.firstChild?.textContent.trim() === arguments[0]);
     return named ? [...named.querySelector("select").options].map((o) => o.value) : null;`,
@@ -230,19 +249,49 @@ describe("the account and profile pages in the app", () => {
     await shoot("profile-skill-card", "Strength");
   });
 
-  it("shows the profile in Japanese after 日本語 is chosen on the account page", async () => {
+  it("follows the shell's navigate event to the profile, in Japanese, after 日本語 is chosen on the account page", async () => {
     await open("/account");
     await seeText("Language");
+    // The mark goes with the English page, so the wait is for the page the choice reloads.
+    await app.execute("window.__beforeChoice = true; return true;");
     await fill("Language", "ja");
-    await until("the Japanese account page", () => app.execute<boolean>(kPage.hasText, "アカウント"), 20_000);
+    await until("the Japanese account page", () =>
+      app.execute<boolean>("return !window.__beforeChoice && document.documentElement.lang === 'ja'"), 20_000);
+    await seeText("アカウント");
     await seeText("招待");
     await shoot("account-ja");
-    await open("/profile");
+    // The English page's last work (its Japanese texts arriving after the reload began) runs within a
+    // moment of the new page's first screen, and nothing marks its end: the page is watched that long.
+    // It must not leave the new page deaf to the tray and the menus, whose event opens the profile.
+    await expectToHold(async () => (await app.execute<string>("return location.pathname")) === "/account", "the account page", 2_000);
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/profile" });
+    expect(answer.ok).toBe(true);
+    await until("the profile from the shell's event", async () => (await app.execute<string>("return location.pathname")) === "/profile");
     await seeText("プロフィール");
     await seeText("学歴");
     await seeText("筋力");
     expect(await app.execute<string>("return document.documentElement.lang")).toBe("ja");
     await shoot("profile-ja");
+  });
+
+  it("keeps the masked number and the number a code went to in their order in Arabic", async () => {
+    await app.execute('localStorage.setItem("quvo_locale", "ar"); return true;');
+    await open("/account");
+    expect(await app.execute<string>("return document.documentElement.dir")).toBe("rtl");
+    const shown = (wanted: string, within: string) =>
+      until(`${wanted} on the page`, async () => (await app.execute<string | null>(kPage.shownLeftToRight, wanted, within)) !== null).then(() =>
+        app.execute<string>(kPage.shownLeftToRight, wanted, within));
+    expect(await shown("+1 *** *** 0088", "section")).toBe("+1******0088");
+    await press("تغيير");
+    await until("the new number's field", () =>
+      app.execute<boolean>(`const field = document.querySelector("input[type=tel]"); if (!field) return false;
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, "+1 555 010 2222");
+        field.dispatchEvent(new Event("input", { bubbles: true })); return true;`));
+    await press("إرسال الرمز");
+    expect(await shown("+1 555 010 2222", "section p")).toBe("+15550102222");
+    await shoot("account-ar-code-sent");
+    await press("إلغاء");
+    await app.execute('localStorage.removeItem("quvo_locale"); return true;');
   });
 
   async function pressInSuggestion(value: string, name: string) {

@@ -121,7 +121,8 @@ describe("Learn and Missions in the app", () => {
 
   it("practises two sessions into exact SM-2 states that a reload keeps, then earns a credential", async () => {
     await open("/learn");
-    await waitForText("Decks (3)");
+    // The tab counts the cards due over every deck: 10 + 8 + 7 fresh starter cards.
+    await waitForText("Decks (25)");
     await shoot("learn-decks");
     // Before the first session: every capital is new and due now.
     const seeded = (await deckNamed("seed-world-capitals"))!;
@@ -135,6 +136,9 @@ describe("Learn and Missions in the app", () => {
     await shoot("learn-summary");
     await press("Back to decks");
     await waitForText("Next review tomorrow");
+    // The seven capitals are due tomorrow now; the other decks' 18 cards are still due.
+    await waitForText("Decks (18)");
+    await shoot("learn-decks-after-session");
     const afterFirst = (await deckNamed("seed-world-capitals"))!;
     for (const card of afterFirst.cards) {
       expect(card.review).toMatchObject({ ef: 2.5, reps: 1, intervalDays: 1 });
@@ -148,6 +152,7 @@ describe("Learn and Missions in the app", () => {
 
     await app.execute("location.reload(); return true;");
     await waitForText("Next review in 6d");
+    await waitForText("Decks (18)");
     const afterSecond = (await deckNamed("seed-world-capitals"))!;
     for (const [index, card] of afterSecond.cards.entries()) {
       expect(card.review.ef).toBeCloseTo(2.6, 10);

@@ -170,7 +170,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
     await app.waitFor(async () => (await pageText(app)).includes("Recent activity"), "the recent activity");
     const overview = await pageText(app);
     expect(overview).toContain("Used an AI tool");
-    expect(overview).toContain("Page View");
+    expect(overview).toContain("Opened a page");
     await shoot("insights");
     expect(await clickByText(app, "button", "Insights (3)")).toBe(true);
     const card = "Your sleep dipped below six hours three nights this week";

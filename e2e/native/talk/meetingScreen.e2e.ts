@@ -109,6 +109,28 @@ describe("a meeting transcribed from the talk screen", () => {
     await app.click("[data-testid=meeting-chip] a");
     await app.waitFor(async () => (await pageText(app)).includes("local stand-in transcript"), "the meeting's document");
     await shoot(app, "meeting-document");
+    // The server's notes come first; its transcript, after the separator, is the folded section with the
+    // word count, one line per speaker.
+    const section = await app.waitFor(
+      () =>
+        app.execute<{ summary: string; lines: string[]; notes: string } | null>(`
+          const details = document.querySelector("details");
+          if (!details) return null;
+          const page = details.parentElement.cloneNode(true);
+          page.querySelector("details").remove();
+          return {
+            summary: details.querySelector("summary").textContent,
+            lines: details.querySelector("p").textContent.split("\\n"),
+            notes: page.textContent,
+          };`),
+      "the Full Transcript section",
+    );
+    expect(section.summary).toBe(`Full Transcript${String(saved.metadata.word_count)} words`);
+    expect(section.lines.length).toBeGreaterThan(0);
+    for (const line of section.lines) expect(line).toMatch(/^(You|Them): \S/);
+    expect(section.notes).not.toContain("local stand-in transcript");
+    await app.click("details > summary");
+    await shoot(app, "meeting-document-transcript");
     await visit(app, "/documents", saved.title);
     await shoot(app, "meeting-documents");
   }, 180_000);

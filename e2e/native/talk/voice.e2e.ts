@@ -206,7 +206,7 @@ describe("a typed session that goes on by voice", () => {
     await repliesAloud(app, folder);
   });
 
-  it("hears and grades Learn's spoken answer, which the talk session listening behind the page never asks", async () => {
+  it("hears and grades Learn's spoken answer, which the talk session listening behind the page never asks, then listens again", async () => {
     await waitForVoiceState(app, ["listening"], 60_000);
     // Within the app, as the menu goes there: the talk session stays mounted and listening behind Learn.
     const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: "/learn" });
@@ -243,6 +243,9 @@ describe("a typed session that goes on by voice", () => {
     expectSpeech(await heardOnce(standin, app, before));
     await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes('Heard:')"), "the graded answer", 20_000);
     await shoot(app, "voice-learn");
+    // Its recording over, Learn gives the microphone back: the session it paused listens again by itself.
+    await waitForVoiceState(app, ["listening"], 20_000);
+    await shoot(app, "voice-learn-listening-again");
     // Long enough for the session's own utterance to end, be transcribed and be asked, were it heard.
     await expectToHold(
       () => transcriptions(standin).length === before + 1 && talkRequests(standin).length === talksBefore,

@@ -74,12 +74,14 @@ describe("documents", () => {
 });
 
 describe("meeting notes", () => {
-  it("sums up a transcript by speaker and keeps its lines", async () => {
-    const response = await call("POST", "/meeting-notes", { transcript: "You: hello\nThem: hi\nYou: shall we start" });
+  it("sums up a transcript by speaker, then gives it after the separator line one line per speaker", async () => {
+    const response = await call("POST", "/meeting-notes", { transcript: "You: hello\n  Them: hi  \n\nYou: shall we start" });
     const notes = (await response.json()) as { combined: string; title: string };
     expect(notes.title).toBe("Meeting notes (stand-in, 3 lines)");
-    expect(notes.combined).toContain("- You: 2 lines\n- Them: 1 line");
-    expect(notes.combined).toContain("You: shall we start");
+    const [summary, transcript, ...rest] = notes.combined.split("\n\n---TRANSCRIPT---\n\n");
+    expect(rest).toEqual([]);
+    expect(summary).toMatch(/^## Summary\n[^]*- You: 2 lines\n- Them: 1 line$/);
+    expect(transcript).toBe("You: hello\nThem: hi\nYou: shall we start");
   });
 
   it("refuses a blank transcript", async () => {

@@ -18,13 +18,13 @@ export function recentEvents(state: StandinState, user: User, limit: number): Ac
     .map(({ event, index }) => ({ id: `evt-${index + 1}`, event_type: event.name, created_at: event.receivedAt }));
 }
 
+// A conversation here is one exchange, as the app counts them (one stored turn a reply): the talk
+// replies the server streamed to the user this month, not the sessions the user started.
 export function monthStats(state: StandinState, user: User, nowMs: number): { conversations: number; tools_used: number } {
   const month = new Date(nowMs).toISOString().slice(0, 7);
   const inMonth = (iso: string) => iso.slice(0, 7) === month;
   return {
-    conversations: state.events.filter(
-      (e) => e.userId === user.id && inMonth(e.receivedAt) && (e.name === "chat_started" || e.name === "conversation_started"),
-    ).length,
+    conversations: state.talkReplies.filter((reply) => reply.userId === user.id && inMonth(reply.repliedAt)).length,
     tools_used: state.events.filter((e) => e.userId === user.id && inMonth(e.receivedAt) && e.name === "tool_used").length,
   };
 }

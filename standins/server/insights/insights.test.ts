@@ -37,7 +37,7 @@ describe("the signed-in analyses", () => {
     expect(new Set(insights.map((i) => i.read))).toEqual(new Set([true, false]));
   });
 
-  it("lists the user's own events newest first, cut to the limit, and counts this month's", async () => {
+  it("lists the user's own events newest first, cut to the limit", async () => {
     await recordEvent("chat_started");
     live.standin.clock.advance(1000);
     await recordEvent("tool_used");
@@ -51,7 +51,26 @@ describe("the signed-in analyses", () => {
       { id: "evt-3", event_type: "document_created", created_at: "2026-01-05T09:00:02.000Z" },
       { id: "evt-2", event_type: "tool_used", created_at: "2026-01-05T09:00:01.000Z" },
     ]);
-    expect(await (await call("GET", "/events/stats")).json()).toEqual({ conversations: 1, tools_used: 1 });
+  });
+
+  // The app stores one turn a reply and calls each a conversation: the month's count is of replies, so
+  // two sessions of three exchanges are six, as the Explore and Account pages count them.
+  it("counts this month's conversations as the talk replies the user had, and the tools used", async () => {
+    const talk = (token: string) =>
+      call("POST", "/talk", { messages: [{ role: "user", content: "hello" }], session_id: "s-1" }, token).then((response) => response.text());
+    const before = (await (await call("GET", "/events/stats")).json()) as { conversations: number; tools_used: number };
+    for (let session = 0; session < 2; session += 1) {
+      await recordEvent("chat_started");
+      for (let turn = 0; turn < 3; turn += 1) await talk(live.session.access_token);
+    }
+    await recordEvent("tool_used");
+    const other = await signIn(live.standin, "+15550004546");
+    await talk(other.access_token);
+    expect(await (await call("GET", "/events/stats")).json()).toEqual({
+      conversations: before.conversations + 6,
+      tools_used: before.tools_used + 1,
+    });
+
     live.standin.clock.advance(31 * 24 * 3600 * 1000);
     const nextMonth = await signIn(live.standin);
     expect(await (await call("GET", "/events/stats", undefined, nextMonth.access_token)).json()).toEqual({

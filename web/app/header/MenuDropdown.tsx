@@ -1,6 +1,7 @@
 // The signed-in menu under the header's menu button: the user's country, the pages in four groups, the
-// administration for an administrator, and signing out. It sits on a panel of its own, so that no page
-// text shows between its items; a short window scrolls the panel rather than cutting it off.
+// administration for an administrator, and signing out. It sits on an opaque panel of its own, so that
+// nothing of the page shows between or behind its items (the engine may draw no backdrop blur at all);
+// a short window scrolls the panel, which ends inside the window, rather than cutting it off.
 import { useRef } from "react";
 import { Link } from "react-router";
 import { useMenuKeys } from "../../dialog";
@@ -34,7 +35,7 @@ export function MenuDropdown({ isAdmin, pathname, showMarketingLinks, onClose, o
     <nav
       ref={panel}
       data-testid="menu-dropdown"
-      className="absolute top-full end-0 z-50 mt-2 flex max-h-[calc(100dvh-var(--header-height))] w-max max-w-[calc(100vw-3rem)] flex-col items-end gap-2.5 overflow-y-auto rounded-2xl border border-white/10 bg-black/90 px-5 py-4 text-end text-[11px] uppercase tracking-[0.2em] backdrop-blur-md"
+      className="absolute top-full end-0 z-50 mt-2 flex max-h-[calc(100dvh-var(--header-height)-1rem)] w-max max-w-[calc(100vw-3rem)] flex-col items-end gap-2.5 overflow-y-auto overscroll-contain rounded-2xl border border-white/10 bg-black px-5 py-4 text-end text-[11px] uppercase tracking-[0.2em] shadow-2xl shadow-black"
     >
       {showMarketingLinks ? (
         <div className="flex flex-col items-end gap-1.5 sm:hidden">

@@ -243,7 +243,9 @@ describe("the account page", () => {
     fireEvent.click(button("Send code"));
     await screen.findByText("Too many attempts. Wait a few minutes.");
     fireEvent.click(button("Send code"));
-    await screen.findByText("Code sent to +44 20 7946 0000.");
+    // The number is isolated left to right, so that a right-to-left sentence keeps its order.
+    const sentence = await screen.findByText((_, element) => element?.tagName === "P" && element.textContent === "Code sent to +44 20 7946 0000.");
+    expect(sentence.querySelector("bdi[dir=ltr]")?.textContent).toBe("+44 20 7946 0000");
     fireEvent.change(screen.getByLabelText("Verification code"), { target: { value: "12a3-4567" } });
     expect((screen.getByLabelText("Verification code") as HTMLInputElement).value).toBe("123456");
     fireEvent.click(button("Confirm"));

@@ -1,10 +1,11 @@
 // The Paid (Meta) tab: installs and spend of the paid campaign by country, system and creative.
 import { useState } from "react";
-import { currentLocale, formatDate, formatNumber, useLocale, useTranslator } from "../../i18n";
+import { formatDate, useLocale, useTranslator } from "../../i18n";
 import { loadedOr, useLoad } from "../shared";
 import { reportFailure } from "../../logging";
 import { studioJson } from "./adStudioApi";
-import { money, readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
+import { readMetaSummary, type MetaRow, type MetaSummary } from "./rankingRecords";
+import { money, percent } from "./studioFormat";
 
 const presets = [
   { key: "week", value: "last_7d" },
@@ -12,8 +13,6 @@ const presets = [
   { key: "month", value: "last_30d" },
   { key: "all", value: "maximum" },
 ] as const;
-
-const percent = (value: number | null) => (value === null ? "—" : `${formatNumber(value, currentLocale(), 2)}%`);
 
 function MetaTable({ title, rows }: { title: string; rows: MetaRow[] }) {
   const t = useTranslator("rankingsPanel");

@@ -1,7 +1,7 @@
 // The Rankings tab: what is winning per lever, and the published variants by score.
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { formatDate, useLocale, useTranslator } from "../../i18n";
+import { formatDate, LeftToRight, useLocale, useTranslator } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { useAdStudio, useStudioPart } from "./AdStudioStore";
 import { loadPart } from "./loadRoot";
@@ -66,7 +66,7 @@ export function RankingsTab() {
                     <div className="h-2 flex-1 rounded bg-white/5">
                       <div className={`h-full rounded ${row.lift >= 0 ? "bg-emerald-400" : "bg-rose-400"}`} style={{ width: `${liftBarPercent(row.lift)}%` }} />
                     </div>
-                    <span className="w-12 text-right">{`${row.lift >= 0 ? "+" : ""}${row.lift}%`}</span>
+                    <span className="w-12 text-right"><LeftToRight>{`${row.lift >= 0 ? "+" : ""}${row.lift}%`}</LeftToRight></span>
                     <span className="w-10 text-right text-zinc-500">{row.count}</span>
                   </div>
                 ))}

@@ -7,9 +7,8 @@ import { deleteVariant, postDecision } from "./adStudioApi";
 import { previewVideo, type AdVariant, type Decision, type VariantStats } from "./adStudioRecords";
 import { useAdStudio } from "./AdStudioStore";
 import { checkAdCopy } from "./copyCheck";
-import { money } from "./rankingRecords";
 import { platformsToPost, postToPlatforms } from "./reviewPublish";
-import { compactNumber, platformShort, isPublicVideoUrl } from "./studioFormat";
+import { compactNumber, isPublicVideoUrl, money, platformShort } from "./studioFormat";
 
 type PublishState = "idle" | "publishing" | "failed" | "done";
 

@@ -1,7 +1,6 @@
 // The Rankings and Paid (Meta) answers read into the tabs' shapes.
 import { num, readPlatformFigures, records, text, type PlatformFigures } from "./adStudioRecords";
 import { isRecord, type JsonRecord } from "../../decode";
-import { currentLocale, formatNumber } from "../../i18n";
 
 export interface RankedVariant {
   variantId: string;
@@ -104,8 +103,4 @@ export function readMetaSummary(answer: unknown): MetaSummary {
     byCreative: readMetaRows(answer.byCreative),
     fetchedAt: text(answer, "fetchedAt"),
   };
-}
-
-export function money(value: number | null): string {
-  return value === null ? "—" : `$${formatNumber(value, currentLocale(), 2)}`;
 }

@@ -1,14 +1,23 @@
-// Small display rules of the studio: compact counts, the public-address guard on video links, the
-// Facebook caption's length with its link, and the job banner's progress.
-import { currentLocale, formatNumber } from "../../i18n";
+// Small display rules of the studio: compact counts, money and rates, the public-address guard on video
+// links, the Facebook caption's length with its link, and the job banner's progress.
 import { parsedUrl } from "../../parse";
 
+// The studio's figures read the same in every interface language: a point before the decimals and no
+// grouping, so that 999,950 views are "1000k" and never "1,000k" or "1.000k".
+
+/** Millions keep their one decimal; thousands drop a ".0". */
 export function compactNumber(value: number): string {
-  // One decimal at most, none when it is a zero.
-  const short = (scaled: number, unit: string) => `${formatNumber(Math.round(scaled * 10) / 10, currentLocale())}${unit}`;
-  if (value >= 1_000_000) return short(value / 1_000_000, "M");
-  if (value >= 1_000) return short(value / 1_000, "k");
+  if (value >= 1_000_000) return `${(value / 1_000_000).toFixed(1)}M`;
+  if (value >= 1_000) return `${(value / 1_000).toFixed(1).replace(/\.0$/, "")}k`;
   return String(Math.round(value));
+}
+
+export function money(value: number | null): string {
+  return value === null ? "—" : `$${value.toFixed(2)}`;
+}
+
+export function percent(value: number | null): string {
+  return value === null ? "—" : `${value.toFixed(2)}%`;
 }
 
 /** Only an absolute web address can be fetched by the posting service; local renders and other schemes cannot. */

@@ -1,9 +1,9 @@
 // The studio's own rules: the lever matrix and the generate body, the copy check, compact numbers,
-// the public-address guard, the Facebook fold and the job bar.
-import { describe, expect, it } from "vitest";
+// money and rates, the public-address guard, the Facebook fold and the job bar.
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { checkAdCopy } from "./copyCheck";
 import { autoLevers, comboCount, creativeLevers, generateBody, variantCount, type LeverSettings } from "./levers";
-import { compactNumber, facebookFoldChars, facebookPostLength, isPublicVideoUrl, jobProgressPercent } from "./studioFormat";
+import { compactNumber, facebookFoldChars, facebookPostLength, isPublicVideoUrl, jobProgressPercent, money, percent } from "./studioFormat";
 
 describe("the lever matrix", () => {
   it("multiplies chosen values, or every value of a varied lever with none chosen", () => {
@@ -66,17 +66,48 @@ describe("the copy check", () => {
   });
 });
 
-describe("display rules", () => {
+// German groups with "." and writes decimals after ","; the studio's figures take neither.
+describe.each(["en", "de"])("figures with the interface in %s", (locale) => {
+  beforeEach(() => localStorage.setItem("quvo_locale", locale));
+  afterEach(() => localStorage.removeItem("quvo_locale"));
+
   it.each([
+    [12.4, "12"],
     [999, "999"],
+    [999.4, "999"],
+    [1000, "1k"],
     [1500, "1.5k"],
     [2000, "2k"],
+    [999_950, "1000k"],
+    [1_000_000, "1.0M"],
     [1_250_000, "1.3M"],
-    [12.4, "12"],
-  ])("writes %d as %s", (value, text) => {
+    [999_999_999_999, "1000000.0M"],
+    [-1500, "-1500"],
+  ])("writes the count %d as %s", (value, text) => {
     expect(compactNumber(value)).toBe(text);
   });
 
+  it.each([
+    [1234.5, "$1234.50"],
+    [999_999_999_999, "$999999999999.00"],
+    [0.004, "$0.00"],
+    [-12.5, "$-12.50"],
+    [null, "—"],
+  ])("writes the money %d as %s", (value, text) => {
+    expect(money(value)).toBe(text);
+  });
+
+  it.each([
+    [1.234, "1.23%"],
+    [1000, "1000.00%"],
+    [-2.5, "-2.50%"],
+    [null, "—"],
+  ])("writes the rate %d as %s", (value, text) => {
+    expect(percent(value)).toBe(text);
+  });
+});
+
+describe("display rules", () => {
   it.each([
     ["https://storage.example/ad.mp4", true],
     ["http://127.0.0.1:8080/ad-studio/media/vertical.mp4", true],

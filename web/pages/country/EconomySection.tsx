@@ -1,6 +1,6 @@
 // The country's economic indicators: a card per indicator with a latest value, and the links to the
 // maker's market-intelligence site when its address is set.
-import { useLocale, useTranslator } from "../../i18n";
+import { LeftToRight, useLocale, useTranslator } from "../../i18n";
 import type { EconomicIndicator } from "./countryTypes";
 import { indicatorExplanations, indicatorValue } from "./indicatorValue";
 import { Sparkline } from "./Sparkline";
@@ -21,7 +21,7 @@ function IndicatorCard({ indicator }: { indicator: EconomicIndicator }) {
           <span>{indicator.label}</span>
           {indicator.latest_year !== null ? <span>{indicator.latest_year}</span> : null}
         </div>
-        <p className="text-2xl font-light text-white">{indicatorValue(indicator.latest, indicator.unit, locale)}</p>
+        <p className="text-2xl font-light text-white"><LeftToRight>{indicatorValue(indicator.latest, indicator.unit, locale)}</LeftToRight></p>
         {indicatorExplanations[indicator.code] ? (
           <p className="text-xs text-zinc-500">{indicatorExplanations[indicator.code]}</p>
         ) : null}

@@ -19,29 +19,31 @@ describe("the country of an address", () => {
   });
 });
 
-describe("indicator values", () => {
+describe.each(["en", "de"])("indicator values in %s", (locale) => {
+  // The scaled dollars and the percentages carry one decimal after a point and no grouping in every
+  // language; only small dollars and plain figures are written as the locale writes numbers.
   it.each([
-    [1_234_567_890, "US$", "$1.2B"],
-    [27.36e12, "US$", "$27.4T"],
-    [19_420_000, "US$", "$19.4M"],
-    [950_400.6, "US$", "$950,401"],
+    [999_999, "US$", "$999,999", "$999.999"],
+    [1_000_000, "US$", "$1.0M", "$1.0M"],
+    [19_420_000, "US$", "$19.4M", "$19.4M"],
+    [999_950_000, "US$", "$1000.0M", "$1000.0M"],
+    [1_234_567_890, "US$", "$1.2B", "$1.2B"],
+    [999_999_999_999, "US$", "$1000.0B", "$1000.0B"],
+    [27.36e12, "US$", "$27.4T", "$27.4T"],
+    [1234.5e12, "US$", "$1234.5T", "$1234.5T"],
+    [950_400.6, "US$", "$950,401", "$950.401"],
     // A deficit keeps its sign and is scaled by its size, not read as a small number.
-    [-2_500_000_000, "US$", "-$2.5B"],
-    [-950.4, "US$", "-$950"],
-    [3.456, "%", "3.5%"],
-    [72.34, "% of GDP", "72.3%"],
-    [12345.6, "index", "12,345.6"],
-    [null, "US$", "—"],
-    [Number.NaN, "%", "—"],
-  ])("%d in %j reads %j", (value, unit, expected) => {
-    expect(indicatorValue(value, unit, "en")).toBe(expected);
-  });
-
-  it("writes plain figures, dollars and percentages with the locale's digits", () => {
-    expect(indicatorValue(12345.5, "index", "de")).toBe("12.345,5");
-    expect(indicatorValue(950_400, "US$", "de")).toBe("$950.400");
-    expect(indicatorValue(1_234_567_890, "US$", "de")).toBe("$1,2B");
-    expect(indicatorValue(3.456, "%", "de")).toBe("3,5%");
+    [-2_500_000_000, "US$", "-$2.5B", "-$2.5B"],
+    [-950.4, "US$", "-$950", "-$950"],
+    [3.456, "%", "3.5%", "3.5%"],
+    [72.34, "% of GDP", "72.3%", "72.3%"],
+    [1000, "%", "1000.0%", "1000.0%"],
+    [-1493.44, "%", "-1493.4%", "-1493.4%"],
+    [12345.6, "index", "12,345.6", "12.345,6"],
+    [null, "US$", "—", "—"],
+    [Number.NaN, "%", "—", "—"],
+  ])("%d in %j reads %j in English, %j in German", (value, unit, english, german) => {
+    expect(indicatorValue(value, unit, locale)).toBe(locale === "en" ? english : german);
   });
 });
 

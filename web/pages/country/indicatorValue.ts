@@ -1,5 +1,6 @@
 // How an indicator's latest value reads: dollars by magnitude, percentages with one decimal, other
-// figures in the locale's digits.
+// figures in the locale's digits. The scaled dollars and the percentages are written the same in every
+// language (a point before the one decimal, no grouping): "$1000.0B", "-1493.4%".
 import { formatNumber } from "../../i18n";
 
 const kDollarScales: readonly [limit: number, suffix: string][] = [
@@ -13,7 +14,7 @@ function dollars(value: number, locale: string): string {
   const sign = value < 0 ? "-" : "";
   const size = Math.abs(value);
   for (const [limit, suffix] of kDollarScales) {
-    if (size >= limit) return `${sign}$${formatNumber(size / limit, locale, 1)}${suffix}`;
+    if (size >= limit) return `${sign}$${(size / limit).toFixed(1)}${suffix}`;
   }
   return `${sign}$${formatNumber(Math.round(size), locale)}`;
 }
@@ -21,7 +22,7 @@ function dollars(value: number, locale: string): string {
 export function indicatorValue(value: number | null | undefined, unit: string, locale: string): string {
   if (value === null || value === undefined || !Number.isFinite(value)) return "—";
   if (unit === "US$") return dollars(value, locale);
-  if (unit.includes("%")) return `${formatNumber(value, locale, 1)}%`;
+  if (unit.includes("%")) return `${value.toFixed(1)}%`;
   return formatNumber(value, locale);
 }
 

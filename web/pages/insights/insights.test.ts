@@ -1,8 +1,12 @@
 // The insights page's rules: caches and the 24-hour rule, read state kept, skill progress, event labels, counts.
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
 import { describe, expect, it, vi } from "vitest";
+import { locales } from "../../i18n";
 import { tables } from "../../i18n/tables";
 import { createTranslator } from "../../i18n/translator";
-import { eventIcon, eventLabel, knownEventTypes } from "./eventTypes";
+import { titleCaseName } from "../shared";
+import { appEventTypes, eventIcon, eventLabel, knownEventTypes } from "./eventTypes";
 import { documentsThisMonth, groupByDay } from "./insightSummaries";
 import {
   cachedAnalyses,
@@ -142,7 +146,30 @@ describe("activity", () => {
     for (const type of knownEventTypes) expect(eventLabel(t, type)).not.toMatch(/^events\./);
     expect(knownEventTypes).toHaveLength(23);
     expect(eventLabel(t, "tool_used")).toBe("Used an AI tool");
-    expect([eventIcon("page_view"), eventLabel(t, "page_view")]).toEqual(["✦", "Page View"]);
+    expect([eventIcon("page_view"), eventLabel(t, "page_view")]).toEqual(["✦", "Opened a page"]);
+    expect([eventIcon("badge_earned"), eventLabel(t, "badge_earned")]).toEqual(["✦", "Badge Earned"]);
+  });
+
+  // Every name the app hands `track`, read from its source, so that a new usage event cannot reach the
+  // activity list in English only.
+  it("names every usage event the app records, in every language", () => {
+    const web = path.resolve(__dirname, "../..");
+    const sources = readdirSync(web, { recursive: true, encoding: "utf8" }).filter(
+      (file) => /\.tsx?$/.test(file) && !/\.test\.tsx?$/.test(file),
+    );
+    const recorded = new Set(
+      sources.flatMap((file) => [...readFileSync(path.join(web, file), "utf8").matchAll(/\btrack(?:\?\.)?\("([a-z_]+)"/g)].map((match) => match[1]!)),
+    );
+    expect([...recorded]).toEqual(expect.arrayContaining(["page_view", "chat_started", "message_sent", "user_signed_in"]));
+    for (const locale of locales) {
+      const translate = createTranslator(locale, tables[locale].insights as never);
+      for (const type of recorded) {
+        expect([...knownEventTypes, ...appEventTypes]).toContain(type);
+        const label = eventLabel(translate, type);
+        expect(label, `${type} in ${locale}`).not.toMatch(/^events\./);
+        expect(label, `${type} in ${locale}`).not.toBe(titleCaseName(type));
+      }
+    }
   });
 
   it("groups events by local day: today, yesterday, then dates", () => {

@@ -62,9 +62,9 @@ afterEach(() => {
 });
 
 describe("the Learn page", () => {
-  it("seeds the starter decks on a first visit and counts the decks with cards due on the tab", async () => {
+  it("seeds the starter decks on a first visit and counts the cards due over every deck on the tab", async () => {
     await openPage();
-    expect(screen.getByRole("tab", { name: "Decks (3)" })).toBeTruthy();
+    expect(screen.getByRole("tab", { name: "Decks (25)" })).toBeTruthy();
     expect(screen.getAllByRole("article").map((panel) => panel.getAttribute("aria-label"))).toEqual([
       "Spanish — Everyday Words",
       "General Knowledge",
@@ -84,7 +84,7 @@ describe("the Learn page", () => {
     expect(screen.getByText("Correct")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: /^5/ }));
     fireEvent.click(screen.getByRole("button", { name: "End session" }));
-    await screen.findByRole("tab", { name: "Decks (3)" });
+    await screen.findByRole("tab", { name: "Decks (25)" });
     expect(await storedDecks()).toEqual(before);
 
     fireEvent.click(within(deckPanel("World Capitals")).getByRole("button", { name: "Practice 7 due" }));
@@ -102,8 +102,8 @@ describe("the Learn page", () => {
       expect(capitals.cards.map((card) => card.review.reps)).toEqual([1, 0, 0, 0, 0, 0, 0]);
     });
     fireEvent.click(screen.getByRole("button", { name: "Back to decks" }));
-    // The rated card and the six skipped ones are all due tomorrow now: two decks still have cards due.
-    await screen.findByRole("tab", { name: "Decks (2)" });
+    // The rated card and the six skipped ones are all due tomorrow now: the other decks' 18 are still due.
+    await screen.findByRole("tab", { name: "Decks (18)" });
   });
 
   it("deletes a deck after confirmation only, and restores the starter decks", async () => {

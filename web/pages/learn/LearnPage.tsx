@@ -30,7 +30,7 @@ export default function LearnPage() {
   const [session, setSession] = useState<PracticeSession | null>(null);
   const { decks, nowMs } = learn;
 
-  const decksDue = (decks ?? []).filter((deck) => deckStats(deck, nowMs).due > 0).length;
+  const cardsDue = (decks ?? []).reduce((sum, deck) => sum + deckStats(deck, nowMs).due, 0);
   const [newDeckId, setNewDeckId] = useState<string | null>(null);
   const practise = (deck: LearnDeck, mode: SessionMode) => setSession(startSession(deck, mode, learn.renewClock()));
   const leaveSession = () => {
@@ -73,7 +73,7 @@ export default function LearnPage() {
           <>
             <PageTabs
               tabs={[
-                { id: "decks", label: decksDue > 0 ? t("tabs.decksDue", { count: decksDue }) : t("tabs.decks") },
+                { id: "decks", label: cardsDue > 0 ? t("tabs.decksDue", { count: cardsDue }) : t("tabs.decks") },
                 { id: "library", label: t("tabs.library") },
                 { id: "create", label: t("tabs.create") },
               ]}

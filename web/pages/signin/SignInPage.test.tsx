@@ -113,7 +113,9 @@ describe("sign-in by phone code", () => {
     await reachCodeStep();
 
     expect(server.bodyOf("POST", "/auth/phone/start")).toEqual({ phone: "+15550001234", device_fp: "device-1" });
-    expect(screen.getByText("Sent to +15550001234.")).toBeTruthy();
+    // The number is isolated left to right, so that a right-to-left sentence keeps its order.
+    const sentence = screen.getByText((_, element) => element?.tagName === "P" && element.textContent === "Sent to +15550001234.");
+    expect(sentence.querySelector("bdi[dir=ltr]")?.textContent).toBe("+15550001234");
     expect(screen.queryByRole("tab")).toBeNull();
     type("Verification code", "12 34-56 78");
     expect((screen.getByLabelText("Verification code") as HTMLInputElement).value).toBe("123456");

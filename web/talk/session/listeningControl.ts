@@ -23,6 +23,9 @@ export interface ListeningControlHost {
 }
 
 export class ListeningControl {
+  /** The session was paused for a page's recording, not by the person: it listens again afterwards. */
+  private isPausedForPage = false;
+
   constructor(private readonly host: ListeningControlHost) {}
 
   /** Starts the detector's loop, unless paused, not listening or without an analyser. */
@@ -62,7 +65,8 @@ export class ListeningControl {
 
   /**
    * A page records on its own (Learn's spoken answer): the session stops its turn, pauses and lets the
-   * microphone go, so that only the page hears the words. It stays paused until the person resumes it.
+   * microphone go, so that only the page hears the words. A voice session that was not paused already
+   * listens again once the page gives the microphone back.
    */
   yieldMicrophone(): void {
     const { store } = this.host;
@@ -71,7 +75,17 @@ export class ListeningControl {
       return;
     }
     if (store.voiceState === "thinking" || store.voiceState === "speaking") this.interrupt();
+    if (!store.current.textMode && !store.current.userPaused) this.isPausedForPage = true;
     if (!store.current.textMode || this.host.microphone.isOpen) this.pause();
+  }
+
+  /** The page's recording has ended: a session it paused resumes, unless it ended or went typed meanwhile. */
+  async takeMicrophoneBack(): Promise<void> {
+    if (!this.isPausedForPage) return;
+    this.isPausedForPage = false;
+    const { sessionActive, textMode } = this.host.store.current;
+    if (!sessionActive || textMode || this.host.isDisposed() || this.host.microphone.isOpen) return;
+    await this.resume();
   }
 
   /** Stops the assistant: the turn's stream and voice end, and the session listens again. */

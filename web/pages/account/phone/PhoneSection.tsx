@@ -1,5 +1,5 @@
 // "Phone number": the masked number, and the two steps of changing it.
-import { useTranslator } from "../../../i18n";
+import { LeftToRight, useTranslator } from "../../../i18n";
 import { AccountSection } from "../AccountSection";
 import { fieldClass, linkButtonClass, noteClass, primaryButtonClass, quietButtonClass, successClass } from "../accountStyles";
 import { MessageLine } from "../MessageLine";
@@ -67,7 +67,7 @@ export function PhoneSection({ change }: { change: PhoneChange }) {
           }}
         >
           <div className="flex items-center justify-between gap-4">
-            <p className={noteClass}>{t("phone.codeSent", { phone: change.newPhone })}</p>
+            <p className={noteClass}>{t.rich("phone.codeSent", { phone: <LeftToRight>{change.newPhone}</LeftToRight> })}</p>
             <button type="button" onClick={change.backToNumber} className={linkButtonClass}>
               {t("phone.change")}
             </button>

@@ -95,16 +95,18 @@ describe("useSpokenAnswer", () => {
     expect(onScored).not.toHaveBeenCalled();
   });
 
-  it("takes the microphone from the talk session before it opens its own", async () => {
-    const opened: number[] = [];
-    const stopYielding = onPageRecording(() => opened.push(getUserMedia.mock.calls.length));
+  it("takes the microphone from the talk session before it opens its own, and gives it back once recorded", async () => {
+    const told: string[] = [];
+    const stopYielding = onPageRecording({
+      yieldMicrophone: () => told.push(`taken after ${getUserMedia.mock.calls.length} opens`),
+      takeMicrophoneBack: () => told.push("given back"),
+    });
     try {
       await speak();
     } finally {
       stopYielding();
     }
-    expect(opened).toEqual([0]);
-    // The recording over, the talk session may listen again.
+    expect(told).toEqual(["taken after 0 opens", "given back"]);
     expect(isMicrophoneWithPage()).toBe(false);
   });
 

@@ -18,12 +18,14 @@ function NumberStep({ form, t }: { form: SignIn; t: Translator }) {
     <form className="flex flex-col gap-4" onSubmit={submitHandler(form.sendCode)}>
       <div className={labelClass}>
         <label htmlFor={numberId}>{t("fields.phone")}</label>
-        <span className="flex gap-2">
+        {/* The prefix and the number are one phone number, read left to right in every language. */}
+        <span className="flex gap-2" dir="ltr">
           <select
             aria-label={t("fields.country")}
             title={nameOf(form.country.code)}
             value={form.country.code}
             onChange={(event) => form.chooseCountry(event.target.value)}
+            dir="ltr"
             className={`${fieldClass} w-32 shrink-0 normal-case`}
           >
             {DIAL_COUNTRIES.map((country) => (
@@ -40,6 +42,7 @@ function NumberStep({ form, t }: { form: SignIn; t: Translator }) {
             placeholder={t("fields.phonePlaceholder")}
             value={form.number}
             onChange={(event) => form.typeNumber(event.target.value)}
+            dir="ltr"
             className={`${fieldClass} min-w-0 flex-1 normal-case tracking-normal`}
           />
         </span>
@@ -70,6 +73,7 @@ function CodeStep({ form, t }: { form: SignIn; t: Translator }) {
         inputMode="numeric"
         autoComplete="one-time-code"
         autoFocus
+        dir="ltr"
         value={form.code}
         onType={form.typeCode}
         className="text-center text-2xl tracking-[0.5em]"

@@ -11,6 +11,8 @@ export interface SignInFieldProps {
   autoComplete?: HTMLInputAutoCompleteAttribute;
   inputMode?: "text" | "numeric" | "email";
   autoFocus?: boolean;
+  /** "ltr" for a code, which reads left to right in every language. */
+  dir?: "ltr";
   className?: string;
 }
 

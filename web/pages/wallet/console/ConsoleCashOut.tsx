@@ -56,6 +56,7 @@ export function ConsoleCashOut({ t, wallet, onDone }: { t: Translator; wallet: L
         inputMode="numeric"
         placeholder={t("bankAccountNumber")}
         aria-label={t("bankAccountNumber")}
+        dir="ltr"
         className={`${consoleField} font-mono`}
       />
       {bank !== undefined ? (

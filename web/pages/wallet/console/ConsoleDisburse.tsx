@@ -38,7 +38,7 @@ export function ConsoleDisburse({ t, wallet, onDone }: { t: Translator; wallet: 
 
   return (
     <ConsolePanel title={t("disburse")} subtitle={t("disburseHint")}>
-      <input value={phone} onChange={(event) => setPhone(event.target.value)} placeholder={t("phonePlaceholder")} aria-label={t("phonePlaceholder")} className={consoleField} />
+      <input value={phone} onChange={(event) => setPhone(event.target.value)} placeholder={t("phonePlaceholder")} aria-label={t("phonePlaceholder")} dir="ltr" className={consoleField} />
       <input value={amount} onChange={(event) => setAmount(event.target.value)} inputMode="decimal" placeholder={currencySymbol(wallet.currency)} aria-label={t("amountPlain")} className={consoleField} />
       <input value={userId} onChange={(event) => setUserId(event.target.value)} placeholder={t("orUserId")} aria-label={t("orUserId")} className={`${consoleField} font-mono`} />
       <ConsoleButton label={t("disburseAction")} busyLabel={t("disbursing")} running={action.running} onClick={submit} />

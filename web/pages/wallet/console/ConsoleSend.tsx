@@ -75,7 +75,7 @@ export function ConsoleSend({ t, wallet, onDone }: { t: Translator; wallet: Ledg
       </button>
       <p className="text-xs uppercase tracking-wider text-zinc-500">{t("orManually")}</p>
       <div className="flex gap-2">
-        <input value={phone} onChange={(event) => setPhone(event.target.value)} placeholder={t("phonePlaceholder")} aria-label={t("phonePlaceholder")} className={consoleField} />
+        <input value={phone} onChange={(event) => setPhone(event.target.value)} placeholder={t("phonePlaceholder")} aria-label={t("phonePlaceholder")} dir="ltr" className={consoleField} />
         <button type="button" onClick={lookUp} disabled={lookingUp || phone.trim() === ""} className={quietButtonClass}>
           {t("lookUp")}
         </button>

@@ -67,7 +67,7 @@ export function ConsoleTopUp({ t, wallet, onDone }: { t: Translator; wallet: Led
       {source === "card" ? (
         <>
           <div className="relative">
-            <input value={card} onChange={(event) => setCard(cardNumberShown(event.target.value))} inputMode="numeric" autoComplete="off" placeholder={t("cardNumber")} aria-label={t("cardNumber")} className={`${consoleField} pr-28 font-mono`} />
+            <input value={card} onChange={(event) => setCard(cardNumberShown(event.target.value))} inputMode="numeric" autoComplete="off" placeholder={t("cardNumber")} aria-label={t("cardNumber")} dir="ltr" className={`${consoleField} pr-28 font-mono`} />
             {brand !== null ? <span className="absolute top-1/2 right-3 -translate-y-1/2 text-xs text-zinc-400">{brand}</span> : null}
           </div>
           <div className="flex gap-2">
@@ -77,7 +77,7 @@ export function ConsoleTopUp({ t, wallet, onDone }: { t: Translator; wallet: Led
         </>
       ) : (
         <>
-          <input value={account} onChange={(event) => setAccount(event.target.value)} inputMode="numeric" placeholder={t("bankAccountNumber")} aria-label={t("bankAccountNumber")} className={`${consoleField} font-mono`} />
+          <input value={account} onChange={(event) => setAccount(event.target.value)} inputMode="numeric" placeholder={t("bankAccountNumber")} aria-label={t("bankAccountNumber")} dir="ltr" className={`${consoleField} font-mono`} />
           {bank !== undefined ? <p className="text-xs text-zinc-400">{`→ ${bank.bank} · ${t("routing")} ${bank.routing}`}</p> : null}
         </>
       )}
