@@ -17,6 +17,7 @@ export const kTestOnlyMarkers: readonly TestOnlyMarker[] = [
   { what: "the fake on-device library's reply", text: kFakeReply },
   ...testPageRoutes.map(({ path: route }) => ({ what: `the test route ${route}`, text: route })),
   { what: "the orb check page's mark", text: "data-orb-check" },
+  { what: "the open microphone page's mark", text: "data-open-microphone" },
 ];
 
 export interface Finding {

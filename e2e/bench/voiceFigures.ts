@@ -1,8 +1,10 @@
 // The voice path in the real app, heard through a sound server of the bench's own whose microphone
 // carries a sentence of about three seconds spoken by espeak-ng: the time from the detector's
 // end-of-speech cut to the transcription request (medians of five), and the app's share of one core
-// with no session, listening, and recording with Space held, on a page where the orb is not drawn.
-// Printed for `make bench`; a figure that cannot be taken says why. Nothing here fails.
+// with no session, with the microphone and an audio context open and nothing done with the sound (the
+// engine's own floor, on a test page of the same build), listening, and recording with Space held, on
+// pages where the orb is not drawn. Printed for `make bench`; a figure that cannot be taken says why.
+// Nothing here fails.
 import type { ChildProcess } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -19,6 +21,7 @@ const kRounds = 5;
 const kSentence = "What is on my calendar for tomorrow afternoon?";
 const kCpuWindowMs = 10_000;
 const kEscape = "\uE00C";
+const kEngineOnlyRoute = "/__test/open-microphone";
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -56,13 +59,33 @@ try {
   const spoken = wav;
   const say = () => speakIntoMicrophone(folder, spoken.path);
 
-  await running.navigate(new URL("/talk", await running.url()).href);
-  await running.waitFor(() => running.execute<boolean>('return Boolean(document.querySelector("[data-testid=voice-pill]"))'), "the pill");
-  // Client-side, so the session lives on while the orb is not drawn.
-  const toProfile = () => running.execute('history.pushState({}, "", "/profile"); dispatchEvent(new PopStateEvent("popstate")); return true;');
-  await toProfile();
-  await sleep(2_000);
+  const openTalkScreen = async () => {
+    await running.navigate(new URL("/talk", await running.url()).href);
+    await running.waitFor(() => running.execute<boolean>('return Boolean(document.querySelector("[data-testid=voice-pill]"))'), "the pill");
+    // Client-side, so the session lives on while the orb is not drawn.
+    await running.execute('history.pushState({}, "", "/profile"); dispatchEvent(new PopStateEvent("popstate")); return true;');
+    await sleep(2_000);
+  };
+  await openTalkScreen();
   const noSession = await coreShare();
+
+  let engineOnly = Number.NaN;
+  let engineOnlyGap = "";
+  try {
+    await running.navigate(new URL(kEngineOnlyRoute, await running.url()).href);
+    const opened = await running.waitFor(
+      () => running.execute<string | null>('const state = document.querySelector("[data-open-microphone]")?.dataset.openMicrophone; return state === "opening" ? null : state ?? null;'),
+      "the open microphone page",
+      15_000,
+    );
+    if (opened !== "open") throw new Error(`the page could not open the microphone and its audio context (${opened})`);
+    await sleep(2_000);
+    engineOnly = await coreShare();
+  } catch (error) {
+    engineOnlyGap = error instanceof Error ? error.message.split("\n")[0]! : String(error);
+  }
+  // A fresh page, so the session below starts as it would without the test page before it.
+  await openTalkScreen();
 
   await running.click("[data-testid=voice-pill]");
   await waitForVoiceState(running, ["listening"], 15_000);
@@ -90,7 +113,13 @@ try {
   console.log(`${"end-of-speech cut to transcription request".padEnd(50)}${median(cuts).toFixed(1)} ms (each: ${cuts.map((ms) => ms.toFixed(1)).join(", ")})`);
   console.log(`share of one core, the app's processes, orb not drawn, over ${kCpuWindowMs / 1000} s:`);
   console.log(`${"  no voice session".padEnd(50)}${noSession.toFixed(1)} %`);
-  console.log(`${"  listening (recorder waiting)".padEnd(50)}${listening.toFixed(1)} %  (${(listening - noSession).toFixed(1)} over no session)`);
+  const overNoSession = (share: number) => share - noSession;
+  console.log(
+    `${"  open microphone, engine only".padEnd(50)}` +
+      (Number.isNaN(engineOnly) ? `n/a (${engineOnlyGap})` : `${engineOnly.toFixed(1)} %  (${overNoSession(engineOnly).toFixed(1)} over no session)`),
+  );
+  const timesEngineOnly = Number.isNaN(engineOnly) ? "" : `, ${(overNoSession(listening) / overNoSession(engineOnly)).toFixed(2)} × the engine's`;
+  console.log(`${"  listening (recorder waiting)".padEnd(50)}${listening.toFixed(1)} %  (${overNoSession(listening).toFixed(1)} over no session${timesEngineOnly})`);
   console.log(`${"  recording (Space held)".padEnd(50)}${recording.toFixed(1)} %  (the recorder at work: ${(recording - listening).toFixed(1)})`);
 } catch (error) {
   console.log(`voice path: n/a (${error instanceof Error ? error.message.split("\n")[0] : String(error)})`);

@@ -1,13 +1,17 @@
-// The orb's canvas: drawing each frame, props without restarts, lost contexts, pausing, sizing, no WebGL.
+// The orb's canvas: drawing each frame, resting, props without restarts, lost contexts, pausing, sizing,
+// no WebGL.
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { RESTING_FRAMES_PER_SECOND } from "./orbFrameLoop";
 import { ParticleOrb } from "./ParticleOrb";
+import { OrbSimulation } from "./simulation";
 import { manualFrames, type ManualFrames } from "../test/manualFrames";
 import { FakeWebGL } from "./testing/fakeWebGL";
 
 let contexts: FakeWebGL[];
 let frames: ManualFrames;
+/** What a stubbed size observer calls. */
+const resizeObserver = { report: () => {} };
 
 beforeEach(() => {
   contexts = [];
@@ -22,11 +26,14 @@ beforeEach(() => {
     }
     return gl.asContext() as unknown as RenderingContext;
   });
+  // A resting orb sleeps on a timer between its frames.
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
   frames = manualFrames();
 });
 
 afterEach(() => {
   cleanup();
+  vi.useRealTimers();
   vi.unstubAllGlobals();
   vi.restoreAllMocks();
 });
@@ -68,6 +75,45 @@ describe("ParticleOrb", () => {
     expect(drawsOver(60)).toBe(RESTING_FRAMES_PER_SECOND);
     rerender(<ParticleOrb particleCount={100} state="thinking" />);
     expect(drawsOver(60)).toBe(60);
+  });
+
+  it("steps a resting cloud only for the frames it draws, each step as long as the time since the last", () => {
+    render(<ParticleOrb particleCount={100} state="idle" />);
+    const gl = contexts[0]!;
+    frames.run(15 * 60);
+    const step = vi.spyOn(OrbSimulation.prototype, "step");
+    const drawsBefore = gl.draws.length;
+    frames.run(60);
+    expect(gl.draws.length - drawsBefore).toBe(RESTING_FRAMES_PER_SECOND);
+    expect(step).toHaveBeenCalledTimes(RESTING_FRAMES_PER_SECOND);
+    for (const [dt] of step.mock.calls) expect(dt).toBeCloseTo(1 / RESTING_FRAMES_PER_SECOND, 6);
+  });
+
+  it.each([
+    ["a new colour", (view: ReturnType<typeof render>) => view.rerender(<ParticleOrb particleCount={100} state="idle" color={[1, 0, 0]} />)],
+    ["a resize", () => act(() => resizeObserver.report())],
+  ])("draws the next display frame of a resting cloud after %s", (_change, change) => {
+    vi.stubGlobal(
+      "ResizeObserver",
+      class {
+        constructor(callback: () => void) {
+          resizeObserver.report = callback;
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    const view = render(<ParticleOrb particleCount={100} state="idle" />);
+    const gl = contexts[0]!;
+    frames.run(15 * 60);
+    // Just after a resting frame: asleep for the next eleven.
+    const drawn = gl.draws.length;
+    while (gl.draws.length === drawn) frames.run(1);
+    frames.run(1);
+    const drawsBefore = gl.draws.length;
+    change(view);
+    frames.run(1);
+    expect(gl.draws.length).toBe(drawsBefore + 1);
   });
 
   it("takes prop changes on the next frame without restarting, and reads an amplitude holder itself", () => {

@@ -1,11 +1,12 @@
 // Runs one set-up of the orb on a canvas: context, simulation, drawing buffer and the animation-frame loop.
 // Main thread only. The loop pauses while the canvas is off screen, the page hidden or the props say so,
-// and rebuilds its GL objects after a lost context without losing the particles.
+// sleeps between the few frames it draws while the cloud rests, and rebuilds its GL objects after a lost
+// context without losing the particles.
 import { pageLog } from "../logging";
 import type { ParticleOrbProps } from "./orbProps";
 import { createOrbRenderer, FIELD_OF_VIEW, type OrbRenderer } from "./orbRenderer";
 import { nextRegionSide, regionExtent, regionSide } from "./orbRegion";
-import { OrbSimulation, OrbSteering } from "./simulation";
+import { MAX_RESTING_STEP_SECONDS, MAX_STEP_SECONDS, OrbSimulation, OrbSteering } from "./simulation";
 
 export interface OrbLoopOptions {
   particleCount: number;
@@ -15,12 +16,13 @@ export interface OrbLoopOptions {
 
 const MAX_PIXEL_RATIO = 2;
 /**
- * Drawn frames a second while the orb rests. The simulation still steps on every display frame (its
- * rules are per frame), but on a software GL each drawn frame has the engine composite the whole window
- * again, tens of milliseconds, and points that move a few pixels a second look the same drawn this often.
+ * Frames a second while the orb rests. Points that move a few pixels a second look the same drawn this
+ * often; on a software GL each drawn frame has the engine composite the whole window again, tens of
+ * milliseconds, and stepping thousands of particles for frames nobody sees would cost as much again. So
+ * a resting cloud is stepped only for the frames it draws, each step as long as the time since the last.
  */
 export const RESTING_FRAMES_PER_SECOND = 5;
-/** A little under the interval, so that a display frame arriving a moment early still draws. */
+/** The sleep after a resting frame: a little under the interval, as the frame then waits for the display. */
 const RESTING_FRAME_MS = 1000 / RESTING_FRAMES_PER_SECOND - 4;
 
 function pixelRatio(): number {
@@ -28,7 +30,10 @@ function pixelRatio(): number {
 }
 
 export interface OrbLoop {
-  /** Looks at the props again after `isPaused` changed: a paused loop asks for no frame that could. */
+  /**
+   * Looks at the props again after one changed: a paused loop asks for no frame that could, a resting
+   * one draws the next display frame instead of sleeping on.
+   */
   refresh(): void;
   /** Stops the loop and frees its GL objects. */
   stop(): void;
@@ -49,12 +54,15 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
 
   let renderer: OrbRenderer | undefined;
   let frame: number | undefined;
+  /** The sleep of a resting cloud until its next frame. */
+  let restingSleep: ReturnType<typeof setTimeout> | undefined;
+  /** The frame asked for ends a resting sleep: its step covers the whole sleep. */
+  let isRestingFrame = false;
   let firstFrameTime: number | undefined;
   let previousFrameTime: number | undefined;
   let isOnScreen = true;
   let isStopped = false;
   let hasDrawn = false;
-  let lastDrawTime = -Infinity;
 
   /** The square drawn (pixels) while the canvas draws only the middle of its box; undefined: all of it. */
   let region: number | undefined;
@@ -73,8 +81,12 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     canvas.height = side === undefined ? view.height : regionExtent(side, view.height);
     canvas.style.objectFit = side === undefined ? "" : "none";
     renderer?.fitDrawingBuffer(side === undefined ? undefined : view);
-    // A new size empties the buffer: the next frame draws, resting or not.
-    lastDrawTime = -Infinity;
+  };
+
+  // A new size empties the buffer: the next display frame draws, resting or not.
+  const onResize = () => {
+    fitDrawingBuffer();
+    schedule();
   };
 
   const fitRegion = () => {
@@ -92,17 +104,17 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     previousFrameTime = now;
     const props = options.readProps();
     steering.apply(props);
-    simulation.step(dt, (now - firstFrameTime) / 1000, steering.inputs);
+    const longestStep = isRestingFrame ? MAX_RESTING_STEP_SECONDS : MAX_STEP_SECONDS;
+    isRestingFrame = false;
+    simulation.step(dt, (now - firstFrameTime) / 1000, steering.inputs, longestStep);
     fitRegion();
-    if (!simulation.isResting || now - lastDrawTime >= RESTING_FRAME_MS) {
-      renderer?.draw(steering.inputs.lightBackground, pixelRatio());
-      lastDrawTime = now;
-    }
+    renderer?.draw(steering.inputs.lightBackground, pixelRatio());
     if (!hasDrawn && renderer !== undefined) {
       hasDrawn = true;
       props.onFirstFrame?.();
     }
-    schedule();
+    if (simulation.isResting) sleepWhileResting();
+    else schedule();
   };
 
   const shouldRun = () =>
@@ -112,12 +124,34 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     options.readProps().isPaused !== true &&
     document.visibilityState !== "hidden";
 
+  /** The next display frame draws, unless the loop should not run. */
   function schedule() {
-    if (frame === undefined && shouldRun()) frame = window.requestAnimationFrame(drawFrame);
-    else if (frame !== undefined && !shouldRun()) pause();
+    if (!shouldRun()) {
+      pause();
+      return;
+    }
+    endRestingSleep();
+    isRestingFrame = false;
+    frame ??= window.requestAnimationFrame(drawFrame);
+  }
+
+  function sleepWhileResting() {
+    if (frame !== undefined || restingSleep !== undefined || !shouldRun()) return;
+    restingSleep = setTimeout(() => {
+      restingSleep = undefined;
+      if (!shouldRun()) return;
+      isRestingFrame = true;
+      frame = window.requestAnimationFrame(drawFrame);
+    }, RESTING_FRAME_MS);
+  }
+
+  function endRestingSleep() {
+    if (restingSleep !== undefined) clearTimeout(restingSleep);
+    restingSleep = undefined;
   }
 
   function pause() {
+    endRestingSleep();
     if (frame !== undefined) window.cancelAnimationFrame(frame);
     frame = undefined;
   }
@@ -136,9 +170,9 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
   };
 
   const resizeObserver =
-    typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(fitDrawingBuffer);
+    typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(onResize);
   resizeObserver?.observe(canvas);
-  if (!resizeObserver) window.addEventListener("resize", fitDrawingBuffer);
+  if (!resizeObserver) window.addEventListener("resize", onResize);
   const intersectionObserver =
     typeof IntersectionObserver === "undefined"
       ? undefined
@@ -158,7 +192,7 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
     pause();
     resizeObserver?.disconnect();
     intersectionObserver?.disconnect();
-    window.removeEventListener("resize", fitDrawingBuffer);
+    window.removeEventListener("resize", onResize);
     document.removeEventListener("visibilitychange", schedule);
     canvas.removeEventListener("webglcontextlost", onContextLost);
     canvas.removeEventListener("webglcontextrestored", buildRenderer);

@@ -8,13 +8,16 @@ export function useParticleOrb(
   props: ParticleOrbProps,
   particleCount: number,
 ): void {
-  // The frame loop reads the latest props from here; a render never restarts it.
+  // The frame loop reads the latest props from here; a render never restarts it, but a changed prop
+  // wakes a resting one, which otherwise sleeps between the few frames it draws.
   const propsRef = useRef(props);
+  const loopRef = useRef<OrbLoop | null>(null);
   useLayoutEffect(() => {
+    const previous = propsRef.current;
     propsRef.current = props;
+    if (hasChanged(previous, props)) loopRef.current?.refresh();
   });
 
-  const loopRef = useRef<OrbLoop | null>(null);
   useEffect(() => {
     const canvas = canvasRef.current;
     if (!canvas) return undefined;
@@ -25,10 +28,9 @@ export function useParticleOrb(
       loop.stop();
     };
   }, [canvasRef, particleCount]);
+}
 
-  // A paused loop asks for no frames, so nothing else would notice that it may run again.
-  const isPaused = props.isPaused === true;
-  useEffect(() => {
-    loopRef.current?.refresh();
-  }, [isPaused]);
+function hasChanged(previous: ParticleOrbProps, next: ParticleOrbProps): boolean {
+  const keys = new Set([...Object.keys(previous), ...Object.keys(next)] as (keyof ParticleOrbProps)[]);
+  return [...keys].some((key) => !Object.is(previous[key], next[key]));
 }

@@ -17,6 +17,7 @@ export {
   littleEndianFloats,
   rawSamples,
   MicrophoneScreen,
+  OpenMicrophonePage,
   transcribe,
   utteranceProblem,
   type MicrophoneScreenProps,

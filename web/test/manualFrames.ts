@@ -1,4 +1,6 @@
 // Animation frames for the page's unit tests that run only when the test says so, 60 to the second.
+// Under fake timers each frame first moves the clock on by its length, so timers that ask for a frame
+// meanwhile have it drawn in this one.
 import { vi } from "vitest";
 
 export interface ManualFrames {
@@ -22,6 +24,7 @@ export function manualFrames(): ManualFrames {
     pending,
     run(frames: number) {
       for (let f = 0; f < frames; f++) {
+        if (vi.isFakeTimers()) vi.advanceTimersByTime(1000 / 60);
         const callbacks = [...pending.values()];
         pending.clear();
         now += 1000 / 60;

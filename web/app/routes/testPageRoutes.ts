@@ -12,5 +12,6 @@ export const testPageRoutes: readonly PageRoute[] = [
         default: () => createElement(OrbTestPage, { deviceTraits: deviceTraits() }),
       })),
   },
+  { path: "__test/open-microphone", load: () => import("../../talk").then(({ OpenMicrophonePage }) => ({ default: OpenMicrophonePage })) },
   { path: "__test/recovered-render", load: () => import("./testPages").then(({ RecoveredRenderPage }) => ({ default: RecoveredRenderPage })) },
 ];

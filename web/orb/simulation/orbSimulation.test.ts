@@ -1,6 +1,7 @@
-// The orb's physics: the settled sphere, state changes, bounded steps, colour easing, animations, loudness.
+// The orb's physics: the settled sphere, state changes, bounded steps, resting steps, colour easing,
+// animations, loudness.
 import { describe, expect, it } from "vitest";
-import { OrbSimulation, type OrbInputs } from "./orbSimulation";
+import { MAX_RESTING_STEP_SECONDS, OrbSimulation, type OrbInputs } from "./orbSimulation";
 import { OrbSteering } from "./orbSteering";
 import type { ParticleOrbProps } from "../orbProps";
 import { seededRandom } from "../randomSource";
@@ -80,6 +81,42 @@ describe("OrbSimulation", () => {
       capped.simulation.speakingWeight,
       capped.simulation.turnAngle,
     ]);
+  });
+
+  it("holds a resting cloud stepped five times a second where sixty steps a second hold it", () => {
+    const everyFrame = orbAt({ state: "idle" }, 600, 5);
+    const resting = orbAt({ state: "idle" }, 600, 5);
+    everyFrame.run(3);
+    resting.run(3);
+    expect(resting.simulation.isResting).toBe(true);
+    let time = 3;
+    for (let drawn = 0; drawn < 25; drawn++) {
+      everyFrame.run(0.2);
+      time += 0.2;
+      resting.simulation.step(0.2, time, resting.steering.inputs, MAX_RESTING_STEP_SECONDS);
+      expect(resting.simulation.isResting).toBe(true);
+    }
+    // A thousandth of a unit is a tenth of a pixel on a desktop window.
+    const apart = Array.from(resting.simulation.positions, (p, v) => Math.abs(p - everyFrame.simulation.positions[v]!));
+    expect(Math.max(...apart)).toBeLessThan(0.002);
+    expect(resting.simulation.turnAngle).toBeCloseTo(everyFrame.simulation.turnAngle, 9);
+    expect(meanRadius(resting.simulation.positions)).toBeCloseTo(meanRadius(everyFrame.simulation.positions), 4);
+  });
+
+  it.each([
+    ["thinking", "thinking", undefined],
+    ["speaking", "speaking", undefined],
+    ["speaking in a held shape, where no point moves", "speaking", "cube"],
+  ])("never reads as resting while the weights ease towards %s", (_case, state, shape) => {
+    const { simulation, run } = orbAt({ state: "idle", shape });
+    run(10);
+    expect(simulation.isResting).toBe(true);
+    const restingFrames: number[] = [];
+    for (let frame = 0; frame < 60; frame++) {
+      run(FRAME, { state, shape });
+      if (simulation.isResting) restingFrames.push(frame);
+    }
+    expect(restingFrames).toEqual([]);
   });
 
   it.each([0, -1, Number.NaN])("a step of %f seconds moves nothing", (dt) => {

@@ -6,6 +6,12 @@ import { ownEntry } from "../ownEntry";
 import { defaultRandom, type RandomSource } from "../randomSource";
 
 export const MAX_STEP_SECONDS = 0.05;
+/**
+ * The longest step of a cloud at rest, stepped only for the few frames it draws: its springs hold each
+ * point where the slow turbulence puts it, which a long step reaches as surely as many short ones, and
+ * its weights, turn and morph follow the time itself.
+ */
+export const MAX_RESTING_STEP_SECONDS = 0.25;
 /** Below this speed (units a second, about 6 pixels a second on a desktop window) a point looks at rest. */
 const RESTING_SPEED = 0.08;
 /** How far out the farthest points of the resting sphere turn. */
@@ -14,6 +20,8 @@ const TURBULENCE_THRESHOLD = 0.03;
 const COLOUR_EASE_PER_FRAME = 0.03;
 /** A colour channel this close to its goal no longer changes visibly. */
 const COLOUR_AT_REST = 0.002;
+/** A state weight this close to its goal no longer changes the cloud visibly. */
+const WEIGHT_AT_REST = 0.005;
 
 /** What the renderer's inputs amount to for one frame; the loop reuses one object. */
 export interface OrbInputs {
@@ -72,13 +80,16 @@ export class OrbSimulation {
   speakingWeight = 0;
   turnAngle = 0;
   /**
-   * True when the last step moved no point faster than a few pixels a second and left the colour where
-   * it was: a frame drawn now and then looks the same as one drawn every time.
+   * True when the last step advanced time, moved no point faster than a few pixels a second, ran no
+   * animation and left the state weights and the colour at their goals: a frame drawn now and then looks
+   * the same as one drawn every time, and the steps between drawn frames can be one.
    */
   isResting = false;
   /** How far from the centre the farthest point lay after the last step. */
   farthestRadius = 0;
   private fastestStepSquared = 0;
+  /** How far the state weights were from their goals after the last step. */
+  private weightGap = 0;
   private readonly field = new FlowField();
 
   constructor(count: number, random: RandomSource = defaultRandom) {
@@ -112,8 +123,9 @@ export class OrbSimulation {
     this.velocities.fill(0);
   }
 
-  step(dt: number, time: number, inputs: OrbInputs): void {
-    const h = Number.isFinite(dt) ? Math.min(Math.max(dt, 0), MAX_STEP_SECONDS) : 0;
+  /** Advances `dt` seconds, at most `longestStep` (a frame after a long pause moves little). */
+  step(dt: number, time: number, inputs: OrbInputs, longestStep = MAX_STEP_SECONDS): void {
+    const h = Number.isFinite(dt) ? Math.min(Math.max(dt, 0), longestStep) : 0;
     this.updateWeights(h, inputs.state);
     const rest = this.restWeight;
     const thinking = this.thinkingWeight;
@@ -140,15 +152,27 @@ export class OrbSimulation {
     });
     const colourGap = this.easeColour(inputs);
     const fastest = h > 0 ? Math.sqrt(this.fastestStepSquared) / h : 0;
-    this.isResting = fastest + turnRate * TURNING_RADIUS < RESTING_SPEED && colourGap < COLOUR_AT_REST;
+    this.isResting =
+      h > 0 &&
+      animation === undefined &&
+      this.weightGap < WEIGHT_AT_REST &&
+      fastest + turnRate * TURNING_RADIUS < RESTING_SPEED &&
+      colourGap < COLOUR_AT_REST;
   }
 
   private updateWeights(h: number, state: string): void {
     const k = 1 - Math.exp(-4 * h);
     const restGoal = state === "idle" || state === "listening" ? 1 : 0;
+    const thinkingGoal = state === "thinking" ? 1 : 0;
+    const speakingGoal = state === "speaking" ? 1 : 0;
     this.restWeight = easeTowards(this.restWeight, restGoal, k);
-    this.thinkingWeight = easeTowards(this.thinkingWeight, state === "thinking" ? 1 : 0, k);
-    this.speakingWeight = easeTowards(this.speakingWeight, state === "speaking" ? 1 : 0, k);
+    this.thinkingWeight = easeTowards(this.thinkingWeight, thinkingGoal, k);
+    this.speakingWeight = easeTowards(this.speakingWeight, speakingGoal, k);
+    this.weightGap = Math.max(
+      Math.abs(restGoal - this.restWeight),
+      Math.abs(thinkingGoal - this.thinkingWeight),
+      Math.abs(speakingGoal - this.speakingWeight),
+    );
   }
 
   private morphHomes(fraction: number): void {

@@ -3,6 +3,7 @@
 export { MicrophoneScreen, type MicrophoneScreenProps } from "./MicrophoneScreen";
 export { type LevelSource, ListeningLoop, rmsLevel } from "./listeningLoop";
 export { browserGetUserMedia, connectMicrophone, type GetUserMedia, kVoiceConstraints, openMicrophone, releaseStream } from "./microphoneStream";
+export { OpenMicrophonePage } from "./OpenMicrophonePage";
 export { PushToTalk } from "./pushToTalk";
 export { transcribe } from "./transcribe";
 export { buildTranscribeRequest, littleEndianFloats, rawSamples, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";

@@ -1,7 +1,9 @@
-// The sample tap: an audio-worklet node on the session's graph that hands the microphone's samples to
-// the page while at least one recording wants them, and nothing otherwise. Each recording gets the
-// blocks from its start to its flush, so two can overlap (an utterance still being cut while the next
-// begins). Page thread.
+// The sample tap: a processor on the session's graph that hands the microphone's samples to the page
+// while at least one recording wants them, and nothing otherwise: a script processor where the engine
+// has them (see scriptProcessorPort), an audio-worklet node elsewhere. Each recording gets the blocks
+// from its start to its flush, so two can overlap (an utterance still being cut while the next begins).
+// Page thread.
+import { ScriptProcessorPort, type ScriptProcessorContext } from "./scriptProcessorPort";
 import { kSampleTapProcessor, type TapCommand, type TapReport } from "./tapMessages";
 import workletUrl from "./sampleTap.worklet?worker&url";
 
@@ -64,8 +66,12 @@ export class SampleTap {
     port.onmessage = (event) => this.report(event.data);
   }
 
-  /** Rejects where the engine has no audio worklets or cannot load the processor. */
+  /** Rejects where the engine has neither script processors nor audio worklets, or cannot load the processor. */
   static async open(context: AudioContext, source: AudioNode): Promise<SampleTap> {
+    if (typeof (context as Partial<ScriptProcessorContext>).createScriptProcessor === "function") {
+      const port = new ScriptProcessorPort(context, source);
+      return new SampleTap(port, context.sampleRate, () => port.close());
+    }
     if (typeof AudioWorkletNode !== "function" || !context.audioWorklet) throw new Error("no audio worklets");
     await loadProcessor(context);
     const node = new AudioWorkletNode(context, kSampleTapProcessor, { numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1] });

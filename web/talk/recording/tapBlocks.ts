@@ -1,6 +1,7 @@
-// The sample tap's audio-thread half, apart from the worklet's globals so that it can be tested: while
-// switched on, each render quantum's input is mixed down to mono and gathered into blocks, so the page
-// gets a few dozen messages a second rather than one every 128 frames. Switched off it does nothing.
+// The sample tap's processor half, on the audio thread in a worklet or on the page thread behind a script
+// processor, apart from the worklet's globals so that it can be tested: while switched on, each render
+// quantum's input is mixed down to mono and gathered into blocks, so the page gets a few dozen messages
+// a second rather than one every 128 frames. Switched off it does nothing.
 import type { TapCommand, TapReport } from "./tapMessages";
 
 export const kTapBlockFrames = 2_048;
