@@ -161,3 +161,20 @@ export async function treeCoreShare(root: number, windowMs: number): Promise<num
   const ticks = descendants(root).reduce((sum, pid) => sum + cpuTicks(pid) - (before.get(pid) ?? 0), 0);
   return (ticks / ticksPerSecond / (windowMs / 1000)) * 100;
 }
+
+/** Whether `pid` runs with `name=value` in its environment; false when it is gone or not ours to read. */
+export function hasEnvironment(pid: number, name: string, value: string): boolean {
+  try {
+    return readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").includes(`${name}=${value}`);
+  } catch {
+    return false;
+  }
+}
+
+/** Every running process with `name=value` in its environment, wherever it was reparented to. */
+export function withEnvironment(name: string, value: string): number[] {
+  return readdirSync("/proc")
+    .filter((n) => /^\d+$/.test(n))
+    .map(Number)
+    .filter((pid) => isRunning(pid) && hasEnvironment(pid, name, value));
+}

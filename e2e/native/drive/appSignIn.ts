@@ -2,6 +2,7 @@
 // tokens stored in the page and the at-rest key derived, as the sign-in page does on success.
 import type { StandinServer } from "../../../standins/server/server";
 import { lastCode } from "../../signin/standinMessages";
+import { reload } from "./reload";
 import { call } from "./standinCalls";
 import type { AppSession } from "./webDriver";
 
@@ -13,19 +14,12 @@ export async function signInAtStandin(standin: StandinServer, phone: string, reg
   return { access: String(tokens.access_token), refresh: String(tokens.refresh_token) };
 }
 
+/** The test hook the sign-in stores through. */
+const kStoreHook = "window.__QUVO_TEST__?.memory";
+
 export interface Tokens {
   access: string;
   refresh: string;
-}
-
-/** Reloads the page and waits for the new one's test hook. */
-export async function reload(app: AppSession): Promise<void> {
-  // The mark tells the reloaded page from the old one, whose test hook lingers until it goes.
-  await app.execute("window.__beforeReload = true; location.reload()");
-  await app.waitFor(
-    () => app.execute<boolean>("return !window.__beforeReload && Boolean(window.__QUVO_TEST__?.memory)"),
-    "the reloaded page",
-  );
 }
 
 /**
@@ -40,7 +34,7 @@ export async function skipFirstRun(app: AppSession, { keepTour = false } = {}): 
      window.__QUVO_TEST__.memory.localStore.setMeta("onboarding_done", "1").then(() => done(true), () => done(false));`,
     keepTour,
   );
-  await reload(app);
+  await reload(app, kStoreHook);
   return stored;
 }
 
@@ -54,7 +48,7 @@ export interface SignInOptions {
 /** Stores the tokens as the sign-in page does and derives the at-rest key from them. Needs the memory
  * test hook (the test build's). Rejects when the page cannot take the tokens. */
 export async function storeSignIn(app: AppSession, tokens: Tokens, options: SignInOptions = {}): Promise<void> {
-  await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.memory)"), "the store's test hook");
+  await app.waitFor(() => app.execute<boolean>(`return Boolean(${kStoreHook})`), "the store's test hook");
   if (!options.keepFirstRun && !(await skipFirstRun(app, { keepTour: options.keepTour }))) throw new Error("the first-run flag was not stored");
   const outcome = await app.executeAsync<true | { error: string }>(
     `const [access, refresh, done] = arguments;

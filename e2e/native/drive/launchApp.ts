@@ -1,11 +1,9 @@
 // The one way the suites start the real app: the test program, pointed at a stand-in when there is one,
 // waiting for its test hooks when asked, and signed in there when a phone is given.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll } from "vitest";
 import type { StandinOptions } from "../../../standins/server/options";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "./appHome";
 import { signInAtStandin, storeSignIn, type SignInOptions } from "./appSignIn";
 import { startTestStandin } from "./testStandin";
 import { AppSession, appBinary, type AppOptions } from "./webDriver";
@@ -73,13 +71,13 @@ export async function launchAppAtStandin(
 ): Promise<AppAtStandin> {
   const { standinSettings, ...launch } = options;
   const standin = await startTestStandin(standinSettings);
-  const home = launch.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
+  const home = launch.home ?? makeHome();
   let app: AppSession;
   try {
     app = await launchApp({ ...launch, home, standin });
   } catch (error) {
     await standin.close();
-    if (!launch.home) rmSync(home, { recursive: true, force: true });
+    if (!launch.home) await removeHome(home);
     throw error;
   }
   return {
@@ -89,7 +87,7 @@ export async function launchAppAtStandin(
     async stop() {
       await app.stop();
       await standin.close();
-      if (!launch.home) rmSync(home, { recursive: true, force: true });
+      if (!launch.home) await removeHome(home);
     },
   };
 }

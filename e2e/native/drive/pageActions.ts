@@ -3,7 +3,8 @@
 import { shootFailedRoute } from "./screenshots";
 import type { AppSession } from "./webDriver";
 
-export { reload, skipFirstRun } from "./appSignIn";
+export { skipFirstRun } from "./appSignIn";
+export { reload } from "./reload";
 export { call } from "./standinCalls";
 
 // The page's own text (as written, before any upper-casing style).

@@ -1,11 +1,11 @@
 // Drives the real app through WebKitWebDriver: starts the driver, opens a session whose browser is
 // our test program (started with --automation) and runs scripts inside the app's own page.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { createServer } from "node:net";
-import { tmpdir } from "node:os";
 import path from "node:path";
-import { descendants, findProcess, waitForEnd } from "../../bench/processes";
+import { descendants, findProcess } from "../../bench/processes";
+import { endProcessesOfHome, makeHome } from "./appHome";
 
 const root = path.resolve(import.meta.dirname, "../../..");
 /** The program built for the checks: the shipped one with the test build's page and test-only switches. */
@@ -14,6 +14,13 @@ export const appBinary = path.join(root, "build/bin/quvo_for_tests");
 export const testBuildDist = path.join(root, "dist-test");
 /** The program as shipped, which no test switch reaches. */
 export const shippedAppBinary = path.join(root, "build/bin/quvo");
+/** What the driver starts in the program's place: the program, and a last line saying how it ended. */
+const exitReporter = path.join(import.meta.dirname, "reportExit.sh");
+/** The start of that line. */
+const kEndedLine = "[e2e] the app ";
+
+/** A command met an app that has ended: no use trying again. */
+export class AppEnded extends Error {}
 
 async function freePort(): Promise<number> {
   return new Promise((resolve, reject) => {
@@ -34,6 +41,7 @@ async function waitFor<T>(probe: () => Promise<T | undefined>, timeoutMs: number
       const value = await probe();
       if (value !== undefined) return value;
     } catch (error) {
+      if (error instanceof AppEnded) throw error;
       lastError = error;
     }
     await new Promise((r) => setTimeout(r, 100));
@@ -51,11 +59,16 @@ export function appEnvironment(home: string): Record<string, string> {
   };
 }
 
-/** Ends the driver and waits until the app and its web processes are gone, killing what lingers. */
-async function endProcessTree(driver: ChildProcess): Promise<void> {
-  const processes = driver.pid ? descendants(driver.pid).filter((pid) => pid !== driver.pid) : [];
+/** The driver and what it started, as they are now. */
+function processTree(driver: ChildProcess): number[] {
+  return driver.pid ? descendants(driver.pid) : [];
+}
+
+/** Ends the driver and waits until the app and every process it started in `home` are gone, killing
+ * what lingers. `known` are the processes there were before the session ended. */
+async function endProcessTree(driver: ChildProcess, home: string, known = processTree(driver)): Promise<void> {
   driver.kill();
-  await waitForEnd(processes);
+  await endProcessesOfHome(home, known, driver.pid);
 }
 
 export interface AppOptions {
@@ -87,7 +100,7 @@ export class AppSession {
   static async start(options: AppOptions = {}): Promise<AppSession> {
     const port = await freePort();
     const binary = options.binary ?? appBinary;
-    const home = options.home ?? mkdtempSync(path.join(tmpdir(), "quvo-e2e-"));
+    const home = options.home ?? makeHome();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       env: { ...process.env, ...appEnvironment(home), ...options.env },
       stdio: ["ignore", "ignore", "pipe"],
@@ -111,7 +124,10 @@ export class AppSession {
       body: JSON.stringify({
         capabilities: {
           alwaysMatch: {
-            "webkitgtk:browserOptions": { binary, args: [...(options.automation === false ? [] : ["--automation"]), ...(options.args ?? [])] },
+            "webkitgtk:browserOptions": {
+              binary: exitReporter,
+              args: [binary, ...(options.automation === false ? [] : ["--automation"]), ...(options.args ?? [])],
+            },
             },
           },
         }),
@@ -120,13 +136,13 @@ export class AppSession {
       // Tells an app that is up but cannot be driven from one that did not start or has ended.
       const isOurs = driver.pid !== undefined && findProcess(binary, driver.pid) !== undefined;
       const state = isOurs ? "running" : "not running";
-      await endProcessTree(driver);
+      await endProcessTree(driver, home);
       const said = log.slice(-10).join("\n");
       throw new Error(`cannot start the app under WebKitWebDriver (the app was ${state}): ${String(error)}${said ? `\n${said}` : ""}`);
     }
     const body = (await response.json()) as { value: { sessionId?: string; message?: string } };
     if (!response.ok || !body.value.sessionId) {
-      await endProcessTree(driver);
+      await endProcessTree(driver, home);
       throw new Error(`cannot start the app under WebKitWebDriver: ${body.value.message ?? response.status}`);
     }
     const session = new AppSession(`${base}/session/${body.value.sessionId}`, driver, binary, home, options.home === undefined, log);
@@ -141,8 +157,27 @@ export class AppSession {
       body: payload === undefined ? undefined : JSON.stringify(payload),
     });
     const body = (await response.json()) as { value: T & { error?: string; message?: string } };
-    if (!response.ok) throw new Error(`${route}: ${body.value.error ?? ""} ${body.value.message ?? ""}`);
+    if (!response.ok) {
+      const said = `${route}: ${body.value.error ?? ""} ${body.value.message ?? ""}`;
+      throw (await this.ended(said, body.value.error === "invalid session id")) ?? new Error(said);
+    }
     return body.value;
+  }
+
+  /**
+   * The app's end, with its last words, once it has ended; undefined while it runs. A lost session
+   * waits a moment for the line that says how it ended, which comes after the driver has noticed.
+   */
+  private async ended(said: string, sessionLost: boolean): Promise<AppEnded | undefined> {
+    const end = Date.now() + (sessionLost ? 5000 : 0);
+    let how = this.log.find((line) => line.startsWith(kEndedLine));
+    while (!how && Date.now() < end) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      how = this.log.find((line) => line.startsWith(kEndedLine));
+    }
+    if (!how && !sessionLost) return undefined;
+    const last = this.log.filter((line) => !line.startsWith(kEndedLine)).slice(-20).join("\n");
+    return new AppEnded(`${said}: ${how ?? "the app's session is gone"}; its last output:\n${last}`);
   }
 
   /** How long an async script may run before the driver gives up on it (WebDriver's default: 30 s). */
@@ -256,12 +291,13 @@ export class AppSession {
    * the single-instance name, and the next launch would hand itself over to it and exit.
    */
   async stop(): Promise<void> {
+    const running = processTree(this.driver);
     try {
       await fetch(this.base, { method: "DELETE", signal: AbortSignal.timeout(5000) });
     } catch {
       // the driver may already be gone
     }
-    await endProcessTree(this.driver);
+    await endProcessTree(this.driver, this.home, running);
     if (this.ownsHome) rmSync(this.home, { recursive: true, force: true });
   }
 }

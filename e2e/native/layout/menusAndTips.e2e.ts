@@ -5,7 +5,7 @@
 // each state it runs in, and the text box leaves no trace over a voice session. Screenshots go to
 // QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { reload } from "../drive/appSignIn";
+import { reload } from "../drive/reload";
 import { visibleAppWindows, xdotool } from "../drive/desktopWindows";
 import { expectToHold } from "../drive/holds";
 import type { AppAtStandin } from "../drive/launchApp";

@@ -6,7 +6,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { signInAtStandin } from "../drive/appSignIn";
 import { withSignedInApp } from "../drive/launchApp";
-import { call, pageText } from "../drive/pageActions";
+import { call, pageText, reload } from "../drive/pageActions";
 import { shoot } from "../drive/screenshots";
 import type { AppSession } from "../drive/webDriver";
 
@@ -293,8 +293,7 @@ describe("the app's pages below the header", () => {
 
   it("shows the offline and error banners in front of the microphone screen", async () => {
     await app.setWindowSize(800, 600);
-    await app.execute("location.reload()");
-    await app.waitFor(() => app.execute<boolean>("return Boolean(window.__QUVO_TEST__?.talk)"), "the reloaded page");
+    await reload(app, "window.__QUVO_TEST__?.talk");
     await open("/talk");
     // A silent microphone first, which the session takes; once it lets the microphone go, the next
     // request is refused, as when the device went away.

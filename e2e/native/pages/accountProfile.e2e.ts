@@ -1,14 +1,15 @@
 // The account and profile pages in the real app against the stand-in, signed in: what the server
 // holds shows up, switches and fields reach it and stay after a reload, the export lands in the
 // download folder, and the profile follows a language chosen on the account page.
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, skipFirstRun, type Tokens } from "../drive/appSignIn";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
+import { reload } from "../drive/reload";
 import { shooterFor } from "../drive/screenshots";
 import { call } from "../drive/standinCalls";
 import { startTestStandin } from "../drive/testStandin";
@@ -93,7 +94,7 @@ describe("the account and profile pages in the app", () => {
 
   beforeAll(async () => {
     standin = await startTestStandin();
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-account-"));
+    home = makeHome("account");
     app = await launchApp({ home, standin, testHooks: true });
     expect(await skipFirstRun(app)).toBe(true);
     tokens = await signInAtStandin(standin, kPhone);
@@ -121,7 +122,7 @@ describe("the account and profile pages in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home);
   });
 
   it("shows the account from the stand-in: headings, the masked number, this device and the referral link", async () => {
@@ -163,7 +164,7 @@ describe("the account and profile pages in the app", () => {
     await until("the SMS switch", () => app.execute<boolean>("document.querySelector('[role=switch][aria-label=\"SMS\"]').click(); return true;"));
     await seeText("Saved");
     expect(standin.services.state.notificationPrefs[userOf().id]).toEqual({ sms_enabled: true, email_enabled: true });
-    await app.execute("location.reload(); return true;");
+    await reload(app);
     await seeText("Phone number");
     await until("the SMS switch on", async () => (await app.execute(kPage.switchState, "SMS")) === "true");
   });
@@ -212,7 +213,7 @@ describe("the account and profile pages in the app", () => {
     await seeSuggestion("Chess");
     await seeSuggestion("Baking");
     await pressInSuggestion("Chess", "Dismiss");
-    await app.execute("location.reload(); return true;");
+    await reload(app);
     await seeText("From your conversations");
     await seeSuggestion("Running");
     expect(await app.execute<boolean>(kPage.hasSuggestion, "Chess")).toBe(false);

@@ -4,7 +4,7 @@
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { withSignedInApp } from "../drive/launchApp";
-import { clickByText, fill, pageText } from "../drive/pageActions";
+import { clickByText, fill, pageText, reload } from "../drive/pageActions";
 import { shoot as shootPage } from "../drive/screenshots";
 import type { AppSession } from "../drive/webDriver";
 
@@ -98,13 +98,7 @@ describe("the civic pages in the app", () => {
     ]);
     await shoot("feedback-sent");
 
-    // The reload is only asked for here: wait for a new document, not the old one still showing.
-    await app.execute("window.__beforeReload = true; location.reload()");
-    await app.waitFor(
-      () => app.execute<boolean>(`return !window.__beforeReload && document.body.textContent.includes("What type of issue?")`),
-      "the feedback form after the reload",
-      20_000,
-    );
+    await reload(app, `document.body.textContent.includes("What type of issue?")`, 20_000);
     expect(await clickByText(app, "button", "My Reports")).toBe(true);
     await waitForText("Street light out on Duke Street", "the kept report");
     expect(await pageText(app)).toContain("Public Safety");

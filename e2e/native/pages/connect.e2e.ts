@@ -2,11 +2,11 @@
 // its consent page opened in the desktop's browser and the "quvo:" link it returns by, then
 // disconnected; a declined consent and a refused code; returns it never asked for refused, also one
 // that starts the closed app; a bank linked through Plaid's Link page and its return to the bank route.
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, storeSignIn } from "../drive/appSignIn";
 import { handToApp } from "../drive/handToApp";
 import { expectToHold } from "../drive/holds";
@@ -74,7 +74,7 @@ describe("the connections pages in the app", () => {
     );
 
   beforeAll(async () => {
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-connect-"));
+    home = makeHome("connect");
     opened = installRecordingBrowser(home);
     standin = await startTestStandin();
     const tokens = await signInAtStandin(standin, kPhone);
@@ -85,6 +85,7 @@ describe("the connections pages in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
+    if (home) await removeHome(home);
   });
 
   it("connects GitHub through its consent page and the app's link back, then disconnects it", async () => {

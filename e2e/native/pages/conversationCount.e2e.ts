@@ -4,7 +4,8 @@
 // QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
-import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { reload } from "../drive/reload";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import { pageText, visit } from "../drive/pageActions";
 import { shooterFor } from "../drive/screenshots";

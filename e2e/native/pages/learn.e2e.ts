@@ -7,6 +7,7 @@ import type { StandinServer } from "../../../standins/server/server";
 import type { LearnDeck } from "../../../web/pages/learn/learnTypes";
 import { signInAtStandin, skipFirstRun } from "../drive/appSignIn";
 import { launchApp } from "../drive/launchApp";
+import { reload } from "../drive/reload";
 import { shoot as shootPage } from "../drive/screenshots";
 import { startTestStandin } from "../drive/testStandin";
 import type { AppSession } from "../drive/webDriver";
@@ -150,7 +151,7 @@ describe("Learn and Missions in the app", () => {
     await waitForText("Session complete");
     await press("Back to decks");
 
-    await app.execute("location.reload(); return true;");
+    await reload(app);
     await waitForText("Next review in 6d");
     await waitForText("Decks (18)");
     const afterSecond = (await deckNamed("seed-world-capitals"))!;

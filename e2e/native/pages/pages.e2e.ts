@@ -1,10 +1,10 @@
 // The brief, health, documents and insights pages in the real app against the stand-in, signed in,
 // with a calendar file and a health fixture: each page shows what the desktop and the server hold.
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, storeSignIn } from "../drive/appSignIn";
 import { launchApp } from "../drive/launchApp";
 import { call, clickByText, fill, meta as metaOf, pageText, visit as visitRoute } from "../drive/pageActions";
@@ -30,7 +30,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
   const meta = (key: string) => metaOf(app, key);
 
   beforeAll(async () => {
-    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-pages-"));
+    folder = makeHome("pages");
     const soon = new Date(Math.ceil(Date.now() / 60_000) * 60_000 + 60 * 60_000);
     const calendar = path.join(folder, "calendar.ics");
     writeFileSync(
@@ -92,7 +92,7 @@ describe("the brief, health, documents and insights pages in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    if (folder) await removeHome(folder);
   });
 
   it("assembles the brief from the calendar's event and dated to-do, and caches it under today's UTC date", async () => {

@@ -7,6 +7,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { makeHome, removeHome } from "../drive/appHome";
 import { expectToHold } from "../drive/holds";
 import { kAppUnderTest, launchApp } from "../drive/launchApp";
 import { appBinary, appEnvironment, type AppSession } from "../drive/webDriver";
@@ -221,7 +222,7 @@ describe("the app on the desktop", () => {
 
 describe("the tray's Quit", () => {
   it("ends the process with status 0", async () => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-quit-"));
+    const home = makeHome("quit");
     const quvo = spawn(kAppUnderTest.binary, [], { env: { ...process.env, ...appEnvironment(home) }, stdio: "ignore" });
     const exited = new Promise<number | null>((resolve) => quvo.on("exit", (code) => resolve(code)));
     try {
@@ -230,7 +231,7 @@ describe("the tray's Quit", () => {
       expect(await exited).toBe(0);
     } finally {
       quvo.kill();
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   });
 });

@@ -6,6 +6,7 @@ import path from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { expectToHold } from "../drive/holds";
 import { kAppUnderTest, launchApp } from "../drive/launchApp";
+import { reload } from "../drive/reload";
 import { appEnvironment, type AppSession } from "../drive/webDriver";
 
 const root = path.resolve(import.meta.dirname, "../../..");
@@ -95,11 +96,7 @@ describe("the link that started the app", () => {
       );
       expect(await app.invoke("plugin:deep-link|get_current")).toEqual({ ok: true, value: null });
 
-      await app.execute("location.reload(); return true;");
-      await app.waitFor(
-        () => app.execute<boolean>("return document.readyState === 'complete' && !!window.__QUVO_IPC__"),
-        "the page to load again",
-      );
+      await reload(app, "window.__QUVO_IPC__");
       expect(await app.invoke("plugin:deep-link|get_current")).toEqual({ ok: true, value: null });
       await expectToHold(
         async () => (await app.execute<number>("return history.length")) === entriesWithoutLink + 1,

@@ -4,18 +4,17 @@ import {
   chmodSync,
   existsSync,
   mkdirSync,
-  mkdtempSync,
   readdirSync,
   readFileSync,
   rmSync,
   truncateSync,
   writeFileSync,
 } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import contract from "../../../manifest/contracts/sql.json";
 import { residentKiB } from "../../bench/processes";
+import { makeHome, removeHome } from "../drive/appHome";
 import { pickFile, visibleAppWindows, xdotool } from "../drive/desktopWindows";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
@@ -48,8 +47,8 @@ function clearPeak(pid: number): void {
 
 // A home whose desktop hands http(s) and mailto addresses to a script that writes them down, and
 // whose download folder is known.
-function makeHome(): { home: string; opened: string; downloads: string } {
-  const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-services-"));
+function homeWithRecorder(): { home: string; opened: string; downloads: string } {
+  const home = makeHome("services");
   const opened = path.join(home, "opened.txt");
   const downloads = path.join(home, "Downloads");
   const recorder = path.join(home, "record-url");
@@ -74,7 +73,7 @@ function openedUrls(file: string): string[] {
 
 describe("the shell's services in the real app", () => {
   let app: AppSession;
-  let home: ReturnType<typeof makeHome>;
+  let home: ReturnType<typeof homeWithRecorder>;
   const dataFolder = () => path.dirname(databaseFile(home.home));
   // The app has one database: a test that needs it fresh closes it and removes its file.
   const freshDatabase = async (): Promise<void> => {
@@ -83,13 +82,13 @@ describe("the shell's services in the real app", () => {
   };
   let mainWindow: string;
   beforeAll(async () => {
-    home = makeHome();
+    home = homeWithRecorder();
     app = await launchApp({ home: home.home, env: { QUVO_MOCK_CAPTURE: "1" } });
     [mainWindow] = visibleAppWindows() as [string];
   });
   afterAll(async () => {
     await app?.stop();
-    rmSync(home.home, { recursive: true, force: true });
+    await removeHome(home.home);
   });
 
   it("stores and reads SQL with the answer shapes the local store relies on", async () => {

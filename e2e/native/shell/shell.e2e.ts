@@ -1,10 +1,11 @@
 // The real shell under WebKitWebDriver: our scheme, the page shell, storage and the bridge.
-import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { makeHome, removeHome } from "../drive/appHome";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
+import { reload } from "../drive/reload";
 import { AppSession, shippedAppBinary } from "../drive/webDriver";
 
 describe("the app shell", () => {
@@ -105,11 +106,7 @@ describe("the app shell", () => {
          .then(() => done(handler), (e) => done(String(e)));`,
     );
     expect(typeof oldHandler).toBe("number");
-    await app.execute("window.e2eOldPage = true; setTimeout(() => location.reload(), 0); return true;");
-    await app.waitFor(
-      () => app.execute<boolean>("return !window.e2eOldPage && document.readyState === 'complete' && !!window.__QUVO_IPC__"),
-      "the reloaded page",
-    );
+    await reload(app, "window.__QUVO_IPC__");
     const result = await app.executeAsync<{ stale: unknown[]; fresh: unknown[]; covered: boolean }>(
       `const [oldHandler, done] = arguments;
        const ipc = window.__QUVO_IPC__;
@@ -260,7 +257,7 @@ describe("automation", () => {
 
 describe("the app's storage", () => {
   it("keeps local storage across a restart", async () => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-home-"));
+    const home = makeHome("home");
     try {
       const first = await launchApp({ home });
       await first.execute("localStorage.setItem('e2e_probe', 'kept'); return true;");
@@ -269,7 +266,7 @@ describe("the app's storage", () => {
       expect(await second.execute("return localStorage.getItem('e2e_probe')")).toBe("kept");
       await second.stop();
     } finally {
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   });
 });

@@ -1,10 +1,11 @@
 // The page's start-up inside the real shell: the ready signal and navigation from the native side.
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { makeHome, removeHome } from "../drive/appHome";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
+import { reload } from "../drive/reload";
 import { testBuildDist, type AppSession } from "../drive/webDriver";
 import { servedAssets, tracedCalls } from "../../bench/pageTrace";
 
@@ -23,8 +24,7 @@ describe("page start-up in the app", () => {
   it("says app-ready once per process, not again after a reload", async () => {
     await app.waitFor(async () => readySignals() >= 1, "app-ready");
     await expectToHold(() => readySignals() === 1, "one app-ready", 1000);
-    await app.execute("window.__beforeReload = true; location.reload(); return true;");
-    await app.waitFor(() => app.execute<boolean>("return !window.__beforeReload && document.readyState === 'complete'"), "the reloaded page");
+    await reload(app);
     await expectToHold(() => readySignals() === 1, "one app-ready after the reload", 1000);
   });
 
@@ -52,7 +52,7 @@ describe("page start-up in the app", () => {
 describe("app-ready across launches", () => {
   // What the page remembers of its process must end with it, though the web view keeps its data.
   it("is said again by a new launch on the same data", async () => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-relaunch-"));
+    const home = makeHome("relaunch");
     try {
       for (const launch of ["first", "second"]) {
         const app = await launchApp({ env: { QUVO_TRACE_PAGE_EVENTS: "1" }, home });
@@ -63,7 +63,7 @@ describe("app-ready across launches", () => {
         }
       }
     } finally {
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   }, 180_000);
 });

@@ -2,11 +2,9 @@
 // for another account, opened from any page, swaps nothing until the person says yes, and then swaps
 // to exactly that account. While signed out, a link this device did not ask for keeps nothing until the
 // person says yes, and one the sign-in page here asked for signs in at once.
-import { mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { handToApp } from "../drive/handToApp";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
@@ -46,7 +44,7 @@ describe("sign-in links while signed in, in the app", () => {
   }
 
   beforeAll(async () => {
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-signin-links-"));
+    home = makeHome("signin-links");
     standin = await startTestStandin();
     app = await launchApp({ home, standin, signIn: { phone: kPhone } });
   }, 180_000);
@@ -54,6 +52,7 @@ describe("sign-in links while signed in, in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
+    if (home) await removeHome(home);
   });
 
   it("keeps the account signed in here until the person says yes, and says which account the link is for", async () => {
@@ -104,7 +103,7 @@ describe("sign-in links while signed out, in the app", () => {
   }
 
   beforeAll(async () => {
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-signin-links-out-"));
+    home = makeHome("signin-links-out");
     standin = await startTestStandin();
     app = await launchApp({ home, standin, testHooks: true });
   }, 180_000);
@@ -112,6 +111,7 @@ describe("sign-in links while signed out, in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
+    if (home) await removeHome(home);
   });
 
   it("asks before signing in with a link this device did not ask for, and keeps nothing until yes", async () => {

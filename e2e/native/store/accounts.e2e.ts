@@ -3,14 +3,15 @@
 // shown to the second after a sign-out and a sign-in, and the first finds all of it again when it signs
 // back in. After a sign-out from the menu the database file holds none of the first account's words.
 import Database from "better-sqlite3";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { documentsSchema } from "../../../web/memory/store/schema";
-import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { makeHome, removeHome } from "../drive/appHome";
+import { signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { reload } from "../drive/reload";
 import { launchApp, withSignedInApp } from "../drive/launchApp";
 import { call, fill, meta, pageText, visit } from "../drive/pageActions";
 import { shoot as shootPage } from "../drive/screenshots";
@@ -316,7 +317,7 @@ function writeEarlierVersionDatabase(file: string, userId: string): void {
 describe("a database kept in plain by the earlier version", () => {
   it("is read, sealed under the account's key at sign-in, and holds none of its words after a sign-out", async () => {
     const standin = await startTestStandin();
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-earlier-"));
+    const home = makeHome("earlier");
     let app: AppSession | undefined;
     try {
       const tokens = await signInAtStandin(standin, kFifthPhone);
@@ -358,7 +359,7 @@ describe("a database kept in plain by the earlier version", () => {
     } finally {
       await app?.stop();
       await standin.close();
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   }, 180_000);
 });

@@ -7,21 +7,19 @@ import {
   closeSync,
   existsSync,
   mkdirSync,
-  mkdtempSync,
   openSync,
   readdirSync,
   readFileSync,
-  rmSync,
   statSync,
   truncateSync,
   writeFileSync,
   writeSync,
 } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
-import { reload } from "../drive/appSignIn";
+import { makeHome, removeHome } from "../drive/appHome";
+import { reload } from "../drive/reload";
 import { expectToHold } from "../drive/holds";
 import { launchApp } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
@@ -71,7 +69,7 @@ afterAll(() => standin.close());
 
 describe("a damaged store at start", () => {
   it.each(damages)("with %s is kept aside, replaced, and told of once", async (label, damage) => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-damaged-"));
+    const home = makeHome("damaged");
     const file = databaseFile(home);
     mkdirSync(path.dirname(file), { recursive: true });
     damage(file);
@@ -118,6 +116,6 @@ describe("a damaged store at start", () => {
     const row = db.prepare("SELECT session_id FROM conversations WHERE id = ?").get(saved.value) as { session_id: string } | undefined;
     db.close();
     expect(row).toEqual({ session_id: "e2e-session" });
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home);
   });
 });

@@ -5,11 +5,11 @@
 // reads where it can, and nothing is set aside or started afresh.
 import Database from "better-sqlite3";
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { chmodSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { kAppUnderTest, launchApp } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
 import { databaseFile } from "../drive/talkInApp";
@@ -45,7 +45,7 @@ afterAll(() => standin.close());
 
 // A home whose store holds two turns the page sealed itself.
 async function homeWithHistory(): Promise<string> {
-  const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-intact-"));
+  const home = makeHome("intact");
   const app = await launchApp({ home, standin, testHooks: true });
   try {
     for (const text of ["first turn", "second turn"]) expect((await saveTurn(app, text)).value).toBeTruthy();
@@ -123,7 +123,7 @@ describe("an intact store that cannot be read", () => {
       chmodSync(file, 0o644);
     }
     expectHistoryIntact(file, before);
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home);
   });
 });
 
@@ -153,7 +153,7 @@ describe("an intact store that cannot be saved to", () => {
       await unmount(mounted(file));
     }
     expectHistoryIntact(file, before);
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home);
   });
 });
 
@@ -202,6 +202,6 @@ describe("a store locked by another program at start", () => {
       holder.kill("SIGKILL");
     }
     expectHistoryIntact(file, before);
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home);
   });
 });

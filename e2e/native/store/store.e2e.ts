@@ -1,12 +1,12 @@
 // The real store inside the real app: a turn reaches the SQLite file sealed and survives a restart.
 import Database from "better-sqlite3";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kHubModelDimension } from "../../../standins/server/hub/routes";
 import type { StandinServer } from "../../../standins/server/server";
 import { jwt } from "../../../web/test/fakeServer";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, storeSignIn } from "../drive/appSignIn";
 import { launchApp } from "../drive/launchApp";
 import { startTestStandin } from "../drive/testStandin";
@@ -68,7 +68,7 @@ async function withApp<T>(home: string, drive: (app: AppSession) => Promise<T>):
 
 describe("the local store in the app", () => {
   it("writes a turn sealed into quvo.db and reads it back opened after a restart", async () => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-store-"));
+    const home = makeHome("store");
     const token = jwt({ sub: "e2e-user", exp: 4_102_444_800 });
     try {
       const saved = await withApp(home, (app) =>
@@ -107,12 +107,12 @@ describe("the local store in the app", () => {
         ],
       });
     } finally {
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   });
 
   it("runs the embeddings worker on the model from the hub, and keeps a turn's embedding sealed", async () => {
-    const home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-embed-"));
+    const home = makeHome("embed");
     try {
       // Signed in, as a person who talks is: a signed-out page forgets the at-rest key when its layout
       // mounts, which on a busy machine can come after this test derived it.
@@ -146,7 +146,7 @@ describe("the local store in the app", () => {
       expect(kept).toHaveLength(kHubModelDimension);
       expect(kept).not.toEqual(vector);
     } finally {
-      rmSync(home, { recursive: true, force: true });
+      await removeHome(home);
     }
   }, 180_000);
 });

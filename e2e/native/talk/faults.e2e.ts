@@ -3,13 +3,13 @@
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { chmodSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
 import type { TurnFailureMessage } from "../../../web/talk/turn/streamFailure";
+import { makeHome, removeHome } from "../drive/appHome";
 import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Tokens } from "../drive/talkInApp";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import type { AppSession } from "../drive/webDriver";
@@ -65,7 +65,7 @@ describe("faults of the maker's server, in the app", () => {
 
   beforeAll(async () => {
     // A system voice that finishes at once: the suite is about the reply, not the speaking of it.
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-faults-"));
+    home = makeHome("faults");
     const tools = path.join(home, "tools");
     mkdirSync(tools);
     writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
@@ -78,7 +78,7 @@ describe("faults of the maker's server, in the app", () => {
 
   afterAll(async () => {
     await talkApp?.stop();
-    if (home) rmSync(home, { recursive: true, force: true });
+    if (home) await removeHome(home);
   });
 
   describe("on the talk path", () => {

@@ -2,11 +2,9 @@
 // the page hearing the transcript. The app speaks into the sound server through the stand-in
 // `say`, so what the meeting hears of "them" is the app's own voice.
 import type { ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { launchApp } from "../drive/launchApp";
 import { soundServerAddress, startSoundServer } from "../drive/soundServer";
 import { startTestStandin } from "../drive/testStandin";
@@ -32,7 +30,7 @@ describe("meeting capture in the app", () => {
   let app: AppSession;
 
   beforeAll(async () => {
-    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-"));
+    folder = makeHome("meeting");
     sound = await startSoundServer(folder);
     standin = await startTestStandin({ sttKey: kKey });
     app = await launchApp({
@@ -55,7 +53,7 @@ describe("meeting capture in the app", () => {
     await app?.stop();
     await standin?.close();
     sound?.kill();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    if (folder) await removeHome(folder);
   });
 
   const status = async () => (await app.invoke("get_capture_status")).value;

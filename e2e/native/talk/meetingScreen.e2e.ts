@@ -3,11 +3,10 @@
 // the meeting's speakers, the stop ends on the saved chip, and the notes are a document of the Documents
 // page. Screenshots go to QUVO_E2E_SHOTS when set.
 import type { ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInApp } from "../drive/appSignIn";
 import { visibleAppWindows, xdotool } from "../drive/desktopWindows";
 import { launchApp } from "../drive/launchApp";
@@ -35,7 +34,7 @@ describe("a meeting transcribed from the talk screen", () => {
     app.execute<boolean>("return Boolean(document.querySelector(`[data-testid=talk-toolbar] [aria-label='${arguments[0]}']`))", title);
 
   beforeAll(async () => {
-    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-meeting-screen-"));
+    folder = makeHome("meeting-screen");
     sound = await startSoundServer(folder);
     standin = await startTestStandin({ sttKey: kKey, streamDelayMs: 5 });
     app = await launchApp({
@@ -53,7 +52,7 @@ describe("a meeting transcribed from the talk screen", () => {
     await app?.stop();
     await standin?.close();
     sound?.kill();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    if (folder) await removeHome(folder);
   });
 
   it("puts the meeting button after Share screen's place and before Attach file", async () => {

@@ -3,10 +3,8 @@
 // paused, however the session was started (the shell's toggle twice in quick succession, a tap and the
 // pill before the microphone has opened, a feedback dictation before any session).
 import type { ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { makeHome, removeHome } from "../drive/appHome";
 import { expectToHold } from "../drive/holds";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
@@ -20,7 +18,7 @@ let suite: AppAtStandin | undefined;
 let app: AppSession;
 
 beforeAll(async () => {
-  folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-microphone-"));
+  folder = makeHome("microphone");
   sound = await startSoundServer(folder);
   suite = await launchAppAtStandin({
     signIn: { phone: "+15550100311" },
@@ -33,7 +31,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await suite?.stop();
   sound?.kill();
-  rmSync(folder, { recursive: true, force: true });
+  await removeHome(folder);
 });
 
 /** The gap between two presses of a person pressing twice in quick succession: input's pace, not a wait. */

@@ -2,12 +2,12 @@
 // controls, a starter and typed messages streaming replies, the text panel and its copy, the inference
 // mode kept across a reload, a file picked in the desktop's dialog, a photo from the mock camera, a
 // document turn ending in its panel, and feedback. Screenshots go to QUVO_E2E_SHOTS when it is set.
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
+import { makeHome, removeHome } from "../drive/appHome";
 import { signInApp } from "../drive/appSignIn";
 import { pickInOpenDialog, visibleAppWindows, xdotool } from "../drive/desktopWindows";
 import { launchApp } from "../drive/launchApp";
@@ -91,7 +91,7 @@ describe("the talk screen in the app", () => {
 
   beforeAll(async () => {
     standin = await startTestStandin({ streamDelayMs: 5 });
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-talk-screen-"));
+    home = makeHome("talk-screen");
     picked = path.join(home, "field-notes.txt");
     writeFileSync(picked, `FIELD-NOTES-START ${"n".repeat(8_980)} FIELD-NOTES-END`);
     app = await launchApp({ home, standin, testHooks: true, env: kMockCaptureEnv });
@@ -104,7 +104,7 @@ describe("the talk screen in the app", () => {
   afterAll(async () => {
     await app?.stop();
     await standin?.close();
-    if (home) rmSync(home, { recursive: true, force: true });
+    if (home) await removeHome(home);
   });
 
   it("draws the orb behind the controls, with the toolbar's titles in order", async () => {

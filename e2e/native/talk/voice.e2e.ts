@@ -6,12 +6,10 @@
 // by voice from the pill; Learn's spoken answer is heard and graded, and the talk session behind the
 // page neither hears nor asks it.
 import type { ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { speechWav, type SpokenWav } from "../../media/fakeMicrophone";
+import { makeHome, removeHome } from "../drive/appHome";
 import { expectToHold } from "../drive/holds";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
@@ -44,7 +42,7 @@ function withSpokenMicrophone(phone: string, started: (suite: SpokenSuite) => vo
   let wavs: SpokenWav[] = [];
   let suite: AppAtStandin | undefined;
   beforeAll(async () => {
-    folder = mkdtempSync(path.join(tmpdir(), "quvo-e2e-voice-"));
+    folder = makeHome("voice");
     sound = await startSoundServer(folder, { spokenMicrophone: true });
     wavs = [await speechWav(kSentence), await speechWav(kShortQuestion)];
     suite = await launchAppAtStandin({ signIn: { phone }, env: { PULSE_SERVER: soundServerAddress(folder), QUVO_TRACE_PAGE_EVENTS: "1" } });
@@ -60,7 +58,7 @@ function withSpokenMicrophone(phone: string, started: (suite: SpokenSuite) => vo
     await suite?.stop();
     sound?.kill();
     for (const wav of wavs) wav.remove();
-    rmSync(folder, { recursive: true, force: true });
+    await removeHome(folder);
   });
 }
 
