@@ -176,8 +176,11 @@ export class AppSession {
       how = this.log.find((line) => line.startsWith(kEndedLine));
     }
     if (!how && !sessionLost) return undefined;
+    how ??= this.driver.exitCode !== null || this.driver.signalCode !== null
+      ? `the driver ended (${this.driver.signalCode ?? `status ${this.driver.exitCode}`}) and lost the session`
+      : `the driver lost the session while the app's process was ${this.isAppRunning() ? "still running" : "gone"}`;
     const last = this.log.filter((line) => !line.startsWith(kEndedLine)).slice(-20).join("\n");
-    return new AppEnded(`${said}: ${how ?? "the app's session is gone"}; its last output:\n${last}`);
+    return new AppEnded(`${said}: ${how}; its last output:\n${last}`);
   }
 
   /** How long an async script may run before the driver gives up on it (WebDriver's default: 30 s). */
@@ -275,6 +278,10 @@ export class AppSession {
       const value = await probe();
       return value === null || value === false ? undefined : value;
     }, timeoutMs, what);
+  }
+
+  private isAppRunning(): boolean {
+    return this.driver.pid !== undefined && findProcess(this.binary, this.driver.pid) !== undefined;
   }
 
   /** The shell's own process (not its web processes), as the driver started it. */
