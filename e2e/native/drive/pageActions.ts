@@ -42,10 +42,25 @@ export function fill(app: AppSession, selector: string, value: string): Promise<
  * `onFailure` runs first, by default keeping a picture of the route.
  */
 export async function visit(app: AppSession, route: string, ready: string, onFailure = () => shootFailedRoute(app, route)): Promise<void> {
-  const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
-  if (!answer.ok) throw new Error(`navigating to ${route} was refused`);
+  const where = () => app.execute<string>("return location.pathname + location.search");
+  const navigate = async () => {
+    const answer = await app.invoke("plugin:event|emit", { event: "quvo://navigate", payload: route });
+    if (!answer.ok) throw new Error(`navigating to ${route} was refused`);
+  };
+  const from = await where();
+  await navigate();
   try {
-    await app.waitFor(async () => (await pageText(app)).includes(ready), `${route} to show "${ready}"`, 20_000);
+    // The page starts listening after its first render, unannounced: until it has moved, the shell's
+    // event is sent again, as a person would choose the menu item again.
+    await app.waitFor(
+      async () => {
+        if ((await pageText(app)).includes(ready)) return true;
+        if (from !== route && (await where()) === from) await navigate();
+        return false;
+      },
+      `${route} to show "${ready}"`,
+      20_000,
+    );
   } catch (error) {
     await onFailure();
     throw new Error(`${String(error)}; the page shows: ${(await pageText(app)).slice(0, 400)}`);
