@@ -86,19 +86,9 @@ async function launchBoundByModeBits(home: string): Promise<AppSession> {
   }
 }
 
-/** Lets go of a mount once the app's last process has left it: its web processes end a moment after it. */
-async function unmount(target: string): Promise<void> {
-  const end = Date.now() + 10_000;
-  for (;;) {
-    try {
-      execFileSync("umount", [target], { stdio: "pipe" });
-      return;
-    } catch (error) {
-      const said = String((error as { stderr?: Buffer }).stderr ?? error);
-      if (!said.includes("target is busy") || Date.now() > end) throw error;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+/** Lets go of a mount, which no process of the app holds once its session has ended. */
+function unmount(target: string): void {
+  execFileSync("umount", [target], { stdio: "pipe" });
 }
 
 describe("an intact store that cannot be read", () => {
@@ -150,7 +140,7 @@ describe("an intact store that cannot be saved to", () => {
         await app.stop();
       }
     } finally {
-      await unmount(mounted(file));
+      unmount(mounted(file));
     }
     expectHistoryIntact(file, before);
     await removeHome(home);
