@@ -9,6 +9,9 @@ export const storeRefusals = {
   busy: "the database is in use by another program; it is left as it is",
   unreadable: "the database cannot be read; it is left as it is",
   readOnly: "the database cannot be written; it is left as it is",
+  full: "the disk is full, so nothing more can be saved; the database is left as it is",
+  journalLeft:
+    "the database has an unfinished change that cannot be undone in a folder that cannot be written; it is left as it is",
 } as const;
 
 /** A bound value: the service binds `values[i]` to the statement's parameter i + 1 ("?" or "?N"). */

@@ -106,6 +106,9 @@ export function installSqlTransport(bridge: FakeBridge, open: OpenDatabase = inM
       if (error instanceof Database.SqliteError && error.code.startsWith("SQLITE_READONLY")) {
         throw new Error(sql.storeRefusals.readOnly);
       }
+      if (error instanceof Database.SqliteError && error.code === "SQLITE_FULL") {
+        throw new Error(sql.storeRefusals.full);
+      }
       throw error;
     }
   });

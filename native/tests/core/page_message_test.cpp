@@ -98,6 +98,22 @@ TEST(PageMessage, ArgsPastTheLimitAreRefusedBeforeTheyAreDecoded) {
   EXPECT_EQ(at_limit->args.get_ref<const std::string&>().size(), text.size());
 }
 
+// A reader that found the arguments past the limit by their length never copied them: the call is
+// refused with the same text, and a message that is not trusted is still refused as not allowed.
+TEST(PageMessage, ArgsFoundPastTheLimitUnreadAreRefusedAsTooLarge) {
+  PageMessage unread = trusted_message("plugin:sql|execute", "");
+  unread.are_args_past_limit = true;
+  auto call = read_page_message(unread, kSecret, kOrigin, "quvo-app://localhost/");
+  ASSERT_FALSE(call);
+  EXPECT_EQ(call.error(), "the call's arguments are larger than 16 MiB and were not read");
+
+  unread.secret = "";
+  EXPECT_FALSE(is_trusted(unread, kSecret, kOrigin, "quvo-app://localhost/"));
+  auto untrusted = read_page_message(unread, kSecret, kOrigin, "quvo-app://localhost/");
+  ASSERT_FALSE(untrusted);
+  EXPECT_EQ(untrusted.error(), "Command plugin:sql|execute not allowed by ACL");
+}
+
 TEST(PageMessage, ACommandKeepsEveryByteItWasSentWith) {
   const std::string command = std::string("plugin:sql|select") + '\0' + "|drop";
   auto call =

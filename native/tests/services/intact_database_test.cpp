@@ -169,6 +169,79 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A change cut off halfway leaves its journal beside the file, which SQLite must play back before
+// anything is read; in a folder that takes no writes it cannot, and the page is told so in its own
+// words, while the journal stays for the next start that can.
+TEST_F(IntactDatabase, AJournalLeftInAReadOnlyFolderIsToldOfAndKept) {
+  const fs::path cut_off = temp_.path() / "cut-off";
+  fs::create_directories(cut_off);
+  {
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &writer), SQLITE_OK);
+    // A one-page cache spills the change into the file before it is committed.
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA cache_size = 1; BEGIN; "
+                           "INSERT INTO turns SELECT hex(randomblob(2000)) FROM turns, turns, turns;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(file_, cut_off / "quvo.db");
+    fs::copy_file(dir_ / "quvo.db-journal", cut_off / "quvo.db-journal");
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+  }
+  const std::string journal_before = read_bytes(cut_off / "quvo.db-journal");
+  fs::permissions(cut_off, fs::perms(0555));
+
+  EXPECT_EQ(as_unprivileged([&cut_off] { return use_store(cut_off); }),
+            "load: " + journal_left_database());
+  EXPECT_EQ(names_in(cut_off), (std::vector<std::string>{"quvo.db", "quvo.db-journal"}));
+  EXPECT_TRUE(read_bytes(cut_off / "quvo.db-journal") == journal_before) << "the journal changed";
+
+  // Once the folder can be written, the change is undone and the history reads as it was.
+  fs::permissions(cut_off, fs::perms(0755));
+  SqlDatabases databases({kAddress});
+  auto db = databases.load(kAddress, cut_off);
+  ASSERT_TRUE(db) << db.error();
+  EXPECT_EQ(*(*db)->select("SELECT text FROM turns", json::array()), json::parse(kHistoryRows));
+  EXPECT_EQ(databases.take_set_aside(kAddress), std::vector<std::string>{});
+}
+
+// Rows that break their table's constraints (written by a program that bypassed them) are the
+// content's own: quick_check lists them, but the file is sound, so it is kept and used.
+TEST_F(IntactDatabase, RowsBreakingTheirConstraintsAreNoDamage) {
+  {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE checked (n INTEGER CHECK (n > 0));"
+                           "CREATE TABLE typed (n INTEGER);"
+                           "INSERT INTO typed VALUES ('text');"
+                           "CREATE TABLE required (v TEXT);"
+                           "INSERT INTO required VALUES (NULL);"
+                           "PRAGMA ignore_check_constraints = ON;"
+                           "INSERT INTO checked VALUES (-1);"
+                           "PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_schema SET sql = 'CREATE TABLE required (v TEXT NOT NULL)' "
+                           "WHERE name = 'required';"
+                           "UPDATE sqlite_schema SET sql = 'CREATE TABLE typed (n INTEGER) STRICT' "
+                           "WHERE name = 'typed';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+  }
+  SqlDatabases databases({kAddress});
+  auto db = databases.load(kAddress, dir_);
+  ASSERT_TRUE(db) << db.error();
+  auto damage = (*db)->damage();
+  ASSERT_TRUE(damage) << damage.error();
+  EXPECT_FALSE(*damage) << **damage;
+  EXPECT_EQ(databases.take_set_aside(kAddress), std::vector<std::string>{});
+  EXPECT_EQ(names_in(dir_), std::vector<std::string>{"quvo.db"});
+  EXPECT_EQ(*(*db)->select("SELECT count(*) AS n FROM turns", json::array()),
+            json::parse(R"([{"n": 3}])"));
+}
+
 // Another program holding the lock through the whole wait: the load says the store is busy rather
 // than starting an empty one, and the next load, once the lock is gone, finds all of it.
 TEST_F(IntactDatabase, LockedByAnotherProgramIsWaitedForThenCalledBusy) {

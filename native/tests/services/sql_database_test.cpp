@@ -136,7 +136,87 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStatement{"VACUUM INTO 'OUTSIDE'", json::array(), "authorization denied"},
         RefusedStatement{"VACUUM INTO ?", json::array({"OUTSIDE"}), "authorization denied"},
         RefusedStatement{"PRAGMA writable_schema = ON", json::array(), "not authorized"},
-        RefusedStatement{"PRAGMA main.Writable_Schema = 1", json::array(), "not authorized"}));
+        RefusedStatement{"PRAGMA main.Writable_Schema = 1", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA writable_schema", json::array(), "not authorized"},
+        // What the whole process may use, and where it keeps temporary files.
+        RefusedStatement{"PRAGMA hard_heap_limit = 200000", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA soft_heap_limit = 200000", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA temp_store_directory = 'OUTSIDE'", json::array(),
+                         "not authorized"},
+        RefusedStatement{"PRAGMA data_store_directory = 'OUTSIDE'", json::array(),
+                         "not authorized"},
+        // How safely the store keeps what it holds.
+        RefusedStatement{"PRAGMA secure_delete = OFF", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA main.secure_delete = FAST", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA Ignore_Check_Constraints = ON", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA journal_mode = OFF", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA synchronous = OFF", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA locking_mode = EXCLUSIVE", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA trusted_schema = ON", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA query_only = ON", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA max_page_count = 1", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA busy_timeout = 100000000", json::array(), "not authorized"},
+        RefusedStatement{"PRAGMA mmap_size = 1000000000", json::array(), "not authorized"}));
+
+// Reading a setting, and turning secure deletion on as the page does, still run; a refused heap
+// limit leaves the process's own as it was.
+TEST_F(SqlDatabaseTest, KeepsHarmlessPragmasAndTheProcessHeapLimit) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  for (const char* query :
+       {"PRAGMA secure_delete = ON", "PRAGMA secure_delete = 1", "PRAGMA secure_delete",
+        "PRAGMA hard_heap_limit", "PRAGMA journal_mode", "PRAGMA temp_store = MEMORY",
+        "PRAGMA user_version = 3", "PRAGMA quick_check"})
+    EXPECT_TRUE(db_->execute(query, json::array())) << query;
+  EXPECT_EQ(select("PRAGMA secure_delete"), json::parse(R"([{"secure_delete": 1}])"));
+  EXPECT_FALSE(db_->execute("PRAGMA hard_heap_limit = 200000", json::array()));
+  EXPECT_FALSE(db_->execute("PRAGMA secure_delete = 0", json::array()));
+  EXPECT_EQ(sqlite3_hard_heap_limit64(-1), kSqliteMemoryBytes);
+  EXPECT_EQ(select("PRAGMA secure_delete"), json::parse(R"([{"secure_delete": 1}])"));
+}
+
+struct Instr {
+  const char* query;
+  json answer;
+};
+
+void PrintTo(const Instr& c, std::ostream* out) {
+  *out << c.query;
+}
+
+class InstrAnswer : public SqlDatabaseTest, public testing::WithParamInterface<Instr> {};
+
+// The same answers as SQLite's own instr().
+TEST_P(InstrAnswer, IsSQLitesOwn) {
+  EXPECT_EQ(select(std::string("SELECT ") + GetParam().query + " AS n"),
+            json::array({{{"n", GetParam().answer}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, InstrAnswer,
+    testing::Values(Instr{"instr('abcabc', 'ca')", 3}, Instr{"instr('abc', 'x')", 0},
+                    Instr{"instr('abc', '')", 1}, Instr{"instr('', '')", 1},
+                    Instr{"instr('', 'a')", 0}, Instr{"instr('héllo wörld', 'wö')", 7},
+                    Instr{"instr('日本語の本', '本')", 2}, Instr{"instr(x'00ff00ff', x'ff00')", 2},
+                    Instr{"instr(x'c3a9c3a9', 'é')", 1}, Instr{"instr(12345, 34)", 3},
+                    Instr{"instr(NULL, 'a')", nullptr}, Instr{"instr('a', NULL)", nullptr},
+                    Instr{"instr('aaab', 'aab')", 2}));
+
+// A search of tens of megabytes is one step, which no clock looks inside: it answers well within
+// the statement's limit rather than holding the connection for a minute.
+TEST(LongSearch, AnswersWithinTheStatementsLimit) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  tests::TempDir dir;
+  auto db = SqlDatabase::open(dir.path() / "search.db",
+                              SqlLimits{.max_statement_time = std::chrono::seconds(2)});
+  ASSERT_TRUE(db) << db.error();
+  auto found = (*db)->select(
+      "WITH h(t) AS (SELECT replace(hex(zeroblob(7500000)), '0', 'a')) "
+      "SELECT instr(t, replace(hex(zeroblob(2000)), '0', 'a') || 'b') AS none, "
+      "instr(t || 'b', replace(hex(zeroblob(2000)), '0', 'a') || 'b') AS last FROM h",
+      json::array());
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_EQ(*found, json::parse(R"([{"none": 0, "last": 14996001}])"));
+}
 
 // Setting a tokenizer's pointer is refused above; the built-in tokenizers, full-text search and
 // plain VACUUM (which attaches a private database of its own) still work.
@@ -174,7 +254,6 @@ TEST_F(SqlDatabaseTest, KeepsShadowTablesReadOnly) {
 
 // Without the per-connection lock one caller's last insert id could be another's.
 TEST_F(SqlDatabaseTest, SerializesStatementsSoEachInsertSeesItsOwnId) {
-  ASSERT_TRUE(db_->execute("PRAGMA synchronous = OFF", json::array()));  // speed only
   ASSERT_TRUE(
       db_->execute("CREATE TABLE t (id INTEGER PRIMARY KEY, writer INTEGER)", json::array()));
   constexpr int kWriters = 8, kEach = 40;

@@ -1,6 +1,7 @@
 // The store notice: raised when the shell replaced a damaged store at its opening, shown once, put
 // away for good, and never raised for a sound store; raised in its own words when the shell left an
-// intact store in place because it is busy, unreadable or read-only.
+// intact store in place because it is busy, unreadable or read-only, or could not finish a change
+// cut off in a folder it cannot write; raised when a save finds the disk full.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -46,6 +47,7 @@ describe("the store-reset notice", () => {
   it.each([
     ["busy", sql.storeRefusals.busy, "This device’s history is in use"],
     ["unreadable", sql.storeRefusals.unreadable, "This device’s history can’t be read"],
+    ["journalLeft", sql.storeRefusals.journalLeft, "This device’s history can’t be opened"],
   ])("says the store is %s while the shell leaves it in place, and goes once it opens", async (kind, refusal, title) => {
     backEnd = nativeBackEnd();
     backEnd.transport.refuseLoad(quvoDatabase, refusal);
@@ -84,6 +86,29 @@ describe("the store-reset notice", () => {
         await expect(backEnd?.store.saveTurn("s", "not", "saved")).rejects.toBe(sql.storeRefusals.readOnly);
       });
       expect(notice()?.textContent).toContain("This device’s history can’t be saved");
+    } finally {
+      await backEnd?.close();
+      backEnd = undefined;
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  it("says the disk is full when a save finds no room, and keeps what was stored", async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "quvo-full-"));
+    try {
+      backEnd = nativeBackEnd(() => new Database(path.join(folder, "quvo.db")));
+      await backEnd.store.saveTurn("s", "kept", "turn");
+      // A file that may not grow stands for a disk with no room left.
+      const file = backEnd.transport.database(quvoDatabase);
+      file.pragma(`max_page_count = ${String(file.pragma("page_count", { simple: true }))}`);
+      render(<StoreResetNotice />);
+      await act(async () => {
+        await expect(backEnd?.store.saveTurn("s", "x".repeat(200_000), "turn")).rejects.toBe(sql.storeRefusals.full);
+      });
+      expect(notice()?.getAttribute("data-notice")).toBe("diskFull");
+      expect(notice()?.textContent).toContain("This device’s history can’t take more");
+      expect(notice()?.textContent).toContain("nothing was deleted");
+      expect((await backEnd.store.listTurns()).map((turn) => turn.userMessage)).toEqual(["kept"]);
     } finally {
       await backEnd?.close();
       backEnd = undefined;

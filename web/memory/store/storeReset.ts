@@ -1,10 +1,11 @@
 // What the person should know of this device's store: it was found damaged and started afresh, or
-// it is intact but cannot be read, cannot be saved to, or is held by another program. A reset is
+// it is intact but cannot be read, cannot be saved to, is held by another program, has no room
+// left on its disk, or waits for a change cut off in a folder that takes no writes. A reset is
 // held for the page's life until dismissed; the others also go once the store opens sound again.
 import { useSyncExternalStore } from "react";
 import { sql } from "../../native";
 
-export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy";
+export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy" | "diskFull" | "journalLeft";
 
 let current: StoreNotice | null = null;
 const listeners = new Set<() => void>();
@@ -24,6 +25,8 @@ export function noteStoreRefusal(error: unknown): void {
   if (error === sql.storeRefusals.busy) setNotice("busy");
   else if (error === sql.storeRefusals.unreadable) setNotice("unreadable");
   else if (error === sql.storeRefusals.readOnly) setNotice("readOnly");
+  else if (error === sql.storeRefusals.full) setNotice("diskFull");
+  else if (error === sql.storeRefusals.journalLeft) setNotice("journalLeft");
 }
 
 /** The store opened: what kept it from opening or saving is over, unless it is read-only still. */

@@ -21,13 +21,19 @@ bool is_own_page(std::string_view origin, const char* uri) {
   return text.starts_with(origin) && (text.size() == origin.size() || text[origin.size()] == '/');
 }
 
+bool is_trusted(const PageMessage& message, std::string_view launch_secret,
+                std::string_view origin, const char* page_uri) {
+  return message.is_object && equal_in_constant_time(message.secret, launch_secret) &&
+         is_own_page(origin, page_uri);
+}
+
 Result<PageCall> read_page_message(const PageMessage& message, std::string_view launch_secret,
                                    std::string_view origin, const char* page_uri) {
-  const bool trusted = message.is_object && equal_in_constant_time(message.secret, launch_secret) &&
-                       is_own_page(origin, page_uri);
-  if (!trusted) return fail(not_allowed_by_acl(message.command));
+  if (!is_trusted(message, launch_secret, origin, page_uri))
+    return fail(not_allowed_by_acl(message.command));
 
-  if (message.args_text.size() > kMaxArgsBytes) return fail(too_large_arguments(kMaxArgsBytes));
+  if (message.are_args_past_limit || message.args_text.size() > kMaxArgsBytes)
+    return fail(too_large_arguments(kMaxArgsBytes));
   nlohmann::json args = nlohmann::json::parse(message.args_text, nullptr, false);
   if (args.is_discarded()) return fail("invalid args for command " + message.command);
   return PageCall{message.command, std::move(args)};

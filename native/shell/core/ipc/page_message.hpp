@@ -22,6 +22,8 @@ struct PageMessage {
   std::string secret;
   std::string command;
   std::string args_text;
+  // Arguments found longer than kMaxArgsBytes before they were read: args_text is then left empty.
+  bool are_args_past_limit = false;
 };
 
 // The call a trusted message asks for.
@@ -32,6 +34,11 @@ struct PageCall {
 
 // Whether `uri` (null when the frame shows nothing) belongs to `origin` ("quvo-app://localhost").
 bool is_own_page(std::string_view origin, const char* uri);
+
+// Whether the message comes from our own page holding this launch's secret; its arguments play no
+// part, so a reader asks this before it copies them.
+bool is_trusted(const PageMessage& message, std::string_view launch_secret,
+                std::string_view origin, const char* page_uri);
 
 // The call, or the exact text to refuse the message with. `page_uri` is what the main frame shows.
 // Arguments past kMaxArgsBytes are refused before they are decoded.

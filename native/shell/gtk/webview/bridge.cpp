@@ -3,8 +3,12 @@
 
 #include <sys/random.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app.hpp"
@@ -22,6 +26,7 @@ namespace quvo::shell::gtk {
 namespace {
 
 constexpr const char* kHandlerName = "quvoIpc";
+constexpr std::chrono::seconds kDeliveryWait{10};
 
 std::string bridge_source(const std::string& secret, const nlohmann::json& settings) {
   std::string source(reinterpret_cast<const char*>(quvo_bridge_js_begin),
@@ -41,17 +46,47 @@ std::string bridge_source(const std::string& secret, const nlohmann::json& setti
   return source;
 }
 
-// Read as bytes, so that a NUL inside cannot cut the text short: a name must match whole.
-std::string string_property(JSCValue* object, const char* name) {
+// Longer than any command name; a longer one is read as none and refused as unknown.
+constexpr std::size_t kMaxCommandUnits = 1024;
+
+// Read as bytes, so that a NUL inside cannot cut the text short: a name must match whole. The
+// length (in UTF-16 units, never more than the UTF-8 bytes) is asked first, so a text longer than
+// `max_units` is never copied out of the script's value: none when it is. Absent or not a text
+// reads as "".
+std::optional<std::string> bounded_string_property(JSCValue* object, const char* name,
+                                                   std::size_t max_units) {
   Owned<JSCValue> value(jsc_value_object_get_property(object, name));
   std::string out;
-  if (value && jsc_value_is_string(value.get())) {
-    OwnedBytes bytes(jsc_value_to_string_as_bytes(value.get()));
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
-    if (data) out.assign(data, size);
-  }
+  if (!value || !jsc_value_is_string(value.get())) return out;
+  Owned<JSCValue> length(jsc_value_object_get_property(value.get(), "length"));
+  if (!length || !jsc_value_is_number(length.get()) ||
+      jsc_value_to_double(length.get()) > static_cast<double>(max_units))
+    return std::nullopt;
+  OwnedBytes bytes(jsc_value_to_string_as_bytes(value.get()));
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
+  if (data) out.assign(data, size);
   return out;
+}
+
+// What is needed to tell who sent the message is read before its arguments, and those only from
+// our own page holding the secret: a page's script that posts hundreds of megabytes to the
+// handler itself gets them refused without a copy.
+core::PageMessage page_message(JSCValue* message, std::string_view secret,
+                               std::string_view origin, const char* page_uri) {
+  core::PageMessage fields;
+  if (!jsc_value_is_object(message)) return fields;
+  fields.is_object = true;
+  // A longer secret cannot match, so it needs no reading.
+  fields.secret = bounded_string_property(message, "secret", secret.size()).value_or("");
+  fields.command = bounded_string_property(message, "cmd", kMaxCommandUnits).value_or("");
+  if (!core::is_trusted(fields, secret, origin, page_uri)) return fields;
+  auto args = bounded_string_property(message, "args", core::kMaxArgsBytes);
+  if (args)
+    fields.args_text = std::move(*args);
+  else
+    fields.are_args_past_limit = true;
+  return fields;
 }
 
 // Holds the page's pending reply until its answer arrives on the main thread.
@@ -165,13 +200,10 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
     return;
   }
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
-  core::PageMessage fields;
-  if (jsc_value_is_object(message)) {
-    fields = {true, string_property(message, "secret"), string_property(message, "cmd"),
-              string_property(message, "args")};
-  }
   // Only our own page in the main frame, holding this launch's secret, may call.
-  auto call = core::read_page_message(fields, secret_, origin_, webkit_web_view_get_uri(view_));
+  const char* page_uri = webkit_web_view_get_uri(view_);
+  auto call = core::read_page_message(page_message(message, secret_, origin_, page_uri), secret_,
+                                      origin_, page_uri);
   if (!call) {
     pending->send(core::Reply::Kind::Error, call.error());
     return;
@@ -179,9 +211,19 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
   PageTrace::instance().record_call(arrived_us, call->command);
 
   core::AppHandle handle(*app_);
+  // A task's answer waits until the page has it, so that what the task holds while answering
+  // (its rows, their share of what answers may hold together) is let go only then, and answers
+  // cannot pile up faster than the page takes them. The wait ends anyway once the main loop has
+  // long stopped taking work, as when the application quits.
   core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {
     if (handle.is_main_thread()) return pending->send(kind, text);
-    handle.post_main([pending, kind, text = std::move(text)] { pending->send(kind, text); });
+    auto delivered = std::make_shared<std::promise<void>>();
+    auto is_delivered = delivered->get_future();
+    handle.post_main([pending, kind, text = std::move(text), delivered] {
+      pending->send(kind, text);
+      delivered->set_value();
+    });
+    is_delivered.wait_for(kDeliveryWait);
   });
   app_->route(core::Invoke{std::move(call->command), std::move(call->args),
                            core::Caller{"main", "main", true}, std::move(answer)});

@@ -1,11 +1,13 @@
 // The SQL commands: arguments are decoded and checked before a statement reaches a database.
 #include "shell/services/sql/sql.hpp"
 
+#include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/log.hpp"
+#include "shell/services/sql/answer_budget.hpp"
 #include "shell/services/sql/sql_database.hpp"
 #include "shell/services/sql/sql_databases.hpp"
 
@@ -54,10 +56,14 @@ core::Result<json> load(SqlDatabases& databases, const core::Call& call) {
   return json(*address);
 }
 
-core::Result<json> select(const SqlDatabases& databases, const core::Call& call) {
-  auto s = statement(databases, call.args);
-  if (!s) return s.failure();
-  return s->db->select(s->query, s->values);
+// The answer's share of the budget is held until the reply has been handed on, so the rows and
+// their text are freed before the next large answer is built.
+void select(const SqlDatabases& databases, AnswerBudget& budget, const core::Args& args,
+            core::Reply& reply) {
+  AnswerBudget::Lease lease(budget);
+  auto s = statement(databases, args);
+  if (!s) return reply.reject(s.error());
+  reply.answer(s->db->select(s->query, s->values, lease));
 }
 
 core::Result<json> execute(const SqlDatabases& databases, const core::Call& call) {
@@ -101,12 +107,25 @@ core::Result<json> close(SqlDatabases& databases, const core::Call& call) {
 core::Plugin make_sql_plugin(SqlAddresses addresses) {
   bound_sqlite_memory(kSqliteMemoryBytes);
   auto databases = std::make_shared<SqlDatabases>(std::move(addresses));
+  auto budget = std::make_shared<AnswerBudget>(kAnswersInFlightBytes, kUncountedAnswerBytes);
   auto on_databases = [databases](auto body) {
     return [databases, body](const core::Call& call) { return body(*databases, call); };
   };
+  // Run on the task pool like the others, but answered from inside the body, while the answer's
+  // share of the budget is still held.
+  auto select_in_task = [databases, budget](const core::Call& call, core::Reply& reply) {
+    auto taken = std::make_shared<core::Reply>(std::move(reply));
+    call.app.spawn_task([databases, budget, args = call.args, taken] {
+      try {
+        select(*databases, *budget, args, *taken);
+      } catch (const std::exception& e) {
+        taken->reject(e.what());  // no-op once answered
+      }
+    });
+  };
   return {"sql",
           {core::task_command("load", on_databases(load)),
-           core::task_command("select", on_databases(select)),
+           core::deferred_command("select", select_in_task),
            core::task_command("execute", on_databases(execute)),
            core::task_command("close", on_databases(close)),
            core::task_command("take_damaged", on_databases(take_damaged)),

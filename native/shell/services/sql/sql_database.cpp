@@ -11,6 +11,9 @@
 #include <string>
 #include <system_error>
 
+#include "shell/services/sql/instr_function.hpp"
+#include "shell/services/sql/refused_pragma.hpp"
+
 namespace quvo::shell::services {
 namespace {
 
@@ -47,6 +50,25 @@ bool is_damage(int rc) {
 
 bool is_busy(int rc) {
   return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// A change that was cut off (a crash, the power) leaves its journal beside the file; SQLite must
+// undo it before anything is read, and cannot where the folder takes no writes.
+bool is_journal_left(sqlite3* db, int rc) {
+  if ((rc & 0xff) != SQLITE_IOERR && rc != SQLITE_READONLY_ROLLBACK) return false;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (!file || file[0] == '\0') return false;
+  std::error_code error;
+  return std::filesystem::exists(std::string(file) + "-journal", error);
+}
+
+// quick_check reports rows that break their table's CHECK, NOT NULL or strict type as well as
+// damage; such a row is the content's, and the file around it is sound.
+bool is_row_fault(std::string_view line) {
+  if (line.starts_with("CHECK constraint failed in ") || line.starts_with("NULL value in "))
+    return true;
+  return line.starts_with("non-") && line.find(" value in ") != std::string_view::npos &&
+         !line.starts_with("non-unique entry");
 }
 
 core::Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, int index, const json& value) {
@@ -183,6 +205,15 @@ std::string read_only_database() {
   return "the database cannot be written; it is left as it is";
 }
 
+std::string full_database() {
+  return "the disk is full, so nothing more can be saved; the database is left as it is";
+}
+
+std::string journal_left_database() {
+  return "the database has an unfinished change that cannot be undone in a folder that cannot be "
+         "written; it is left as it is";
+}
+
 core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& file,
                                                              SqlLimits limits) {
   std::error_code error;
@@ -223,14 +254,15 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(const ch
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
   auto opened = std::shared_ptr<SqlDatabase>(new SqlDatabase(db, limits));
   sqlite3_set_authorizer(db, &SqlDatabase::authorize, opened.get());
+  use_linear_instr(db);
   sqlite3_progress_handler(db, kProgressSteps, &SqlDatabase::on_progress, opened.get());
   return opened;
 }
 
 // fts3_tokenizer with a second argument installs a pointer SQLite later calls through. ATTACH
 // reaches any file on the machine (and VACUUM INTO writes one): only VACUUM's own attach of a
-// private temporary database, named "", is let through. writable_schema lets SQL rewrite the
-// schema table byte for byte.
+// private temporary database, named "", is let through. Pragmas that reach past the statement
+// (the process's memory, the store's safety) are not the page's to set.
 int SqlDatabase::authorize(void* self, int action, const char* detail, const char* more,
                            const char* /*schema*/, const char* /*trigger*/) {
   switch (action) {
@@ -243,7 +275,7 @@ int SqlDatabase::authorize(void* self, int action, const char* detail, const cha
     case SQLITE_DETACH:
       return SQLITE_DENY;
     case SQLITE_PRAGMA:
-      return is_named(detail, "writable_schema") ? SQLITE_DENY : SQLITE_OK;
+      return is_refused_pragma(detail, more) ? SQLITE_DENY : SQLITE_OK;
     default:
       return SQLITE_OK;
   }
@@ -264,9 +296,11 @@ core::Failure SqlDatabase::step_failure(int rc) const {
       return core::fail(too_large_value());
     case SQLITE_NOMEM:
       return core::fail(out_of_memory());
-    case SQLITE_READONLY:
-      return core::fail(read_only_database());
+    case SQLITE_FULL:
+      return core::fail(full_database());
     default:
+      if (is_journal_left(db_, rc)) return core::fail(journal_left_database());
+      if ((rc & 0xff) == SQLITE_READONLY) return core::fail(read_only_database());
       if (is_busy(rc)) return core::fail(busy_database());
       return sqlite_error(db_);
   }
@@ -298,8 +332,9 @@ int SqlDatabase::step(sqlite3_stmt* statement) {
   return rc;
 }
 
-// Damage shows as "not a database" or "malformed", or as quick_check's list of faults; a lock held
-// elsewhere or a failing disk says nothing about the file's content.
+// Damage shows as "not a database" or "malformed", or as quick_check's list of faults in the file's
+// pages and indexes; a lock held elsewhere, a failing disk or a row breaking its constraints says
+// nothing about the file itself.
 core::Result<std::optional<std::string>> SqlDatabase::damage() {
   std::lock_guard lock(mutex_);
   Statement statement;
@@ -310,13 +345,14 @@ core::Result<std::optional<std::string>> SqlDatabase::damage() {
     if (rc != SQLITE_ROW) break;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     const std::string_view line = text ? text : "";
-    if (line == "ok") continue;
+    if (line == "ok" || is_row_fault(line)) continue;
     if (!faults.empty()) faults += "; ";
     faults += line;
   }
   if (rc != SQLITE_DONE) {
     if (is_damage(rc)) return std::optional<std::string>(sqlite3_errmsg(db_));
     if (is_busy(rc)) return core::fail(busy_database());
+    if (is_journal_left(db_, rc)) return core::fail(journal_left_database());
     return core::fail(unreadable_database());
   }
   if (!faults.empty()) return std::optional<std::string>(std::move(faults));
@@ -342,6 +378,12 @@ SqlDatabase::~SqlDatabase() {
 }
 
 core::Result<json> SqlDatabase::select(std::string_view query, const json& values) {
+  AnswerBudget::Lease unbounded;
+  return select(query, values, unbounded);
+}
+
+core::Result<json> SqlDatabase::select(std::string_view query, const json& values,
+                                       AnswerBudget::Lease& lease) {
   std::lock_guard lock(mutex_);
   Statement statement;
   if (auto ready = prepare(db_, query, values, statement); !ready) return ready.failure();
@@ -361,6 +403,7 @@ core::Result<json> SqlDatabase::select(std::string_view query, const json& value
       const std::string_view key = name ? name : "";
       answer_bytes += answer_cost(statement.get(), c, key.size());
       if (answer_bytes > limits_.max_answer_bytes) return core::fail(too_large_answer());
+      if (!lease.grow_to(answer_bytes, *deadline_)) return core::fail(too_long_statement());
       row[std::string(key)] = column_value(statement.get(), c);
     }
     rows.push_back(std::move(row));

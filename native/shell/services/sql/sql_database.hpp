@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "shell/core/result.hpp"
+#include "shell/services/sql/answer_budget.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,11 +41,14 @@ struct SqlLimits {
 void bound_sqlite_memory(std::int64_t hard_bytes);
 
 // The texts a load or a statement fails with when the file itself is fine but cannot be used as
-// it is now: another program holds its lock, it cannot be read, or it cannot be written. The file
-// is left where and as it is.
+// it is now: another program holds its lock, it cannot be read, it cannot be written, the disk is
+// full, or a change cut off before it ended waits in a folder that takes no writes to be undone.
+// The file is left where and as it is.
 std::string busy_database();
 std::string unreadable_database();
 std::string read_only_database();
+std::string full_database();
+std::string journal_left_database();
 
 class SqlDatabase {
  public:
@@ -61,21 +65,27 @@ class SqlDatabase {
   // integers as integers, other numbers as reals, text, null, booleans as 1 and 0. There must be
   // exactly as many values as the statement has parameters, and the query holds one statement
   // and no NUL character. The statement reaches no other database file (no ATTACH, no VACUUM
-  // INTO), cannot set a full-text tokenizer or write the schema directly.
+  // INTO), cannot set a full-text tokenizer, write the schema directly, or set a pragma that
+  // reaches past it (see is_refused_pragma).
 
   // The rows as objects keyed by column name or alias; INTEGER and REAL columns are numbers, BLOB
   // columns arrays of byte values.
+  // The answer's share of what all answers may hold grows on `lease` as its rows are built; a
+  // statement whose share is not given within its time limit fails with too_long_statement().
+  core::Result<nlohmann::json> select(std::string_view query, const nlohmann::json& values,
+                                      AnswerBudget::Lease& lease);
   core::Result<nlohmann::json> select(std::string_view query, const nlohmann::json& values);
   // [rows affected, last insert id]; statements that change no rows (CREATE, say) affect 0.
   core::Result<nlohmann::json> execute(std::string_view query, const nlohmann::json& values);
   // Both fail with too_large_answer(), too_large_value(), out_of_memory() or too_long_statement()
-  // at their limits, with read_only_database() or busy_database() when the file cannot take the
-  // statement now, and the database stays as it was before the statement.
+  // at their limits, with the texts above when the file cannot take the statement now, and the
+  // database stays as it was before the statement.
 
-  // What is wrong with the file's content: none for a sound database, the damage found for a file
-  // that is no database or is damaged. Fails with busy_database() or unreadable_database(),
-  // saying nothing of the content, when the file cannot be read now (locked, no permission, a
-  // failing disk). Reads the whole file, with no time limit.
+  // What is wrong with the file: none for a sound database (rows breaking their constraints
+  // included), the damage found for a file that is no database or has damaged pages or indexes.
+  // Fails with busy_database(), journal_left_database() or unreadable_database(), saying nothing
+  // of the content, when the file cannot be read now (locked, no permission, a failing disk).
+  // Reads the whole file, with no time limit.
   core::Result<std::optional<std::string>> damage();
   // Whether the file could be opened only for reading (its permissions, a read-only mount).
   bool is_read_only();

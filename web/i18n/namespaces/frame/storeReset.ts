@@ -1,5 +1,6 @@
 // Texts of the notice about this device's store: started afresh after it was found damaged, or intact
-// but unreadable, read-only or held by another program.
+// but unreadable, read-only, held by another program, on a full disk, or waiting for a cut-off change
+// it cannot undo.
 import { defineNamespace } from "../../defineNamespace";
 
 export const storeReset = defineNamespace(
@@ -13,6 +14,10 @@ export const storeReset = defineNamespace(
     readOnlyBody: "The conversations and memory kept on this computer can be read, but Quvo can’t write to them, so nothing new is saved. Nothing was deleted. Check that Quvo may write to its data folder, then restart Quvo.",
     busyTitle: "This device’s history is in use",
     busyBody: "Another program is holding the conversations and memory kept on this computer, so they can’t be shown yet. Nothing was deleted; they come back once the other program lets go.",
+    diskFullTitle: "This device’s history can’t take more",
+    diskFullBody: "The disk this computer keeps its conversations and memory on is full, so nothing new is saved. Everything kept so far is still there; nothing was deleted. Free some space on the disk and what you say is saved again.",
+    journalLeftTitle: "This device’s history can’t be opened",
+    journalLeftBody: "A change to the conversations and memory kept on this computer was cut off before it finished, and Quvo can’t undo it because it can’t write to its data folder. Nothing was deleted. Check that Quvo may write to its data folder, then restart Quvo.",
   },
   {
     ar: {
@@ -25,6 +30,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "يمكن قراءة المحادثات والذاكرة المحفوظة على هذا الحاسوب، لكن Quvo لا يستطيع الكتابة فيها، فلا يُحفظ أي شيء جديد. لم يُحذف شيء. تأكّد من أن Quvo يملك إذن الكتابة في مجلد بياناته، ثم أعد تشغيل Quvo.",
       busyTitle: "السجل على هذا الجهاز قيد الاستخدام",
       busyBody: "برنامج آخر يستخدم المحادثات والذاكرة المحفوظة على هذا الحاسوب، لذا لا يمكن عرضها بعد. لم يُحذف شيء؛ ستعود حين يتركها البرنامج الآخر.",
+      diskFullTitle: "لا يتّسع السجل على هذا الجهاز لمزيد",
+      diskFullBody: "القرص الذي يحفظ عليه هذا الحاسوب المحادثات والذاكرة ممتلئ، فلا يُحفظ أي شيء جديد. كل ما حُفظ حتى الآن ما زال موجودًا؛ لم يُحذف شيء. حرّر بعض المساحة على القرص، فيُحفظ ما تقوله من جديد.",
+      journalLeftTitle: "تعذّر فتح السجل على هذا الجهاز",
+      journalLeftBody: "انقطع تغيير في المحادثات والذاكرة المحفوظة على هذا الحاسوب قبل أن يكتمل، ولا يستطيع Quvo التراجع عنه لأنه لا يستطيع الكتابة في مجلد بياناته. لم يُحذف شيء. تأكّد من أن Quvo يملك إذن الكتابة في مجلد بياناته، ثم أعد تشغيل Quvo.",
     },
     de: {
       title: "Der Verlauf auf diesem Gerät wurde zurückgesetzt",
@@ -36,6 +45,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Die auf diesem Computer gespeicherten Gespräche und Erinnerungen lassen sich lesen, aber Quvo kann nicht in sie schreiben, daher wird nichts Neues gespeichert. Es wurde nichts gelöscht. Prüfe, ob Quvo in seinen Datenordner schreiben darf, und starte Quvo dann neu.",
       busyTitle: "Der Verlauf auf diesem Gerät wird gerade verwendet",
       busyBody: "Ein anderes Programm hält die auf diesem Computer gespeicherten Gespräche und Erinnerungen belegt, daher können sie noch nicht angezeigt werden. Es wurde nichts gelöscht; sie erscheinen wieder, sobald das andere Programm sie freigibt.",
+      diskFullTitle: "Der Verlauf auf diesem Gerät kann nichts mehr aufnehmen",
+      diskFullBody: "Der Datenträger, auf dem dieser Computer die Gespräche und Erinnerungen speichert, ist voll, daher wird nichts Neues gespeichert. Alles bisher Gespeicherte ist noch da; es wurde nichts gelöscht. Schaffe etwas Platz auf dem Datenträger, dann wird wieder gespeichert, was du sagst.",
+      journalLeftTitle: "Der Verlauf auf diesem Gerät kann nicht geöffnet werden",
+      journalLeftBody: "Eine Änderung an den auf diesem Computer gespeicherten Gesprächen und Erinnerungen wurde abgebrochen, bevor sie fertig war, und Quvo kann sie nicht rückgängig machen, weil es nicht in seinen Datenordner schreiben kann. Es wurde nichts gelöscht. Prüfe, ob Quvo in seinen Datenordner schreiben darf, und starte Quvo dann neu.",
     },
     es: {
       title: "Se restableció el historial de este dispositivo",
@@ -47,6 +60,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Las conversaciones y la memoria guardadas en este ordenador se pueden leer, pero Quvo no puede escribir en ellas, así que no se guarda nada nuevo. No se ha borrado nada. Comprueba que Quvo pueda escribir en su carpeta de datos y luego reinicia Quvo.",
       busyTitle: "El historial de este dispositivo está en uso",
       busyBody: "Otro programa está usando las conversaciones y la memoria guardadas en este ordenador, así que todavía no se pueden mostrar. No se ha borrado nada; volverán en cuanto el otro programa las suelte.",
+      diskFullTitle: "El historial de este dispositivo no admite más",
+      diskFullBody: "El disco donde este ordenador guarda las conversaciones y la memoria está lleno, así que no se guarda nada nuevo. Todo lo guardado hasta ahora sigue ahí; no se ha borrado nada. Libera algo de espacio en el disco y lo que digas se volverá a guardar.",
+      journalLeftTitle: "No se puede abrir el historial de este dispositivo",
+      journalLeftBody: "Un cambio en las conversaciones y la memoria guardadas en este ordenador se interrumpió antes de terminar, y Quvo no puede deshacerlo porque no puede escribir en su carpeta de datos. No se ha borrado nada. Comprueba que Quvo pueda escribir en su carpeta de datos y luego reinicia Quvo.",
     },
     fr: {
       title: "L’historique de cet appareil a été réinitialisé",
@@ -58,6 +75,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Les conversations et la mémoire conservées sur cet ordinateur sont lisibles, mais Quvo ne peut pas y écrire : rien de nouveau n’est enregistré. Rien n’a été supprimé. Vérifiez que Quvo peut écrire dans son dossier de données, puis redémarrez Quvo.",
       busyTitle: "L’historique de cet appareil est en cours d’utilisation",
       busyBody: "Un autre programme utilise les conversations et la mémoire conservées sur cet ordinateur ; elles ne peuvent donc pas encore s’afficher. Rien n’a été supprimé ; elles reviendront dès que l’autre programme les aura libérées.",
+      diskFullTitle: "L’historique de cet appareil ne peut plus rien recevoir",
+      diskFullBody: "Le disque sur lequel cet ordinateur conserve les conversations et la mémoire est plein : rien de nouveau n’est enregistré. Tout ce qui a été conservé jusqu’ici est toujours là ; rien n’a été supprimé. Libérez de l’espace sur le disque et ce que vous dites sera de nouveau enregistré.",
+      journalLeftTitle: "L’historique de cet appareil ne peut pas être ouvert",
+      journalLeftBody: "Une modification des conversations et de la mémoire conservées sur cet ordinateur a été interrompue avant la fin, et Quvo ne peut pas l’annuler, car il ne peut pas écrire dans son dossier de données. Rien n’a été supprimé. Vérifiez que Quvo peut écrire dans son dossier de données, puis redémarrez Quvo.",
     },
     hi: {
       title: "इस डिवाइस का इतिहास रीसेट कर दिया गया",
@@ -69,6 +90,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "इस कंप्यूटर पर रखी बातचीत और मेमोरी पढ़ी जा सकती है, लेकिन Quvo उनमें लिख नहीं पा रहा, इसलिए कुछ भी नया सहेजा नहीं जाता। कुछ भी मिटाया नहीं गया। जाँचें कि Quvo अपने डेटा फ़ोल्डर में लिख सकता है, फिर Quvo को दोबारा शुरू करें।",
       busyTitle: "इस डिवाइस का इतिहास अभी उपयोग में है",
       busyBody: "कोई दूसरा प्रोग्राम इस कंप्यूटर पर रखी बातचीत और मेमोरी को थामे हुए है, इसलिए उन्हें अभी दिखाया नहीं जा सकता। कुछ भी मिटाया नहीं गया; दूसरा प्रोग्राम उन्हें छोड़ते ही वे लौट आएँगी।",
+      diskFullTitle: "इस डिवाइस के इतिहास में अब और जगह नहीं है",
+      diskFullBody: "जिस डिस्क पर यह कंप्यूटर बातचीत और मेमोरी रखता है, वह भर गई है, इसलिए कुछ भी नया सहेजा नहीं जाता। अब तक रखा सब कुछ अब भी मौजूद है; कुछ भी मिटाया नहीं गया। डिस्क पर थोड़ी जगह खाली करें, फिर आप जो कहेंगे वह दोबारा सहेजा जाएगा।",
+      journalLeftTitle: "इस डिवाइस का इतिहास खोला नहीं जा सकता",
+      journalLeftBody: "इस कंप्यूटर पर रखी बातचीत और मेमोरी में एक बदलाव पूरा होने से पहले ही रुक गया, और Quvo उसे वापस नहीं ले सकता क्योंकि वह अपने डेटा फ़ोल्डर में लिख नहीं पा रहा। कुछ भी मिटाया नहीं गया। जाँचें कि Quvo अपने डेटा फ़ोल्डर में लिख सकता है, फिर Quvo को दोबारा शुरू करें।",
     },
     it: {
       title: "La cronologia di questo dispositivo è stata azzerata",
@@ -80,6 +105,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Le conversazioni e la memoria salvate su questo computer si possono leggere, ma Quvo non riesce a scriverci, quindi non viene salvato nulla di nuovo. Non è stato eliminato nulla. Verifica che Quvo possa scrivere nella sua cartella dei dati, poi riavvia Quvo.",
       busyTitle: "La cronologia di questo dispositivo è in uso",
       busyBody: "Un altro programma sta usando le conversazioni e la memoria salvate su questo computer, quindi non si possono ancora mostrare. Non è stato eliminato nulla; torneranno non appena l’altro programma le rilascia.",
+      diskFullTitle: "La cronologia di questo dispositivo non può contenere altro",
+      diskFullBody: "Il disco su cui questo computer salva le conversazioni e la memoria è pieno, quindi non viene salvato nulla di nuovo. Tutto ciò che è stato salvato finora c’è ancora; non è stato eliminato nulla. Libera un po’ di spazio sul disco e quello che dici verrà di nuovo salvato.",
+      journalLeftTitle: "Impossibile aprire la cronologia di questo dispositivo",
+      journalLeftBody: "Una modifica alle conversazioni e alla memoria salvate su questo computer si è interrotta prima di finire, e Quvo non può annullarla perché non riesce a scrivere nella sua cartella dei dati. Non è stato eliminato nulla. Verifica che Quvo possa scrivere nella sua cartella dei dati, poi riavvia Quvo.",
     },
     ja: {
       title: "このデバイスの履歴はリセットされました",
@@ -91,6 +120,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "このコンピューターに保存されている会話とメモリーは読み取れますが、Quvo が書き込めないため、新しい内容は保存されません。何も削除されていません。Quvo がデータフォルダーに書き込めるか確認してから、Quvo を再起動してください。",
       busyTitle: "このデバイスの履歴は使用中です",
       busyBody: "別のプログラムがこのコンピューターに保存されている会話とメモリーを使用しているため、まだ表示できません。何も削除されていません。別のプログラムが手放せば元どおり表示されます。",
+      diskFullTitle: "このデバイスの履歴にこれ以上保存できません",
+      diskFullBody: "このコンピューターが会話とメモリーを保存しているディスクがいっぱいのため、新しい内容は保存されません。これまで保存した内容はすべて残っています。何も削除されていません。ディスクの空き容量を増やすと、話した内容が再び保存されます。",
+      journalLeftTitle: "このデバイスの履歴を開けません",
+      journalLeftBody: "このコンピューターに保存されている会話とメモリーへの変更が途中で中断されました。Quvo はデータフォルダーに書き込めないため、その変更を取り消せません。何も削除されていません。Quvo がデータフォルダーに書き込めるか確認してから、Quvo を再起動してください。",
     },
     ko: {
       title: "이 기기의 기록이 초기화되었습니다",
@@ -102,6 +135,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "이 컴퓨터에 저장된 대화와 메모리는 읽을 수 있지만 Quvo가 쓸 수 없어 새로운 내용이 저장되지 않습니다. 삭제된 것은 없습니다. Quvo가 데이터 폴더에 쓸 수 있는지 확인한 뒤 Quvo를 다시 시작하세요.",
       busyTitle: "이 기기의 기록이 사용 중입니다",
       busyBody: "다른 프로그램이 이 컴퓨터에 저장된 대화와 메모리를 붙잡고 있어 아직 표시할 수 없습니다. 삭제된 것은 없으며, 다른 프로그램이 놓아주면 다시 나타납니다.",
+      diskFullTitle: "이 기기의 기록에 더 저장할 수 없습니다",
+      diskFullBody: "이 컴퓨터가 대화와 메모리를 저장하는 디스크가 가득 차서 새로운 내용이 저장되지 않습니다. 지금까지 저장된 내용은 모두 그대로 있으며 삭제된 것은 없습니다. 디스크 공간을 확보하면 말씀하시는 내용이 다시 저장됩니다.",
+      journalLeftTitle: "이 기기의 기록을 열 수 없습니다",
+      journalLeftBody: "이 컴퓨터에 저장된 대화와 메모리에 대한 변경이 끝나기 전에 중단되었고, Quvo가 데이터 폴더에 쓸 수 없어 그 변경을 되돌릴 수 없습니다. 삭제된 것은 없습니다. Quvo가 데이터 폴더에 쓸 수 있는지 확인한 뒤 Quvo를 다시 시작하세요.",
     },
     pt: {
       title: "O histórico deste dispositivo foi redefinido",
@@ -113,6 +150,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "As conversas e a memória guardadas neste computador podem ser lidas, mas o Quvo não consegue gravar nelas, então nada de novo é salvo. Nada foi apagado. Verifique se o Quvo pode gravar na pasta de dados dele e depois reinicie o Quvo.",
       busyTitle: "O histórico deste dispositivo está em uso",
       busyBody: "Outro programa está usando as conversas e a memória guardadas neste computador, então elas ainda não podem ser mostradas. Nada foi apagado; elas voltam assim que o outro programa as liberar.",
+      diskFullTitle: "O histórico deste dispositivo não cabe mais nada",
+      diskFullBody: "O disco em que este computador guarda as conversas e a memória está cheio, então nada de novo é salvo. Tudo o que foi guardado até agora continua lá; nada foi apagado. Libere um pouco de espaço no disco e o que você disser volta a ser salvo.",
+      journalLeftTitle: "Não é possível abrir o histórico deste dispositivo",
+      journalLeftBody: "Uma alteração nas conversas e na memória guardadas neste computador foi interrompida antes de terminar, e o Quvo não consegue desfazê-la porque não consegue gravar na pasta de dados dele. Nada foi apagado. Verifique se o Quvo pode gravar na pasta de dados dele e depois reinicie o Quvo.",
     },
     zh: {
       title: "此设备上的历史记录已重置",
@@ -124,6 +165,10 @@ export const storeReset = defineNamespace(
       readOnlyBody: "此电脑上保存的对话和记忆可以读取，但 Quvo 无法写入，因此不会保存任何新内容。没有删除任何内容。请确认 Quvo 可以写入它的数据文件夹，然后重新启动 Quvo。",
       busyTitle: "此设备上的历史记录正在被占用",
       busyBody: "另一个程序正占用此电脑上保存的对话和记忆，所以暂时无法显示。没有删除任何内容；另一个程序释放后，它们就会回来。",
+      diskFullTitle: "此设备上的历史记录已无法再保存",
+      diskFullBody: "此电脑保存对话和记忆的磁盘已满，因此不会保存任何新内容。目前保存的内容都还在，没有删除任何内容。请在磁盘上腾出一些空间，之后你说的内容会重新保存。",
+      journalLeftTitle: "无法打开此设备上的历史记录",
+      journalLeftBody: "此电脑上保存的对话和记忆有一项更改在完成前被中断，而 Quvo 无法写入它的数据文件夹，因此无法撤销该更改。没有删除任何内容。请确认 Quvo 可以写入它的数据文件夹，然后重新启动 Quvo。",
     },
   },
 );
