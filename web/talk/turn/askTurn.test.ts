@@ -226,7 +226,8 @@ describe("after a turn", () => {
     expect(h.session.conversation.history.at(-1)).toEqual({ role: "assistant", content: shown });
     await vi.waitFor(() => expect(h.server.requests()).toContain("POST /memory/extract"));
     expect(await localStore.getMeta("reflection_count")).toBe("1");
-    await vi.waitFor(async () => expect((await localStore.allEmbeddings()).map((e) => e.id)).toEqual([stored!.id]));
+    const [listed] = await localStore.listTurns();
+    await vi.waitFor(async () => expect((await localStore.allEmbeddings()).map((e) => e.id)).toEqual([listed!.id]));
   });
 
   it("stores a reply of only tags as empty and tells the shell nothing", async () => {
