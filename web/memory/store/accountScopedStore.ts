@@ -10,7 +10,9 @@
 import { hasCipherKey, isSealed, openSealed, openText, sealText } from "../cipher";
 import { currentAccountScope, ownStoredId, type AccountScope } from "./accountScope";
 import { accountScopedTurns, sealTurnsKeptInPlain, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
+import type { AccountRecords } from "./accountRecords";
 import { holdAccount, type HeldAccount } from "./heldAccount";
+import { localAccountRecords } from "./localAccountRecords";
 import type { LocalStore, MetaEntry } from "./localStoreShape";
 import { relationshipKey, type Entity, type Relationship } from "./records";
 import { serialized } from "./serialized";
@@ -90,7 +92,7 @@ interface StoredIndex {
   relationships?: Map<string, StoredEnds>;
 }
 
-export interface AccountScopedStore extends LocalStore {
+export interface AccountScopedStore extends LocalStore, AccountRecords {
   /**
    * Seals what the signed-in account keeps in plain (written by an earlier version, or before its key
    * was there): records keep their dates and weights. Nothing without a key or an account.
@@ -174,6 +176,7 @@ export function accountScopedStore(
   return {
     ...store,
     ...accountScopedTurns(store, scopeOf, () => holdAccount(scopeOf)),
+    ...localAccountRecords(store),
     writesFor: (account) => turnWritesFor(store, async () => account),
     getMeta: async (key) => openText(await store.getMeta(scopeOf().mark(key))),
     setMeta: async (key, value) => store.setMeta(ownStored(scopeOf(), key), await sealText(value)),

@@ -92,6 +92,7 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
   return {
     getMeta,
     setMeta,
+    deleteMeta: (key) => remove("metadata", key),
     allMeta: () => readAll<MetaEntry>("metadata"),
     async getDataAccess() {
       const values = new Map<string, string>();

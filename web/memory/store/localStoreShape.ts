@@ -6,6 +6,7 @@ export interface LocalStore {
   /** The value, or "" when absent. */
   getMeta(key: string): Promise<string>;
   setMeta(key: string, value: string): Promise<void>;
+  deleteMeta(key: string): Promise<void>;
   /** Every metadata entry, in no order. */
   allMeta(): Promise<MetaEntry[]>;
   getDataAccess(): Promise<DataAccess>;
@@ -52,6 +53,7 @@ export interface LocalStore {
 export const localStoreMethods: Record<keyof LocalStore, true> = {
   getMeta: true,
   setMeta: true,
+  deleteMeta: true,
   allMeta: true,
   getDataAccess: true,
   setDataAccess: true,

@@ -157,6 +157,9 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       return (await rows<{ value: string }>("SELECT value FROM metadata WHERE key = ?1", [key]))[0]?.value ?? "";
     },
     setMeta,
+    async deleteMeta(key) {
+      await run("DELETE FROM metadata WHERE key = ?1", [key]);
+    },
     allMeta: () => rows<MetaEntry>("SELECT key, value FROM metadata"),
     async getDataAccess() {
       const found = await rows<{ key: string; value: string }>(selectDataAccess);
