@@ -4,8 +4,7 @@
 // remain, so that another account on this device keeps what it has.
 import { clearCipherKey, saltKey, deviceSecretKey } from "./cipher";
 import { accountRecordsRemain } from "./accountRecordsRemain";
-import { currentAccountScope } from "./store/accountScope";
-import { documentsStore, localStore } from "./store";
+import { currentAccountScope, documentsStore, localStore } from "./store";
 import { forget } from "../storage";
 
 /** Each part is attempted even when another fails; the first failure is thrown afterwards. */
