@@ -1,15 +1,32 @@
-// Leaves nothing of the person on this device: every record of the local store and the documents
-// store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
+// "Wipe & sign out": the leaving account's records go from the local store and the documents store,
+// and its key is forgotten. What the device keeps for every account (the at-rest key's salt and
+// secret, the data-access switches, records without an owner) goes only once no account's records
+// remain, so that another account on this device keeps what it has.
 import { clearCipherKey, saltKey, deviceSecretKey } from "./cipher";
-import { documentsStore, localStore } from "./store";
+import { accountRecordsRemain } from "./accountRecordsRemain";
+import { currentAccountScope, documentsStore, localStore } from "./store";
 import { forget } from "../storage";
 
 /** Each part is attempted even when another fails; the first failure is thrown afterwards. */
-export async function forgetPersonalData(): Promise<void> {
-  clearCipherKey();
-  forget(saltKey);
-  forget(deviceSecretKey);
-  const results = await Promise.allSettled([localStore.clearAll(), documentsStore.clearAll()]);
+async function allAttempted(parts: readonly Promise<void>[]): Promise<void> {
+  const results = await Promise.allSettled(parts);
   const failed = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
   if (failed) throw failed.reason;
+}
+
+async function forgetDeviceWide(): Promise<void> {
+  forget(saltKey);
+  forget(deviceSecretKey);
+  await allAttempted([localStore.clearAll(), documentsStore.clearAll()]);
+}
+
+/**
+ * Forgets the account signed in at the moment of the call (taken before anything is awaited, so the
+ * caller may clear the session right after calling).
+ */
+export async function forgetPersonalData(): Promise<void> {
+  const scope = currentAccountScope();
+  clearCipherKey();
+  await allAttempted([localStore.forgetAccount(scope), documentsStore.forgetAccount(scope)]);
+  if (!(await accountRecordsRemain())) await forgetDeviceWide();
 }

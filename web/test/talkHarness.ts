@@ -54,6 +54,7 @@ export interface TalkHarness {
   emitted(event: string): unknown[];
   commands(name: string): Record<string, unknown>[];
   storedTurns(): { id: string; session_id: string; user_message: string; assistant_message: string }[];
+  storedEmbeddings(): { id: string; text: string }[];
 }
 
 const talkPaths = new Set(["/talk", "/talk-free"]);
@@ -151,6 +152,10 @@ export async function talkHarness(options: TalkHarnessOptions = {}): Promise<Tal
     storedTurns: () =>
       transport.database("sqlite:quvo.db").prepare("SELECT * FROM conversations ORDER BY created_at").all() as ReturnType<
         TalkHarness["storedTurns"]
+      >,
+    storedEmbeddings: () =>
+      transport.database("sqlite:quvo.db").prepare("SELECT id, text FROM embeddings").all() as ReturnType<
+        TalkHarness["storedEmbeddings"]
       >,
   };
 }

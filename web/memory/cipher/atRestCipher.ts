@@ -62,14 +62,15 @@ export function clearCipherKey(): void {
   pending = null;
 }
 
-async function currentKey(): Promise<CryptoKey | null> {
+/** The key in force (once a derivation still running has ended), for sealing with after it is gone. */
+export async function currentCipherKey(): Promise<CryptoKey | null> {
   while (pending) await pending;
   return key;
 }
 
 /** Whether a key is set (once a derivation still running has ended). */
 export async function hasCipherKey(): Promise<boolean> {
-  return (await currentKey()) !== null;
+  return (await currentCipherKey()) !== null;
 }
 
 /** Whether a stored value is in the sealed form (as opposed to plain text). */
@@ -79,7 +80,11 @@ export function isSealed(value: string): boolean {
 
 /** The sealed form of `text`, or the text itself while no key is set. */
 export async function sealText(text: string): Promise<string> {
-  const sealing = await currentKey();
+  return sealTextWith(await currentCipherKey(), text);
+}
+
+/** The sealed form of `text` under a key taken earlier, or the text itself without one. */
+export async function sealTextWith(sealing: CryptoKey | null, text: string): Promise<string> {
   const subtle = subtleCrypto();
   if (!sealing || !subtle) return text;
   const iv = crypto.getRandomValues(new Uint8Array(ivBytes));
@@ -90,7 +95,7 @@ export async function sealText(text: string): Promise<string> {
 /** Opens a stored value, telling an unreadable sealed value apart from an empty text. */
 export async function openSealed(value: string): Promise<OpenedText> {
   if (!isSealed(value)) return { readable: true, text: value };
-  const opening = await currentKey();
+  const opening = await currentCipherKey();
   const subtle = subtleCrypto();
   if (!opening || !subtle) return { readable: false };
   const body = value.slice(sealedPrefix.length);

@@ -2,6 +2,7 @@
 // free texts sealed with it and opened on reading.
 export {
   clearCipherKey,
+  currentCipherKey,
   deriveCipherKey,
   hasCipherKey,
   isSealed,
@@ -10,5 +11,6 @@ export {
   openText,
   saltKey,
   sealText,
+  sealTextWith,
 } from "./atRestCipher";
 export { deviceSecretKey } from "./keyMaterial";

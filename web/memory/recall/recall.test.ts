@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { jwt } from "../../test/fakeServer";
 import { browserBackEnd, type BackEnd } from "../../test/memoryBackEnds";
 import { clearCipherKey, deriveCipherKey } from "../cipher/atRestCipher";
+import { accountScopedStore, type AccountScopedStore } from "../store/accountScopedStore";
 import { cosineSimilarity } from "./cosineSimilarity";
 import { recall, recallFor } from "./recall";
 import { shouldRecall } from "./recallGate";
@@ -45,15 +46,17 @@ describe("cosine similarity", () => {
 
 describe("recall", () => {
   let backEnd: BackEnd;
+  let local: AccountScopedStore;
   beforeEach(() => {
     localStorage.clear();
     clearCipherKey();
     backEnd = browserBackEnd();
+    local = accountScopedStore(backEnd.store);
   });
   afterEach(() => backEnd.close());
 
   async function store(id: string, text: string, vector: number[]) {
-    await backEnd.store.upsertEmbedding(id, text, vector);
+    await local.upsertEmbedding(id, text, vector);
     backEnd.clock.advance();
   }
 
@@ -61,19 +64,19 @@ describe("recall", () => {
     await store("a", "scores 0.31", scoring(0.31));
     await store("b", "scores 0.29", scoring(0.29));
     await store("c", "scores 0.5", scoring(0.5));
-    expect(await recall(query, 3, backEnd.store)).toEqual(["scores 0.5", "scores 0.31"]);
+    expect(await recall(query, 3, local)).toEqual(["scores 0.5", "scores 0.31"]);
   });
 
   it("takes the first k by score before the threshold", async () => {
     for (const score of [0.9, 0.8, 0.7, 0.6]) await store(`s${score}`, `scores ${score}`, scoring(score));
-    expect(await recall(query, 3, backEnd.store)).toEqual(["scores 0.9", "scores 0.8", "scores 0.7"]);
-    expect(await recall(query, 1, backEnd.store)).toEqual(["scores 0.9"]);
+    expect(await recall(query, 3, local)).toEqual(["scores 0.9", "scores 0.8", "scores 0.7"]);
+    expect(await recall(query, 1, local)).toEqual(["scores 0.9"]);
   });
 
   it("searches only the newest 200 embeddings", async () => {
     await store("oldest", "the best match, but too old", scoring(0.99));
     for (let i = 0; i < 200; i++) await store(`n${i}`, `newer ${i}`, scoring(0.4));
-    const found = await recall(query, 3, backEnd.store);
+    const found = await recall(query, 3, local);
     expect(found).toHaveLength(3);
     expect(found).not.toContain("the best match, but too old");
   });
@@ -82,8 +85,8 @@ describe("recall", () => {
     await store("a", "short", []);
     await store("b", "longer", [1, 0, 0]);
     await store("c", "fits", scoring(0.9));
-    expect(await recall([], 3, backEnd.store)).toEqual([]);
-    expect(await recall(query, 3, backEnd.store)).toEqual(["fits"]);
+    expect(await recall([], 3, local)).toEqual([]);
+    expect(await recall(query, 3, local)).toEqual(["fits"]);
   });
 
   it("never brings back a text that cannot be opened", async () => {
@@ -91,7 +94,7 @@ describe("recall", () => {
     await store("sealed", "sealed under the old key", scoring(0.95));
     clearCipherKey();
     await store("plain", "plain and readable", scoring(0.5));
-    expect(await recall(query, 3, backEnd.store)).toEqual(["plain and readable"]);
+    expect(await recall(query, 3, local)).toEqual(["plain and readable"]);
   });
 });
 

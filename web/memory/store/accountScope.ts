@@ -17,6 +17,12 @@ export interface AccountScope {
   unmark(stored: string): string;
 }
 
+/** The account a stored id or key is marked with, exactly as given; "" for a record without an owner. */
+export function ownerOf(stored: string): string {
+  const at = stored.indexOf(kSeparator);
+  return at < 0 ? "" : stored.slice(0, at);
+}
+
 export const withoutOwner: AccountScope = {
   hasOwner: false,
   mark: (id) => id,
@@ -24,7 +30,8 @@ export const withoutOwner: AccountScope = {
   unmark: (stored) => stored,
 };
 
-function ownedBy(userId: string): AccountScope {
+/** The scope of one account, by its user id. */
+export function ownedBy(userId: string): AccountScope {
   const prefix = `${userId}${kSeparator}`;
   return {
     hasOwner: true,
@@ -39,4 +46,13 @@ export function currentAccountScope(): AccountScope {
   const token = getAccessToken();
   const userId = token === null ? undefined : tokenClaims(token)?.sub;
   return typeof userId === "string" && userId !== "" ? ownedBy(userId) : withoutOwner;
+}
+
+/**
+ * The stored form of an id of this account's; none for an id whose stored form would name another
+ * account's row (an id taken from a link or an answer, written signed out, can carry a marker).
+ */
+export function ownStoredId(scope: AccountScope, id: string): string | null {
+  const stored = scope.mark(id);
+  return scope.owns(stored) ? stored : null;
 }

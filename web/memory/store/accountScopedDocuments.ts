@@ -1,7 +1,8 @@
 // The documents store seen through the signed-in account: each account's documents are kept apart on
 // the same table, under ids marked with its user id, so another account or a signed-out page lists,
 // opens and finds none of them, and the account finds them again when it comes back.
-import { currentAccountScope, withoutOwner, type AccountScope } from "./accountScope";
+import { currentAccountScope, ownerOf, ownStoredId, withoutOwner, type AccountScope } from "./accountScope";
+import type { AccountRecords } from "./accountRecords";
 import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 
@@ -28,10 +29,12 @@ async function claimUnowned(
   return claimable.length > 0;
 }
 
+export type AccountScopedDocuments = DocumentsStore & AccountRecords;
+
 export function accountScopedDocuments(
   store: DocumentsStore,
   scopeOf: () => AccountScope = currentAccountScope,
-): DocumentsStore {
+): AccountScopedDocuments {
   const ownList = async (list: () => Promise<StoredDocument[]>): Promise<StoredDocument[]> => {
     const scope = scopeOf();
     const stored = await list();
@@ -41,11 +44,7 @@ export function accountScopedDocuments(
 
   // The stored id of one of this account's documents; none for an id that would name another
   // account's row (as an id taken from a link could).
-  const ownStored = (id: string): string | null => {
-    const scope = scopeOf();
-    const stored = scope.mark(id);
-    return scope.owns(stored) ? stored : null;
-  };
+  const ownStored = (id: string): string | null => ownStoredId(scopeOf(), id);
 
   const onOwn = async (id: string, work: (stored: string) => Promise<void>): Promise<void> => {
     const stored = ownStored(id);
@@ -75,5 +74,9 @@ export function accountScopedDocuments(
         if (target !== null) await store.markDocumentSyncedAs(stored, target);
       }),
     clearAll: () => store.clearAll(),
+    async forgetAccount(scope) {
+      for (const { id } of await store.listDocuments()) if (scope.owns(id)) await store.deleteDocument(id);
+    },
+    holdsAccountRecords: async () => (await store.listDocuments()).some((document) => ownerOf(document.id) !== ""),
   };
 }

@@ -1,14 +1,18 @@
-// The local store seen through the signed-in account: metadata, entities and relationships are kept
-// apart by account on the same tables, and their personal texts are sealed with the account's key as
-// turns are (metadata values; entity ids, types and names; relationship ends and types), so that
-// nothing of them is left readable on disk once the account signs out. Turns and embeddings are sealed
-// where they are written. The data-access switches are the device's: shared, and kept plain.
+// The local store seen through the signed-in account: metadata, entities, relationships, turns and
+// embeddings are kept apart by account on the same tables, and their personal texts are sealed with the
+// account's key (metadata values; entity ids, types and names; relationship ends and types; turn and
+// embedding texts), so that nothing of them is left readable on disk once the account signs out. The
+// data-access switches are the device's: shared, and kept plain.
 //
 // A sealed id differs at every sealing, so a write finds its record among the account's records opened.
 // Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
 // learnt exchange, a pulled context) opens the records once: this is their only writer.
 import { hasCipherKey, isSealed, openSealed, openText, sealText } from "../cipher";
-import { currentAccountScope, type AccountScope } from "./accountScope";
+import { currentAccountScope, ownStoredId, type AccountScope } from "./accountScope";
+import { accountScopedTurns, sealTurnsKeptInPlain, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
+import type { AccountRecords } from "./accountRecords";
+import { holdAccount, type HeldAccount } from "./heldAccount";
+import { localAccountRecords } from "./localAccountRecords";
 import type { LocalStore, MetaEntry } from "./localStoreShape";
 import { relationshipKey, type Entity, type Relationship } from "./records";
 import { serialized } from "./serialized";
@@ -28,7 +32,14 @@ async function openAll(values: readonly string[]): Promise<string[] | null> {
   return opened.every((text) => text.readable) ? opened.map((text) => (text.readable ? text.text : "")) : null;
 }
 
-const sealedId = async (scope: AccountScope, id: string) => scope.mark(await sealText(id));
+/** The stored form of an id or key of this account's records; an error for one naming another's. */
+function ownStored(scope: AccountScope, id: string): string {
+  const stored = ownStoredId(scope, id);
+  if (stored === null) throw new Error("accountScopedStore: the id names another account's record");
+  return stored;
+}
+
+const sealedId = async (scope: AccountScope, id: string) => ownStored(scope, await sealText(id));
 
 const sealedIfPlain = async (value: string) => (isSealed(value) ? value : sealText(value));
 
@@ -81,12 +92,14 @@ interface StoredIndex {
   relationships?: Map<string, StoredEnds>;
 }
 
-export interface AccountScopedStore extends LocalStore {
+export interface AccountScopedStore extends LocalStore, AccountRecords {
   /**
    * Seals what the signed-in account keeps in plain (written by an earlier version, or before its key
    * was there): records keep their dates and weights. Nothing without a key or an account.
    */
   sealKeptInPlain(): Promise<void>;
+  /** A turn's writes for the account held at its start, whoever is signed in when they are made. */
+  writesFor(account: HeldAccount): TurnWrites;
 }
 
 async function sealPlainMeta(store: LocalStore, scope: AccountScope): Promise<void> {
@@ -162,8 +175,11 @@ export function accountScopedStore(
 
   return {
     ...store,
+    ...accountScopedTurns(store, scopeOf, () => holdAccount(scopeOf)),
+    ...localAccountRecords(store),
+    writesFor: (account) => turnWritesFor(store, async () => account),
     getMeta: async (key) => openText(await store.getMeta(scopeOf().mark(key))),
-    setMeta: async (key, value) => store.setMeta(scopeOf().mark(key), await sealText(value)),
+    setMeta: async (key, value) => store.setMeta(ownStored(scopeOf(), key), await sealText(value)),
     allMeta: async () => {
       const scope = scopeOf();
       const own = (await store.allMeta()).filter((entry) => scope.owns(entry.key));
@@ -220,6 +236,7 @@ export function accountScopedStore(
         await sealPlainMeta(store, at.scope);
         await sealPlainEntities(store, at.scope);
         await sealPlainRelationships(store, at.scope);
+        await sealTurnsKeptInPlain(store, await holdAccount(() => at.scope));
         // Records moved under new ids: the run's later writes look them up afresh.
         delete at.entities;
         delete at.relationships;

@@ -1,9 +1,8 @@
 // The local store in a browser: object stores of "quvo_web". Failures reject with the browser's error.
-import { sealText } from "../cipher";
+import { ownerOf } from "./accountScope";
 import { inTransaction, openQuvoWeb, requestResult, type OpenQuvoWeb, type StoreName } from "./indexedDb";
 import type { LocalStore, MetaEntry, StoreClock } from "./localStoreShape";
-import { newTurn, sealedTurn } from "./newTurn";
-import { openFields } from "./openFields";
+import { newTurn } from "./newTurn";
 import {
   dataAccessFrom,
   dataAccessKey,
@@ -25,9 +24,6 @@ export interface BrowserStoreOptions extends StoreClock {
 }
 
 const clearedStores: StoreName[] = ["conversations", "embeddings", "entities", "relationships", "metadata"];
-
-const openTurn = (turn: Turn) => openFields(turn, ["userMessage", "assistantMessage"]);
-const openEmbedding = (embedding: Embedding) => openFields(embedding, ["text"]);
 
 // Array sorts are stable, so records with equal times keep the store's key order.
 type Timed = { createdAt: number };
@@ -71,24 +67,32 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       });
       return taken;
     });
-    return Promise.all(found.map(openTurn));
+    return found;
   };
 
-  // The count and the delete share one read-write transaction, which IndexedDB runs one at a time,
-  // so concurrent upserts cannot both delete the same excess.
-  const capEmbeddings = async (db: IDBDatabase): Promise<void> => {
+  // Counted among the embeddings of the owner of the one written. The count and the delete share one
+  // read-write transaction, which IndexedDB runs one at a time, so concurrent upserts cannot both
+  // delete the same excess.
+  const capEmbeddings = async (db: IDBDatabase, written: string): Promise<void> => {
     await inTransaction(db, "embeddings", "readwrite", async (tx) => {
       const store = tx.objectStore("embeddings");
       const all = (await requestResult(store.getAll())) as Embedding[];
-      const excess = all.length - embeddingCap;
+      const own = all.filter((embedding) => ownerOf(embedding.id) === ownerOf(written));
+      const excess = own.length - embeddingCap;
       if (excess <= 0) return;
-      for (const embedding of oldestFirst(all).slice(0, excess)) store.delete(embedding.id);
+      for (const embedding of oldestFirst(own).slice(0, excess)) store.delete(embedding.id);
     });
+  };
+
+  const remove = async (name: StoreName, key: string): Promise<void> => {
+    const db = await open();
+    await inTransaction(db, name, "readwrite", (tx) => requestResult(tx.objectStore(name).delete(key)));
   };
 
   return {
     getMeta,
     setMeta,
+    deleteMeta: (key) => remove("metadata", key),
     allMeta: () => readAll<MetaEntry>("metadata"),
     async getDataAccess() {
       const values = new Map<string, string>();
@@ -99,13 +103,14 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       await setMeta(...dataAccessSetting(kind, on));
     },
     async saveTurn(sessionId, userText, replyText) {
-      const turn = await newTurn(sessionId, userText, replyText, now());
+      const turn = newTurn(sessionId, userText, replyText, now());
       await write("conversations", turn);
       return turn.id;
     },
-    async importTurn(imported) {
-      await write("conversations", await sealedTurn(imported));
+    async importTurn(turn) {
+      await write("conversations", turn);
     },
+    deleteTurn: (id) => remove("conversations", id),
     async listTurns(sessionId) {
       const db = await open();
       const found = await inTransaction(db, "conversations", "readonly", (tx) => {
@@ -113,7 +118,7 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
         const request = sessionId === undefined ? store.getAll() : store.index("sessionId").getAll(sessionId);
         return requestResult(request as IDBRequest<Turn[]>);
       });
-      return Promise.all(oldestFirst(found).map(openTurn));
+      return oldestFirst(found);
     },
     async purgeOldTurns() {
       const db = await open();
@@ -142,18 +147,16 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
       );
     },
     async newestTurns(n = 200) {
-      return Promise.all(newestFirst(await readAll<Turn>("conversations")).slice(0, n).map(openTurn));
+      return newestFirst(await readAll<Turn>("conversations")).slice(0, n);
     },
     async upsertEmbedding(id, text, vector) {
-      const sealed = await sealText(text);
-      await write("embeddings", { id, text: sealed, vector, createdAt: now() });
-      await capEmbeddings(await open());
+      await write("embeddings", { id, text, vector, createdAt: now() });
+      await capEmbeddings(await open(), id);
     },
-    async allEmbeddings() {
-      return Promise.all((await readAll<Embedding>("embeddings")).map(openEmbedding));
-    },
+    deleteEmbedding: (id) => remove("embeddings", id),
+    allEmbeddings: () => readAll<Embedding>("embeddings"),
     async newestEmbeddings(n = 50) {
-      return Promise.all(newestFirst(await readAll<Embedding>("embeddings")).slice(0, n).map(openEmbedding));
+      return newestFirst(await readAll<Embedding>("embeddings")).slice(0, n);
     },
     allEntities: () => readAll<Entity>("entities"),
     async upsertEntity(entity) {

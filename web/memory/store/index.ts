@@ -3,6 +3,9 @@
 // per account, with their schema, records and the notice of a store started afresh.
 export { documentsStore } from "./documentsStore";
 export type { DocumentInput, DocumentsStore, StoredDocument } from "./documentsStoreShape";
+export { currentAccountScope } from "./accountScope";
+export type { TurnWrites } from "./accountScopedTurns";
+export { type HeldAccount, holdAccount, isSignedInAs } from "./heldAccount";
 export { localStore } from "./localStore";
 export type { LocalStore } from "./localStoreShape";
 export {

@@ -7,6 +7,7 @@ import { backEnds, nativeBackEnd, type BackEnd, type NativeBackEnd } from "../..
 import { installSqlTransport } from "../../test/sqlTransport";
 import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
 import { clearCipherKey, deriveCipherKey } from "../cipher/atRestCipher";
+import { accountScopedStore } from "./accountScopedStore";
 import { localStore } from "./localStore";
 import { embeddingCap, turnLifetimeMs } from "./records";
 
@@ -83,8 +84,10 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
   });
 
   describe("conversation turns", () => {
+    // The account-scoped store seals and opens; the back ends keep what they are given.
     it("stores both texts sealed and hands them back opened", async () => {
-      const { store, clock } = backEnd;
+      const { clock } = backEnd;
+      const store = accountScopedStore(backEnd.store);
       await deriveCipherKey(jwt({ sub: "user-1" }));
       const id = await store.saveTurn("tab-1", "what is on today", "two meetings");
       expect(id).toMatch(new RegExp(`^tab-1-${clock.now()}-[0-9a-z]+$`));
@@ -104,7 +107,7 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
     });
 
     it("marks a turn sealed under another key as unreadable, with empty texts", async () => {
-      const { store } = backEnd;
+      const store = accountScopedStore(backEnd.store);
       await deriveCipherKey(jwt({ sub: "user-1" }));
       await store.saveTurn("tab-1", "secret", "reply");
       await deriveCipherKey(jwt({ sub: "someone-else" }));
@@ -136,7 +139,7 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
     });
 
     it("imports a turn made elsewhere under its own id and time, texts sealed, once per id", async () => {
-      const { store } = backEnd;
+      const store = accountScopedStore(backEnd.store);
       await deriveCipherKey(jwt({ sub: "user-1" }));
       const imported = { id: "sync-fp-1-2024-03-01T10:00:00Z", sessionId: "sync-fp-1", userMessage: "from the phone", assistantMessage: "hi", createdAt: 42 };
       await store.importTurn(imported);
@@ -197,11 +200,15 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
     });
 
     it("answers the newest first, texts opened", async () => {
+      const store = accountScopedStore(backEnd.store);
       await deriveCipherKey(jwt({ sub: "user-1" }));
-      await fill(3);
+      for (let i = 0; i < 3; i++) {
+        await store.upsertEmbedding(`e${i}`, `text ${i}`, [i, 0.5]);
+        backEnd.clock.advance();
+      }
       expect(JSON.stringify(await backEnd.stored("embeddings"))).not.toContain("text 1");
-      expect((await backEnd.store.newestEmbeddings()).map((e) => e.text)).toEqual(["text 2", "text 1", "text 0"]);
-      expect(await backEnd.store.newestEmbeddings(1)).toEqual([
+      expect((await store.newestEmbeddings()).map((e) => e.text)).toEqual(["text 2", "text 1", "text 0"]);
+      expect(await store.newestEmbeddings(1)).toEqual([
         { id: "e2", text: "text 2", vector: [2, 0.5], createdAt: backEnd.clock.now() - 1 },
       ]);
     });

@@ -1,10 +1,12 @@
 // What the page remembers on the device, whichever store holds it, and the stores' shared options.
+// The stores keep texts as given: the account-scoped store seals and opens them.
 import type { DataAccess, DataAccessKind, Embedding, Entity, EntityInput, Relationship, Turn } from "./records";
 
 export interface LocalStore {
   /** The value, or "" when absent. */
   getMeta(key: string): Promise<string>;
   setMeta(key: string, value: string): Promise<void>;
+  deleteMeta(key: string): Promise<void>;
   /** Every metadata entry, in no order. */
   allMeta(): Promise<MetaEntry[]>;
   getDataAccess(): Promise<DataAccess>;
@@ -12,10 +14,11 @@ export interface LocalStore {
   /** The new turn's id; none when the native database cannot be opened (nothing was stored). */
   saveTurn(sessionId: string, userText: string, replyText: string): Promise<string | undefined>;
   /**
-   * Stores a turn made elsewhere (another device's, from the sync) under its own id and time, texts
-   * sealed. SQLite keeps a turn already stored under the id; IndexedDB replaces it.
+   * Stores a turn made elsewhere (another device's, from the sync) under its own id and time. SQLite
+   * keeps a turn already stored under the id; IndexedDB replaces it.
    */
   importTurn(turn: Omit<Turn, "unreadable">): Promise<void>;
+  deleteTurn(id: string): Promise<void>;
   /** Oldest first. */
   listTurns(sessionId?: string): Promise<Turn[]>;
   /** Drops turns older than 7 days; one exactly 7 days old stays. */
@@ -25,8 +28,9 @@ export interface LocalStore {
   countTurns(): Promise<number>;
   /** The newest n, newest first. */
   newestTurns(n?: number): Promise<Turn[]>;
-  /** Writes, then keeps only the newest 500 embeddings. */
+  /** Writes, then keeps only the newest 500 embeddings of the same owner (see accountScope). */
   upsertEmbedding(id: string, text: string, vector: number[]): Promise<void>;
+  deleteEmbedding(id: string): Promise<void>;
   allEmbeddings(): Promise<Embedding[]>;
   /** The newest n, newest first. */
   newestEmbeddings(n?: number): Promise<Embedding[]>;
@@ -49,17 +53,20 @@ export interface LocalStore {
 export const localStoreMethods: Record<keyof LocalStore, true> = {
   getMeta: true,
   setMeta: true,
+  deleteMeta: true,
   allMeta: true,
   getDataAccess: true,
   setDataAccess: true,
   saveTurn: true,
   importTurn: true,
+  deleteTurn: true,
   listTurns: true,
   purgeOldTurns: true,
   recentTurns: true,
   countTurns: true,
   newestTurns: true,
   upsertEmbedding: true,
+  deleteEmbedding: true,
   allEmbeddings: true,
   newestEmbeddings: true,
   allEntities: true,

@@ -1,10 +1,9 @@
 // The local store on the native host: SQLite through the shell's SQL service, every value bound.
 // While the database cannot be opened, reads answer empty and writes do nothing.
 import { sql, type SqlValue } from "../../native";
-import { sealText } from "../cipher";
+import { ownerOf } from "./accountScope";
 import type { LocalStore, MetaEntry, StoreClock } from "./localStoreShape";
-import { newTurn, sealedTurn } from "./newTurn";
-import { openFields } from "./openFields";
+import { newTurn } from "./newTurn";
 import {
   dataAccessFrom,
   dataAccessSetting,
@@ -75,24 +74,22 @@ const selectTopEntities =
   "SELECT to_id AS eid, SUM(weight) AS w FROM relationships GROUP BY to_id" +
   ") rw ON rw.eid = e.id GROUP BY e.id ORDER BY COALESCE(SUM(rw.w), 0) DESC LIMIT ?1";
 
-function turnOf(row: ConversationRow): Promise<Turn> {
-  const turn: Turn = {
+function turnOf(row: ConversationRow): Turn {
+  return {
     id: row.id,
     sessionId: row.session_id,
     userMessage: row.user_message,
     assistantMessage: row.assistant_message,
     createdAt: row.created_at,
   };
-  return openFields(turn, ["userMessage", "assistantMessage"]);
 }
 
 function vectorOf(text: string): number[] {
   return parseJsonList(text, "sqliteLocalStore: vectorOf").map(Number);
 }
 
-function embeddingOf(row: EmbeddingRow): Promise<Embedding> {
-  const embedding: Embedding = { id: row.id, text: row.text, vector: vectorOf(row.vector), createdAt: row.created_at };
-  return openFields(embedding, ["text"]);
+function embeddingOf(row: EmbeddingRow): Embedding {
+  return { id: row.id, text: row.text, vector: vectorOf(row.vector), createdAt: row.created_at };
 }
 
 function entityOf(row: EntityRow): Entity {
@@ -142,15 +139,16 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
   };
 
   const newestTurns = async (n: number): Promise<Turn[]> =>
-    Promise.all((await rows<ConversationRow>(selectNewestTurns, [n])).map(turnOf));
+    (await rows<ConversationRow>(selectNewestTurns, [n])).map(turnOf);
 
-  // Two upserts that both count before either deletes would both delete the same excess.
-  const capEmbeddings = serialized(async () => {
-    const excess = (await countOf("SELECT COUNT(*) as n FROM embeddings")) - embeddingCap;
-    if (excess > 0) {
-      await run("DELETE FROM embeddings WHERE id IN (SELECT id FROM embeddings ORDER BY created_at ASC LIMIT ?1)", [
-        excess,
-      ]);
+  // Counted among the embeddings of the owner of the one written. Two upserts that both count before
+  // either deletes would both delete the same excess.
+  const capEmbeddings = serialized(async (written: string) => {
+    const owner = ownerOf(written);
+    const found = await rows<{ id: string }>("SELECT id FROM embeddings ORDER BY created_at ASC");
+    const own = found.filter((row) => ownerOf(row.id) === owner);
+    for (const { id } of own.slice(0, Math.max(0, own.length - embeddingCap))) {
+      await run("DELETE FROM embeddings WHERE id = ?1", [id]);
     }
   });
 
@@ -159,6 +157,9 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       return (await rows<{ value: string }>("SELECT value FROM metadata WHERE key = ?1", [key]))[0]?.value ?? "";
     },
     setMeta,
+    async deleteMeta(key) {
+      await run("DELETE FROM metadata WHERE key = ?1", [key]);
+    },
     allMeta: () => rows<MetaEntry>("SELECT key, value FROM metadata"),
     async getDataAccess() {
       const found = await rows<{ key: string; value: string }>(selectDataAccess);
@@ -169,15 +170,14 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
       await setMeta(...dataAccessSetting(kind, on));
     },
     async saveTurn(sessionId, userText, replyText) {
-      const turn = await newTurn(sessionId, userText, replyText, now());
+      const turn = newTurn(sessionId, userText, replyText, now());
       const stored = await run(
         "INSERT INTO conversations (id, session_id, user_message, assistant_message, created_at) VALUES (?1, ?2, ?3, ?4, ?5)",
         [turn.id, turn.sessionId, turn.userMessage, turn.assistantMessage, turn.createdAt],
       );
       return stored ? turn.id : undefined;
     },
-    async importTurn(imported) {
-      const turn = await sealedTurn(imported);
+    async importTurn(turn) {
       await run(
         "INSERT OR IGNORE INTO conversations (id, session_id, user_message, assistant_message, created_at) VALUES (?1, ?2, ?3, ?4, ?5)",
         [turn.id, turn.sessionId, turn.userMessage, turn.assistantMessage, turn.createdAt],
@@ -190,7 +190,10 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
           : await rows<ConversationRow>("SELECT * FROM conversations WHERE session_id = ?1 ORDER BY created_at ASC", [
               sessionId,
             ]);
-      return Promise.all(found.map(turnOf));
+      return found.map(turnOf);
+    },
+    async deleteTurn(id) {
+      await run("DELETE FROM conversations WHERE id = ?1", [id]);
     },
     async purgeOldTurns() {
       await run("DELETE FROM conversations WHERE created_at < ?1", [now() - turnLifetimeMs]);
@@ -201,19 +204,20 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
     countTurns: () => countOf("SELECT COUNT(*) as n FROM conversations"),
     newestTurns: (n = 200) => newestTurns(n),
     async upsertEmbedding(id, text, vector) {
-      const sealed = await sealText(text);
       const written = await run(
         "INSERT INTO embeddings (id, text, vector, created_at) VALUES (?1, ?2, ?3, ?4) ON CONFLICT(id) DO UPDATE SET text = excluded.text, vector = excluded.vector, created_at = excluded.created_at",
-        [id, sealed, JSON.stringify(vector), now()],
+        [id, text, JSON.stringify(vector), now()],
       );
-      if (written) await capEmbeddings();
+      if (written) await capEmbeddings(id);
+    },
+    async deleteEmbedding(id) {
+      await run("DELETE FROM embeddings WHERE id = ?1", [id]);
     },
     async allEmbeddings() {
-      return Promise.all((await rows<EmbeddingRow>("SELECT * FROM embeddings")).map(embeddingOf));
+      return (await rows<EmbeddingRow>("SELECT * FROM embeddings")).map(embeddingOf);
     },
     async newestEmbeddings(n = 50) {
-      const found = await rows<EmbeddingRow>("SELECT * FROM embeddings ORDER BY created_at DESC LIMIT ?1", [n]);
-      return Promise.all(found.map(embeddingOf));
+      return (await rows<EmbeddingRow>("SELECT * FROM embeddings ORDER BY created_at DESC LIMIT ?1", [n])).map(embeddingOf);
     },
     async allEntities() {
       return (await rows<EntityRow>("SELECT * FROM entities")).map(entityOf);

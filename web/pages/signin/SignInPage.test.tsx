@@ -499,6 +499,19 @@ describe("a sign-in link this device did not ask for, opened signed out", () => 
     keptNothing();
   });
 
+  // Each would read as the address asked for, or fold into it when compared.
+  it.each([
+    ["a Cyrillic \u0456", "ana@\u0456nbox.org", "ana@[U+0456]nbox.org"],
+    ["a zero-width space at the end", "ana@inbox.org\u200b", "ana@inbox.org[U+200B]"],
+    ["a right-to-left override", "ana@\u202egro.xobni", "ana@[U+202E]gro.xobni"],
+    ["a Kelvin sign that folds into k", "\u212Aim@inbox.org", "[U+212A]im@inbox.org"],
+  ])("asks about a link for a look-alike with %s, and shows the address as different", async (_case, lookAlike, shown) => {
+    rememberLinkRequest(lookAlike === "\u212Aim@inbox.org" ? "kim@inbox.org" : "ana@inbox.org");
+    await asked({ body: { email: lookAlike } });
+    expect(title()).toBe(`Sign in as ${shown}?`);
+    keptNothing();
+  });
+
   it("asks for the next link once the one asked for was used", async () => {
     rememberLinkRequest("mallory@example.org");
     serve(ofAccount({ body: { email: "mallory@example.org" } }));

@@ -11,6 +11,7 @@ import {
   SignInHeading,
   SwitchAccountSection,
 } from "./sections";
+import { shownAccount } from "./shownAccount";
 import { showsMethodTabs, showsPasskey, type Method } from "./signInStage";
 import { useSignIn } from "./useSignIn";
 
@@ -20,7 +21,8 @@ export default function SignInPage() {
   const t = useTranslator("signin");
   const form = useSignIn();
   const { stage } = form;
-  const linkAccount = form.signInConfirmation?.linkAccount ?? t("confirmSignIn.unknownAccount");
+  const asked = form.signInConfirmation?.linkAccount ?? null;
+  const linkAccount = asked === null ? t("confirmSignIn.unknownAccount") : shownAccount(asked);
 
   return (
     <main className="flex min-h-full items-center justify-center bg-black px-6 py-16 text-white">

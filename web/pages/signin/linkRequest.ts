@@ -1,9 +1,12 @@
 // The sign-in link this device asked for: the address the sign-in page here last sent one to, and
 // when. A link is taken without a question only when it is for that address and arrives within a
-// link's lifetime; any other link (one a web page or a message handed the app) is asked about first.
+// link's lifetime; any other link (one a web page or a message handed the app, or one for an address
+// with a character outside printable ASCII, which could fold into or pass for the one asked) is asked
+// about first.
 import { isRecord } from "../../decode";
 import { parsedJson } from "../../parse";
 import { forget, keep, readKept } from "../../storage";
+import { isPlainAccount } from "./shownAccount";
 
 const requestKey = "quvo_link_request";
 
@@ -21,7 +24,7 @@ export function rememberLinkRequest(email: string, now = Date.now()): void {
 export function takeRequestedLink(account: string | null, now = Date.now()): boolean {
   const stored = readKept(requestKey);
   const request = stored === null ? null : parsedJson(stored);
-  if (account === null || !isRecord(request) || typeof request.email !== "string" || typeof request.at !== "number") return false;
+  if (account === null || !isPlainAccount(account) || !isRecord(request) || typeof request.email !== "string" || typeof request.at !== "number") return false;
   const isAsked = request.email === sameAddress(account) && request.at <= now && now - request.at < kLinkLifetimeMs;
   if (isAsked) forget(requestKey);
   return isAsked;

@@ -1,7 +1,8 @@
 // One turn: what its request carries, how it fails, what follows it, and the on-device model.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { deferred, reply } from "../../test/fakeServer";
-import { localStore, openText } from "../../memory";
+import { clearCipherKey, localStore, openText } from "../../memory";
+import { signInWithKey, signOut } from "../../test/accountSessions";
 import {
   closeTalkHarness,
   desktopAnswers,
@@ -194,6 +195,37 @@ describe("a failed turn", () => {
     expect(h.storedTurns()).toHaveLength(1);
     expect(h.session.getSnapshot().reply).toContain("You are signed out");
   });
+
+  it("keeps a turn whose session the server ended midway for its account, sealed, and from the next", async () => {
+    await fresh({
+      signedIn: true,
+      // The server refuses the talk call and its renewal; the layout forgets the key as the session ends.
+      answer: (request) => {
+        if (request.path !== "/talk" && request.path !== "/auth/refresh") return undefined;
+        clearCipherKey();
+        return new Response("no", { status: 401 });
+      },
+    });
+    await typedTurn("my diagnosis is X");
+    const answered = h.session.getSnapshot().reply;
+    expect(answered).toContain("You are signed out");
+    await vi.waitFor(() => expect(h.storedEmbeddings()).toHaveLength(1));
+
+    const onDisk = JSON.stringify([h.storedTurns(), h.storedEmbeddings()]);
+    expect(onDisk).not.toContain("diagnosis");
+    expect(onDisk).not.toContain("signed out");
+    expect(h.storedTurns()[0]!.id.startsWith("talk-tests\u001f")).toBe(true);
+    expect(await localStore.listTurns()).toEqual([]);
+    await signInWithKey("someone-else");
+    expect(await localStore.recentTurns()).toEqual([]);
+    expect(await localStore.allEmbeddings()).toEqual([]);
+
+    signOut();
+    await signInWithKey("talk-tests");
+    expect((await localStore.recentTurns()).map((turn) => [turn.userMessage, turn.assistantMessage])).toEqual([
+      ["my diagnosis is X", answered],
+    ]);
+  });
 });
 
 describe("after a turn", () => {
@@ -226,7 +258,8 @@ describe("after a turn", () => {
     expect(h.session.conversation.history.at(-1)).toEqual({ role: "assistant", content: shown });
     await vi.waitFor(() => expect(h.server.requests()).toContain("POST /memory/extract"));
     expect(await localStore.getMeta("reflection_count")).toBe("1");
-    await vi.waitFor(async () => expect((await localStore.allEmbeddings()).map((e) => e.id)).toEqual([stored!.id]));
+    const [listed] = await localStore.listTurns();
+    await vi.waitFor(async () => expect((await localStore.allEmbeddings()).map((e) => e.id)).toEqual([listed!.id]));
   });
 
   it("stores a reply of only tags as empty and tells the shell nothing", async () => {

@@ -4,7 +4,16 @@
 // no further step. Page thread.
 import { getAccessToken } from "../../api";
 import { getSessionId } from "../../analytics";
-import { buildPatternContext, getProfile, localStore, recallFor, setProfileFact, type Profile } from "../../memory";
+import {
+  buildPatternContext,
+  getProfile,
+  holdAccount,
+  isSignedInAs,
+  localStore,
+  recallFor,
+  setProfileFact,
+  type Profile,
+} from "../../memory";
 import { isNativeHost } from "../../native";
 import type { AudioEngine } from "../speech";
 import { finishTurn, type DocumentPanelHost } from "./afterTurn";
@@ -124,6 +133,8 @@ export class Turns {
     }
     const turn = ++this.number;
     const isCurrent = () => turn === this.number;
+    // Taken before anything is awaited: the turn is this account's however its session fares.
+    const holding = holdAccount();
     host.setVoiceState("thinking");
     host.showError(null);
     host.cancelDetector();
@@ -132,7 +143,8 @@ export class Turns {
     if (host.orb().isDataViz) host.updateOrb({ isDataViz: false, customPositions: null, shape: "sphere" });
     conversation.history.push({ role: "user", content: text });
 
-    const [turns, patternContext] = await Promise.all([
+    const [account, turns, patternContext] = await Promise.all([
+      holding,
       localStore.recentTurns(kRecentTurns).catch(reportDropped("askTurn: recentTurns", [])),
       buildPatternContext().catch(reportDropped("askTurn: buildPatternContext", "")),
     ]);
@@ -160,7 +172,9 @@ export class Turns {
       speakPiece: (piece) => speech.speakPiece(piece),
       startDocument: (title, type) => host.startDocument(title, type),
       showDocument: (document) => host.showDocument(document),
-      setProfileFact: (key, value) => setProfileFact(key, factText(value)),
+      // A fact the reply tells after the session ended would land with whoever is signed in by then.
+      setProfileFact: (key, value) =>
+        isSignedInAs(account) ? setProfileFact(key, factText(value)) : Promise.resolve(),
       shapeCatalog: conversation.shapeCatalog,
     });
     const { attachment, file } = conversation.takeAttachments();
@@ -191,7 +205,7 @@ export class Turns {
       host.setVoiceState("idle");
       return;
     }
-    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host });
+    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host, account });
     await speech.finished();
     if (isCurrent()) await host.endTurn(isCurrent);
   }

@@ -6,9 +6,11 @@ import { forget } from "../../../storage";
 import { loadPage } from "../../shared";
 import { reportDropped } from "../../../logging";
 
+// The account's records are those of the session being cleared: taken as the forgetting starts.
 async function forgetEverything(): Promise<void> {
+  const forgetting = forgetPersonalData();
   clearTokens();
-  await forgetPersonalData().catch(reportDropped("signOutDevice: forgetPersonalData"));
+  await forgetting.catch(reportDropped("signOutDevice: forgetPersonalData"));
 }
 
 /**

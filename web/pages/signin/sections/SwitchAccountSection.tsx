@@ -2,11 +2,12 @@
 // link is for, which one is signed in here, and the person's choice between them.
 import type { Translator } from "../../../i18n";
 import { primaryButtonClass, quietButtonClass } from "./formStyles";
+import { shownAccount } from "../shownAccount";
 import type { AccountSwitch } from "../signInState";
 import type { SignIn } from "../useSignIn";
 
 export function SwitchAccountSection({ accounts, form, t }: { accounts: AccountSwitch; form: SignIn; t: Translator }) {
-  const emphasised = (account: string) => <strong className="font-medium text-white">{account}</strong>;
+  const emphasised = (account: string) => <strong className="font-medium text-white">{shownAccount(account)}</strong>;
   return (
     <div className="flex flex-col gap-4">
       <p className="text-sm leading-relaxed text-zinc-300">
