@@ -1,6 +1,6 @@
 // Leaves nothing of the person on this device: every record of the local store and the documents
 // store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
-import { clearCipherKey, saltKey, deviceSecretKey } from "./cipher";
+import { clearCipherKey, forgetDeviceSecret, saltKey } from "./cipher";
 import { documentsStore, localStore } from "./store";
 import { forget } from "../storage";
 
@@ -8,8 +8,7 @@ import { forget } from "../storage";
 export async function forgetPersonalData(): Promise<void> {
   clearCipherKey();
   forget(saltKey);
-  forget(deviceSecretKey);
-  const results = await Promise.allSettled([localStore.clearAll(), documentsStore.clearAll()]);
+  const results = await Promise.allSettled([localStore.clearAll(), documentsStore.clearAll(), forgetDeviceSecret()]);
   const failed = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
   if (failed) throw failed.reason;
 }

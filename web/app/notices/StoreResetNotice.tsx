@@ -1,7 +1,7 @@
 // The one notice about this device's store: its history was started afresh because the store was
-// damaged, or the store is intact but cannot be read, saved to, or had now because another program
-// holds it. Shown at the top of every page, clear of the talk screen's tour below, until the person
-// puts it away or the store opens sound again.
+// damaged, the store is intact but cannot be read, saved to, or had now because another program
+// holds it, or no keyring can lock it. Shown at the top of every page, clear of the talk screen's
+// tour below, until the person puts it away or the store opens sound again.
 import { useTranslator } from "../../i18n";
 import { useStoreNotice, type StoreNotice } from "../../memory";
 
@@ -10,6 +10,7 @@ const texts = {
   unreadable: { title: "unreadableTitle", body: "unreadableBody" },
   readOnly: { title: "readOnlyTitle", body: "readOnlyBody" },
   busy: { title: "busyTitle", body: "busyBody" },
+  noKeyring: { title: "noKeyringTitle", body: "noKeyringBody" },
 } as const satisfies Record<StoreNotice, { title: string; body: string }>;
 
 export function StoreResetNotice() {

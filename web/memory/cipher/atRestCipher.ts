@@ -25,7 +25,7 @@ function subtleCrypto(): SubtleCrypto | undefined {
 }
 
 async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Promise<CryptoKey> {
-  const material = sessionKeyMaterial(accessToken);
+  const material = await sessionKeyMaterial(accessToken);
   const salt = deviceRandomBytes(saltKey, saltBytes);
   const base = await subtle.importKey("raw", new TextEncoder().encode(material), "PBKDF2", false, ["deriveKey"]);
   return subtle.deriveKey(

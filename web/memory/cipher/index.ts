@@ -11,4 +11,4 @@ export {
   saltKey,
   sealText,
 } from "./atRestCipher";
-export { deviceSecretKey } from "./keyMaterial";
+export { deviceSecretKey, forgetDeviceSecret, onSecretOutsideKeyring } from "./keyMaterial";

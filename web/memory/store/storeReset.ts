@@ -1,10 +1,14 @@
-// What the person should know of this device's store: it was found damaged and started afresh, or
-// it is intact but cannot be read, cannot be saved to, or is held by another program. A reset is
-// held for the page's life until dismissed; the others also go once the store opens sound again.
+// What the person should know of this device's store: it was found damaged and started afresh, it
+// is intact but cannot be read, cannot be saved to, or is held by another program, or no keyring keeps
+// its key. A reset and a missing keyring are held until dismissed, and a missing keyring is told once
+// a page; the others also go once the store opens sound again.
 import { useSyncExternalStore } from "react";
 import { sql } from "../../native";
+import { onSecretOutsideKeyring } from "../cipher";
 
-export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy";
+export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy" | "noKeyring";
+
+const heldUntilDismissed: ReadonlySet<StoreNotice> = new Set(["reset", "noKeyring"]);
 
 let current: StoreNotice | null = null;
 const listeners = new Set<() => void>();
@@ -19,6 +23,14 @@ export function noteStoreReset(): void {
   setNotice("reset");
 }
 
+let hasToldNoKeyring = false;
+
+onSecretOutsideKeyring(() => {
+  if (hasToldNoKeyring) return;
+  hasToldNoKeyring = true;
+  setNotice("noKeyring");
+});
+
 /** Notes why the shell refused the store, when it is one of its words for an intact store. */
 export function noteStoreRefusal(error: unknown): void {
   if (error === sql.storeRefusals.busy) setNotice("busy");
@@ -29,7 +41,7 @@ export function noteStoreRefusal(error: unknown): void {
 /** The store opened: what kept it from opening or saving is over, unless it is read-only still. */
 export function noteStoreOpened(isReadOnly: boolean): void {
   if (isReadOnly) setNotice("readOnly");
-  else if (current !== "reset") setNotice(null);
+  else if (current === null || !heldUntilDismissed.has(current)) setNotice(null);
 }
 
 function subscribe(listener: () => void): () => void {

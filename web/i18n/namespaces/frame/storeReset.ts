@@ -13,6 +13,8 @@ export const storeReset = defineNamespace(
     readOnlyBody: "The conversations and memory kept on this computer can be read, but Quvo can’t write to them, so nothing new is saved. Nothing was deleted. Check that Quvo may write to its data folder, then restart Quvo.",
     busyTitle: "This device’s history is in use",
     busyBody: "Another program is holding the conversations and memory kept on this computer, so they can’t be shown yet. Nothing was deleted; they come back once the other program lets go.",
+    noKeyringTitle: "History isn’t locked on this computer",
+    noKeyringBody: "Your history can’t be locked on this computer: no keyring is available.",
   },
   {
     ar: {
@@ -25,6 +27,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "يمكن قراءة المحادثات والذاكرة المحفوظة على هذا الحاسوب، لكن Quvo لا يستطيع الكتابة فيها، فلا يُحفظ أي شيء جديد. لم يُحذف شيء. تأكّد من أن Quvo يملك إذن الكتابة في مجلد بياناته، ثم أعد تشغيل Quvo.",
       busyTitle: "السجل على هذا الجهاز قيد الاستخدام",
       busyBody: "برنامج آخر يستخدم المحادثات والذاكرة المحفوظة على هذا الحاسوب، لذا لا يمكن عرضها بعد. لم يُحذف شيء؛ ستعود حين يتركها البرنامج الآخر.",
+      noKeyringTitle: "السجل غير مقفل على هذا الحاسوب",
+      noKeyringBody: "لا يمكن قفل سجلك على هذا الحاسوب: لا تتوفر سلسلة مفاتيح.",
     },
     de: {
       title: "Der Verlauf auf diesem Gerät wurde zurückgesetzt",
@@ -36,6 +40,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Die auf diesem Computer gespeicherten Gespräche und Erinnerungen lassen sich lesen, aber Quvo kann nicht in sie schreiben, daher wird nichts Neues gespeichert. Es wurde nichts gelöscht. Prüfe, ob Quvo in seinen Datenordner schreiben darf, und starte Quvo dann neu.",
       busyTitle: "Der Verlauf auf diesem Gerät wird gerade verwendet",
       busyBody: "Ein anderes Programm hält die auf diesem Computer gespeicherten Gespräche und Erinnerungen belegt, daher können sie noch nicht angezeigt werden. Es wurde nichts gelöscht; sie erscheinen wieder, sobald das andere Programm sie freigibt.",
+      noKeyringTitle: "Der Verlauf ist auf diesem Computer nicht gesperrt",
+      noKeyringBody: "Dein Verlauf kann auf diesem Computer nicht gesperrt werden: Es ist kein Schlüsselbund verfügbar.",
     },
     es: {
       title: "Se restableció el historial de este dispositivo",
@@ -47,6 +53,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Las conversaciones y la memoria guardadas en este ordenador se pueden leer, pero Quvo no puede escribir en ellas, así que no se guarda nada nuevo. No se ha borrado nada. Comprueba que Quvo pueda escribir en su carpeta de datos y luego reinicia Quvo.",
       busyTitle: "El historial de este dispositivo está en uso",
       busyBody: "Otro programa está usando las conversaciones y la memoria guardadas en este ordenador, así que todavía no se pueden mostrar. No se ha borrado nada; volverán en cuanto el otro programa las suelte.",
+      noKeyringTitle: "El historial no está bloqueado en este ordenador",
+      noKeyringBody: "Tu historial no se puede bloquear en este ordenador: no hay ningún llavero disponible.",
     },
     fr: {
       title: "L’historique de cet appareil a été réinitialisé",
@@ -58,6 +66,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Les conversations et la mémoire conservées sur cet ordinateur sont lisibles, mais Quvo ne peut pas y écrire : rien de nouveau n’est enregistré. Rien n’a été supprimé. Vérifiez que Quvo peut écrire dans son dossier de données, puis redémarrez Quvo.",
       busyTitle: "L’historique de cet appareil est en cours d’utilisation",
       busyBody: "Un autre programme utilise les conversations et la mémoire conservées sur cet ordinateur ; elles ne peuvent donc pas encore s’afficher. Rien n’a été supprimé ; elles reviendront dès que l’autre programme les aura libérées.",
+      noKeyringTitle: "L’historique n’est pas verrouillé sur cet ordinateur",
+      noKeyringBody: "Votre historique ne peut pas être verrouillé sur cet ordinateur : aucun trousseau de clés n’est disponible.",
     },
     hi: {
       title: "इस डिवाइस का इतिहास रीसेट कर दिया गया",
@@ -69,6 +79,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "इस कंप्यूटर पर रखी बातचीत और मेमोरी पढ़ी जा सकती है, लेकिन Quvo उनमें लिख नहीं पा रहा, इसलिए कुछ भी नया सहेजा नहीं जाता। कुछ भी मिटाया नहीं गया। जाँचें कि Quvo अपने डेटा फ़ोल्डर में लिख सकता है, फिर Quvo को दोबारा शुरू करें।",
       busyTitle: "इस डिवाइस का इतिहास अभी उपयोग में है",
       busyBody: "कोई दूसरा प्रोग्राम इस कंप्यूटर पर रखी बातचीत और मेमोरी को थामे हुए है, इसलिए उन्हें अभी दिखाया नहीं जा सकता। कुछ भी मिटाया नहीं गया; दूसरा प्रोग्राम उन्हें छोड़ते ही वे लौट आएँगी।",
+      noKeyringTitle: "इस कंप्यूटर पर इतिहास लॉक नहीं है",
+      noKeyringBody: "इस कंप्यूटर पर आपका इतिहास लॉक नहीं किया जा सकता: कोई कीरिंग उपलब्ध नहीं है।",
     },
     it: {
       title: "La cronologia di questo dispositivo è stata azzerata",
@@ -80,6 +92,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "Le conversazioni e la memoria salvate su questo computer si possono leggere, ma Quvo non riesce a scriverci, quindi non viene salvato nulla di nuovo. Non è stato eliminato nulla. Verifica che Quvo possa scrivere nella sua cartella dei dati, poi riavvia Quvo.",
       busyTitle: "La cronologia di questo dispositivo è in uso",
       busyBody: "Un altro programma sta usando le conversazioni e la memoria salvate su questo computer, quindi non si possono ancora mostrare. Non è stato eliminato nulla; torneranno non appena l’altro programma le rilascia.",
+      noKeyringTitle: "La cronologia non è protetta su questo computer",
+      noKeyringBody: "La tua cronologia non può essere protetta su questo computer: nessun portachiavi è disponibile.",
     },
     ja: {
       title: "このデバイスの履歴はリセットされました",
@@ -91,6 +105,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "このコンピューターに保存されている会話とメモリーは読み取れますが、Quvo が書き込めないため、新しい内容は保存されません。何も削除されていません。Quvo がデータフォルダーに書き込めるか確認してから、Quvo を再起動してください。",
       busyTitle: "このデバイスの履歴は使用中です",
       busyBody: "別のプログラムがこのコンピューターに保存されている会話とメモリーを使用しているため、まだ表示できません。何も削除されていません。別のプログラムが手放せば元どおり表示されます。",
+      noKeyringTitle: "このコンピューターでは履歴がロックされていません",
+      noKeyringBody: "このコンピューターでは履歴をロックできません：利用できるキーリングがありません。",
     },
     ko: {
       title: "이 기기의 기록이 초기화되었습니다",
@@ -102,6 +118,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "이 컴퓨터에 저장된 대화와 메모리는 읽을 수 있지만 Quvo가 쓸 수 없어 새로운 내용이 저장되지 않습니다. 삭제된 것은 없습니다. Quvo가 데이터 폴더에 쓸 수 있는지 확인한 뒤 Quvo를 다시 시작하세요.",
       busyTitle: "이 기기의 기록이 사용 중입니다",
       busyBody: "다른 프로그램이 이 컴퓨터에 저장된 대화와 메모리를 붙잡고 있어 아직 표시할 수 없습니다. 삭제된 것은 없으며, 다른 프로그램이 놓아주면 다시 나타납니다.",
+      noKeyringTitle: "이 컴퓨터에서는 기록이 잠겨 있지 않습니다",
+      noKeyringBody: "이 컴퓨터에서는 기록을 잠글 수 없습니다: 사용할 수 있는 키링이 없습니다.",
     },
     pt: {
       title: "O histórico deste dispositivo foi redefinido",
@@ -113,6 +131,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "As conversas e a memória guardadas neste computador podem ser lidas, mas o Quvo não consegue gravar nelas, então nada de novo é salvo. Nada foi apagado. Verifique se o Quvo pode gravar na pasta de dados dele e depois reinicie o Quvo.",
       busyTitle: "O histórico deste dispositivo está em uso",
       busyBody: "Outro programa está usando as conversas e a memória guardadas neste computador, então elas ainda não podem ser mostradas. Nada foi apagado; elas voltam assim que o outro programa as liberar.",
+      noKeyringTitle: "O histórico não está bloqueado neste computador",
+      noKeyringBody: "Seu histórico não pode ser bloqueado neste computador: nenhum chaveiro está disponível.",
     },
     zh: {
       title: "此设备上的历史记录已重置",
@@ -124,6 +144,8 @@ export const storeReset = defineNamespace(
       readOnlyBody: "此电脑上保存的对话和记忆可以读取，但 Quvo 无法写入，因此不会保存任何新内容。没有删除任何内容。请确认 Quvo 可以写入它的数据文件夹，然后重新启动 Quvo。",
       busyTitle: "此设备上的历史记录正在被占用",
       busyBody: "另一个程序正占用此电脑上保存的对话和记忆，所以暂时无法显示。没有删除任何内容；另一个程序释放后，它们就会回来。",
+      noKeyringTitle: "此电脑上的历史记录未锁定",
+      noKeyringBody: "无法在此电脑上锁定你的历史记录：没有可用的密钥环。",
     },
   },
 );
