@@ -83,7 +83,7 @@ export async function startSessionBus({ withKeyring }: { withKeyring: boolean })
         stdio: ["pipe", "ignore", "ignore"],
       });
       children.push(keyring);
-      keyring.stdin?.end(""); // the empty password unlocks the login keyring it makes
+      keyring.stdin?.end("\n"); // the empty password, ended by a newline, unlocks the login keyring it makes
       const start = Date.now();
       while (!hasOwner(env, "org.freedesktop.secrets")) {
         if (Date.now() - start > 10_000) throw new Error("gnome-keyring-daemon did not take the Secret Service name");

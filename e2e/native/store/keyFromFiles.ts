@@ -40,12 +40,15 @@ export function textsOf(file: string): string[] {
   return [bytes.toString("latin1"), bytes.toString("utf16le"), bytes.subarray(1).toString("utf16le")];
 }
 
+// An account id as the store marks its rows: the id, then the unit separator.
+const kRowMarker = new RegExp(`([A-Za-z0-9_.@:-]{1,80})${String.fromCharCode(0x1f)}`, "g");
+
 export function foundIn(files: readonly string[]): FoundInFiles {
   const found: FoundInFiles = { texts: new Set(), accountIds: new Set(), salts: new Set(), sealed: new Set() };
   for (const file of files) {
     for (const text of textsOf(file)) {
       for (const [sealed] of text.matchAll(/enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/]{22,}={0,2}/g)) found.sealed.add(sealed);
-      for (const [, id] of text.matchAll(/([A-Za-z0-9_.@:-]{1,80})\u001f/g)) if (id) found.accountIds.add(id);
+      for (const [, id] of text.matchAll(kRowMarker)) if (id) found.accountIds.add(id);
       for (const [candidate] of text.matchAll(/[A-Za-z0-9+/]{16,128}={0,2}/g)) {
         found.texts.add(candidate);
         if (candidate.length === 24 && Buffer.from(candidate, "base64").length === 16) found.salts.add(candidate);

@@ -13,6 +13,7 @@ import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { documentsSchema } from "../../../web/memory/store/schema";
 import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
 import { launchApp } from "../drive/launchApp";
+import { meta } from "../drive/pageActions";
 import { shoot } from "../drive/screenshots";
 import { startSessionBus, type SessionBus } from "../drive/sessionBus";
 import { signOutFromMenu } from "../drive/signOutFromMenu";
@@ -24,7 +25,7 @@ import { filesUnder, foundIn, materialsOf, materialThatOpens, textsOf } from "./
 const kIdentifier = "com.quvo.voice";
 const kItem = { application: kIdentifier };
 const kTurn = "My diagnosis is Harlow syndrome, please remember it.";
-const kWords = ["Harlow syndrome", "Juniper Lane", "Dr. Okafor", "Okafor", "Biopsy results"];
+const kWords = ["Harlow syndrome", "Juniper Lane", "Quillfeather", "Dr. Okafor", "Okafor", "Biopsy results"];
 
 /** The app's data, configuration and cache folders in its test home. */
 const appFolders = (home: string) => [path.join(home, "data"), path.join(home, ".config"), path.join(home, ".cache")];
@@ -60,6 +61,7 @@ async function keepPersonalRecords(app: AppSession): Promise<void> {
      const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
      Promise.all([
        localStore.setMeta("profile", JSON.stringify({ name: "Ada", notes: "lives on Juniper Lane" })),
+       localStore.setMeta("profile_identity", JSON.stringify({ name: "Ada Quillfeather", bio: "Notes: lives on Juniper Lane", location: "" })),
        localStore.upsertEntity({ id: "okafor", type: "doctor", name: "Dr. Okafor", confidence: 0.9 }),
        documentsStore.saveDocument({ title: "Biopsy results", docType: "memo", content: "Ask Dr. Okafor on Friday." }),
      ]).then(() => done(true), (error) => done({ error: String(error) }));`,
@@ -166,12 +168,22 @@ describe("without a keyring", () => {
 
     await reload(app);
     expect(await storesShow(app)).toEqual(own);
+    // The profile page loaded afresh reads the saved name and notes, never the empty text.
     await app.navigate(new URL("/profile", await app.url()).href);
-    await app.waitFor(
-      () => app.execute<boolean>("return document.body.textContent.includes('Juniper Lane')"),
-      "the profile page with the saved notes",
-    );
+    const shownOnProfile = () =>
+      app.execute<string>(
+        `return document.body.innerText + " " + [...document.querySelectorAll("input, textarea")].map((field) => field.value).join(" ")`,
+      );
+    await app.waitFor(async () => {
+      const shown = await shownOnProfile();
+      return shown.includes("Ada Quillfeather") && shown.includes("Juniper Lane");
+    }, "the profile page with the saved name and notes");
     await shoot(app, "keyring-none-profile");
+    expect(JSON.parse(await meta(app, "profile_identity"))).toEqual({
+      name: "Ada Quillfeather",
+      bio: "Notes: lives on Juniper Lane",
+      location: "",
+    });
   }, 300_000);
 });
 

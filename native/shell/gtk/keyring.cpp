@@ -86,7 +86,8 @@ class SecretServiceKeyring final : public Keyring {
     gchar* found = nullptr;
     {
       Watchdog watchdog(cancellable.get(), timeout_);
-      found = secret_password_lookupv_sync(schema.get(), table.get(), cancellable.get(), error.out());
+      found =
+          secret_password_lookupv_sync(schema.get(), table.get(), cancellable.get(), error.out());
     }
     if (error) return core::fail(keyring_error(error));
     if (!found) return std::optional<std::string>();

@@ -1,6 +1,6 @@
-// The device secret: made once and kept in the keyring, handed over from an earlier place, kept in a
-// file only the user reads while no keyring answers, moved into the keyring once one does, forgotten
-// from both; the secret never in an error text.
+// The device secret: made once and kept in the keyring, handed over from an earlier place, kept in
+// a file only the user reads while no keyring answers, moved into the keyring once one does,
+// forgotten from both; the secret never in an error text.
 #include "shell/services/device_secret/device_secret.hpp"
 
 #include <gtest/gtest.h>
@@ -70,8 +70,8 @@ TEST_F(DeviceSecretTest, MakesOneRandomSecretOnFirstAskAndKeepsItInTheKeyring) {
   EXPECT_EQ(first["inKeyring"], true);
   EXPECT_EQ(get(), first);
   ASSERT_EQ(keyring->items.count(kAttributes), 1u);
-  EXPECT_EQ(keyring->items[kAttributes],
-            std::make_pair(std::string("Quvo local history key"), first["secret"].get<std::string>()));
+  EXPECT_EQ(keyring->items[kAttributes], std::make_pair(std::string("Quvo local history key"),
+                                                        first["secret"].get<std::string>()));
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -85,7 +85,7 @@ TEST_F(DeviceSecretTest, KeepsTheSecretInAFileOnlyTheUserReadsWhileNoKeyringAnsw
   json answer = get({{"earlier", kEarlier}});
   EXPECT_EQ(answer, (json{{"secret", kEarlier}, {"inKeyring", false}}));
   EXPECT_EQ(file_text(), kEarlier);
-  struct stat status{};
+  struct stat status {};
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(file.parent_path().c_str(), &status), 0);

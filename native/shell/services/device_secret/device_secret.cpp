@@ -50,7 +50,8 @@ core::Result<std::string> first_secret(const core::Args& args) {
   auto earlier = args.optional_string("earlier");
   if (!earlier) return earlier.failure();
   if (!*earlier) return random_secret();
-  if (!is_base64_text(**earlier)) return core::fail(args.error("earlier", "expected a base64 text"));
+  if (!is_base64_text(**earlier))
+    return core::fail(args.error("earlier", "expected a base64 text"));
   return std::move(**earlier);
 }
 
@@ -116,7 +117,8 @@ core::Plugin make_device_secret_plugin(DeviceSecretPlace place,
   device->place = std::move(place);
   device->keyring = std::move(keyring);
   return {"device-secret",
-          {core::task_command("get", [device](const core::Call& call) { return get(*device, call.args); }),
+          {core::task_command("get",
+                              [device](const core::Call& call) { return get(*device, call.args); }),
            core::task_command("forget", [device](const core::Call&) { return forget(*device); })}};
 }
 

@@ -50,7 +50,7 @@ core::Result<std::optional<std::string>> read_secret_file(const std::filesystem:
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0 && errno == ENOENT) return std::optional<std::string>();
   if (fd < 0) return core::fail(system_error("cannot open", file));
-  struct stat status{};
+  struct stat status {};
   if (::fstat(fd, &status) == 0 && (status.st_mode & 077) != 0) ::fchmod(fd, 0600);
   auto text = read_all(fd, file);
   ::close(fd);

@@ -36,10 +36,9 @@ shell::core::Result<void> register_device_secret(shell::core::AppHandle& app) {
   const std::string& identifier = app.context().config.identity.identifier;
   auto folder = shell::core::resolve_app_config_dir(identifier);
   if (!folder) fatal("app config dir: no home folder");
-  shell::services::DeviceSecretPlace place{
-      {{"application", identifier}, {"device", device_id()}},
-      "Quvo local history key",
-      *folder / "device-secret"};
+  shell::services::DeviceSecretPlace place{{{"application", identifier}, {"device", device_id()}},
+                                           "Quvo local history key",
+                                           *folder / "device-secret"};
   return app.plugin(shell::services::make_device_secret_plugin(
       std::move(place),
       shell::gtk::make_secret_service_keyring(identifier + ".DeviceSecret", kKeyringTimeout)));
