@@ -11,7 +11,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { documentsSchema } from "../../../web/memory/store/schema";
-import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { reload, signInAtStandin, storeSignIn } from "../drive/appSignIn";
 import { launchApp } from "../drive/launchApp";
 import { meta } from "../drive/pageActions";
 import { shoot } from "../drive/screenshots";
@@ -71,29 +71,43 @@ async function keepPersonalRecords(app: AppSession): Promise<void> {
 
 const localStorageSecret = (app: AppSession) => app.execute<string | null>("return localStorage.getItem('quvo_enc_device_secret')");
 
-describe("the device secret in the desktop's keyring", () => {
-  let bus: SessionBus;
-  let standin: StandinServer;
-  let home: string;
-  let app: AppSession;
-  let tokens: Tokens;
+interface OnOwnBus {
+  bus: SessionBus;
+  standin: StandinServer;
+  home: string;
+  app?: AppSession;
+}
 
+/** A describe block's own D-Bus session (with or without a keyring), stand-in and home; its tests launch the app. */
+function onOwnBus(withKeyring: boolean): OnOwnBus {
+  const suite = {} as OnOwnBus;
   beforeAll(async () => {
-    bus = await startSessionBus({ withKeyring: true });
-    standin = await startTestStandin({ streamDelayMs: 10 });
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-keyring-"));
-    tokens = await signInAtStandin(standin, "+15550100801");
-    app = await launchApp({ home, standin, env: bus.env, testHooks: true, hooks: ["talk", "memory"] });
-    await storeSignIn(app, tokens);
-  }, 180_000);
+    suite.bus = await startSessionBus({ withKeyring });
+    suite.standin = await startTestStandin({ streamDelayMs: 10 });
+    suite.home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-keyring-"));
+  }, 60_000);
   afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-    await bus?.stop();
-    if (home) rmSync(home, { recursive: true, force: true });
+    await suite.app?.stop();
+    await suite.standin?.close();
+    await suite.bus?.stop();
+    if (suite.home) rmSync(suite.home, { recursive: true, force: true });
   });
+  return suite;
+}
+
+async function launchOn(suite: OnOwnBus): Promise<AppSession> {
+  suite.app = await launchApp({ home: suite.home, standin: suite.standin, env: suite.bus.env, testHooks: true, hooks: ["talk", "memory"] });
+  return suite.app;
+}
+
+describe("the device secret in the desktop's keyring", () => {
+  const suite = onOwnBus(true);
 
   it("leaves nothing sealed that the app's folders alone open after a sign-out, and gives it all back", async () => {
+    const { bus, standin, home } = suite;
+    const tokens = await signInAtStandin(standin, "+15550100801");
+    const app = await launchOn(suite);
+    await storeSignIn(app, tokens);
     await openTalkScreen(app);
     await typedTurn(app, kTurn);
     await keepPersonalRecords(app);
@@ -129,26 +143,12 @@ describe("the device secret in the desktop's keyring", () => {
 });
 
 describe("without a keyring", () => {
-  let bus: SessionBus;
-  let standin: StandinServer;
-  let home: string;
-  let app: AppSession;
-
-  beforeAll(async () => {
-    bus = await startSessionBus({ withKeyring: false });
-    standin = await startTestStandin();
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-no-keyring-"));
-    app = await launchApp({ home, standin, env: bus.env, testHooks: true });
-  }, 180_000);
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-    await bus?.stop();
-    if (home) rmSync(home, { recursive: true, force: true });
-  });
+  const suite = onOwnBus(false);
 
   it("says so once, keeps the secret only in a 0600 file of the configuration folder, and gives the data back", async () => {
+    const { standin, home } = suite;
     const tokens = await signInAtStandin(standin, "+15550100802");
+    const app = await launchOn(suite);
     await storeSignIn(app, tokens);
     await keepPersonalRecords(app);
     await app.waitFor(
@@ -179,6 +179,7 @@ describe("without a keyring", () => {
       return shown.includes("Ada Quillfeather") && shown.includes("Juniper Lane");
     }, "the profile page with the saved name and notes");
     await shoot(app, "keyring-none-profile");
+    expect(await app.execute<boolean>("return document.querySelector('[data-testid=store-reset-notice]') === null")).toBe(true);
     expect(JSON.parse(await meta(app, "profile_identity"))).toEqual({
       name: "Ada Quillfeather",
       bio: "Notes: lives on Juniper Lane",
@@ -197,24 +198,10 @@ function sealedTheEarlierWay(text: string, material: string, salt: Buffer): stri
 }
 
 describe("a home written by the earlier version", () => {
-  let bus: SessionBus;
-  let standin: StandinServer;
-  let home: string;
-  let app: AppSession | undefined;
-
-  beforeAll(async () => {
-    bus = await startSessionBus({ withKeyring: true });
-    standin = await startTestStandin();
-    home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-earlier-key-"));
-  }, 60_000);
-  afterAll(async () => {
-    await app?.stop();
-    await standin?.close();
-    await bus?.stop();
-    if (home) rmSync(home, { recursive: true, force: true });
-  });
+  const suite = onOwnBus(true);
 
   it("opens with every turn, memory, profile value and document, the secret moved into the keyring", async () => {
+    const { bus, standin, home } = suite;
     const tokens = await signInAtStandin(standin, "+15550100803");
     const userId = String(tokenClaims(tokens.access)?.sub);
     const secret = randomBytes(32).toString("base64");
@@ -223,14 +210,14 @@ describe("a home written by the earlier version", () => {
     const owned = (id: string) => `${userId}\u001f${id}`;
 
     // The page's localStorage as the earlier version left it, then its database.
-    app = await launchApp({ home, standin, env: bus.env, testHooks: true });
-    await app.execute(
+    const first = await launchOn(suite);
+    await first.execute(
       "localStorage.setItem('quvo_enc_device_secret', arguments[0]); localStorage.setItem('quvo_enc_salt', arguments[1]); return true",
       secret,
       salt.toString("base64"),
     );
-    await app.stop();
-    app = undefined;
+    await first.stop();
+    suite.app = undefined;
     const file = databaseFile(home);
     mkdirSync(path.dirname(file), { recursive: true });
     const db = new Database(file);
@@ -245,7 +232,7 @@ describe("a home written by the earlier version", () => {
       db.close();
     }
 
-    app = await launchApp({ home, standin, env: bus.env, testHooks: true });
+    const app = await launchOn(suite);
     await storeSignIn(app, tokens);
     expect(await storesShow(app)).toEqual({
       turns: [kTurn],

@@ -25,7 +25,7 @@ afterEach(async () => {
 const notice = () => screen.queryByTestId("store-reset-notice");
 
 describe("the store-reset notice", () => {
-  it("says once a page that no keyring locks the history, kept while the store opens, until dismissed", async () => {
+  it("says once a run that no keyring locks the history, kept while the store opens, until dismissed", async () => {
     backEnd = nativeBackEnd();
     installFakeDeviceSecret(backEnd.bridge, false);
     render(<StoreResetNotice />);
@@ -37,6 +37,7 @@ describe("the store-reset notice", () => {
     expect(notice()?.textContent).toContain("Your history can’t be locked on this computer: no keyring is available.");
 
     fireEvent.click(screen.getByRole("button", { name: "Got it" }));
+    // The shell says so again (another sign-in of the run): the person is not told again.
     await act(async () => {
       clearCipherKey();
       await deriveCipherKey(jwt({ sub: "user-1" }));

@@ -1,10 +1,11 @@
 // What the person should know of this device's store: it was found damaged and started afresh, it
 // is intact but cannot be read, cannot be saved to, or is held by another program, or no keyring keeps
 // its key. A reset and a missing keyring are held until dismissed, and a missing keyring is told once
-// a page; the others also go once the store opens sound again.
+// a run; the others also go once the store opens sound again.
 import { useSyncExternalStore } from "react";
 import { sql } from "../../native";
 import { onSecretOutsideKeyring } from "../cipher";
+import { keep, readKept } from "../../storage";
 
 export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy" | "noKeyring";
 
@@ -23,11 +24,12 @@ export function noteStoreReset(): void {
   setNotice("reset");
 }
 
-let hasToldNoKeyring = false;
+// Kept for the app's run (its pages come and go), so that the person is told once, not on every page.
+const toldNoKeyringKey = "quvo_told_no_keyring";
 
 onSecretOutsideKeyring(() => {
-  if (hasToldNoKeyring) return;
-  hasToldNoKeyring = true;
+  if (readKept(toldNoKeyringKey, "sessionStorage") !== null) return;
+  keep(toldNoKeyringKey, "1", "sessionStorage");
   setNotice("noKeyring");
 });
 
