@@ -5,6 +5,8 @@ export type { NativeEvent, Unlisten } from "./event";
 export * as contacts from "./contacts";
 export * as deepLink from "./deepLink";
 export * as desktopContext from "./desktopContext";
+export * as deviceSecret from "./deviceSecret";
+export type { DeviceSecret } from "./deviceSecret";
 export * as healthkit from "./healthkit";
 export * as dialog from "./dialog";
 export * as fs from "./fs";

@@ -10,6 +10,7 @@ import { quvoDatabase } from "../memory/store/schema";
 import { createSqliteDocumentsStore } from "../memory/store/sqliteDocumentsStore";
 import { createSqliteLocalStore } from "../memory/store/sqliteLocalStore";
 import { installFakeBridge, type FakeBridge } from "./fakeBridge";
+import { installFakeDeviceSecret } from "./fakeDeviceSecret";
 import { installSqlTransport, type OpenDatabase, type SqlTransport } from "./sqlTransport";
 
 export const startOfTests = 1_700_000_000_000;
@@ -47,6 +48,7 @@ export function nativeBackEnd(open?: OpenDatabase): NativeBackEnd {
   const clock = testClock();
   const bridge = installFakeBridge();
   const transport = installSqlTransport(bridge, open);
+  installFakeDeviceSecret(bridge);
   return {
     clock,
     bridge,

@@ -1,4 +1,5 @@
-// The data folder under $XDG_DATA_HOME, or ~/.local/share when that is unset or relative.
+// The data and configuration folders under $XDG_DATA_HOME and $XDG_CONFIG_HOME, or under the home
+// folder's defaults when those are unset or relative.
 #include "shell/core/app_paths.hpp"
 
 #include <cstdlib>
@@ -11,13 +12,27 @@ std::optional<std::filesystem::path> home_dir() {
   return std::filesystem::path(home);
 }
 
-std::optional<std::filesystem::path> resolve_app_data_dir(std::string_view identifier) {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home && *data_home && std::filesystem::path(data_home).is_absolute())
-    return std::filesystem::path(data_home) / identifier;
+namespace {
+
+std::optional<std::filesystem::path> xdg_dir(const char* variable,
+                                             const std::filesystem::path& under_home,
+                                             std::string_view identifier) {
+  const char* base = std::getenv(variable);
+  if (base && *base && std::filesystem::path(base).is_absolute())
+    return std::filesystem::path(base) / identifier;
   auto home = home_dir();
   if (!home) return std::nullopt;
-  return *home / ".local" / "share" / identifier;
+  return *home / under_home / identifier;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> resolve_app_data_dir(std::string_view identifier) {
+  return xdg_dir("XDG_DATA_HOME", std::filesystem::path(".local") / "share", identifier);
+}
+
+std::optional<std::filesystem::path> resolve_app_config_dir(std::string_view identifier) {
+  return xdg_dir("XDG_CONFIG_HOME", ".config", identifier);
 }
 
 }  // namespace quvo::shell::core

@@ -13,6 +13,7 @@
 
 #include "shell/core/app.hpp"
 #include "shell/core/builder.hpp"
+#include "shell/services/device_secret/device_secret.hpp"
 #include "shell/services/vault/vault.hpp"
 #include "src/app/dispatch/command_tables.hpp"
 #include "src/app/startup/app_manifest.hpp"
@@ -88,7 +89,7 @@ std::set<std::string> grantable_keys() {
   return keys;
 }
 
-// The services as start-up registers them, and the vault its setup step adds.
+// The services as start-up registers them, and the vault and device secret its setup step adds.
 std::vector<core::Plugin> routed_plugins() {
   tests::FakeMainContext main;
   core::Builder builder;
@@ -99,6 +100,8 @@ std::vector<core::Plugin> routed_plugins() {
   std::vector<core::Plugin> plugins = application.plugins();
   const fs::path nowhere = fs::temp_directory_path() / "quvo-grant-routes";
   plugins.push_back(shell::services::make_vault_plugin(nowhere / "vault.salt", nowhere));
+  plugins.push_back(
+      shell::services::make_device_secret_plugin({{}, "", nowhere / "secret"}, nullptr));
   return plugins;
 }
 

@@ -59,6 +59,7 @@ std::set<std::string> expected_keys() {
         "set_icon",
         "set_text",
         "text"}},
+      {"device-secret", {"forget", "get"}},
       {"notification",
        {"batch", "cancel", "check_permissions", "create_channel", "delete_channel", "get_active",
         "get_pending", "is_permission_granted", "list_channels", "notify", "permission_state",
@@ -116,7 +117,7 @@ TEST(GrantTable, GrantsExactlyTheListedCommands) {
   const core::GrantTable table = grant_table();
   std::set<std::string> granted;
   for (const auto& [key, grants] : table.allowed) granted.insert(key);
-  EXPECT_EQ(granted.size(), 128u);
+  EXPECT_EQ(granted.size(), 130u);
   EXPECT_EQ(granted, expected_keys());
 }
 
@@ -180,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"plugin:sql|select", kMain, true}, CallCase{"plugin:sql|execute", kMain, true},
         CallCase{"plugin:window|start_dragging", kMain, true},
         CallCase{"plugin:opener|open_url", kMain, true},
+        CallCase{"plugin:device-secret|get", kMain, true},
+        CallCase{"plugin:device-secret|get", core::Caller{"main", "main", false}, false},
         CallCase{"plugin:window|close", kMain, false},
         CallCase{"plugin:window|set_size", kMain, false},
         CallCase{"plugin:fs|write_text_file", kMain, false},

@@ -9,6 +9,9 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import Database from "better-sqlite3";
 import { afterEach, describe, expect, it } from "vitest";
 import { sql } from "../../native";
+import { clearCipherKey, deriveCipherKey } from "../../memory";
+import { installFakeDeviceSecret } from "../../test/fakeDeviceSecret";
+import { jwt } from "../../test/fakeServer";
 import { nativeBackEnd, type NativeBackEnd } from "../../test/memoryBackEnds";
 import { quvoDatabase } from "../../memory/store/schema";
 import { StoreResetNotice } from "./StoreResetNotice";
@@ -23,6 +26,28 @@ afterEach(async () => {
 const notice = () => screen.queryByTestId("store-reset-notice");
 
 describe("the store-reset notice", () => {
+  it("says once a run that no keyring locks the history, kept while the store opens, until dismissed", async () => {
+    backEnd = nativeBackEnd();
+    installFakeDeviceSecret(backEnd.bridge, false);
+    render(<StoreResetNotice />);
+    await act(async () => {
+      await deriveCipherKey(jwt({ sub: "user-1" }));
+      await backEnd?.store.saveTurn("s", "kept", "sealed");
+    });
+    expect(notice()?.getAttribute("data-notice")).toBe("noKeyring");
+    expect(notice()?.textContent).toContain("Your history can’t be locked on this computer: no keyring is available.");
+
+    fireEvent.click(screen.getByRole("button", { name: "Got it" }));
+    // The shell says so again (another sign-in of the run): the person is not told again.
+    await act(async () => {
+      clearCipherKey();
+      await deriveCipherKey(jwt({ sub: "user-1" }));
+    });
+    expect(notice()).toBeNull();
+    expect((await backEnd.store.listTurns()).map((turn) => turn.userMessage)).toEqual(["kept"]);
+    clearCipherKey();
+  });
+
   it("shows once after the shell replaced a damaged store, and stays away once dismissed", async () => {
     backEnd = nativeBackEnd();
     backEnd.transport.setAside(quvoDatabase, "quvo.db.damaged-20261216T010203Z");

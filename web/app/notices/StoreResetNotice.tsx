@@ -1,7 +1,8 @@
 // The one notice about this device's store: its history was started afresh because the store was
 // damaged, or the store is intact but cannot be read, saved to, or had now because another program
-// holds it, its disk is full, or a change cut off waits in a folder that takes no writes. Shown at the top of every page, clear of the talk screen's tour below, until the person
-// puts it away or the store opens sound again.
+// holds it, its disk is full, or a change cut off waits in a folder that takes no writes; or no
+// keyring can lock it. Shown at the top of every page, clear of the talk screen's tour below, until
+// the person puts it away or the store opens sound again.
 import { useTranslator } from "../../i18n";
 import { useStoreNotice, type StoreNotice } from "../../memory";
 
@@ -12,6 +13,7 @@ const texts = {
   busy: { title: "busyTitle", body: "busyBody" },
   diskFull: { title: "diskFullTitle", body: "diskFullBody" },
   journalLeft: { title: "journalLeftTitle", body: "journalLeftBody" },
+  noKeyring: { title: "noKeyringTitle", body: "noKeyringBody" },
 } as const satisfies Record<StoreNotice, { title: string; body: string }>;
 
 export function StoreResetNotice() {

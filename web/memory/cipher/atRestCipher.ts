@@ -1,5 +1,6 @@
 // Seals the free texts the store writes (AES-GCM-256, key by PBKDF2-SHA-256) and opens them on reading.
 // Page thread; a derivation may still run while the first reads and writes arrive, and those wait for it.
+import { getAccessToken } from "../../api";
 import { base64ToBytes, bytesToBase64 } from "../../encoding";
 import { deviceRandomBytes } from "./deviceRandom";
 import { sessionKeyMaterial } from "./keyMaterial";
@@ -19,13 +20,17 @@ let key: CryptoKey | null = null;
 let pending: Promise<unknown> | null = null;
 // Bumped by every derivation and by clearing, so that a derivation overtaken by either is dropped.
 let generation = 0;
+// Whether the page has derived or cleared the key yet. A page reloaded signed in reads and writes before
+// its layout derives the key (children's effects run first): those derive it from the session first,
+// lest a sealed profile read as empty and be written back over what is stored.
+let isToldOfSession = false;
 
 function subtleCrypto(): SubtleCrypto | undefined {
   return globalThis.crypto?.subtle;
 }
 
 async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Promise<CryptoKey> {
-  const material = sessionKeyMaterial(accessToken);
+  const material = await sessionKeyMaterial(accessToken);
   const salt = deviceRandomBytes(saltKey, saltBytes);
   const base = await subtle.importKey("raw", new TextEncoder().encode(material), "PBKDF2", false, ["deriveKey"]);
   return subtle.deriveKey(
@@ -43,6 +48,7 @@ async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Prom
  */
 export function deriveCipherKey(accessToken: string): Promise<void> {
   const subtle = subtleCrypto();
+  isToldOfSession = true;
   if (!subtle) return Promise.resolve();
   const mine = ++generation;
   const derivation = deriveSessionKey(subtle, accessToken).then((derived) => {
@@ -58,12 +64,23 @@ export function deriveCipherKey(accessToken: string): Promise<void> {
 /** Forgets the key (sign-out); a derivation still running is dropped too. */
 export function clearCipherKey(): void {
   generation++;
+  isToldOfSession = true;
   key = null;
   pending = null;
 }
 
+<<<<<<< HEAD
 /** The key in force (once a derivation still running has ended), for sealing with after it is gone. */
 export async function currentCipherKey(): Promise<CryptoKey | null> {
+=======
+function deriveForSignedInSession(): void {
+  const token = getAccessToken();
+  if (token !== null) deriveCipherKey(token).catch(reportDropped("atRestCipher: derivation on first use"));
+}
+
+async function currentKey(): Promise<CryptoKey | null> {
+  if (!isToldOfSession) deriveForSignedInSession();
+>>>>>>> h-keyring
   while (pending) await pending;
   return key;
 }

@@ -13,4 +13,4 @@ export {
   sealText,
   sealTextWith,
 } from "./atRestCipher";
-export { deviceSecretKey } from "./keyMaterial";
+export { deviceSecretKey, forgetDeviceSecret, onSecretOutsideKeyring } from "./keyMaterial";

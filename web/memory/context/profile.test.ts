@@ -1,5 +1,6 @@
 // Reading the profile's facts from metadata, and setting one of them, which schedules a context push.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { signInWithKey } from "../../test/accountSessions";
 import { freshMemory } from "../../test/freshMemory";
 import { installFakeServer } from "../../test/fakeServer";
 import { localStore } from "../store/localStore";
@@ -34,5 +35,21 @@ describe("the profile", () => {
     expect(await localStore.getMeta("profile")).toBe('{"name":"Ana","city":"Lisbon"}');
     await vi.runAllTimersAsync();
     await vi.waitFor(() => expect(server.requests()).toEqual(["POST /sync/context"]));
+  });
+
+  it("reads the saved profile at once after a reload, before the layout derives the key, and keeps it", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    installFakeServer();
+    await signInWithKey("user-1");
+    await setProfile({ name: "Ana", notes: "allergic to nuts" });
+    // A new page: still signed in, its modules fresh, no key derived yet.
+    const reloaded = async () => {
+      vi.resetModules();
+      return import("./profile");
+    };
+
+    expect(await (await reloaded()).getProfile()).toEqual({ name: "Ana", notes: "allergic to nuts" });
+    await (await reloaded()).setProfileFact("city", "Porto");
+    expect(await (await reloaded()).getProfile()).toEqual({ name: "Ana", notes: "allergic to nuts", city: "Porto" });
   });
 });

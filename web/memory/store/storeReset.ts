@@ -1,11 +1,23 @@
-// What the person should know of this device's store: it was found damaged and started afresh, or
-// it is intact but cannot be read, cannot be saved to, is held by another program, has no room
-// left on its disk, or waits for a change cut off in a folder that takes no writes. A reset is
-// held for the page's life until dismissed; the others also go once the store opens sound again.
+// What the person should know of this device's store: it was found damaged and started afresh, it
+// is intact but cannot be read, cannot be saved to, is held by another program, has no room left on
+// its disk, or waits for a change cut off in a folder that takes no writes, or no keyring keeps its
+// key. A reset and a missing keyring are held until dismissed, and a missing keyring is told once a
+// run; the others also go once the store opens sound again.
 import { useSyncExternalStore } from "react";
 import { sql } from "../../native";
+import { onSecretOutsideKeyring } from "../cipher";
+import { keep, readKept } from "../../storage";
 
-export type StoreNotice = "reset" | "unreadable" | "readOnly" | "busy" | "diskFull" | "journalLeft";
+export type StoreNotice =
+  | "reset"
+  | "unreadable"
+  | "readOnly"
+  | "busy"
+  | "diskFull"
+  | "journalLeft"
+  | "noKeyring";
+
+const heldUntilDismissed: ReadonlySet<StoreNotice> = new Set(["reset", "noKeyring"]);
 
 let current: StoreNotice | null = null;
 const listeners = new Set<() => void>();
@@ -20,6 +32,15 @@ export function noteStoreReset(): void {
   setNotice("reset");
 }
 
+// Kept for the app's run (its pages come and go), so that the person is told once, not on every page.
+const toldNoKeyringKey = "quvo_told_no_keyring";
+
+onSecretOutsideKeyring(() => {
+  if (readKept(toldNoKeyringKey, "sessionStorage") !== null) return;
+  keep(toldNoKeyringKey, "1", "sessionStorage");
+  setNotice("noKeyring");
+});
+
 /** Notes why the shell refused the store, when it is one of its words for an intact store. */
 export function noteStoreRefusal(error: unknown): void {
   if (error === sql.storeRefusals.busy) setNotice("busy");
@@ -32,7 +53,7 @@ export function noteStoreRefusal(error: unknown): void {
 /** The store opened: what kept it from opening or saving is over, unless it is read-only still. */
 export function noteStoreOpened(isReadOnly: boolean): void {
   if (isReadOnly) setNotice("readOnly");
-  else if (current !== "reset") setNotice(null);
+  else if (current === null || !heldUntilDismissed.has(current)) setNotice(null);
 }
 
 function subscribe(listener: () => void): () => void {

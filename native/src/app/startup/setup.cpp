@@ -1,4 +1,5 @@
-// The setup step in order: vault, tray, menu, window, listeners, clipboard monitor, free shortcut.
+// The setup step in order: vault, device secret, tray, menu, window, listeners, clipboard monitor,
+// free shortcut.
 #include "src/app/startup/setup.hpp"
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "src/app/desktop/voice_state.hpp"
 #include "src/app/desktop/window_events.hpp"
 #include "src/app/dispatch/dispatcher.hpp"
+#include "src/app/startup/device_secret_setup.hpp"
 #include "src/app/startup/vault_setup.hpp"
 
 namespace quvo::app {
@@ -27,6 +29,7 @@ void install_handlers(shell::core::Builder& builder) {
 
 shell::core::Result<void> setup_app(shell::core::AppHandle& app) {
   if (auto vault = register_vault(app); !vault) return vault;
+  if (auto secret = register_device_secret(app); !secret) return secret;
 
   // Step 2, the activation policy: an ordinary application with a window and a taskbar entry is
   // what this desktop gives every process with a window; there is nothing to set.

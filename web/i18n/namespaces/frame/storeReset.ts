@@ -18,6 +18,8 @@ export const storeReset = defineNamespace(
     diskFullBody: "The disk this computer keeps its conversations and memory on is full, so nothing new is saved. Everything kept so far is still there; nothing was deleted. Free some space on the disk and what you say is saved again.",
     journalLeftTitle: "This device’s history can’t be opened",
     journalLeftBody: "A change to the conversations and memory kept on this computer was cut off before it finished, and Quvo can’t undo it because it can’t write to its data folder. Nothing was deleted. Check that Quvo may write to its data folder, then restart Quvo.",
+    noKeyringTitle: "History isn’t locked on this computer",
+    noKeyringBody: "Your history can’t be locked on this computer: no keyring is available.",
   },
   {
     ar: {
@@ -34,6 +36,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "القرص الذي يحفظ عليه هذا الحاسوب المحادثات والذاكرة ممتلئ، فلا يُحفظ أي شيء جديد. كل ما حُفظ حتى الآن ما زال موجودًا؛ لم يُحذف شيء. حرّر بعض المساحة على القرص، فيُحفظ ما تقوله من جديد.",
       journalLeftTitle: "تعذّر فتح السجل على هذا الجهاز",
       journalLeftBody: "انقطع تغيير في المحادثات والذاكرة المحفوظة على هذا الحاسوب قبل أن يكتمل، ولا يستطيع Quvo التراجع عنه لأنه لا يستطيع الكتابة في مجلد بياناته. لم يُحذف شيء. تأكّد من أن Quvo يملك إذن الكتابة في مجلد بياناته، ثم أعد تشغيل Quvo.",
+      noKeyringTitle: "السجل غير مقفل على هذا الحاسوب",
+      noKeyringBody: "لا يمكن قفل سجلك على هذا الحاسوب: لا تتوفر سلسلة مفاتيح.",
     },
     de: {
       title: "Der Verlauf auf diesem Gerät wurde zurückgesetzt",
@@ -49,6 +53,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "Der Datenträger, auf dem dieser Computer die Gespräche und Erinnerungen speichert, ist voll, daher wird nichts Neues gespeichert. Alles bisher Gespeicherte ist noch da; es wurde nichts gelöscht. Schaffe etwas Platz auf dem Datenträger, dann wird wieder gespeichert, was du sagst.",
       journalLeftTitle: "Der Verlauf auf diesem Gerät kann nicht geöffnet werden",
       journalLeftBody: "Eine Änderung an den auf diesem Computer gespeicherten Gesprächen und Erinnerungen wurde abgebrochen, bevor sie fertig war, und Quvo kann sie nicht rückgängig machen, weil es nicht in seinen Datenordner schreiben kann. Es wurde nichts gelöscht. Prüfe, ob Quvo in seinen Datenordner schreiben darf, und starte Quvo dann neu.",
+      noKeyringTitle: "Der Verlauf ist auf diesem Computer nicht gesperrt",
+      noKeyringBody: "Dein Verlauf kann auf diesem Computer nicht gesperrt werden: Es ist kein Schlüsselbund verfügbar.",
     },
     es: {
       title: "Se restableció el historial de este dispositivo",
@@ -64,6 +70,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "El disco donde este ordenador guarda las conversaciones y la memoria está lleno, así que no se guarda nada nuevo. Todo lo guardado hasta ahora sigue ahí; no se ha borrado nada. Libera algo de espacio en el disco y lo que digas se volverá a guardar.",
       journalLeftTitle: "No se puede abrir el historial de este dispositivo",
       journalLeftBody: "Un cambio en las conversaciones y la memoria guardadas en este ordenador se interrumpió antes de terminar, y Quvo no puede deshacerlo porque no puede escribir en su carpeta de datos. No se ha borrado nada. Comprueba que Quvo pueda escribir en su carpeta de datos y luego reinicia Quvo.",
+      noKeyringTitle: "El historial no está bloqueado en este ordenador",
+      noKeyringBody: "Tu historial no se puede bloquear en este ordenador: no hay ningún llavero disponible.",
     },
     fr: {
       title: "L’historique de cet appareil a été réinitialisé",
@@ -79,6 +87,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "Le disque sur lequel cet ordinateur conserve les conversations et la mémoire est plein : rien de nouveau n’est enregistré. Tout ce qui a été conservé jusqu’ici est toujours là ; rien n’a été supprimé. Libérez de l’espace sur le disque et ce que vous dites sera de nouveau enregistré.",
       journalLeftTitle: "L’historique de cet appareil ne peut pas être ouvert",
       journalLeftBody: "Une modification des conversations et de la mémoire conservées sur cet ordinateur a été interrompue avant la fin, et Quvo ne peut pas l’annuler, car il ne peut pas écrire dans son dossier de données. Rien n’a été supprimé. Vérifiez que Quvo peut écrire dans son dossier de données, puis redémarrez Quvo.",
+      noKeyringTitle: "L’historique n’est pas verrouillé sur cet ordinateur",
+      noKeyringBody: "Votre historique ne peut pas être verrouillé sur cet ordinateur : aucun trousseau de clés n’est disponible.",
     },
     hi: {
       title: "इस डिवाइस का इतिहास रीसेट कर दिया गया",
@@ -94,6 +104,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "जिस डिस्क पर यह कंप्यूटर बातचीत और मेमोरी रखता है, वह भर गई है, इसलिए कुछ भी नया सहेजा नहीं जाता। अब तक रखा सब कुछ अब भी मौजूद है; कुछ भी मिटाया नहीं गया। डिस्क पर थोड़ी जगह खाली करें, फिर आप जो कहेंगे वह दोबारा सहेजा जाएगा।",
       journalLeftTitle: "इस डिवाइस का इतिहास खोला नहीं जा सकता",
       journalLeftBody: "इस कंप्यूटर पर रखी बातचीत और मेमोरी में एक बदलाव पूरा होने से पहले ही रुक गया, और Quvo उसे वापस नहीं ले सकता क्योंकि वह अपने डेटा फ़ोल्डर में लिख नहीं पा रहा। कुछ भी मिटाया नहीं गया। जाँचें कि Quvo अपने डेटा फ़ोल्डर में लिख सकता है, फिर Quvo को दोबारा शुरू करें।",
+      noKeyringTitle: "इस कंप्यूटर पर इतिहास लॉक नहीं है",
+      noKeyringBody: "इस कंप्यूटर पर आपका इतिहास लॉक नहीं किया जा सकता: कोई कीरिंग उपलब्ध नहीं है।",
     },
     it: {
       title: "La cronologia di questo dispositivo è stata azzerata",
@@ -109,6 +121,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "Il disco su cui questo computer salva le conversazioni e la memoria è pieno, quindi non viene salvato nulla di nuovo. Tutto ciò che è stato salvato finora c’è ancora; non è stato eliminato nulla. Libera un po’ di spazio sul disco e quello che dici verrà di nuovo salvato.",
       journalLeftTitle: "Impossibile aprire la cronologia di questo dispositivo",
       journalLeftBody: "Una modifica alle conversazioni e alla memoria salvate su questo computer si è interrotta prima di finire, e Quvo non può annullarla perché non riesce a scrivere nella sua cartella dei dati. Non è stato eliminato nulla. Verifica che Quvo possa scrivere nella sua cartella dei dati, poi riavvia Quvo.",
+      noKeyringTitle: "La cronologia non è protetta su questo computer",
+      noKeyringBody: "La tua cronologia non può essere protetta su questo computer: nessun portachiavi è disponibile.",
     },
     ja: {
       title: "このデバイスの履歴はリセットされました",
@@ -124,6 +138,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "このコンピューターが会話とメモリーを保存しているディスクがいっぱいのため、新しい内容は保存されません。これまで保存した内容はすべて残っています。何も削除されていません。ディスクの空き容量を増やすと、話した内容が再び保存されます。",
       journalLeftTitle: "このデバイスの履歴を開けません",
       journalLeftBody: "このコンピューターに保存されている会話とメモリーへの変更が途中で中断されました。Quvo はデータフォルダーに書き込めないため、その変更を取り消せません。何も削除されていません。Quvo がデータフォルダーに書き込めるか確認してから、Quvo を再起動してください。",
+      noKeyringTitle: "このコンピューターでは履歴がロックされていません",
+      noKeyringBody: "このコンピューターでは履歴をロックできません：利用できるキーリングがありません。",
     },
     ko: {
       title: "이 기기의 기록이 초기화되었습니다",
@@ -139,6 +155,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "이 컴퓨터가 대화와 메모리를 저장하는 디스크가 가득 차서 새로운 내용이 저장되지 않습니다. 지금까지 저장된 내용은 모두 그대로 있으며 삭제된 것은 없습니다. 디스크 공간을 확보하면 말씀하시는 내용이 다시 저장됩니다.",
       journalLeftTitle: "이 기기의 기록을 열 수 없습니다",
       journalLeftBody: "이 컴퓨터에 저장된 대화와 메모리에 대한 변경이 끝나기 전에 중단되었고, Quvo가 데이터 폴더에 쓸 수 없어 그 변경을 되돌릴 수 없습니다. 삭제된 것은 없습니다. Quvo가 데이터 폴더에 쓸 수 있는지 확인한 뒤 Quvo를 다시 시작하세요.",
+      noKeyringTitle: "이 컴퓨터에서는 기록이 잠겨 있지 않습니다",
+      noKeyringBody: "이 컴퓨터에서는 기록을 잠글 수 없습니다: 사용할 수 있는 키링이 없습니다.",
     },
     pt: {
       title: "O histórico deste dispositivo foi redefinido",
@@ -154,6 +172,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "O disco em que este computador guarda as conversas e a memória está cheio, então nada de novo é salvo. Tudo o que foi guardado até agora continua lá; nada foi apagado. Libere um pouco de espaço no disco e o que você disser volta a ser salvo.",
       journalLeftTitle: "Não é possível abrir o histórico deste dispositivo",
       journalLeftBody: "Uma alteração nas conversas e na memória guardadas neste computador foi interrompida antes de terminar, e o Quvo não consegue desfazê-la porque não consegue gravar na pasta de dados dele. Nada foi apagado. Verifique se o Quvo pode gravar na pasta de dados dele e depois reinicie o Quvo.",
+      noKeyringTitle: "O histórico não está bloqueado neste computador",
+      noKeyringBody: "Seu histórico não pode ser bloqueado neste computador: nenhum chaveiro está disponível.",
     },
     zh: {
       title: "此设备上的历史记录已重置",
@@ -169,6 +189,8 @@ export const storeReset = defineNamespace(
       diskFullBody: "此电脑保存对话和记忆的磁盘已满，因此不会保存任何新内容。目前保存的内容都还在，没有删除任何内容。请在磁盘上腾出一些空间，之后你说的内容会重新保存。",
       journalLeftTitle: "无法打开此设备上的历史记录",
       journalLeftBody: "此电脑上保存的对话和记忆有一项更改在完成前被中断，而 Quvo 无法写入它的数据文件夹，因此无法撤销该更改。没有删除任何内容。请确认 Quvo 可以写入它的数据文件夹，然后重新启动 Quvo。",
+      noKeyringTitle: "此电脑上的历史记录未锁定",
+      noKeyringBody: "无法在此电脑上锁定你的历史记录：没有可用的密钥环。",
     },
   },
 );

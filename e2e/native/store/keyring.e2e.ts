@@ -1,0 +1,247 @@
+// The at-rest key's device secret in the real app: kept in the desktop's keyring (a GNOME Keyring of the
+// suite's own, on a D-Bus session of its own), so that nothing sealed opens from the app's folders alone
+// after a sign-out; in a 0600 file of the configuration folder, with a notice, where no keyring answers;
+// and moved out of localStorage when a home of the earlier version opens.
+import Database from "better-sqlite3";
+import { createCipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { StandinServer } from "../../../standins/server/server";
+import { tokenClaims } from "../../../web/api/tokenExpiry";
+import { documentsSchema } from "../../../web/memory/store/schema";
+import { reload, signInAtStandin, storeSignIn } from "../drive/appSignIn";
+import { launchApp } from "../drive/launchApp";
+import { meta } from "../drive/pageActions";
+import { shoot } from "../drive/screenshots";
+import { startSessionBus, type SessionBus } from "../drive/sessionBus";
+import { signOutFromMenu } from "../drive/signOutFromMenu";
+import { databaseFile, openTalkScreen, typedTurn } from "../drive/talkInApp";
+import { startTestStandin } from "../drive/testStandin";
+import type { AppSession } from "../drive/webDriver";
+import { filesUnder, foundIn, materialsOf, materialThatOpens, textsOf } from "./keyFromFiles";
+
+const kIdentifier = "com.quvo.voice";
+const kItem = { application: kIdentifier };
+const kTurn = "My diagnosis is Harlow syndrome, please remember it.";
+const kWords = ["Harlow syndrome", "Juniper Lane", "Quillfeather", "Dr. Okafor", "Okafor", "Biopsy results"];
+
+/** The app's data, configuration and cache folders in its test home. */
+const appFolders = (home: string) => [path.join(home, "data"), path.join(home, ".config"), path.join(home, ".cache")];
+const fallbackFile = (home: string) => path.join(home, ".config", kIdentifier, "device-secret");
+
+interface Shown {
+  turns: string[];
+  profile: string;
+  entities: string[];
+  documents: string[];
+}
+
+/** What the page's stores show the signed-in account. */
+async function storesShow(app: AppSession): Promise<Shown> {
+  const shown = await app.executeAsync<Shown | { error: string }>(
+    `const done = arguments[0];
+     const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
+     Promise.all([localStore.listTurns(), localStore.getMeta("profile"), localStore.allEntities(), documentsStore.listDocuments()])
+       .then(([turns, profile, entities, documents]) => done({
+         turns: turns.map((turn) => turn.userMessage),
+         profile,
+         entities: entities.map((entity) => entity.name).sort(),
+         documents: documents.map((document) => document.title + ": " + document.content).sort(),
+       }), (error) => done({ error: String(error) }));`,
+  );
+  if ("error" in shown) throw new Error(shown.error);
+  return shown;
+}
+
+async function keepPersonalRecords(app: AppSession): Promise<void> {
+  const kept = await app.executeAsync<true | { error: string }>(
+    `const done = arguments[0];
+     const { localStore, documentsStore } = window.__QUVO_TEST__.memory;
+     Promise.all([
+       localStore.setMeta("profile", JSON.stringify({ name: "Ada", notes: "lives on Juniper Lane" })),
+       localStore.setMeta("profile_identity", JSON.stringify({ name: "Ada Quillfeather", bio: "Notes: lives on Juniper Lane", location: "" })),
+       localStore.upsertEntity({ id: "okafor", type: "doctor", name: "Dr. Okafor", confidence: 0.9 }),
+       documentsStore.saveDocument({ title: "Biopsy results", docType: "memo", content: "Ask Dr. Okafor on Friday." }),
+     ]).then(() => done(true), (error) => done({ error: String(error) }));`,
+  );
+  expect(kept).toBe(true);
+}
+
+const localStorageSecret = (app: AppSession) => app.execute<string | null>("return localStorage.getItem('quvo_enc_device_secret')");
+
+interface OnOwnBus {
+  bus: SessionBus;
+  standin: StandinServer;
+  home: string;
+  app?: AppSession;
+}
+
+/** A describe block's own D-Bus session (with or without a keyring), stand-in and home; its tests launch the app. */
+function onOwnBus(withKeyring: boolean): OnOwnBus {
+  const suite = {} as OnOwnBus;
+  beforeAll(async () => {
+    suite.bus = await startSessionBus({ withKeyring });
+    suite.standin = await startTestStandin({ streamDelayMs: 10 });
+    suite.home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-keyring-"));
+  }, 60_000);
+  afterAll(async () => {
+    await suite.app?.stop();
+    await suite.standin?.close();
+    await suite.bus?.stop();
+    if (suite.home) rmSync(suite.home, { recursive: true, force: true });
+  });
+  return suite;
+}
+
+async function launchOn(suite: OnOwnBus): Promise<AppSession> {
+  suite.app = await launchApp({ home: suite.home, standin: suite.standin, env: suite.bus.env, testHooks: true, hooks: ["talk", "memory"] });
+  return suite.app;
+}
+
+describe("the device secret in the desktop's keyring", () => {
+  const suite = onOwnBus(true);
+
+  it("leaves nothing sealed that the app's folders alone open after a sign-out, and gives it all back", async () => {
+    const { bus, standin, home } = suite;
+    const tokens = await signInAtStandin(standin, "+15550100801");
+    const app = await launchOn(suite);
+    await storeSignIn(app, tokens);
+    await openTalkScreen(app);
+    await typedTurn(app, kTurn);
+    await keepPersonalRecords(app);
+    const own = await storesShow(app);
+    expect(own.turns).toContain(kTurn);
+    expect(own.documents).toEqual(["Biopsy results: Ask Dr. Okafor on Friday."]);
+    await signOutFromMenu(app);
+    await shoot(app, "keyring-signed-out");
+
+    const files = filesUnder(appFolders(home));
+    expect(files).toContain(databaseFile(home));
+    for (const file of files) {
+      const texts = textsOf(file);
+      for (const words of kWords) expect(texts.some((text) => text.includes(words)), `${words} in ${file}`).toBe(false);
+    }
+    expect(existsSync(fallbackFile(home))).toBe(false);
+    const found = foundIn(files);
+    const userId = String(tokenClaims(tokens.access)?.sub);
+    expect(found.accountIds).toContain(userId);
+    expect(found.sealed.size).toBeGreaterThan(0);
+    expect(found.salts.size).toBeGreaterThan(0);
+    const tried = [...found.texts].flatMap((text) => materialsOf(text, found.accountIds));
+    expect(await materialThatOpens(tried, found.salts, found.sealed)).toBeNull();
+
+    // The same attempt with the keyring's secret opens them: the files held what it needs but the secret.
+    const secret = bus.lookUp(kItem);
+    expect(secret).not.toBeNull();
+    expect(await materialThatOpens(materialsOf(String(secret), [userId]), found.salts, found.sealed)).not.toBeNull();
+
+    await storeSignIn(app, tokens);
+    expect(await storesShow(app)).toEqual(own);
+  }, 600_000);
+});
+
+describe("without a keyring", () => {
+  const suite = onOwnBus(false);
+
+  it("says so once, keeps the secret only in a 0600 file of the configuration folder, and gives the data back", async () => {
+    const { standin, home } = suite;
+    const tokens = await signInAtStandin(standin, "+15550100802");
+    const app = await launchOn(suite);
+    await storeSignIn(app, tokens);
+    await keepPersonalRecords(app);
+    await app.waitFor(
+      () => app.execute<boolean>(`return document.querySelector("[data-testid=store-reset-notice]")?.dataset.notice === "noKeyring"`),
+      "the notice that no keyring is available",
+    );
+    expect(await app.execute<string>("return document.querySelector('[data-testid=store-reset-notice]').textContent")).toContain(
+      "Your history can’t be locked on this computer: no keyring is available.",
+    );
+    await shoot(app, "keyring-none-notice");
+
+    const file = fallbackFile(home);
+    expect(statSync(file).mode & 0o777).toBe(0o600);
+    expect(await localStorageSecret(app)).toBeNull();
+    const own = await storesShow(app);
+    expect(JSON.parse(own.profile)).toEqual({ name: "Ada", notes: "lives on Juniper Lane" });
+
+    await reload(app);
+    expect(await storesShow(app)).toEqual(own);
+    // The profile page loaded afresh reads the saved name and notes, never the empty text.
+    await app.navigate(new URL("/profile", await app.url()).href);
+    const shownOnProfile = () =>
+      app.execute<string>(
+        `return document.body.innerText + " " + [...document.querySelectorAll("input, textarea")].map((field) => field.value).join(" ")`,
+      );
+    await app.waitFor(async () => {
+      const shown = await shownOnProfile();
+      return shown.includes("Ada Quillfeather") && shown.includes("Juniper Lane");
+    }, "the profile page with the saved name and notes");
+    await shoot(app, "keyring-none-profile");
+    expect(await app.execute<boolean>("return document.querySelector('[data-testid=store-reset-notice]') === null")).toBe(true);
+    expect(JSON.parse(await meta(app, "profile_identity"))).toEqual({
+      name: "Ada Quillfeather",
+      bio: "Notes: lives on Juniper Lane",
+      location: "",
+    });
+  }, 300_000);
+});
+
+// Sealed as the earlier version sealed: under "<secret>:<account id>", the secret kept in localStorage.
+function sealedTheEarlierWay(text: string, material: string, salt: Buffer): string {
+  const key = pbkdf2Sync(Buffer.from(material, "utf8"), salt, 200_000, 32, "sha256");
+  const iv = randomBytes(12);
+  const cipher = createCipheriv("aes-256-gcm", key, iv);
+  const output = Buffer.concat([cipher.update(text, "utf8"), cipher.final(), cipher.getAuthTag()]);
+  return `enc1:${iv.toString("base64")}.${output.toString("base64")}`;
+}
+
+describe("a home written by the earlier version", () => {
+  const suite = onOwnBus(true);
+
+  it("opens with every turn, memory, profile value and document, the secret moved into the keyring", async () => {
+    const { bus, standin, home } = suite;
+    const tokens = await signInAtStandin(standin, "+15550100803");
+    const userId = String(tokenClaims(tokens.access)?.sub);
+    const secret = randomBytes(32).toString("base64");
+    const salt = randomBytes(16);
+    const seal = (text: string) => sealedTheEarlierWay(text, `${secret}:${userId}`, salt);
+    const owned = (id: string) => `${userId}\u001f${id}`;
+
+    // The page's localStorage as the earlier version left it, then its database.
+    const first = await launchOn(suite);
+    await first.execute(
+      "localStorage.setItem('quvo_enc_device_secret', arguments[0]); localStorage.setItem('quvo_enc_salt', arguments[1]); return true",
+      secret,
+      salt.toString("base64"),
+    );
+    await first.stop();
+    suite.app = undefined;
+    const file = databaseFile(home);
+    mkdirSync(path.dirname(file), { recursive: true });
+    const db = new Database(file);
+    try {
+      for (const statement of documentsSchema) db.exec(statement);
+      db.prepare("INSERT INTO conversations VALUES (?, ?, ?, ?, ?)").run("turn-1", "s-1", seal(kTurn), seal("Noted."), Date.now());
+      db.prepare("INSERT INTO metadata VALUES (?, ?)").run(owned("profile"), seal('{"name":"Ada","notes":"lives on Juniper Lane"}'));
+      db.prepare("INSERT INTO entities VALUES (?, ?, ?, ?, ?)").run(owned(seal("okafor")), seal("doctor"), seal("Dr. Okafor"), 0.9, Date.now());
+      db.prepare("INSERT INTO documents (id, title, doc_type, content, created_at, updated_at, synced) VALUES (?, ?, ?, ?, ?, ?, 0)").run(
+        owned("doc-1"), seal("Biopsy results"), "memo", seal("Ask Dr. Okafor on Friday."), Date.now(), Date.now());
+    } finally {
+      db.close();
+    }
+
+    const app = await launchOn(suite);
+    await storeSignIn(app, tokens);
+    expect(await storesShow(app)).toEqual({
+      turns: [kTurn],
+      profile: '{"name":"Ada","notes":"lives on Juniper Lane"}',
+      entities: ["Dr. Okafor"],
+      documents: ["Biopsy results: Ask Dr. Okafor on Friday."],
+    });
+    expect(await localStorageSecret(app)).toBeNull();
+    expect(bus.lookUp(kItem)).toBe(secret);
+    expect(existsSync(fallbackFile(home))).toBe(false);
+  }, 300_000);
+});
