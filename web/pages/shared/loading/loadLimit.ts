@@ -2,7 +2,8 @@
 // leave its placeholders up for as long as one cares to wait.
 export const kLoadLimitMs = 10_000;
 /** How long a page waits for the server to write something for the person (a deck, a document): a model
- * writing a long piece may take tens of seconds, far longer than a list, but a person waits no longer. */
+ * writing a long piece may take tens of seconds, far longer than a list, but a person waits no longer.
+ * As long as the server client's own limit for a request without a signal. */
 export const kGenerationLimitMs = 90_000;
 
 /** The signal a load passes to its request; it aborts once the page's time limit has passed, or as soon
