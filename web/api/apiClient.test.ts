@@ -369,3 +369,27 @@ describe("JSON helpers", () => {
     ]);
   });
 });
+
+describe("the overall time limit", () => {
+  const neverAnswered = () => new Promise<Response>(() => {});
+
+  it("ends a request without a signal of its own that the server never answers, at the client's limit", async () => {
+    const { client, sent } = testClient(neverAnswered, undefined, 20);
+    const failure = await client.apiGet("/api/memory/extract").then(() => null, (error: unknown) => error);
+    expect(failure).toBeInstanceOf(DOMException);
+    expect((sent[0]!.signal!.reason as DOMException).name).toBe("TimeoutError");
+  });
+
+  it("gives every such request the client's limit by default, and leaves one with a signal of its own to it", async () => {
+    const { client, sent } = testClient(neverAnswered);
+    void client.apiGet("/api/memory/extract").catch(() => undefined);
+    const own = new AbortController();
+    const ended = client.apiFetch("/api/talk", { method: "POST", signal: own.signal }).catch(() => "ended");
+    await vi.waitFor(() => expect(sent).toHaveLength(2));
+    expect(sent[0]!.signal).toBeInstanceOf(AbortSignal);
+    expect(sent[0]!.signal!.aborted).toBe(false);
+    expect(sent[1]!.signal).toBe(own.signal);
+    own.abort();
+    expect(await ended).toBe("ended");
+  });
+});

@@ -5,6 +5,7 @@ import { mainApiPath, secondBackendPath } from "./paths";
 import { createSessionRefresh } from "./sessionRefresh";
 import { tokenExpiresSoon } from "./tokenExpiry";
 import { getAccessToken, getSecondBackendToken } from "./tokens";
+import { kRequestLimitMs, withRequestLimit } from "./requestLimit";
 import { pageLog } from "../logging";
 
 export type FetchLike = (url: string, init?: RequestInit) => Promise<Response>;
@@ -15,6 +16,8 @@ export interface ApiClientOptions {
   fetch?: FetchLike;
   bases?: () => ApiBases;
   now?: () => number;
+  /** The overall limit of a request without a signal of its own. */
+  requestLimitMs?: number;
 }
 
 function withBearer(init: RequestInit | undefined, token: string | null): RequestInit {
@@ -24,7 +27,10 @@ function withBearer(init: RequestInit | undefined, token: string | null): Reques
 }
 
 export function createApiClient(options: ApiClientOptions = {}) {
-  const send: FetchLike = options.fetch ?? ((url, init) => globalThis.fetch(url, init));
+  const fetchOnce: FetchLike = options.fetch ?? ((url, init) => globalThis.fetch(url, init));
+  // A caller's own signal sets its wait; every other request has the client's overall limit.
+  const requestLimitMs = options.requestLimitMs ?? kRequestLimitMs;
+  const send: FetchLike = (url, init) => fetchOnce(url, withRequestLimit(init, requestLimitMs));
   const bases = options.bases ?? apiBases;
   const now = options.now ?? Date.now;
 

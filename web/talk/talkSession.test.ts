@@ -20,6 +20,11 @@ import { onPageRecording, takeMicrophoneForPage } from "./pageRecording";
 const kLoud = 0.3;
 const kQuiet = 0.001;
 
+/** A reply whose first words arrive and whose stream then stays open: the turn is speaking. */
+function firstWordsThenOpen(): ReadableStream<Uint8Array> {
+  return new ReadableStream({ start: (c) => c.enqueue(new TextEncoder().encode('data: {"text":"Once upon a time"}\n\n')) });
+}
+
 function frames(count: number, level: number): number[] {
   return new Array<number>(count).fill(level);
 }
@@ -336,7 +341,7 @@ describe("the shell's toggle", () => {
     const turn = h.session.ask("Plan my week");
     await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
     if (busy === "speaking") {
-      talkAnswer.resolve(new Response(new ReadableStream({ start: () => {} })));
+      talkAnswer.resolve(new Response(firstWordsThenOpen()));
       await vi.waitFor(() => expect(state()).toBe("speaking"));
     }
     const gathered = h.commands("get_focus_mode").length;
@@ -661,7 +666,7 @@ describe("a page's own recording", () => {
   });
 
   it("listens again once the page is done, after cutting short the reply it was speaking", async () => {
-    await listening([], kQuiet, { answer: (request) => (request.path === "/talk-free" ? new Response(new ReadableStream({ start: () => {} })) : undefined) });
+    await listening([], kQuiet, { answer: (request) => (request.path === "/talk-free" ? new Response(firstWordsThenOpen()) : undefined) });
     stopYielding = onPageRecording(sessionSide());
     const turn = h.session.ask("Tell me a story");
     await vi.waitFor(() => expect(state()).toBe("speaking"));

@@ -21,6 +21,7 @@ import {
   type Heard,
 } from "./listening";
 import {
+  LatestPerFrame,
   ListeningControl,
   MessageExtras,
   SessionDocument,
@@ -77,6 +78,9 @@ export class TalkSession {
   private readonly extras: MessageExtras;
   private readonly document: SessionDocument;
   private readonly turns: Turns;
+  // A streaming reply is drawn with its newest text once a frame; anything the turn shows after it
+  // (a state, an error, the turn's end) hands that text on first.
+  private readonly reply = new LatestPerFrame<string>((reply) => this.store.publish({ reply }));
 
   constructor(private readonly deps: TalkSessionDeps = browserSessionDeps()) {
     this.conversation = deps.conversation ?? new Conversation();
@@ -383,10 +387,16 @@ export class TalkSession {
       volume: this.volume,
       languageTag: this.deps.languageTag ?? speechLanguageTag(),
       engine: () => this.engine,
-      setVoiceState: (state) => store.setVoiceState(state),
-      showError: (error) => store.publish({ error }),
+      setVoiceState: (state) => {
+        this.reply.flush();
+        store.setVoiceState(state);
+      },
+      showError: (error) => {
+        this.reply.flush();
+        store.publish({ error });
+      },
       cancelDetector: () => this.utterances.cancel(),
-      showReply: (reply) => store.publish({ reply }),
+      showReply: (reply) => this.reply.push(reply),
       attachmentsTaken: () => this.extras.sent(),
       orb: () => store.current.orb,
       updateOrb: (patch) => store.updateOrb(patch),
@@ -394,7 +404,10 @@ export class TalkSession {
       showDocument: (text) => this.document.show(text),
       openDocument: () => this.document.open(),
       documentSaved: (savedId) => this.document.saved(savedId),
-      endTurn: (isCurrent) => this.control.afterTurn(isCurrent),
+      endTurn: (isCurrent) => {
+        this.reply.flush();
+        return this.control.afterTurn(isCurrent);
+      },
     };
   }
 }

@@ -105,9 +105,9 @@ export function installFakeServer(handler: Answer = () => reply({})): FakeServer
 }
 
 /** An API client on `testBases` whose requests go to the fake, with `now` as its clock. */
-export function testClient(answer: Answer, now = () => 1_700_000_000_000) {
+export function testClient(answer: Answer, now = () => 1_700_000_000_000, requestLimitMs?: number) {
   const { fetch, server } = fakeFetch(answer, () => testBases.main);
-  const client = createApiClient({ fetch, bases: () => testBases, now });
+  const client = createApiClient({ fetch, bases: () => testBases, now, requestLimitMs });
   const sent = server.received;
   const refreshes = () => sent.filter((request) => request.url === `${testBases.main}/auth/refresh`);
   return { client, sent, refreshes };

@@ -1,5 +1,6 @@
 // The real app against a stand-in whose paths fail on purpose. For each fault of the talk path the turn
-// ends in its error state within its limit and the next turn works; for each fault of the sync path the
+// ends in its error state within its limit (a stalled server's "took too long"), a reply of no words never
+// reads as speaking, and the next turn works; for each fault of the sync path the
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
@@ -21,6 +22,19 @@ const kLimitMs = 30_000;
 /** What the suite allows on top of a limit: polling, the app's own pace under a shared machine. */
 const kGraceMs = 10_000;
 const kOtherDevice = "fp-phone-of-the-same-user";
+
+// Records every voice state the hook's session takes, however briefly, from now on.
+const kWatchStatesScript = `
+  const talk = window.__QUVO_TEST__.talk;
+  window.__voiceStates = [];
+  window.__stopWatching?.();
+  let last = null;
+  const stop = setInterval(() => {
+    const state = talk.snapshot().voiceState;
+    if (state !== last) window.__voiceStates.push((last = state));
+  }, 5);
+  window.__stopWatching = () => clearInterval(stop);
+  return true;`;
 
 interface StoredTurn {
   id: string;
@@ -84,11 +98,13 @@ describe("faults of the maker's server, in the app", () => {
   describe("on the talk path", () => {
     const afterLimit = { atLeastMs: kLimitMs - 1_000, withinMs: kLimitMs + kGraceMs };
     const atOnce = { atLeastMs: 0, withinMs: kGraceMs };
-    it.each<[FaultKind, { error: TurnFailureMessage | null; atLeastMs: number; withinMs: number }]>([
-      ["500", { error: "somethingWrong", ...atOnce }],
-      ["stall-before-headers", { error: "somethingWrong", ...afterLimit }],
-      ["stall-after-headers", { error: "somethingWrong", ...afterLimit }],
-      ["keepalive-only", { error: "somethingWrong", ...afterLimit }],
+    // Where no word of a reply ever arrives, the pill never reads "speaking" (watched on every change).
+    const silent = { neverSpeaks: true };
+    it.each<[FaultKind, { error: TurnFailureMessage | null; atLeastMs: number; withinMs: number; neverSpeaks?: boolean }]>([
+      ["500", { error: "somethingWrong", ...atOnce, ...silent }],
+      ["stall-before-headers", { error: "tookTooLong", ...afterLimit, ...silent }],
+      ["stall-after-headers", { error: "tookTooLong", ...afterLimit, ...silent }],
+      ["keepalive-only", { error: "tookTooLong", ...afterLimit, ...silent }],
       ["cut-mid-line", { error: "noConnection", ...atOnce }],
       // Every line arrives whole; only the missing end marker says the reply was not.
       ["cut-between-events", { error: "noConnection", ...atOnce }],
@@ -97,10 +113,12 @@ describe("faults of the maker's server, in the app", () => {
     ])("%s: the turn ends as it should in time, and the next turn works", async (fault, expected) => {
       const faulted = `Fault ${fault}: what is on my list today`;
       standin.services.faults.set({ path: "/talk", fault, times: null, everyMs: 5_000 });
+      await app.execute(kWatchStatesScript);
       const started = Date.now();
       const failed = await typedTurn(app, faulted, kLimitMs * 3);
       const elapsed = Date.now() - started;
       standin.services.faults.clear();
+      if (expected.neverSpeaks) expect(await app.execute<string[]>("return window.__voiceStates")).not.toContain("speaking");
 
       expect(failed.snapshot.error).toEqual(expected.error === null ? null : { key: expected.error });
       expect(failed.snapshot.voiceState).toBe("idle");

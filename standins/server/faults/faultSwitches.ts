@@ -10,6 +10,7 @@ export const kFaultKinds = [
   "cut-between-events",
   "malformed-events",
   "keepalive-only",
+  "endless-reply",
 ] as const;
 export type FaultKind = (typeof kFaultKinds)[number];
 
@@ -27,9 +28,17 @@ export const kFaultUsage = `fault switches, one per path (CORS preflights always
   malformed-events      put lines that carry no event between the events of a stream
                         (a JSON answer is sent cut short, so it does not parse)
   keepalive-only        answer 200 as an event stream and send only ": keepalive" comments
-                        (every 5000 ms, or everyMs)`;
+                        (every 5000 ms, or everyMs)
+  endless-reply         answer 200 as an event stream of text events of 1 KB each that never ends
+                        (one every 10 ms, or everyMs)`;
 
 export const kKeepaliveEveryMs = 5000;
+export const kEndlessEveryMs = 10;
+
+/** The pace of a switch set without one. */
+export function defaultEveryMs(fault: FaultKind): number {
+  return fault === "endless-reply" ? kEndlessEveryMs : kKeepaliveEveryMs;
+}
 
 export interface FaultSetting {
   /** The path on the stand-in, as the server sees it ("/talk", "/sync/conversations"). */
@@ -84,5 +93,5 @@ export function parseFaultFlag(text: string): FaultSetting | null {
   const path = text.slice(0, at);
   const fault = text.slice(at + 1);
   if (at < 0 || !path.startsWith("/") || !isFaultKind(fault)) return null;
-  return { path, fault, times: null, everyMs: kKeepaliveEveryMs };
+  return { path, fault, times: null, everyMs: defaultEveryMs(fault) };
 }

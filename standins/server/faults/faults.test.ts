@@ -103,6 +103,32 @@ describe("stalls", () => {
     expect(end).toBe("waiting");
     expect(text).toMatch(/^(: keepalive\n\n){3,}$/);
   });
+
+  it("streams a reply of 1 KB text events that never ends", async () => {
+    await setFault("/talk-free", "endless-reply");
+    const { text, end } = await readFor(await postTalk(), 300);
+    expect(end).toBe("waiting");
+    const events = text.split("\n\n").slice(0, -1);
+    expect(events.length).toBeGreaterThan(5);
+    for (const event of events) expect(Buffer.byteLength(`${event}\n\n`)).toBe(1024);
+    expect(parsedEvents(text).every((event) => typeof (event as { text?: unknown }).text === "string")).toBe(true);
+    expect(text).not.toContain("[DONE]");
+    expect(live.standin.server.services.faults.list()).toEqual([
+      { path: "/talk-free", fault: "endless-reply", times: null, everyMs: 10 },
+    ]);
+  });
+
+  it.each(["/learn/generate-deck", "/generate-document"])("never answers %s stalled before its headers", async (path) => {
+    await setFault(path, "stall-before-headers");
+    const request = fetch(`${live.standin.base}${path}`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", Authorization: `Bearer ${live.session.access_token}` },
+      body: JSON.stringify({ topic: "Ferns", type: "memo", count: 5, level: "beginner" }),
+      signal: AbortSignal.timeout(300),
+    });
+    await expect(request).rejects.toThrow();
+    expect(live.standin.server.requestLog.list().at(-1)).toMatchObject({ status: 0 });
+  });
 });
 
 describe("broken answers", () => {

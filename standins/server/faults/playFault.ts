@@ -100,6 +100,11 @@ async function* withMalformedLines(body: AsyncIterable<string | Buffer>): AsyncG
   }
 }
 
+// One event of an endless reply: 1 KB on the wire ("data: " and the JSON around the text take 19 bytes),
+// saying honestly where it comes from.
+const kEndlessWords = "The local stand-in goes on and on without an end. ";
+const kEndlessEvent = `data: ${JSON.stringify({ text: kEndlessWords.repeat(21).slice(0, 1024 - 19) })}\n\n`;
+
 function closed(response: ServerResponse): Promise<void> {
   return new Promise((resolve) => {
     if (response.destroyed) resolve();
@@ -140,6 +145,15 @@ export async function playFault(setting: FaultSetting, connection: FaultConnecti
       response.writeHead(200, streamHeaders(cors));
       response.flushHeaders();
       const beat = setInterval(() => response.write(": keepalive\n\n"), setting.everyMs);
+      await closed(response);
+      clearInterval(beat);
+      return null;
+    }
+    case "endless-reply": {
+      record(200);
+      response.writeHead(200, streamHeaders(cors));
+      response.flushHeaders();
+      const beat = setInterval(() => response.write(kEndlessEvent), setting.everyMs);
       await closed(response);
       clearInterval(beat);
       return null;

@@ -4,7 +4,7 @@ import { jsonObject } from "../http/fields";
 import { badRequest } from "../http/httpError";
 import { json, noContent } from "../http/replies";
 import type { Route } from "../http/router";
-import { isFaultKind, kFaultKinds, kKeepaliveEveryMs, type FaultSetting, type FaultSwitches } from "./faultSwitches";
+import { defaultEveryMs, isFaultKind, kFaultKinds, type FaultSetting, type FaultSwitches } from "./faultSwitches";
 
 function wholeNumberOr(value: unknown, name: string, fallback: number | null, min: number): number | null {
   if (value === undefined || value === null) return fallback;
@@ -23,7 +23,7 @@ function settingOf(ctx: RequestContext): FaultSetting {
     path,
     fault,
     times: wholeNumberOr(body.times, "times", null, 1),
-    everyMs: wholeNumberOr(body.everyMs, "everyMs", kKeepaliveEveryMs, 1) ?? kKeepaliveEveryMs,
+    everyMs: wholeNumberOr(body.everyMs, "everyMs", defaultEveryMs(fault), 1) ?? defaultEveryMs(fault),
   };
 }
 

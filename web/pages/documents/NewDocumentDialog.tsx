@@ -1,8 +1,10 @@
-// The "New Document" dialog: title, kind and an optional prompt; the document is written on "Generate".
-import { useRef, useState } from "react";
+// The "New Document" dialog: title, kind and an optional prompt; the document is written on "Generate",
+// within the page's time limit for a generation. "Cancel" while it is written stops the wait and keeps
+// what was typed; closing the dialog lets the request go.
+import { useEffect, useRef, useState } from "react";
 import { getAccessToken } from "../../api";
 import { ModalDialog } from "../../dialog";
-import { serverErrorText } from "../shared";
+import { isPastLimit, kGenerationLimitMs, loadLimitSignal, serverErrorText } from "../shared";
 import type { Translator } from "../../i18n";
 import { createDocument, type DocumentCreation, type NewDocument } from "./createDocument";
 import type { DocumentRow } from "./documentRow";
@@ -12,7 +14,7 @@ const kCreatedShownMs = 800;
 const fieldClass =
   "w-full rounded-xl border border-white/10 bg-black px-3 py-2 text-sm text-white placeholder:text-zinc-600 focus:border-white/30 focus:outline-none disabled:opacity-50";
 
-type Phase = { kind: "editing"; error?: string } | { kind: "writing" } | { kind: "created" };
+type Phase = { kind: "editing"; error?: string; tookTooLong?: boolean } | { kind: "writing" } | { kind: "created" };
 
 export interface NewDocumentDialogProps {
   creation: DocumentCreation;
@@ -25,7 +27,9 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
   const [input, setInput] = useState<NewDocument>({ title: "", type: kDefaultType, prompt: "" });
   const [phase, setPhase] = useState<Phase>({ kind: "editing" });
   const titleField = useRef<HTMLInputElement>(null);
+  const writing = useRef<AbortController | null>(null);
   const busy = phase.kind !== "editing";
+  useEffect(() => () => writing.current?.abort(), []);
 
   const generate = () => {
     if (busy || input.title.trim() === "") return;
@@ -33,15 +37,26 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
       setPhase({ kind: "editing", error: t("notSignedIn") });
       return;
     }
+    const stop = new AbortController();
+    writing.current = stop;
+    const signal = loadLimitSignal(stop.signal, kGenerationLimitMs);
     setPhase({ kind: "writing" });
-    createDocument(input, creation)
+    createDocument(input, creation, signal)
       .then((row) => {
         setPhase({ kind: "created" });
         setTimeout(() => onCreated(row), kCreatedShownMs);
       })
       .catch((error: unknown) => {
-        setPhase({ kind: "editing", error: serverErrorText(error) ?? t("failed") });
+        if (stop.signal.aborted) return;
+        if (isPastLimit(signal)) setPhase({ kind: "editing", error: t("tookTooLong"), tookTooLong: true });
+        else setPhase({ kind: "editing", error: serverErrorText(error) ?? t("failed") });
       });
+  };
+
+  const cancel = () => {
+    if (phase.kind !== "writing") return onClose();
+    writing.current?.abort();
+    setPhase({ kind: "editing" });
   };
 
   return (
@@ -101,7 +116,7 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
         </label>
         {phase.kind === "editing" && phase.error ? <p className="text-sm text-red-400">{phase.error}</p> : null}
         <div className="mt-2 flex justify-end gap-2">
-          <button type="button" onClick={onClose} className="rounded-full px-4 py-2 text-sm text-zinc-300 hover:text-white">
+          <button type="button" onClick={cancel} className="rounded-full px-4 py-2 text-sm text-zinc-300 hover:text-white">
             {t("dialog.cancel")}
           </button>
           <button
@@ -109,7 +124,13 @@ export function NewDocumentDialog({ creation, onCreated, onClose, t }: NewDocume
             disabled={busy}
             className="rounded-full bg-white px-5 py-2 text-sm font-medium text-black disabled:opacity-60"
           >
-            {phase.kind === "writing" ? t("dialog.generating") : phase.kind === "created" ? t("dialog.created") : t("dialog.generate")}
+            {phase.kind === "writing"
+              ? t("dialog.generating")
+              : phase.kind === "created"
+                ? t("dialog.created")
+                : phase.tookTooLong
+                  ? t("dialog.tryAgain")
+                  : t("dialog.generate")}
           </button>
         </div>
       </form>

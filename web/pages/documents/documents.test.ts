@@ -56,7 +56,7 @@ describe("creating a document", () => {
     const { deps, generateOnServer } = creation({ writer: installed });
     const row = await createDocument({ title: "Trip", type: "memo", prompt: "Plan a trip" }, deps);
     if (by === "server") {
-      expect(generateOnServer).toHaveBeenCalledWith("Plan a trip", "memo");
+      expect(generateOnServer).toHaveBeenCalledWith("Plan a trip", "memo", undefined);
     } else {
       expect(installed?.writeDocumentLocal).toHaveBeenCalledWith(by, "Plan a trip", "memo");
       expect(generateOnServer).not.toHaveBeenCalled();
@@ -67,14 +67,14 @@ describe("creating a document", () => {
   it("writes from the title when the prompt is blank, tags and stray spaces removed", async () => {
     const { deps, generateOnServer } = creation();
     const row = await createDocument({ title: "  Garden plan ", type: "action_plan", prompt: "   " }, deps);
-    expect(generateOnServer).toHaveBeenCalledWith("Garden plan", "action_plan");
+    expect(generateOnServer).toHaveBeenCalledWith("Garden plan", "action_plan", undefined);
     expect(row.content).toBe("# Garden plan \n\nFrom the server.");
   });
 
   it("keeps a document the server accepted under its id, synced", async () => {
     const { deps, saveOnServer } = creation();
     const row = await createDocument({ title: "Trip", type: "memo", prompt: "" }, deps);
-    expect(saveOnServer).toHaveBeenCalledWith({ title: "Trip", doc_type: "memo", content: row.content });
+    expect(saveOnServer).toHaveBeenCalledWith({ title: "Trip", doc_type: "memo", content: row.content }, expect.any(AbortSignal));
     expect(row.id).toBe("srv-doc-7");
     expect(await documents.getDocument("srv-doc-7")).toMatchObject({ title: "Trip", docType: "memo", synced: true });
   });

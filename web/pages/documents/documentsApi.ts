@@ -3,14 +3,14 @@ import { apiGet, apiPost } from "../../api";
 import { rowFromServer, type DocumentRow } from "./documentRow";
 import { isRecord } from "../../decode";
 
-export async function generateOnServer(topic: string, type: string): Promise<string> {
-  const answer = await apiPost<unknown>("/api/generate-document", { topic, type });
+export async function generateOnServer(topic: string, type: string, signal?: AbortSignal): Promise<string> {
+  const answer = await apiPost<unknown>("/api/generate-document", { topic, type }, { signal });
   if (!isRecord(answer) || typeof answer.markdown !== "string") throw new Error("The server wrote no document.");
   return answer.markdown;
 }
 
-export async function saveOnServer(document: { title: string; doc_type: string; content: string }): Promise<string> {
-  const answer = await apiPost<unknown>("/api/documents", document);
+export async function saveOnServer(document: { title: string; doc_type: string; content: string }, signal?: AbortSignal): Promise<string> {
+  const answer = await apiPost<unknown>("/api/documents", document, { signal });
   if (!isRecord(answer) || typeof answer.id !== "string" || answer.id === "") throw new Error("The server kept no id.");
   return answer.id;
 }

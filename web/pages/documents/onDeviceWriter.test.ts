@@ -57,7 +57,7 @@ describe("the documents page's on-device writer", () => {
   it("leaves the writing to the server while no model is downloaded", async () => {
     const deps = creation();
     const row = await createDocument({ title: "Ferns", type: "memo", prompt: "" }, deps);
-    expect(deps.generateOnServer).toHaveBeenCalledWith("Ferns", "memo");
+    expect(deps.generateOnServer).toHaveBeenCalledWith("Ferns", "memo", undefined);
     expect(row.content).toBe("# From the server");
     expect(script.creations).toEqual([]);
   });

@@ -12,6 +12,7 @@ import { transcribeSamples } from "./learnApi";
 import type { LearnDeck } from "./learnTypes";
 import LearnPage from "./LearnPage";
 import { encodeShareCode } from "./exchange";
+import { kGenerationLimitMs } from "../shared";
 
 let server: FakeServer;
 
@@ -181,6 +182,36 @@ describe("decks from outside", () => {
       await waitFor(async () => expect((await storedDecks()).map((deck) => deck.title)).toContain(title));
     }
     expect(server.received.find((request) => request.path === "/learn/generate-deck")?.body).toEqual({ topic: "Photosynthesis", count: 10, level: "beginner" });
+  });
+
+  it("ends a generation the server never answers at its time limit, says so, keeps the topic and tries again", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"], shouldAdvanceTime: true });
+    try {
+      storeTokens("access-1", "refresh-1");
+      serve({ "GET /marketplace/decks": reply([]), "POST /learn/generate-deck": () => new Promise<Response>(() => {}) as unknown as Response });
+      await openPage();
+      fireEvent.click(screen.getByRole("tab", { name: "Create" }));
+      const topic = screen.getByPlaceholderText("e.g. World War II, photosynthesis, Spanish past tense");
+      fireEvent.change(topic, { target: { value: " Photosynthesis " } });
+      fireEvent.click(screen.getByRole("button", { name: "Generate deck" }));
+      await waitFor(() => expect(server.requests()).toContain("POST /learn/generate-deck"));
+      await vi.advanceTimersByTimeAsync(kGenerationLimitMs - 1_000);
+      expect(screen.getByRole("button", { name: "Generating your deck…" })).toBeTruthy();
+      await vi.advanceTimersByTimeAsync(1_000);
+      await screen.findByText("Generating took too long. Your topic is still here: try again.");
+      expect((topic as HTMLInputElement).value).toBe(" Photosynthesis ");
+      expect((topic as HTMLInputElement).disabled).toBe(false);
+
+      server.answer(() => reply({ title: "Photosynthesis basics", questions: [{ kind: "short", prompt: "Gas?", answer: "co2" }] }));
+      fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+      await screen.findByRole("article", { name: "Photosynthesis basics" });
+      expect(server.received.filter((request) => request.path === "/learn/generate-deck").map((request) => request.body)).toEqual([
+        { topic: "Photosynthesis", count: 10, level: "beginner" },
+        { topic: "Photosynthesis", count: 10, level: "beginner" },
+      ]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("asks a signed-out user to sign in before generating, and calls nothing", async () => {

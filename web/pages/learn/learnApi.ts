@@ -59,8 +59,13 @@ export async function unpublishDeck(communityId: string): Promise<void> {
   await apiDelete(`/marketplace/decks/${encodeURIComponent(communityId)}`);
 }
 
-export async function generateDeck(topic: string, count: number, level: GenerationLevel): Promise<SharedDeckAnswer> {
-  const answer = await apiPost<unknown>("/learn/generate-deck", { topic, count, level });
+export async function generateDeck(
+  topic: string,
+  count: number,
+  level: GenerationLevel,
+  signal?: AbortSignal,
+): Promise<SharedDeckAnswer> {
+  const answer = await apiPost<unknown>("/learn/generate-deck", { topic, count, level }, { signal });
   return isRecord(answer) ? answer : {};
 }
 

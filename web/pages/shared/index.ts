@@ -1,5 +1,15 @@
 // The display pieces that several pages share.
-export { answerOrNone, isUnanswered, kLoadLimitMs, LoadFailure, loadLimitSignal, Placeholder, serverErrorText } from "./loading";
+export {
+  answerOrNone,
+  isPastLimit,
+  isUnanswered,
+  kGenerationLimitMs,
+  kLoadLimitMs,
+  LoadFailure,
+  loadLimitSignal,
+  Placeholder,
+  serverErrorText,
+} from "./loading";
 export { copyText } from "./copyText";
 export { CopyButton } from "./CopyButton";
 export {

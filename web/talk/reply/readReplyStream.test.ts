@@ -172,6 +172,37 @@ describe("the end of a reply", () => {
     expect(events.map((event) => event.text)).toEqual(["hi"]);
   });
 
+  it.each([
+    ["its length", { maxLength: 30 }, 0, ["abc", "def"]],
+    ["its duration", { maxDurationMs: 60_000 }, 20_000, ["abc", "def", "abc"]],
+  ])("cuts a reply that goes on past %s where it stands, handing on the events before", async (_case, bounds, everyMs, seen) => {
+    vi.useFakeTimers();
+    let push!: (text: string) => void;
+    let isLetGo = false;
+    const stream = new ReadableStream<Uint8Array>({
+      start(controller) {
+        push = (text) => (isLetGo ? undefined : controller.enqueue(encode(text)));
+      },
+      cancel() {
+        isLetGo = true;
+      },
+    });
+    const abort = new AbortController();
+    const events: ReplyEvent[] = [];
+    const reading = readReplyStream({ body: stream, endpoint: "/api/talk", abort, onEvent: (event) => void events.push(event), ...bounds });
+    // Each event's data is 14 characters: the third goes past a length of 30.
+    for (const text of ["abc", "def", "abc", "def", "abc"]) {
+      push(`data: {"text":"${text}"}\n\n`);
+      await vi.advanceTimersByTimeAsync(everyMs);
+    }
+    await vi.advanceTimersByTimeAsync(everyMs);
+    const outcome = await reading;
+    expect(outcome).toEqual({ kind: "cut", reason: "maxLength" in bounds ? "length" : "duration" });
+    expect(events.map((event) => event.text)).toEqual(seen);
+    expect(abort.signal.aborted).toBe(false);
+    expect(isLetGo).toBe(true);
+  });
+
   it("reports an interrupt as an interrupt, and reads no further", async () => {
     const abort = new AbortController();
     const events: ReplyEvent[] = [];

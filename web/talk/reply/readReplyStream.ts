@@ -1,5 +1,6 @@
 // Reads one streamed reply to its end under a watchdog that waits at most 30 s for each next event,
-// handing each event on in order.
+// handing each event on in order, and within a bounded length and duration: a reply that goes on past
+// them is cut where it stands.
 // The turn's abort controller is shared: an interrupt aborts it from outside, the watchdog from inside,
 // and the outcome says which.
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
@@ -8,11 +9,18 @@ import { browserTimers, type Timers } from "../timers";
 import { pageLog, reportDropped, reportFailure } from "../../logging";
 
 export const kWatchdogMs = 30_000;
+/** Characters of event data one reply may bring: several times the longest answer or document a model
+ * writes in one turn, and still small enough for the page to hold and show. */
+export const kMaxReplyLength = 200_000;
+/** How long one reply may stream: a long answer at a slow model's pace ends well within it. */
+export const kMaxReplyMs = 300_000;
 
 export type StreamOutcome =
   | { kind: "ended" }
   | { kind: "interrupted" }
   | { kind: "stalled" }
+  /** Past the length or the duration a reply may have; the events before the cut were handed on. */
+  | { kind: "cut"; reason: "length" | "duration" }
   | { kind: "failed"; error: unknown };
 
 export interface ReplyStreamOptions {
@@ -24,6 +32,8 @@ export interface ReplyStreamOptions {
   onEvent: (event: ReplyEvent) => void | Promise<void>;
   timers?: Timers;
   watchdogMs?: number;
+  maxLength?: number;
+  maxDurationMs?: number;
 }
 
 class Watchdog {
@@ -59,8 +69,9 @@ function lostConnection(): TypeError {
 
 /**
  * Events that follow the end marker are not read, and the body is let go rather than waited out. The
- * caller has set "speaking" before and handles the outcome: the turn's end, nothing after an interrupt,
- * the general message after a stall, and `turnFailureMessage` of a failure.
+ * caller handles the outcome: the turn's end, nothing after an interrupt,
+ * the "took too long" message after a stall, the turn's end with a notice after a cut, and
+ * `turnFailureMessage` of a failure.
  */
 export async function readReplyStream(options: ReplyStreamOptions): Promise<StreamOutcome> {
   const { abort, endpoint, body } = options;
@@ -75,18 +86,33 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
   const release = () => {
     reader.cancel().catch(reportDropped("readReplyStream: cancel"));
   };
-  const watchdog = new Watchdog(options.timers ?? browserTimers, options.watchdogMs ?? kWatchdogMs, () => {
+  const timers = options.timers ?? browserTimers;
+  const watchdog = new Watchdog(timers, options.watchdogMs ?? kWatchdogMs, () => {
     reportFailure(`readReplyStream: ${endpoint}`, "no token within 30s, aborted");
     abort.abort();
   });
   abort.signal.addEventListener("abort", release, { once: true });
+  const maxLength = options.maxLength ?? kMaxReplyLength;
+  let received = 0;
+  let cut: "length" | "duration" | null = null;
+  const cutAt = (reason: "length" | "duration") => {
+    cut = reason;
+    reportFailure(`readReplyStream: ${endpoint}`, `the reply went past its ${reason}, cut`);
+    release();
+  };
+  const endOfTime = timers.setTimeout(() => cutAt("duration"), options.maxDurationMs ?? kMaxReplyMs);
 
   // True once the end marker has been read. Only an event restarts the watchdog: a server that keeps
   // the connection alive with comments or sends lines that do not parse is still giving no reply.
   const handle = async (payloads: string[]): Promise<boolean> => {
     for (const payload of payloads) {
-      if (abort.signal.aborted) return false;
+      if (abort.signal.aborted || cut !== null) return false;
       if (payload === kEndOfReply) return true;
+      received += payload.length;
+      if (received > maxLength) {
+        cutAt("length");
+        return false;
+      }
       const event = parseReplyEvent(payload);
       if (!event) continue;
       watchdog.restart();
@@ -99,7 +125,7 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
     watchdog.restart();
     for (;;) {
       const { done, value } = await reader.read();
-      if (abort.signal.aborted) break;
+      if (abort.signal.aborted || cut !== null) break;
       if (done) {
         if (!(await handle(lines.end()))) throw lostConnection();
         break;
@@ -108,14 +134,17 @@ export async function readReplyStream(options: ReplyStreamOptions): Promise<Stre
         release();
         break;
       }
+      if (cut !== null) break;
     }
   } catch (error) {
-    if (!abort.signal.aborted) return { kind: "failed", error };
+    if (!abort.signal.aborted && cut === null) return { kind: "failed", error };
   } finally {
     watchdog.stop();
+    timers.clearTimeout(endOfTime);
     abort.signal.removeEventListener("abort", release);
   }
   if (watchdog.fired) return { kind: "stalled" };
+  if (cut !== null) return { kind: "cut", reason: cut };
   if (abort.signal.aborted) return { kind: "interrupted" };
   return { kind: "ended" };
 }

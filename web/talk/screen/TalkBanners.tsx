@@ -13,8 +13,9 @@ export interface TalkBannersProps {
   onRetry: () => void;
 }
 
-/** Notices about what the person said, which "Retry" (the last text asked, once more) has nothing to do with. */
-const kUtteranceNotices: ReadonlySet<TalkError["key"]> = new Set(["utteranceTooShort", "utteranceTooQuiet"]);
+/** Notices that "Retry" (the last text asked, once more) has nothing to do with: what the person said, and
+ * a reply that came and was cut short. */
+const kNoticesWithoutRetry: ReadonlySet<TalkError["key"]> = new Set(["utteranceTooShort", "utteranceTooQuiet", "replyCut"]);
 
 const pill = "pointer-events-auto flex items-center gap-2 rounded-full bg-black/60 px-4 py-1.5 text-xs";
 
@@ -43,7 +44,7 @@ export function TalkBanners({ pushToTalk, isOffline, error, canRetry, onRetry }:
       {error ? (
         <div className={`${pill} max-w-xl text-red-200`} role="alert">
           <span>{errorText}</span>
-          {canRetry && !kUtteranceNotices.has(error.key) ? (
+          {canRetry && !kNoticesWithoutRetry.has(error.key) ? (
             <button type="button" onClick={onRetry} className="rounded-full border border-white/20 px-3 py-0.5 text-white/80 hover:bg-white/10">
               {t("retry")}
             </button>

@@ -1,6 +1,7 @@
 // The parts a talk session is made of: what the screen draws and the voice-state reference, when it
 // listens (pause, resume, interrupt), the microphone it holds, the detector's utterances, the next
-// message's extras and the document panel.
+// message's extras, the document panel, and the newest of a streaming text drawn once a frame.
+export { LatestPerFrame } from "./latestPerFrame";
 export { ListeningControl } from "./listeningControl";
 export { MessageExtras } from "./messageExtras";
 export { SessionDocument } from "./sessionDocument";

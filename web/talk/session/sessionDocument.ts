@@ -1,28 +1,36 @@
 // The document panel a reply writes into: started closed and empty, filled as the reply streams, opened,
 // given the id the server saved it under, and closed by the user. A panel never started is left alone.
 // Page thread.
+import { LatestPerFrame } from "./latestPerFrame";
 import type { DocumentPanel, TalkSnapshotStore } from "./talkSnapshot";
 
 export class SessionDocument {
+  // The text streams in piece by piece; the panel is drawn with the newest once a frame.
+  private readonly text = new LatestPerFrame<string>((text) => this.change({ text }));
+
   constructor(private readonly store: TalkSnapshotStore) {}
 
   start(title: string, type: string): void {
+    this.text.flush();
     this.store.publish({ document: { isOpen: false, title, type, text: "", savedId: null } });
   }
 
   show(text: string): void {
-    this.change({ text });
+    this.text.push(text);
   }
 
   open(): void {
+    this.text.flush();
     this.change({ isOpen: true });
   }
 
   saved(savedId: string): void {
+    this.text.flush();
     this.change({ savedId });
   }
 
   close(): void {
+    this.text.flush();
     this.change({ isOpen: false });
   }
 

@@ -170,7 +170,7 @@ describe("a failed turn", () => {
     expect(h.storedTurns()).toEqual([]);
   });
 
-  it("gives up when the answer's headers do not come within 30 s", async () => {
+  it("gives up when the answer's headers do not come within 30 s, and says it took too long", async () => {
     await fresh({ answer: (request) => (request.path === "/talk-free" ? new Promise(() => {}) : undefined) });
     h.session.startTextSession();
     const turn = h.session.ask("hello");
@@ -179,7 +179,7 @@ describe("a failed turn", () => {
     expect(state()).toBe("thinking");
     await h.clock.advance(1_000);
     await turn;
-    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", error: { key: "somethingWrong" } });
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", error: { key: "tookTooLong" } });
     expect(h.session.conversation.history).toEqual([]);
   });
 
@@ -225,6 +225,83 @@ describe("a failed turn", () => {
     expect((await localStore.recentTurns()).map((turn) => [turn.userMessage, turn.assistantMessage])).toEqual([
       ["my diagnosis is X", answered],
     ]);
+  });
+});
+
+/** A reply's body the test writes into as the server would, block by block, and never ends by itself;
+ * what is written after the page let it go is lost, as on a closed connection. */
+function openStream() {
+  let controller!: ReadableStreamDefaultController<Uint8Array>;
+  let isLetGo = false;
+  const body = new ReadableStream<Uint8Array>({ start: (c) => void (controller = c), cancel: () => void (isLetGo = true) });
+  return { body, push: (text: string) => (isLetGo ? undefined : controller.enqueue(new TextEncoder().encode(text))) };
+}
+
+const textEvent = (text: string) => `data: ${JSON.stringify({ text })}\n\n`;
+
+describe("a reply that does not come, or does not end", () => {
+  it("reads keep-alives alone as no reply: never speaking, and too long 30 s after the headers", async () => {
+    const stream = openStream();
+    await fresh({ answer: (request) => (request.path === "/talk-free" ? new Response(stream.body) : undefined) });
+    h.session.startTextSession();
+    const turn = h.session.ask("hello");
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
+    for (let second = 0; second < 30; second += 5) {
+      stream.push(": keepalive\n\n");
+      await h.clock.advance(5_000);
+      if (second < 25) expect(state()).toBe("thinking");
+    }
+    await turn;
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", error: { key: "tookTooLong" } });
+    expect(h.session.conversation.history).toEqual([]);
+    expect(h.session.conversation.lastAsked).toBe("hello");
+  });
+
+  it("speaks from the first words, and says a stream that stops after them took too long", async () => {
+    const stream = openStream();
+    await fresh({ answer: (request) => (request.path === "/talk-free" ? new Response(stream.body) : undefined) });
+    h.session.startTextSession();
+    const turn = h.session.ask("hello");
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
+    stream.push(": keepalive\n\n");
+    await h.clock.advance(1_000);
+    expect(state()).toBe("thinking");
+    stream.push(textEvent("Well, "));
+    await vi.waitFor(() => expect(state()).toBe("speaking"));
+    await h.clock.advance(30_000);
+    await turn;
+    expect(h.session.getSnapshot()).toMatchObject({ voiceState: "idle", error: { key: "tookTooLong" } });
+  });
+
+  it.each([
+    ["its length, however fast it comes", 0],
+    ["its duration, however slowly it comes", 20_000],
+  ])("cuts an endless reply at %s, keeps and stores the text so far, and says so", async (_case, everyMs) => {
+    const piece = "and then some more words ".repeat(40);
+    // Pulled as fast as the page reads when no pace is set: an endless stream of 1 KB events.
+    const body = new ReadableStream<Uint8Array>({
+      pull: (c) => (everyMs === 0 ? c.enqueue(new TextEncoder().encode(textEvent(piece))) : undefined),
+    });
+    let push: ((text: string) => void) | null = null;
+    const paced = everyMs === 0 ? null : openStream();
+    if (paced) push = paced.push;
+    await fresh({ answer: (request) => (request.path === "/talk-free" ? new Response(paced?.body ?? body) : undefined) });
+    h.session.startTextSession();
+    const turn = h.session.ask("tell me everything");
+    await vi.waitFor(() => expect(h.talkRequests()).toHaveLength(1));
+    for (let waited = 0; push !== null && waited <= 300_000; waited += everyMs) {
+      push(textEvent(piece));
+      await h.clock.advance(everyMs);
+    }
+    await turn;
+    const { reply, error, voiceState } = h.session.getSnapshot();
+    expect({ error, voiceState }).toEqual({ error: { key: "replyCut" }, voiceState: "idle" });
+    expect(reply.length).toBeGreaterThan(everyMs === 0 ? 150_000 : 10_000);
+    expect(reply.length).toBeLessThanOrEqual(200_000);
+    expect(reply.startsWith("and then some more words")).toBe(true);
+    const [stored] = h.storedTurns();
+    expect(await openText(stored!.assistant_message)).toBe(reply);
+    expect(h.session.conversation.history.at(-1)).toEqual({ role: "assistant", content: reply });
   });
 });
 

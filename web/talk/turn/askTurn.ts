@@ -19,7 +19,7 @@ import type { AudioEngine } from "../speech";
 import { finishTurn, type DocumentPanelHost } from "./afterTurn";
 import type { Conversation } from "./conversation";
 import { localModelOf } from "../inferenceMode";
-import type { OrbPatch, OrbState } from "../reply";
+import type { OrbPatch, OrbState, ReplyEvent } from "../reply";
 import { readReplyStream } from "../reply";
 import { createReplyTurn, type ReplyTurn } from "../reply";
 import { createSpeechQueue } from "../speech";
@@ -76,7 +76,7 @@ export interface TurnOptions {
   timers?: Timers;
 }
 
-type Outcome = { kind: "ended" } | { kind: "interrupted" } | { kind: "failed"; message: TurnFailureMessage };
+type Outcome = { kind: "ended" } | { kind: "cut" } | { kind: "interrupted" } | { kind: "failed"; message: TurnFailureMessage };
 
 interface TurnContext {
   text: string;
@@ -95,6 +95,11 @@ function browserLanguage(fallback: string): string {
 
 function factText(value: unknown): string {
   return typeof value === "string" ? value : JSON.stringify(value);
+}
+
+/** Keep-alives and events without words are not speaking: the state waits for something to say. */
+function bringsText(event: ReplyEvent): boolean {
+  return event.text !== undefined && event.text !== "";
 }
 
 function failedBy(error: unknown): Outcome {
@@ -206,6 +211,7 @@ export class Turns {
       return;
     }
     await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host, account });
+    if (outcome.kind === "cut" && isCurrent()) host.showError({ key: "replyCut" });
     await speech.finished();
     if (isCurrent()) await host.endTurn(isCurrent);
   }
@@ -242,7 +248,7 @@ export class Turns {
     });
     const answer = await sendTalkRequest(request, route, { abort: turn.abort, timers: this.timers });
     if (answer.kind === "interrupted") return answer;
-    if (answer.kind === "stalled") return { kind: "failed", message: "somethingWrong" };
+    if (answer.kind === "stalled") return { kind: "failed", message: "tookTooLong" };
     if (answer.kind === "failed") return failedBy(answer.error);
     const { endpoint, response } = answer;
     if (!response.ok) {
@@ -250,16 +256,23 @@ export class Turns {
       reportFailure(`askTurn: ${endpoint}`, `status ${response.status}: ${body.slice(0, 300)}`);
       return { kind: "failed", message: "somethingWrong" };
     }
-    this.host.setVoiceState("speaking");
+    let isSpeaking = false;
     const streamed = await readReplyStream({
       body: response.body,
       endpoint,
       abort: turn.abort,
-      onEvent: (event) => turn.reply.handleEvent(event),
+      onEvent: (event) => {
+        if (!isSpeaking && bringsText(event)) {
+          isSpeaking = true;
+          this.host.setVoiceState("speaking");
+        }
+        return turn.reply.handleEvent(event);
+      },
       timers: this.timers,
     });
-    if (streamed.kind === "stalled") return { kind: "failed", message: "somethingWrong" };
+    if (streamed.kind === "stalled") return { kind: "failed", message: "tookTooLong" };
     if (streamed.kind === "failed") return failedBy(streamed.error);
+    if (streamed.kind === "cut") return { kind: "cut" };
     return streamed;
   }
 

@@ -7,4 +7,6 @@ export type TalkError =
   | { key: "transcriptionUnreachable" }
   | { key: "recordingUnavailable" }
   | { key: "utteranceTooShort" }
-  | { key: "utteranceTooQuiet" };
+  | { key: "utteranceTooQuiet" }
+  /** Not a failure: the reply went past what one may be, and what came of it is kept. */
+  | { key: "replyCut" };

@@ -113,6 +113,8 @@ export const learn = defineNamespace(
         signIn: "Sign in to generate decks with Quvo.",
         noDeck: "Couldn't build a deck from that. Try a more specific topic.",
         failed: "Generation failed. Please retry.",
+        tooLong: "Generating took too long. Your topic is still here: try again.",
+        tryAgain: "Try again",
       },
       create: {
         divider: "or build one yourself",
@@ -281,6 +283,8 @@ export const learn = defineNamespace(
         signIn: "سجّل الدخول لتنشئ مجموعات مع Quvo.",
         noDeck: "تعذّر بناء مجموعة من ذلك. جرّب موضوعًا أدق.",
         failed: "فشل الإنشاء. حاول مرة أخرى.",
+        tooLong: "استغرق الإنشاء وقتًا طويلًا جدًا. موضوعك ما زال هنا: حاول مرة أخرى.",
+        tryAgain: "حاول مرة أخرى",
       },
       create: {
         divider: "أو أنشئ واحدة بنفسك",
@@ -447,6 +451,8 @@ export const learn = defineNamespace(
         signIn: "Melde dich an, um Stapel mit Quvo zu erzeugen.",
         noDeck: "Daraus ließ sich kein Stapel bauen. Versuch ein genaueres Thema.",
         failed: "Erzeugen fehlgeschlagen. Bitte versuch es noch einmal.",
+        tooLong: "Das Erzeugen hat zu lange gedauert. Dein Thema ist noch da: versuch es noch einmal.",
+        tryAgain: "Noch einmal versuchen",
       },
       create: {
         divider: "oder bau selbst einen",
@@ -613,6 +619,8 @@ export const learn = defineNamespace(
         signIn: "Inicia sesión para generar mazos con Quvo.",
         noDeck: "No se pudo crear un mazo con eso. Prueba con un tema más concreto.",
         failed: "La generación falló. Inténtalo de nuevo.",
+        tooLong: "La generación tardó demasiado. Tu tema sigue aquí: inténtalo de nuevo.",
+        tryAgain: "Intentar de nuevo",
       },
       create: {
         divider: "o crea uno tú",
@@ -779,6 +787,8 @@ export const learn = defineNamespace(
         signIn: "Connectez-vous pour générer des paquets avec Quvo.",
         noDeck: "Impossible d'en tirer un paquet. Essayez un sujet plus précis.",
         failed: "La génération a échoué. Veuillez réessayer.",
+        tooLong: "La génération a pris trop de temps. Votre sujet est toujours là : réessayez.",
+        tryAgain: "Réessayer",
       },
       create: {
         divider: "ou créez-en un vous-même",
@@ -945,6 +955,8 @@ export const learn = defineNamespace(
         signIn: "Quvo से डेक बनवाने के लिए साइन इन करें।",
         noDeck: "इससे डेक नहीं बन सका। कोई ज़्यादा स्पष्ट विषय आज़माएँ।",
         failed: "डेक नहीं बन सका। कृपया फिर से कोशिश करें।",
+        tooLong: "डेक बनाने में बहुत देर लगी। आपका विषय अब भी यहीं है: फिर से कोशिश करें।",
+        tryAgain: "फिर से कोशिश करें",
       },
       create: {
         divider: "या खुद बनाइए",
@@ -1111,6 +1123,8 @@ export const learn = defineNamespace(
         signIn: "Accedi per generare mazzi con Quvo.",
         noDeck: "Non è stato possibile crearne un mazzo. Prova un argomento più preciso.",
         failed: "Generazione non riuscita. Riprova.",
+        tooLong: "La generazione ha richiesto troppo tempo. Il tuo argomento è ancora qui: riprova.",
+        tryAgain: "Riprova",
       },
       create: {
         divider: "oppure crealo tu",
@@ -1277,6 +1291,8 @@ export const learn = defineNamespace(
         signIn: "Quvo でデッキを作成するにはサインインしてください。",
         noDeck: "その内容からはデッキを作れませんでした。もっと具体的なトピックをお試しください。",
         failed: "作成に失敗しました。もう一度お試しください。",
+        tooLong: "生成に時間がかかりすぎました。トピックはそのまま残っています。もう一度お試しください。",
+        tryAgain: "もう一度試す",
       },
       create: {
         divider: "または自分で作る",
@@ -1443,6 +1459,8 @@ export const learn = defineNamespace(
         signIn: "Quvo로 덱을 만들려면 로그인하세요.",
         noDeck: "그 내용으로는 덱을 만들 수 없습니다. 더 구체적인 주제로 시도해 보세요.",
         failed: "만들지 못했습니다. 다시 시도해 주세요.",
+        tooLong: "생성이 너무 오래 걸렸습니다. 주제는 그대로 있으니 다시 시도해 주세요.",
+        tryAgain: "다시 시도",
       },
       create: {
         divider: "또는 직접 만들기",
@@ -1609,6 +1627,8 @@ export const learn = defineNamespace(
         signIn: "Entre para gerar baralhos com o Quvo.",
         noDeck: "Não foi possível montar um baralho com isso. Tente um tema mais específico.",
         failed: "A geração falhou. Tente de novo.",
+        tooLong: "A geração demorou demais. Seu tema continua aqui: tente novamente.",
+        tryAgain: "Tentar novamente",
       },
       create: {
         divider: "ou monte um você mesmo",
@@ -1775,6 +1795,8 @@ export const learn = defineNamespace(
         signIn: "登录后才能用 Quvo 生成卡组。",
         noDeck: "无法据此生成卡组，请换一个更具体的主题。",
         failed: "生成失败，请重试。",
+        tooLong: "生成用时太长。你的主题还在：请重试。",
+        tryAgain: "重试",
       },
       create: {
         divider: "或者自己动手做",

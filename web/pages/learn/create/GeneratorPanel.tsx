@@ -1,16 +1,18 @@
-// "Generate with Quvo": the server writes a practice deck on a topic.
-import { useState } from "react";
+// "Generate with Quvo": the server writes a practice deck on a topic, within the page's time limit for
+// a generation; leaving the page lets the request go.
+import { useEffect, useRef, useState } from "react";
 import { ApiError, getAccessToken } from "../../../api";
 import { useTranslator } from "../../../i18n";
 import { generateDeck, type GenerationLevel } from "../learnApi";
 import type { LearnDeck } from "../learnTypes";
 import { deckFromOutside } from "../exchange";
+import { isPastLimit, kGenerationLimitMs, loadLimitSignal } from "../../shared";
 import { field, label, panel, primaryButton } from "../styles";
 
 const kCounts = [5, 10, 15, 20] as const;
 const kLevels: readonly GenerationLevel[] = ["beginner", "intermediate", "advanced"];
 
-type Message = "blank" | "signIn" | "noDeck" | "failed";
+type Message = "blank" | "signIn" | "noDeck" | "failed" | "tooLong";
 
 export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<void> }) {
   const t = useTranslator("learn");
@@ -19,6 +21,12 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
   const [level, setLevel] = useState<GenerationLevel>("beginner");
   const [isBusy, setBusy] = useState(false);
   const [message, setMessage] = useState<Message | null>(null);
+  const page = useRef<AbortController | null>(null);
+  useEffect(() => {
+    const controller = new AbortController();
+    page.current = controller;
+    return () => controller.abort();
+  }, []);
 
   const generate = async () => {
     const wanted = topic.trim();
@@ -26,8 +34,9 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
     if (getAccessToken() === null) return setMessage("signIn");
     setBusy(true);
     setMessage(null);
+    const signal = loadLimitSignal(page.current?.signal, kGenerationLimitMs);
     try {
-      const answer = await generateDeck(wanted, count, level);
+      const answer = await generateDeck(wanted, count, level, signal);
       const title = typeof answer.title === "string" && answer.title.trim() !== "" ? answer.title : wanted;
       // Generated questions pass the same check as shared ones: a deck never holds an ungradable card.
       const deck = deckFromOutside(title, answer.questions, wanted, Date.now());
@@ -38,9 +47,11 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
       setTopic("");
       await onAdd(deck);
     } catch (error) {
-      setMessage(error instanceof ApiError && error.status === 400 ? "noDeck" : "failed");
+      if (page.current?.signal.aborted) return;
+      if (isPastLimit(signal)) setMessage("tooLong");
+      else setMessage(error instanceof ApiError && error.status === 400 ? "noDeck" : "failed");
     } finally {
-      setBusy(false);
+      if (!page.current?.signal.aborted) setBusy(false);
     }
   };
 
@@ -101,7 +112,16 @@ export function GeneratorPanel({ onAdd }: { onAdd: (deck: LearnDeck) => Promise<
           {isBusy ? t("generator.running") : t("generator.action")}
         </button>
       </div>
-      {message ? <p className="text-sm text-amber-400">{t(`generator.${message}`)}</p> : null}
+      {message ? (
+        <p className="flex flex-wrap items-center gap-3 text-sm text-amber-400" role="alert">
+          {t(`generator.${message}`)}
+          {message === "tooLong" ? (
+            <button type="button" onClick={() => void generate()} className="rounded-full border border-white/20 px-3 py-0.5 text-white/80 hover:bg-white/10">
+              {t("generator.tryAgain")}
+            </button>
+          ) : null}
+        </p>
+      ) : null}
     </form>
   );
 }

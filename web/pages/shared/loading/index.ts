@@ -2,7 +2,7 @@
 // of a failure, and what stands where the content would be while it loads or after it failed.
 export { answerOrNone } from "./answerOrNone";
 export { LoadFailure } from "./LoadFailure";
-export { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
+export { isPastLimit, kGenerationLimitMs, kLoadLimitMs, loadLimitSignal } from "./loadLimit";
 export { Placeholder } from "./Placeholder";
 export { serverErrorText } from "./serverErrorText";
 export { isUnanswered } from "./unanswered";

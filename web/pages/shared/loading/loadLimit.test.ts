@@ -1,6 +1,6 @@
 // The load's time limit and the page's own abort, both ending the request.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { kLoadLimitMs, loadLimitSignal } from "./loadLimit";
+import { isPastLimit, kLoadLimitMs, loadLimitSignal } from "./loadLimit";
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
@@ -32,5 +32,25 @@ describe("loadLimitSignal", () => {
     const page = new AbortController();
     page.abort();
     expect(loadLimitSignal(page.signal).aborted).toBe(true);
+  });
+
+  it.each([
+    ["its time limit passed", () => loadLimitSignal(undefined, 500), true],
+    ["the page moved on", () => {
+      const page = new AbortController();
+      const signal = loadLimitSignal(page.signal, 500);
+      page.abort();
+      return signal;
+    }, false],
+    ["the page moved on with a time-out of its own", () => {
+      const page = new AbortController();
+      const signal = loadLimitSignal(page.signal, 500);
+      page.abort(new DOMException("elsewhere", "AbortError"));
+      return signal;
+    }, false],
+  ])("tells a signal that ended because %s", (_case, make, past) => {
+    const signal = make();
+    vi.advanceTimersByTime(500);
+    expect(isPastLimit(signal)).toBe(past);
   });
 });
