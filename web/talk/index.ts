@@ -68,13 +68,13 @@ export {
   type SpeechQueue,
   type SpeechQueueOptions,
 } from "./speech";
-export { browserTimers, type Timers } from "./timers";
-export { voiceStates, type VoiceState } from "./voiceState";
-export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
+export { browserTimers, type Timers } from "./shared/timers";
+export { voiceStates, type VoiceState } from "./shared/talkKinds";
+export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./session/talkSession";
 export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
-export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
+export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./session/useTalkSession";
 export { TalkScreen, type TalkScreenProps } from "./screen";
-export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
-export { installTalkTestHook } from "./testHook";
-export { takeMicrophoneForPage } from "./pageRecording";
-export { hasSessionKey, talkedEvent } from "./talkedMark";
+export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inference/inferenceMode";
+export { installTalkTestHook } from "./session/testHook";
+export { takeMicrophoneForPage } from "./session/pageRecording";
+export { hasSessionKey, talkedEvent } from "./session/talkedMark";

@@ -1,6 +1,6 @@
 // The server models the inference-mode menu offers, in its order, and what choosing one reports.
 // Labels and notes are product names, the same in every language.
-import { localModelOf } from "../inferenceMode";
+import { localModelOf } from "./inferenceMode";
 import { talkRoute } from "../turn";
 
 export interface ServerMode {

@@ -2,12 +2,12 @@
 // the words are asked at once, or queued while the assistant thinks or speaks and asked as soon as the
 // session listens again. A hold too short or too quiet to send, and a transcription refused or out of
 // reach, are said on screen. Page thread.
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
 import type { TalkError } from "../turn";
 import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
 import type { Heard } from "./utteranceText";
-import type { VoiceState } from "../voiceState";
+import type { VoiceState } from "../shared/talkKinds";
 import { reportDropped, reportFailure } from "../../logging";
 
 export const kDuckedVolume = 0.12;

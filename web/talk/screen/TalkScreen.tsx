@@ -10,7 +10,7 @@ import { AttachmentChip, canCaptureDisplay } from "../attachments";
 import { DocumentPanel } from "../document";
 import { kFirstOrbFrameMark } from "./firstOrbFrameMark";
 import { FeedbackDialog } from "../feedback";
-import { useInferenceMode } from "../inferenceMode";
+import { useInferenceMode } from "../inference/inferenceMode";
 import { InferenceModeMenu } from "../inference";
 import { MeetingChip } from "../meeting";
 import { MicrophoneScreen } from "../listening";
@@ -18,7 +18,7 @@ import { StarterPrompts } from "./StarterPrompts";
 import { TalkBanners } from "./TalkBanners";
 import { TalkForm } from "./TalkForm";
 import { startTalkScreen } from "./talkScreenStart";
-import { browserSessionDeps, type TalkSessionDeps } from "../talkSession";
+import { browserSessionDeps, type TalkSessionDeps } from "../session/talkSession";
 import { TalkToolbar } from "./TalkToolbar";
 import { TextPanel } from "./TextPanel";
 import { useAttachments } from "../attachments";
@@ -27,7 +27,7 @@ import { useMeeting } from "../meeting";
 import { useLocalModels } from "../inference";
 import { useOnline } from "./useOnline";
 import { useTalkGuides } from "./useTalkGuides";
-import { useTalkSession, type TalkSessionBindings } from "../useTalkSession";
+import { useTalkSession, type TalkSessionBindings } from "../session/useTalkSession";
 
 export interface TalkScreenProps {
   /** True on "/talk"; hidden the screen keeps running. */

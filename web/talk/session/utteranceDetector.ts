@@ -14,7 +14,7 @@ import {
   type VoiceActivityDetector,
 } from "../listening";
 import type { RecordedAudio, UtteranceRecording } from "../recording";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 import type { SessionMicrophone } from "./sessionMicrophone";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 

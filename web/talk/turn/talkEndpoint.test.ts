@@ -6,7 +6,7 @@ import { manualClock } from "../../test/manualClock";
 import { sendTalkRequest, talkRoute } from "./talkEndpoint";
 import { requestParts } from "../../test/talkRequestParts";
 import { buildTalkRequest } from "./talkRequest";
-import { effectiveMode } from "../inferenceMode";
+import { effectiveMode } from "../inference/inferenceMode";
 
 beforeEach(() => {
   localStorage.clear();

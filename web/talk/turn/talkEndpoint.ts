@@ -2,7 +2,7 @@
 // provider the mode names, a token the server still refuses falling back to the signed-out endpoint,
 // and a limit on the wait for the answer's headers.
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike, jsonRequest } from "../../api";
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
 import type { TalkRequest } from "./talkRequest";
 import { pageLog, reportFailure } from "../../logging";
 

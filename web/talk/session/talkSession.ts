@@ -2,15 +2,15 @@
 // microphone screen and the turns. It composes the parts in ./session (what the screen draws and the
 // voice-state reference, when it listens, the microphone, the detector's utterances, the next message's
 // extras, the document panel) with push-to-talk and the turns. Page thread.
-import { getSessionId, track } from "../analytics";
-import { chatLocal } from "../localModel";
-import { localStore } from "../memory";
-import { microphone } from "../native";
-import { bestEffort, reportDropped } from "../logging";
-import { AudioEngine, speechLanguageTag } from "./speech";
-import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "./turn";
-import { emotionColour, stripReplyTags } from "./reply";
-import { currentInferenceMode } from "./inferenceMode";
+import { getSessionId, track } from "../../analytics";
+import { chatLocal } from "../inference/onDevice";
+import { localStore } from "../../memory";
+import { microphone } from "../../native";
+import { bestEffort, reportDropped } from "../../logging";
+import { AudioEngine, speechLanguageTag } from "../speech";
+import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "../turn";
+import { emotionColour, stripReplyTags } from "../reply";
+import { currentInferenceMode } from "../inference/inferenceMode";
 import {
   browserGetUserMedia,
   classifyVoiceEmotion,
@@ -19,7 +19,7 @@ import {
   VoiceActivityDetector,
   type GetUserMedia,
   type Heard,
-} from "./listening";
+} from "../listening";
 import {
   ListeningControl,
   MessageExtras,
@@ -29,11 +29,11 @@ import {
   UtteranceDetector,
   type DictationInput,
   type TalkSnapshot,
-} from "./session";
+} from "./index";
 import { markTalked } from "./talkedMark";
-import { browserTimers, type Timers } from "./timers";
-import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "./recording";
-import type { VoiceState } from "./voiceState";
+import { browserTimers, type Timers } from "../shared/timers";
+import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "../recording";
+import type { VoiceState } from "../shared/talkKinds";
 
 const kRetryDelayMs = 50;
 
