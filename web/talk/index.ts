@@ -24,7 +24,6 @@ export {
   type SamplesCallback,
   type TranscribeRequest,
   type UtteranceProblem,
-  type VoiceEmotion,
 } from "./listening";
 export {
   createReplyTurn,
@@ -54,9 +53,7 @@ export {
   type FileContext,
   type ImageAttachment,
   type LocalSystemContext,
-  type TalkError,
   type TalkRequest,
-  type TurnFailureMessage,
 } from "./turn";
 export {
   AudioEngine,
@@ -69,12 +66,21 @@ export {
   type SpeechQueueOptions,
 } from "./speech";
 export { browserTimers, type Timers } from "./shared/timers";
-export { voiceStates, type VoiceState } from "./shared/talkKinds";
-export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./session/talkSession";
-export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
-export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./session/useTalkSession";
+export { voiceStates, type TalkError, type TurnFailureMessage, type VoiceEmotion, type VoiceState } from "./shared/talkKinds";
 export { TalkScreen, type TalkScreenProps } from "./screen";
-export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inference/inferenceMode";
-export { installTalkTestHook } from "./session/testHook";
-export { takeMicrophoneForPage } from "./session/pageRecording";
-export { hasSessionKey, talkedEvent } from "./session/talkedMark";
+export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inference";
+export {
+  browserSessionDeps,
+  hasSessionKey,
+  initialTalkSnapshot,
+  installTalkTestHook,
+  takeMicrophoneForPage,
+  talkedEvent,
+  TalkSession,
+  useTalkSession,
+  type DocumentPanel,
+  type TalkSessionBindings,
+  type TalkSessionDeps,
+  type TalkSnapshot,
+  type VoiceStateReport,
+} from "./session";

@@ -10,4 +10,4 @@ export { buildTranscribeRequest, littleEndianFloats, rawSamples, type SamplesCal
 export { type Heard, transcribeUtterance } from "./utteranceText";
 export { stoppedUtteranceFate, VoiceActivityDetector } from "./voiceActivityDetector";
 export { utteranceNotice, utteranceProblem, type UtteranceProblem } from "./utteranceProblem";
-export { classifyVoiceEmotion, type VoiceEmotion } from "./voiceEmotion";
+export { classifyVoiceEmotion } from "./voiceEmotion";

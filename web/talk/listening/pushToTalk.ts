@@ -4,7 +4,7 @@
 // reach, are said on screen. Page thread.
 import type { Timers } from "../shared/timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
-import type { TalkError } from "../turn";
+import type { TalkError } from "../shared/talkKinds";
 import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
 import type { Heard } from "./utteranceText";
 import type { VoiceState } from "../shared/talkKinds";

@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { useLocale } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { saveMeetingTranscript } from "./saveMeetingTranscript";
-import type { TalkSession } from "../session/talkSession";
+import type { TalkSession } from "../session";
 import type { Timers } from "../shared/timers";
 import { useNativeMeetingCapture } from "./useNativeMeetingCapture";
 

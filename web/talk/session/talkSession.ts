@@ -3,14 +3,13 @@
 // voice-state reference, when it listens, the microphone, the detector's utterances, the next message's
 // extras, the document panel) with push-to-talk and the turns. Page thread.
 import { getSessionId, track } from "../../analytics";
-import { chatLocal } from "../inference/onDevice";
+import { chatLocal, currentInferenceMode } from "../inference";
 import { localStore } from "../../memory";
 import { microphone } from "../../native";
 import { bestEffort, reportDropped } from "../../logging";
 import { AudioEngine, speechLanguageTag } from "../speech";
 import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "../turn";
 import { emotionColour, stripReplyTags } from "../reply";
-import { currentInferenceMode } from "../inference/inferenceMode";
 import {
   browserGetUserMedia,
   classifyVoiceEmotion,
@@ -20,16 +19,12 @@ import {
   type GetUserMedia,
   type Heard,
 } from "../listening";
-import {
-  ListeningControl,
-  MessageExtras,
-  SessionDocument,
-  SessionMicrophone,
-  TalkSnapshotStore,
-  UtteranceDetector,
-  type DictationInput,
-  type TalkSnapshot,
-} from "./index";
+import { ListeningControl } from "./listeningControl";
+import { MessageExtras } from "./messageExtras";
+import { SessionDocument } from "./sessionDocument";
+import { SessionMicrophone, type DictationInput } from "./sessionMicrophone";
+import { TalkSnapshotStore, type TalkSnapshot } from "./talkSnapshot";
+import { UtteranceDetector } from "./utteranceDetector";
 import { markTalked } from "./talkedMark";
 import { browserTimers, type Timers } from "../shared/timers";
 import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "../recording";

@@ -3,7 +3,7 @@
 import { isNativeHost } from "../../native";
 import { countOpenedMicrophones, type OpenedMicrophones } from "./openedMicrophones";
 import { TalkSession } from "./talkSession";
-import type { TalkSnapshot } from "./index";
+import type { TalkSnapshot } from "./talkSnapshot";
 
 export interface TypedTurn {
   /** Every reply text the page showed, in order, as it streamed in. */

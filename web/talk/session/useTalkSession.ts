@@ -6,7 +6,7 @@ import { useEffect, useState, useSyncExternalStore } from "react";
 import { talkEvents } from "../../native";
 import { isModalSheetOpen, isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
 import { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
-import { initialTalkSnapshot, type TalkSnapshot } from "./index";
+import { initialTalkSnapshot, type TalkSnapshot } from "./talkSnapshot";
 import type { VoiceState } from "../shared/talkKinds";
 import { bestEffort } from "../../logging";
 import { onPageRecording } from "./pageRecording";

@@ -3,7 +3,5 @@
 export { type ChatLocal, type LocalSystemContext, type TurnHost, Turns } from "./askTurn";
 export { Conversation } from "./conversation";
 export { savedDocumentId } from "./savedDocumentId";
-export { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
-export { talkRoute } from "./talkEndpoint";
-export { type TalkError } from "./talkErrors";
+export { turnFailureMessage } from "./streamFailure";
 export { type ChatMessage, type DocumentTitle, type FileContext, type ImageAttachment, type TalkRequest } from "./talkRequest";
