@@ -23,8 +23,9 @@ export interface PushToTalkHost {
   voiceState(): VoiceState;
   isMuted(): boolean;
   setMuted(muted: boolean): void;
-  /** The detector must not record the same words: a recording of its own is stopped and dropped. */
-  stopDetectorRecording(): void;
+  /** Push-to-talk records the words (true) or has let go of them (false): the detector must not
+   * record the same words meanwhile. */
+  held(isHeld: boolean): void;
   transcribe(audio: RecordedAudio): Promise<Heard>;
   /** A recording that cannot start is said on screen. */
   cannotRecord(): void;
@@ -46,10 +47,6 @@ export class PushToTalk {
 
   constructor(private readonly host: PushToTalkHost) {}
 
-  get active(): boolean {
-    return this.isActive;
-  }
-
   /** Space down. Ignored when already held, or without an open microphone and audio context. */
   press(): void {
     const recorder = this.host.recorder();
@@ -59,7 +56,7 @@ export class PushToTalk {
     this.host.setMuted(false);
     this.host.volume.current = kDuckedVolume;
     this.showBadges();
-    this.host.stopDetectorRecording();
+    this.host.held(true);
     this.recording = recorder.start((audio) => {
       this.stopped(audio).catch(reportDropped("pushToTalk: stopped"));
     });
@@ -90,6 +87,7 @@ export class PushToTalk {
 
   private finish(): void {
     this.isActive = false;
+    this.host.held(false);
     this.recording = null;
     this.host.volume.current = 1;
     this.host.setMuted(this.savedMuted);

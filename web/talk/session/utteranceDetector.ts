@@ -15,6 +15,7 @@ import {
 } from "../listening";
 import type { RecordedAudio, UtteranceRecording } from "../recording";
 import type { Timers } from "../shared/timers";
+import type { SessionEvents } from "./sessionEvents";
 import type { SessionMicrophone } from "./sessionMicrophone";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 
@@ -25,8 +26,7 @@ export interface UtteranceDetectorHost {
   amplitude: { current: number };
   timers: Timers;
   now: () => number;
-  /** Push-to-talk records these words with a recorder of its own. */
-  isPushToTalkActive(): boolean;
+  events: SessionEvents;
   transcribe(audio: RecordedAudio): Promise<Heard>;
   /** "thinking", "message_sent" and the turn. */
   send(text: string): Promise<void>;
@@ -35,6 +35,8 @@ export interface UtteranceDetectorHost {
 export class UtteranceDetector {
   private recording: UtteranceRecording | null = null;
   private isDictating = false;
+  /** Push-to-talk records these words with a recorder of its own. */
+  private isPushToTalkHeld = false;
   private readonly loop: ListeningLoop;
 
   constructor(private readonly host: UtteranceDetectorHost) {
@@ -56,6 +58,11 @@ export class UtteranceDetector {
       timers: host.timers,
       now: host.now,
     });
+    host.events.on("pushToTalkHeld", (isHeld) => {
+      this.isPushToTalkHeld = isHeld;
+      if (isHeld) this.dropRecording();
+    });
+    host.events.on("turnAsked", () => this.cancel());
   }
 
   start(): void {
@@ -79,7 +86,7 @@ export class UtteranceDetector {
     this.recording?.stop();
   }
 
-  dropRecording(): void {
+  private dropRecording(): void {
     this.recording?.drop();
     this.recording = null;
   }
@@ -100,7 +107,7 @@ export class UtteranceDetector {
   private record(onsetAt: number): void {
     const recorder = this.host.microphone.recorder;
     if (this.host.store.current.muted || !recorder || this.recording?.isRecording) return;
-    if (this.host.isPushToTalkActive() || this.isDictating) return;
+    if (this.isPushToTalkHeld || this.isDictating) return;
     this.recording = recorder.start((audio, recording) => {
       if (this.recording === recording) this.recording = null;
       bestEffort(this.utteranceStopped(audio, onsetAt), "talkSession: utteranceStopped");
