@@ -19,13 +19,13 @@ type Listener<Name extends keyof SessionEventMap> = (value: SessionEventMap[Name
 type AnyListener = (value: never) => void;
 
 export class SessionEvents {
-  private readonly listeners = new Map<keyof SessionEventMap, AnyListener[]>();
+  private readonly listeners: Partial<Record<keyof SessionEventMap, AnyListener[]>> = {};
 
   on<Name extends keyof SessionEventMap>(name: Name, listener: Listener<Name>): void {
-    this.listeners.set(name, [...(this.listeners.get(name) ?? []), listener]);
+    (this.listeners[name] ??= [] as AnyListener[]).push(listener);
   }
 
   emit<Name extends keyof SessionEventMap>(name: Name, value: SessionEventMap[Name]): void {
-    for (const listener of this.listeners.get(name) ?? []) (listener as Listener<Name>)(value);
+    for (const listener of this.listeners[name] ?? []) (listener as Listener<Name>)(value);
   }
 }

@@ -380,6 +380,7 @@ export class TalkSession {
     const store = this.store;
     return {
       conversation: this.conversation,
+      panel: this.document,
       amplitude: this.amplitude,
       volume: this.volume,
       languageTag: this.deps.languageTag ?? speechLanguageTag(),
@@ -391,10 +392,6 @@ export class TalkSession {
       attachmentsTaken: () => this.events.emit("attachmentsSent", null),
       orb: () => store.current.orb,
       updateOrb: (patch) => store.updateOrb(patch),
-      startDocument: (title, type) => this.document.start(title, type),
-      showDocument: (text) => this.document.show(text),
-      openDocument: () => this.document.open(),
-      documentSaved: (savedId) => this.document.saved(savedId),
       endTurn: (isCurrent) => this.control.afterTurn(isCurrent),
     };
   }

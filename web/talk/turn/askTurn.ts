@@ -40,7 +40,9 @@ export type ChatLocal = (
   options: { signal: AbortSignal; system: LocalSystemContext },
 ) => AsyncIterable<string>;
 
-export interface TurnHost extends DocumentPanelHost {
+export interface TurnHost {
+  /** The document panel a reply writes into. */
+  readonly panel: DocumentPanelHost;
   readonly conversation: Conversation;
   readonly amplitude: { current: number };
   readonly volume: { current: number };
@@ -158,8 +160,8 @@ export class Turns {
       updateOrb: (patch) => host.updateOrb(patch),
       showReply: (shown) => host.showReply(shown),
       speakPiece: (piece) => speech.speakPiece(piece),
-      startDocument: (title, type) => host.startDocument(title, type),
-      showDocument: (document) => host.showDocument(document),
+      startDocument: (title, type) => host.panel.startDocument(title, type),
+      showDocument: (document) => host.panel.showDocument(document),
       setProfileFact: (key, value) => setProfileFact(key, factText(value)),
       shapeCatalog: conversation.shapeCatalog,
     });
@@ -191,7 +193,7 @@ export class Turns {
       host.setVoiceState("idle");
       return;
     }
-    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host });
+    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host.panel });
     await speech.finished();
     if (isCurrent()) await host.endTurn(isCurrent);
   }
