@@ -7,7 +7,7 @@ export { OpenMicrophonePage } from "./OpenMicrophonePage";
 export { PushToTalk } from "./pushToTalk";
 export { transcribe } from "./transcribe";
 export { buildTranscribeRequest, littleEndianFloats, rawSamples, type SamplesCallback, type TranscribeRequest } from "./transcribeRequest";
-export { type Heard, transcribeUtterance } from "./utteranceText";
+export { heardWords, type Heard, transcribeUtterance } from "./utteranceText";
 export { stoppedUtteranceFate, VoiceActivityDetector } from "./voiceActivityDetector";
 export { utteranceNotice, utteranceProblem, type UtteranceProblem } from "./utteranceProblem";
 export { classifyVoiceEmotion } from "./voiceEmotion";

@@ -6,9 +6,9 @@ import type { Timers } from "../shared/timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
 import type { TalkError } from "../shared/talkKinds";
 import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
-import type { Heard } from "./utteranceText";
+import { heardWords, type Heard } from "./utteranceText";
 import type { VoiceState } from "../shared/talkKinds";
-import { reportDropped, reportFailure } from "../../logging";
+import { reportDropped } from "../../logging";
 
 export const kDuckedVolume = 0.12;
 const kQueueCheckMs = 200;
@@ -101,17 +101,9 @@ export class PushToTalk {
       this.host.showError(utteranceNotice(problem));
       return;
     }
-    let heard: Heard;
-    try {
-      heard = await this.host.transcribe(audio);
-    } catch (error) {
-      reportFailure("pushToTalk: transcribe", error);
-      this.host.showError({ key: "transcriptionUnreachable" });
-      return;
-    }
-    if (heard.kind === "refused") {
-      reportFailure("pushToTalk: transcribe", `status ${heard.status}`);
-      this.host.showError({ key: "transcribeFailed", status: heard.status });
+    const heard = await heardWords(this.host.transcribe(audio), "pushToTalk: transcribe");
+    if ("error" in heard) {
+      this.host.showError(heard.error);
       return;
     }
     if (heard.text === "" || this.host.isPaused()) return;

@@ -4,8 +4,9 @@
 // assistant ends its voice. Nothing is recorded while muted, while push-to-talk holds the words or while
 // a dictation runs, and a session that no longer listens neither transcribes nor asks. Page thread.
 import { isNativeHost, speech } from "../../native";
-import { bestEffort, reportFailure } from "../../logging";
+import { bestEffort } from "../../logging";
 import {
+  heardWords,
   ListeningLoop,
   stoppedUtteranceFate,
   utteranceNotice,
@@ -128,17 +129,9 @@ export class UtteranceDetector {
       store.publish({ error: utteranceNotice(problem) });
       return;
     }
-    let heard: Heard;
-    try {
-      heard = await this.host.transcribe(audio);
-    } catch (error) {
-      reportFailure("utteranceDetector: transcribe", error);
-      store.publish({ error: { key: "transcriptionUnreachable" } });
-      return;
-    }
-    if (heard.kind === "refused") {
-      reportFailure("utteranceDetector: transcribe", `status ${heard.status}`);
-      store.publish({ error: { key: "transcribeFailed", status: heard.status } });
+    const heard = await heardWords(this.host.transcribe(audio), "utteranceDetector: transcribe");
+    if ("error" in heard) {
+      store.publish({ error: heard.error });
       return;
     }
     // The first transcription back with words starts the turn; a later one finds the state moved on.
