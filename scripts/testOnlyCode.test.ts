@@ -4,7 +4,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { kFakeReply } from "../web/localModel/fakeLocalLibrary";
+import { kFakeReply } from "../web/talk/inference/onDevice/fakeLocalLibrary";
 import { findTestOnlyCode, kTestOnlyMarkers, missingMarkers } from "./testOnlyCode";
 
 let folder = "";

@@ -4,7 +4,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { testPageRoutes } from "../web/app/routes/testPageRoutes";
-import { kFakeReply } from "../web/localModel/fakeLocalLibrary";
+import { kFakeReply } from "../web/talk/inference/onDevice/fakeLocalLibrary";
 
 export interface TestOnlyMarker {
   what: string;

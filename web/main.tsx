@@ -3,7 +3,7 @@ import "./firstScriptMark";
 import "./styles.css";
 import { isTestBuild, startUp } from "./app";
 import { currentLocale, loadTable } from "./i18n";
-import { installLocalModelTestHook } from "./localModel";
+import { installLocalModelTestHook } from "./talk/inference";
 import { installMemoryTestHook } from "./memory";
 import { reportDropped } from "./logging";
 import { installTalkTestHook } from "./talk";

@@ -1,9 +1,11 @@
-<<<<<<< HEAD
 // "Wipe & sign out" with two accounts on one device: the leaving account's records go and the other's
-// stay, with the at-rest key's salt and secret they need; the last account to leave takes those too.
+// stay, with the at-rest key's salt and secret they need; the last account to leave takes those too,
+// from the shell (the keyring or its fallback file) and from localStorage.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { installFakeDeviceSecret } from "../test/fakeDeviceSecret";
 import { signInWithKey, signOut } from "../test/accountSessions";
 import { freshMemory } from "../test/freshMemory";
+import { nativeBackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
 import { deviceSecretKey, saltKey } from "./cipher";
 import { accountRecordsRemain } from "./accountRecordsRemain";
 import { forgetPersonalData } from "./forgetPersonalData";
@@ -62,38 +64,30 @@ describe("wiping one account's data from a shared device", () => {
     expect(await accountRecordsRemain()).toBe(false);
     expect((await localStore.getDataAccess()).email).toBe(true);
   });
-=======
-// Wipe & sign out on the desktop: every record gone, and the secret the key is made from gone from the
-// shell (the keyring or its fallback file) and from localStorage.
-import { afterEach, expect, it } from "vitest";
-import { installFakeDeviceSecret } from "../test/fakeDeviceSecret";
-import { signInWithKey, signOut } from "../test/accountSessions";
-import { nativeBackEnd, type NativeBackEnd } from "../test/memoryBackEnds";
-import { deviceSecretKey, saltKey } from "./cipher";
-import { forgetPersonalData } from "./forgetPersonalData";
-import { localStore } from "./store";
-
-let backEnd: NativeBackEnd | undefined;
-afterEach(async () => {
-  signOut();
-  await backEnd?.close();
-  backEnd = undefined;
-  localStorage.clear();
 });
 
-it("removes the records, the salt and the device secret from the shell and from localStorage", async () => {
-  backEnd = nativeBackEnd();
-  const shell = installFakeDeviceSecret(backEnd.bridge);
-  await signInWithKey("user-1");
-  await localStore.saveTurn("s", "my diagnosis is X", "noted");
-  localStorage.setItem(deviceSecretKey, "left by an earlier version");
-  expect(shell.kept).not.toBeNull();
+describe("wiping the last account on the desktop", () => {
+  let backEnd: NativeBackEnd | undefined;
+  afterEach(async () => {
+    signOut();
+    await backEnd?.close();
+    backEnd = undefined;
+    localStorage.clear();
+  });
 
-  await forgetPersonalData();
-  expect(shell.kept).toBeNull();
-  expect(backEnd.bridge.calls.map((call) => call.cmd)).toContain("plugin:device-secret|forget");
-  expect(localStorage.getItem(deviceSecretKey)).toBeNull();
-  expect(localStorage.getItem(saltKey)).toBeNull();
-  expect(await backEnd.stored("conversations")).toEqual([]);
->>>>>>> h-keyring
+  it("removes the records, the salt and the device secret from the shell and from localStorage", async () => {
+    backEnd = nativeBackEnd();
+    const shell = installFakeDeviceSecret(backEnd.bridge);
+    await signInWithKey("user-1");
+    await localStore.saveTurn("s", "my diagnosis is X", "noted");
+    localStorage.setItem(deviceSecretKey, "left by an earlier version");
+    expect(shell.kept).not.toBeNull();
+
+    await forgetPersonalData();
+    expect(shell.kept).toBeNull();
+    expect(backEnd.bridge.calls.map((call) => call.cmd)).toContain("plugin:device-secret|forget");
+    expect(localStorage.getItem(deviceSecretKey)).toBeNull();
+    expect(localStorage.getItem(saltKey)).toBeNull();
+    expect(await backEnd.stored("conversations")).toEqual([]);
+  });
 });

@@ -1,9 +1,8 @@
-<<<<<<< HEAD
 // "Wipe & sign out": the leaving account's records go from the local store and the documents store,
 // and its key is forgotten. What the device keeps for every account (the at-rest key's salt and
-// secret, the data-access switches, records without an owner) goes only once no account's records
-// remain, so that another account on this device keeps what it has.
-import { clearCipherKey, saltKey, deviceSecretKey } from "./cipher";
+// secret, in the keyring or wherever this device keeps it, the data-access switches, records without
+// an owner) goes only once no account's records remain, so that another account here keeps its own.
+import { clearCipherKey, forgetDeviceSecret, saltKey } from "./cipher";
 import { accountRecordsRemain } from "./accountRecordsRemain";
 import { currentAccountScope, documentsStore, localStore } from "./store";
 import { forget } from "../storage";
@@ -11,27 +10,13 @@ import { forget } from "../storage";
 /** Each part is attempted even when another fails; the first failure is thrown afterwards. */
 async function allAttempted(parts: readonly Promise<void>[]): Promise<void> {
   const results = await Promise.allSettled(parts);
-=======
-// Leaves nothing of the person on this device: every record of the local store and the documents
-// store, the at-rest key and what it is derived from, so the next person here cannot open or see it.
-import { clearCipherKey, forgetDeviceSecret, saltKey } from "./cipher";
-import { documentsStore, localStore } from "./store";
-import { forget } from "../storage";
-
-/** Each part is attempted even when another fails; the first failure is thrown afterwards. */
-export async function forgetPersonalData(): Promise<void> {
-  clearCipherKey();
-  forget(saltKey);
-  const results = await Promise.allSettled([localStore.clearAll(), documentsStore.clearAll(), forgetDeviceSecret()]);
->>>>>>> h-keyring
   const failed = results.find((result): result is PromiseRejectedResult => result.status === "rejected");
   if (failed) throw failed.reason;
 }
 
 async function forgetDeviceWide(): Promise<void> {
   forget(saltKey);
-  forget(deviceSecretKey);
-  await allAttempted([localStore.clearAll(), documentsStore.clearAll()]);
+  await allAttempted([localStore.clearAll(), documentsStore.clearAll(), forgetDeviceSecret()]);
 }
 
 /**

@@ -24,7 +24,6 @@ export {
   type SamplesCallback,
   type TranscribeRequest,
   type UtteranceProblem,
-  type VoiceEmotion,
 } from "./listening";
 export {
   createReplyTurn,
@@ -54,9 +53,7 @@ export {
   type FileContext,
   type ImageAttachment,
   type LocalSystemContext,
-  type TalkError,
   type TalkRequest,
-  type TurnFailureMessage,
 } from "./turn";
 export {
   AudioEngine,
@@ -68,13 +65,22 @@ export {
   type SpeechQueue,
   type SpeechQueueOptions,
 } from "./speech";
-export { browserTimers, type Timers } from "./timers";
-export { voiceStates, type VoiceState } from "./voiceState";
-export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
-export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./session";
-export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
+export { browserTimers, type Timers } from "./shared/timers";
+export { voiceStates, type TalkError, type TurnFailureMessage, type VoiceEmotion, type VoiceState } from "./shared/talkKinds";
 export { TalkScreen, type TalkScreenProps } from "./screen";
-export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inferenceMode";
-export { installTalkTestHook } from "./testHook";
-export { takeMicrophoneForPage } from "./pageRecording";
-export { hasSessionKey, talkedEvent } from "./talkedMark";
+export { currentInferenceMode, effectiveMode, localModelOf, setInferenceMode, useInferenceMode } from "./inference";
+export {
+  browserSessionDeps,
+  hasSessionKey,
+  initialTalkSnapshot,
+  installTalkTestHook,
+  takeMicrophoneForPage,
+  talkedEvent,
+  TalkSession,
+  useTalkSession,
+  type DocumentPanel,
+  type TalkSessionBindings,
+  type TalkSessionDeps,
+  type TalkSnapshot,
+  type VoiceStateReport,
+} from "./session";

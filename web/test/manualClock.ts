@@ -1,6 +1,6 @@
 // Timers a test moves by hand: callbacks run in time order when the clock is advanced past them, and
 // everything else (stores, fetches, streams) keeps the real event loop.
-import type { Timers } from "../talk/timers";
+import type { Timers } from "../talk/shared/timers";
 
 interface Entry {
   id: number;

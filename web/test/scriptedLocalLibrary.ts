@@ -1,7 +1,7 @@
 // A stand-in for the on-device model's library that a test drives step by step: each engine creation
 // waits until the test reports progress and lets it succeed or fail, and each generation streams the
 // pieces the test gives (or whatever its own stream yields).
-import type { LocalCompletionChunk, LocalEngine, LocalLibrary, LocalProgress } from "../localModel/localLibrary";
+import type { LocalCompletionChunk, LocalEngine, LocalLibrary, LocalProgress } from "../talk/inference/onDevice/localLibrary";
 
 export interface Creation {
   modelId: string;

@@ -7,7 +7,7 @@ import { storeTokens } from "../api";
 import { type Answer, type FakeRequest, type FakeServer, installFakeServer, jwt, reply } from "./fakeServer";
 import { clearCipherKey, deriveCipherKey, localStore } from "../memory";
 import { AudioEngine } from "../talk/speech/audioEngine";
-import { TalkSession, type TalkSessionDeps } from "../talk/talkSession";
+import { TalkSession, type TalkSessionDeps } from "../talk/session/talkSession";
 import { mediaVoiceRecorder } from "../talk/recording";
 import type { FakeBridge } from "./fakeBridge";
 import { manualClock, settle, type ManualClock } from "./manualClock";

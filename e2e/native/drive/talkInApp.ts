@@ -2,7 +2,7 @@
 // its at-rest key, typed turns through the talk test hook, and the app's own database file.
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import type { TypedTurn } from "../../../web/talk/testHook";
+import type { TypedTurn } from "../../../web/talk/session/testHook";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
 import { storeSignIn, signInAtStandin } from "./appSignIn";
 import { launchAppAtStandin, type AppAtStandin, type LaunchOptions } from "./launchApp";

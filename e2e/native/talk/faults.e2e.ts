@@ -9,7 +9,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
-import type { TurnFailureMessage } from "../../../web/talk/turn/streamFailure";
+import type { TurnFailureMessage } from "../../../web/talk/shared/talkKinds";
 import { makeHome, removeHome } from "../drive/appHome";
 import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Tokens } from "../drive/talkInApp";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";

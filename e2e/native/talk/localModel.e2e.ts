@@ -4,7 +4,7 @@
 // then "Ready", and the next reply comes from the device with no talk request at the stand-in.
 // Screenshots go to QUVO_E2E_SHOTS when it is set.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { localModelCatalog } from "../../../web/localModel/localModelCatalog";
+import { localModelCatalog } from "../../../web/talk/inference/onDevice/localModelCatalog";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
 import { skipFirstRun } from "../drive/appSignIn";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";

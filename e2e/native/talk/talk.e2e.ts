@@ -5,7 +5,7 @@
 import Database from "better-sqlite3";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
-import type { TypedTurn } from "../../../web/talk/testHook";
+import type { TypedTurn } from "../../../web/talk/session/testHook";
 import { shortReply } from "../../../web/talk/reply/shortReply";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
 import { launchApp, launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";

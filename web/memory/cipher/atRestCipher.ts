@@ -69,18 +69,14 @@ export function clearCipherKey(): void {
   pending = null;
 }
 
-<<<<<<< HEAD
-/** The key in force (once a derivation still running has ended), for sealing with after it is gone. */
-export async function currentCipherKey(): Promise<CryptoKey | null> {
-=======
 function deriveForSignedInSession(): void {
   const token = getAccessToken();
   if (token !== null) deriveCipherKey(token).catch(reportDropped("atRestCipher: derivation on first use"));
 }
 
-async function currentKey(): Promise<CryptoKey | null> {
+/** The key in force (once a derivation still running has ended), for sealing with after it is gone. */
+export async function currentCipherKey(): Promise<CryptoKey | null> {
   if (!isToldOfSession) deriveForSignedInSession();
->>>>>>> h-keyring
   while (pending) await pending;
   return key;
 }

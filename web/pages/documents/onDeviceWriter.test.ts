@@ -2,9 +2,9 @@
 // a downloaded model writes the document on the device; without one the server does.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { clearCipherKey, deriveCipherKey } from "../../memory";
-import { localModelCatalog } from "../../localModel";
-import { forgetLocalEngines } from "../../localModel/localEngine";
-import { replaceLocalLibrary } from "../../localModel/localLibrary";
+import { localModelCatalog } from "../../talk/inference/onDevice";
+import { forgetLocalEngines } from "../../talk/inference/onDevice/localEngine";
+import { replaceLocalLibrary } from "../../talk/inference/onDevice/localLibrary";
 import { stripReplyTags } from "../../talk";
 import { jwt } from "../../test/fakeServer";
 import { browserBackEnd } from "../../test/memoryBackEnds";

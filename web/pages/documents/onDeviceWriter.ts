@@ -1,7 +1,7 @@
 // The on-device document writer: a downloaded model that runs on WebGPU and writes Markdown. Where the
 // web view has no WebGPU (this shell's WebKitGTK among them) or no model is downloaded, the server
 // writes; the model library is only loaded once WebGPU is there.
-import { cachedLocalModels, hasWebGPU, writeDocumentLocal } from "../../localModel";
+import { cachedLocalModels, hasWebGPU, writeDocumentLocal } from "../../talk/inference";
 
 export interface OnDeviceWriter {
   hasWebGPU(): boolean;

@@ -2,7 +2,7 @@
 // stopped on every path (a frame taken, a failure, no frame in time), so the camera light never
 // stays on.
 import { releaseStream } from "../listening";
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
 
 export interface StillFrame {
   width: number;

@@ -6,7 +6,7 @@ import { isDesktopNativeHost, isPhoneOrTabletAgent } from "../../platform";
 import { kBrowserFileAccept, pickNativeFile, readBrowserFile } from "./attachedFile";
 import { browserStill, imageFileAttachment } from "./browserStill";
 import { captureStill, kCameraStill, kScreenStill } from "./stillCapture";
-import type { TalkSession } from "../talkSession";
+import type { TalkSession } from "../session";
 import { bestEffort } from "../../logging";
 
 function takenFile(event: ChangeEvent<HTMLInputElement>): File | null {

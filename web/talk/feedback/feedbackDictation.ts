@@ -2,7 +2,7 @@
 // calibration. Each utterance is recorded, transcribed without voice emotion, and its words are
 // handed on. While it runs the talk session records nothing of its own.
 import { rmsLevel, utteranceProblem, type LevelSource } from "../listening";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
 import type { Heard } from "../listening";
 import { reportDropped, reportFailure } from "../../logging";

@@ -2,7 +2,7 @@
 // voice state it was written in.
 import { apiPost } from "../../api";
 import type { ChatMessage } from "../turn";
-import type { VoiceState } from "../voiceState";
+import type { VoiceState } from "../shared/talkKinds";
 
 export type FeedbackType = "bug" | "idea" | "question";
 export const feedbackTypes: readonly FeedbackType[] = ["bug", "idea", "question"];

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { FeedbackDictation } from "./feedbackDictation";
 import { feedbackBody, sendFeedback, type FeedbackType } from "./feedbackReport";
-import type { TalkSession, TalkSessionDeps } from "../talkSession";
+import type { TalkSession, TalkSessionDeps } from "../session";
 import { transcribeUtterance } from "../listening";
 import { reportDropped, reportFailure } from "../../logging";
 

@@ -4,13 +4,13 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
-import { chatLocal, localModelCatalog } from "../../localModel";
-import { forgetLocalEngines } from "../../localModel/localEngine";
-import { replaceLocalLibrary } from "../../localModel/localLibrary";
+import { chatLocal, localModelCatalog } from "./onDevice";
+import { forgetLocalEngines } from "./onDevice/localEngine";
+import { replaceLocalLibrary } from "./onDevice/localLibrary";
 import { scriptedLocalLibrary, type ScriptedLibrary } from "../../test/scriptedLocalLibrary";
 import { kWalkthroughSeenKey } from "../../guide";
 import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../../test/talkHarness";
-import { currentInferenceMode, kInferenceModeKey } from "../inferenceMode";
+import { currentInferenceMode, kInferenceModeKey } from "./inferenceMode";
 import { TalkScreen } from "../screen/TalkScreen";
 import { reportDroppedFailuresTo } from "../../logging";
 

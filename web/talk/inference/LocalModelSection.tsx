@@ -2,7 +2,7 @@
 // progress or "Ready", and what a download running or failed means. Opening it asks which are kept.
 import { useEffect } from "react";
 import { useTranslator } from "../../i18n";
-import { localModelCatalog, type LocalModel } from "../../localModel";
+import { localModelCatalog, type LocalModel } from "./onDevice";
 import type { LocalModels } from "./useLocalModels";
 
 export interface LocalModelSectionProps {

@@ -1,7 +1,7 @@
 // The server models the inference-mode menu offers, in its order, and what choosing one reports.
 // Labels and notes are product names, the same in every language.
-import { localModelOf } from "../inferenceMode";
-import { talkRoute } from "../turn";
+import { localModelOf } from "./inferenceMode";
+import { talkRoute } from "./talkRoute";
 
 export interface ServerMode {
   mode: string;

@@ -3,9 +3,9 @@
 // download goes on (and is shown again) when the menu is closed and opened. Page thread.
 import { useCallback, useState } from "react";
 import { track } from "../../analytics";
-import { cachedLocalModels, getLocalEngine } from "../../localModel";
+import { cachedLocalModels, getLocalEngine } from "./onDevice";
 import { bestEffort, reportFailure } from "../../logging";
-import { currentInferenceMode, setInferenceMode } from "../inferenceMode";
+import { currentInferenceMode, setInferenceMode } from "./inferenceMode";
 import { modelSelection } from "./serverModes";
 
 export interface LocalModelsView {

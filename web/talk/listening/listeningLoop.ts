@@ -1,7 +1,7 @@
 // The detector's driver: a frame every 33 ms on a timer (not an animation frame, so it runs behind a
 // hidden window too), each reading the analyser's 512 time-domain samples into the one buffer every frame
 // reuses. Page thread.
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
 import { kFrameMs, type VoiceActivityDetector } from "./voiceActivityDetector";
 
 /** The analyser's FFT size, and so the number of samples each frame reads. */

@@ -2,13 +2,13 @@
 // the words are asked at once, or queued while the assistant thinks or speaks and asked as soon as the
 // session listens again. A hold too short or too quiet to send, and a transcription refused or out of
 // reach, are said on screen. Page thread.
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 import type { RecordedAudio, UtteranceRecording, VoiceRecorder } from "../recording";
-import type { TalkError } from "../turn";
+import type { TalkError } from "../shared/talkKinds";
 import { utteranceNotice, utteranceProblem } from "./utteranceProblem";
-import type { Heard } from "./utteranceText";
-import type { VoiceState } from "../voiceState";
-import { reportDropped, reportFailure } from "../../logging";
+import { heardWords, type Heard } from "./utteranceText";
+import type { VoiceState } from "../shared/talkKinds";
+import { reportDropped } from "../../logging";
 
 export const kDuckedVolume = 0.12;
 const kQueueCheckMs = 200;
@@ -23,8 +23,9 @@ export interface PushToTalkHost {
   voiceState(): VoiceState;
   isMuted(): boolean;
   setMuted(muted: boolean): void;
-  /** The detector must not record the same words: a recording of its own is stopped and dropped. */
-  stopDetectorRecording(): void;
+  /** Push-to-talk records the words (true) or has let go of them (false): the detector must not
+   * record the same words meanwhile. */
+  held(isHeld: boolean): void;
   transcribe(audio: RecordedAudio): Promise<Heard>;
   /** A recording that cannot start is said on screen. */
   cannotRecord(): void;
@@ -46,10 +47,6 @@ export class PushToTalk {
 
   constructor(private readonly host: PushToTalkHost) {}
 
-  get active(): boolean {
-    return this.isActive;
-  }
-
   /** Space down. Ignored when already held, or without an open microphone and audio context. */
   press(): void {
     const recorder = this.host.recorder();
@@ -59,7 +56,7 @@ export class PushToTalk {
     this.host.setMuted(false);
     this.host.volume.current = kDuckedVolume;
     this.showBadges();
-    this.host.stopDetectorRecording();
+    this.host.held(true);
     this.recording = recorder.start((audio) => {
       this.stopped(audio).catch(reportDropped("pushToTalk: stopped"));
     });
@@ -90,6 +87,7 @@ export class PushToTalk {
 
   private finish(): void {
     this.isActive = false;
+    this.host.held(false);
     this.recording = null;
     this.host.volume.current = 1;
     this.host.setMuted(this.savedMuted);
@@ -103,17 +101,9 @@ export class PushToTalk {
       this.host.showError(utteranceNotice(problem));
       return;
     }
-    let heard: Heard;
-    try {
-      heard = await this.host.transcribe(audio);
-    } catch (error) {
-      reportFailure("pushToTalk: transcribe", error);
-      this.host.showError({ key: "transcriptionUnreachable" });
-      return;
-    }
-    if (heard.kind === "refused") {
-      reportFailure("pushToTalk: transcribe", `status ${heard.status}`);
-      this.host.showError({ key: "transcribeFailed", status: heard.status });
+    const heard = await heardWords(this.host.transcribe(audio), "pushToTalk: transcribe");
+    if ("error" in heard) {
+      this.host.showError(heard.error);
       return;
     }
     if (heard.text === "" || this.host.isPaused()) return;

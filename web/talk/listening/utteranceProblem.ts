@@ -2,7 +2,7 @@
 // only fail: too few bytes or too short to hear words in, or too quiet to hold any. Containers are not
 // decoded here, so only their size is judged.
 import { kRawSampleRate, recordedBytes, type RecordedAudio } from "../recording";
-import type { TalkError } from "../turn";
+import type { TalkError } from "../shared/talkKinds";
 import { rmsLevel } from "./listeningLoop";
 import { kMinimumUtteranceBytes } from "./voiceActivityDetector";
 

@@ -1,6 +1,5 @@
 // A rough label for how the user sounded, from the loudness and zero-crossing rate of one utterance.
-
-export type VoiceEmotion = "calm" | "curious" | "melancholy" | "playful" | "warm" | "excited" | "energized";
+import type { VoiceEmotion } from "../shared/talkKinds";
 
 const kMinSamples = 100;
 

@@ -6,7 +6,7 @@ import { meeting, type MeetingTranscript, type TranscriptSegment, type Unlisten 
 import { isDesktopNativeHost } from "../../platform";
 import { isRecord } from "../../decode";
 import { isScreenRecordingRefusal, transcriptOf, withSegment } from "./meetingTranscript";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 
 /**
  * How long a stopped capture waits for the shell's final transcript, the only carrier of the last

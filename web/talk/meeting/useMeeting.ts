@@ -4,8 +4,8 @@ import { useEffect, useRef, useState } from "react";
 import { useLocale } from "../../i18n";
 import { bestEffort } from "../../logging";
 import { saveMeetingTranscript } from "./saveMeetingTranscript";
-import type { TalkSession } from "../talkSession";
-import type { Timers } from "../timers";
+import type { TalkSession } from "../session";
+import type { Timers } from "../shared/timers";
 import { useNativeMeetingCapture } from "./useNativeMeetingCapture";
 
 export interface Meeting {

@@ -3,7 +3,7 @@
 import { useEffect, useState, useSyncExternalStore } from "react";
 import { useTranslator } from "../../i18n";
 import { MeetingCapture } from "./meetingCapture";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 
 export interface NativeMeetingCapture {
   isSupported: boolean;

@@ -5,7 +5,8 @@ export { createRecorder, recorderType } from "./recorderType";
 export { mediaVoiceRecorder, type CreateRecorder } from "./mediaRecording";
 export { chooseVoiceRecorder, openVoiceRecorder, type RecorderChoiceDeps } from "./openVoiceRecorder";
 export { resampleMono } from "./resampleMono";
-export { SampleTap, type TapPort } from "./sampleTap";
+export { SampleTap } from "./sampleTap";
+export { type TapPort } from "./tapMessages";
 export { sampleVoiceRecorder } from "./sampleRecording";
 export type {
   OnRecorded,

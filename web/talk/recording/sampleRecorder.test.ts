@@ -4,9 +4,9 @@
 import { describe, expect, it, vi } from "vitest";
 import { resampleMono } from "./resampleMono";
 import { sampleVoiceRecorder } from "./sampleRecording";
-import { SampleTap, type TapPort } from "./sampleTap";
+import { SampleTap } from "./sampleTap";
 import { kTapBlockFrames, TapBlocks } from "./tapBlocks";
-import type { TapCommand, TapReport } from "./tapMessages";
+import type { TapCommand, TapPort, TapReport } from "./tapMessages";
 import type { RecordedAudio } from "./recordedAudio";
 
 const kContextRate = 48_000;

@@ -4,13 +4,8 @@
 // from its start to its flush, so two can overlap (an utterance still being cut while the next begins).
 // Page thread.
 import { ScriptProcessorPort, type ScriptProcessorContext } from "./scriptProcessorPort";
-import { kSampleTapProcessor, type TapCommand, type TapReport } from "./tapMessages";
+import { kSampleTapProcessor, type TapPort, type TapReport } from "./tapMessages";
 import workletUrl from "./sampleTap.worklet?worker&url";
-
-export interface TapPort {
-  postMessage(command: TapCommand): void;
-  onmessage: ((event: MessageEvent<TapReport>) => void) | null;
-}
 
 /** The samples of one recording, from `capture()` to `finish()`. */
 export interface TapCapture {

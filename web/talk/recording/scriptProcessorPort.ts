@@ -4,8 +4,7 @@
 // moment the context loads a worklet module until it closes, however idle the module's nodes are; a
 // listening session would pay that for as long as it waits. Page thread.
 import { TapBlocks } from "./tapBlocks";
-import type { TapCommand, TapReport } from "./tapMessages";
-import type { TapPort } from "./sampleTap";
+import type { TapCommand, TapPort, TapReport } from "./tapMessages";
 
 /**
  * Frames a script processor hands over at a time; a stop misses at most this many of the frames

@@ -6,4 +6,10 @@ export type TapCommand = { kind: "on" } | { kind: "off" } | { kind: "flush"; id:
 /** Processor → page: a block of mono samples at the context's rate, or the end of a flush. */
 export type TapReport = { kind: "samples"; samples: Float32Array } | { kind: "flushed"; id: number };
 
+/** The page's end of the port: the worklet node's, or the script processor's that stands in for it. */
+export interface TapPort {
+  postMessage(command: TapCommand): void;
+  onmessage: ((event: MessageEvent<TapReport>) => void) | null;
+}
+
 export const kSampleTapProcessor = "quvo-sample-tap";

@@ -5,7 +5,7 @@
 // and the outcome says which.
 import { kEndOfReply, parseReplyEvent, type ReplyEvent } from "./replyEvent";
 import { ReplyLines } from "./replyLines";
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
 import { pageLog, reportDropped, reportFailure } from "../../logging";
 
 export const kWatchdogMs = 30_000;

@@ -1,7 +1,7 @@
 // The starter prompts shown before any session: one click starts a typed session that asks it.
 import { track } from "../../analytics";
 import { useTranslator } from "../../i18n";
-import type { TalkSession } from "../talkSession";
+import type { TalkSession } from "../session";
 
 export const starterKeys = ["starterJobs", "starterEconomy", "starterPlan"] as const;
 

@@ -2,7 +2,7 @@
 // says so without offering to ask the last text again.
 import { cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { TalkError } from "../turn";
+import type { TalkError } from "../shared/talkKinds";
 import { TalkBanners } from "./TalkBanners";
 
 afterEach(cleanup);

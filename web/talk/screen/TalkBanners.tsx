@@ -2,7 +2,7 @@
 // offline banner and the error banner with its "Retry". They come after the microphone screen, so the
 // banners show in front of it; the badge, which that screen covers, is not given while it shows.
 import { useTranslator } from "../../i18n";
-import type { TalkError } from "../turn";
+import type { TalkError } from "../shared/talkKinds";
 
 export interface TalkBannersProps {
   /** Null while the microphone screen shows. */

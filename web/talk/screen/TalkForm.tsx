@@ -3,8 +3,7 @@
 import { useState, type FormEvent, type KeyboardEvent } from "react";
 import { useTranslator } from "../../i18n";
 import { formPlaceholder } from "./formPlaceholder";
-import type { TalkSession } from "../talkSession";
-import type { TalkSnapshot } from "../session";
+import type { TalkSession, TalkSnapshot } from "../session";
 
 export interface TalkFormProps {
   session: TalkSession | null;

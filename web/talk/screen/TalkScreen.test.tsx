@@ -8,7 +8,7 @@ import { kWalkthroughSeenKey } from "../../guide";
 import { type FakeRequest, jwt, reply } from "../../test/fakeServer";
 import { closeTalkHarness, kHeardText, settle, silenceTalkLogs, talkHarness, type TalkHarness, type TalkHarnessOptions } from "../../test/talkHarness";
 import { FakeRecorder } from "../../test/fakeMicrophone";
-import { kInferenceModeKey } from "../inferenceMode";
+import { kInferenceModeKey } from "../inference/inferenceMode";
 import { kVoiceConstraints } from "../listening/microphoneStream";
 import { TalkScreen } from "./TalkScreen";
 import { kThanksMs } from "../feedback/useFeedbackDialog";

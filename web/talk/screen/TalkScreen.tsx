@@ -10,24 +10,21 @@ import { AttachmentChip, canCaptureDisplay } from "../attachments";
 import { DocumentPanel } from "../document";
 import { kFirstOrbFrameMark } from "./firstOrbFrameMark";
 import { FeedbackDialog } from "../feedback";
-import { useInferenceMode } from "../inferenceMode";
-import { InferenceModeMenu } from "../inference";
+import { InferenceModeMenu, useInferenceMode, useLocalModels } from "../inference";
 import { MeetingChip } from "../meeting";
 import { MicrophoneScreen } from "../listening";
 import { StarterPrompts } from "./StarterPrompts";
 import { TalkBanners } from "./TalkBanners";
 import { TalkForm } from "./TalkForm";
 import { startTalkScreen } from "./talkScreenStart";
-import { browserSessionDeps, type TalkSessionDeps } from "../talkSession";
 import { TalkToolbar } from "./TalkToolbar";
 import { TextPanel } from "./TextPanel";
 import { useAttachments } from "../attachments";
 import { useFeedbackDialog } from "../feedback";
 import { useMeeting } from "../meeting";
-import { useLocalModels } from "../inference";
 import { useOnline } from "./useOnline";
 import { useTalkGuides } from "./useTalkGuides";
-import { useTalkSession, type TalkSessionBindings } from "../useTalkSession";
+import { browserSessionDeps, useTalkSession, type TalkSessionBindings, type TalkSessionDeps } from "../session";
 
 export interface TalkScreenProps {
   /** True on "/talk"; hidden the screen keeps running. */

@@ -12,7 +12,7 @@ import {
 } from "../../memory";
 import { isNativeHost } from "../../native";
 import { registerPushAtStart } from "../../push";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 import { bestEffort, reportDropped } from "../../logging";
 
 export const kContextSyncMs = 300_000;

@@ -1,10 +1,9 @@
-// The parts a talk session is made of: what the screen draws and the voice-state reference, when it
-// listens (pause, resume, interrupt), the microphone it holds, the detector's utterances, the next
-// message's extras, the document panel, and the newest of a streaming text drawn once a frame.
-export { LatestPerFrame } from "./latestPerFrame";
-export { ListeningControl } from "./listeningControl";
-export { MessageExtras } from "./messageExtras";
-export { SessionDocument } from "./sessionDocument";
-export { SessionMicrophone, type DictationInput } from "./sessionMicrophone";
-export { initialTalkSnapshot, TalkSnapshotStore, type DocumentPanel, type TalkSnapshot } from "./talkSnapshot";
-export { UtteranceDetector } from "./utteranceDetector";
+// The talk session as the rest of the talk loop sees it: the session and its hook, what the screen
+// draws, a page's own recording taking the microphone, the mark that this browser has talked, and the
+// end-to-end tests' hook. The parts it is made of stay inside this folder.
+export { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
+export { useTalkSession, type TalkSessionBindings, type VoiceStateReport } from "./useTalkSession";
+export { initialTalkSnapshot, type DocumentPanel, type TalkSnapshot } from "./talkSnapshot";
+export { takeMicrophoneForPage } from "./pageRecording";
+export { hasSessionKey, talkedEvent } from "./talkedMark";
+export { installTalkTestHook } from "./testHook";

@@ -4,6 +4,7 @@
 import { isNativeHost, speech } from "../../native";
 import { bestEffort } from "../../logging";
 import type { PushToTalk } from "../listening";
+import type { SessionEvents } from "./sessionEvents";
 import type { SessionMicrophone } from "./sessionMicrophone";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 import type { UtteranceDetector } from "./utteranceDetector";
@@ -14,8 +15,7 @@ export interface ListeningControlHost {
   utterances: UtteranceDetector;
   pushToTalk: PushToTalk;
   amplitude: { current: number };
-  /** The turn's stream and voice end. */
-  interruptTurns(): void;
+  events: SessionEvents;
   unlockAudio(): void;
   /** "thinking", "message_sent" and the turn. */
   send(text: string): Promise<void>;
@@ -91,7 +91,7 @@ export class ListeningControl {
   /** Stops the assistant: the turn's stream and voice end, and the session listens again. */
   interrupt(): void {
     const { store } = this.host;
-    this.host.interruptTurns();
+    this.host.events.emit("interrupted", null);
     this.host.amplitude.current = 0;
     if (isNativeHost()) bestEffort(speech.stopSpeech(), "talkSession: stopSpeech");
     // A typed session has nothing to listen with: its turns end in "idle", an interrupted one too.

@@ -1,13 +1,17 @@
 // The next message's extras: one photo or screenshot and one file, held by the conversation until a turn
 // sends them, their names shown on the chip. Page thread.
 import type { Conversation, FileContext, ImageAttachment } from "../turn";
+import type { SessionEvents } from "./sessionEvents";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 
 export class MessageExtras {
   constructor(
     private readonly conversation: Conversation,
     private readonly store: TalkSnapshotStore,
-  ) {}
+    events: SessionEvents,
+  ) {
+    events.on("attachmentsSent", () => this.sent());
+  }
 
   /** A second photo or screenshot replaces the first. */
   attach(attachment: ImageAttachment | null): void {

@@ -1,30 +1,31 @@
 // The document panel a reply writes into: started closed and empty, filled as the reply streams, opened,
 // given the id the server saved it under, and closed by the user. A panel never started is left alone.
 // Page thread.
+import type { DocumentPanelHost } from "../turn";
 import { LatestPerFrame } from "./latestPerFrame";
 import type { DocumentPanel, TalkSnapshotStore } from "./talkSnapshot";
 
-export class SessionDocument {
+export class SessionDocument implements DocumentPanelHost {
   // The text streams in piece by piece; the panel is drawn with the newest once a frame.
   private readonly text = new LatestPerFrame<string>((text) => this.change({ text }));
 
   constructor(private readonly store: TalkSnapshotStore) {}
 
-  start(title: string, type: string): void {
+  startDocument(title: string, type: string): void {
     this.text.flush();
     this.store.publish({ document: { isOpen: false, title, type, text: "", savedId: null } });
   }
 
-  show(text: string): void {
+  showDocument(text: string): void {
     this.text.push(text);
   }
 
-  open(): void {
+  openDocument(): void {
     this.text.flush();
     this.change({ isOpen: true });
   }
 
-  saved(savedId: string): void {
+  documentSaved(savedId: string): void {
     this.text.flush();
     this.change({ savedId });
   }

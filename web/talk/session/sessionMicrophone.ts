@@ -8,7 +8,7 @@ import { isNativeHost, microphone } from "../../native";
 import { reportDropped, reportFailure } from "../../logging";
 import { connectMicrophone, kVoiceConstraints, openMicrophone, releaseStream, type GetUserMedia } from "../listening";
 import type { OpenVoiceRecorder, RecorderKind, VoiceRecorder } from "../recording";
-import { isMicrophoneWithPage } from "../pageRecording";
+import { isMicrophoneWithPage } from "./pageRecording";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 
 export interface SessionMicrophoneHost {

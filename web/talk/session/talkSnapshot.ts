@@ -4,8 +4,8 @@
 import { isNativeHost, talkEvents } from "../../native";
 import { bestEffort } from "../../logging";
 import { initialOrbState, type OrbPatch, type OrbState } from "../reply";
-import type { TalkError } from "../turn";
-import type { VoiceState } from "../voiceState";
+import type { TalkError } from "../shared/talkKinds";
+import type { VoiceState } from "../shared/talkKinds";
 
 export interface DocumentPanel {
   isOpen: boolean;

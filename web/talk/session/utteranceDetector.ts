@@ -4,8 +4,9 @@
 // assistant ends its voice. Nothing is recorded while muted, while push-to-talk holds the words or while
 // a dictation runs, and a session that no longer listens neither transcribes nor asks. Page thread.
 import { isNativeHost, speech } from "../../native";
-import { bestEffort, reportFailure } from "../../logging";
+import { bestEffort } from "../../logging";
 import {
+  heardWords,
   ListeningLoop,
   stoppedUtteranceFate,
   utteranceNotice,
@@ -14,7 +15,8 @@ import {
   type VoiceActivityDetector,
 } from "../listening";
 import type { RecordedAudio, UtteranceRecording } from "../recording";
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
+import type { SessionEvents } from "./sessionEvents";
 import type { SessionMicrophone } from "./sessionMicrophone";
 import type { TalkSnapshotStore } from "./talkSnapshot";
 
@@ -25,8 +27,7 @@ export interface UtteranceDetectorHost {
   amplitude: { current: number };
   timers: Timers;
   now: () => number;
-  /** Push-to-talk records these words with a recorder of its own. */
-  isPushToTalkActive(): boolean;
+  events: SessionEvents;
   transcribe(audio: RecordedAudio): Promise<Heard>;
   /** "thinking", "message_sent" and the turn. */
   send(text: string): Promise<void>;
@@ -35,6 +36,8 @@ export interface UtteranceDetectorHost {
 export class UtteranceDetector {
   private recording: UtteranceRecording | null = null;
   private isDictating = false;
+  /** Push-to-talk records these words with a recorder of its own. */
+  private isPushToTalkHeld = false;
   private readonly loop: ListeningLoop;
 
   constructor(private readonly host: UtteranceDetectorHost) {
@@ -56,6 +59,11 @@ export class UtteranceDetector {
       timers: host.timers,
       now: host.now,
     });
+    host.events.on("pushToTalkHeld", (isHeld) => {
+      this.isPushToTalkHeld = isHeld;
+      if (isHeld) this.dropRecording();
+    });
+    host.events.on("turnAsked", () => this.cancel());
   }
 
   start(): void {
@@ -79,7 +87,7 @@ export class UtteranceDetector {
     this.recording?.stop();
   }
 
-  dropRecording(): void {
+  private dropRecording(): void {
     this.recording?.drop();
     this.recording = null;
   }
@@ -100,7 +108,7 @@ export class UtteranceDetector {
   private record(onsetAt: number): void {
     const recorder = this.host.microphone.recorder;
     if (this.host.store.current.muted || !recorder || this.recording?.isRecording) return;
-    if (this.host.isPushToTalkActive() || this.isDictating) return;
+    if (this.isPushToTalkHeld || this.isDictating) return;
     this.recording = recorder.start((audio, recording) => {
       if (this.recording === recording) this.recording = null;
       bestEffort(this.utteranceStopped(audio, onsetAt), "talkSession: utteranceStopped");
@@ -121,17 +129,9 @@ export class UtteranceDetector {
       store.publish({ error: utteranceNotice(problem) });
       return;
     }
-    let heard: Heard;
-    try {
-      heard = await this.host.transcribe(audio);
-    } catch (error) {
-      reportFailure("utteranceDetector: transcribe", error);
-      store.publish({ error: { key: "transcriptionUnreachable" } });
-      return;
-    }
-    if (heard.kind === "refused") {
-      reportFailure("utteranceDetector: transcribe", `status ${heard.status}`);
-      store.publish({ error: { key: "transcribeFailed", status: heard.status } });
+    const heard = await heardWords(this.host.transcribe(audio), "utteranceDetector: transcribe");
+    if ("error" in heard) {
+      store.publish({ error: heard.error });
       return;
     }
     // The first transcription back with words starts the turn; a later one finds the state moved on.

@@ -1,7 +1,7 @@
 // Speech playback by Web Audio and by an audio element: ending, volume, interrupts; unlocking the context.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { AudioEngine, type AudioEngineDeps } from "./audioEngine";
-import { browserTimers } from "../timers";
+import { browserTimers } from "../shared/timers";
 import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
 
 // A context whose sources end only when the test says so.

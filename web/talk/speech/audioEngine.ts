@@ -2,7 +2,7 @@
 // the server's speech. Browsers keep audio locked until a user gesture, so `unlock` runs inside one.
 import { playWithHtmlAudio, type HtmlAudioDeps } from "./htmlAudioPlayback";
 import type { PlaybackOptions } from "./playback";
-import { browserTimers } from "../timers";
+import { browserTimers } from "../shared/timers";
 import { playWithWebAudio } from "./webAudioPlayback";
 import { reportDropped, reportFailure } from "../../logging";
 

@@ -1,6 +1,6 @@
 // The server's audio for one piece of speech, used wherever the system voice is not.
 import { apiFetch as defaultApiFetch, getAccessToken, type FetchLike, jsonRequest } from "../../api";
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
 import { reportFailure } from "../../logging";
 
 /** A request that has not answered by then is given up and its piece skipped, so a turn cannot hang. */

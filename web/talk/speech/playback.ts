@@ -1,5 +1,5 @@
 // What both ways of playing a piece of speech share: the caller's controls, and the level the orb shows.
-import type { Timers } from "../timers";
+import type { Timers } from "../shared/timers";
 
 export interface PlaybackOptions {
   /** The turn's speech signal: playback stops the moment it fires. */

@@ -18,18 +18,18 @@ import { isNativeHost } from "../../native";
 import type { AudioEngine } from "../speech";
 import { finishTurn, type DocumentPanelHost } from "./afterTurn";
 import type { Conversation } from "./conversation";
-import { localModelOf } from "../inferenceMode";
+import { localModelOf, talkRoute } from "../inference";
 import type { OrbPatch, OrbState, ReplyEvent } from "../reply";
 import { readReplyStream } from "../reply";
 import { createReplyTurn, type ReplyTurn } from "../reply";
 import { createSpeechQueue } from "../speech";
 import { speechMode } from "../speech";
-import { turnFailureMessage, type TurnFailureMessage } from "./streamFailure";
-import type { TalkError } from "./talkErrors";
-import { sendTalkRequest, talkRoute } from "./talkEndpoint";
+import { turnFailureMessage } from "./streamFailure";
+import type { TalkError, TurnFailureMessage } from "../shared/talkKinds";
+import { sendTalkRequest } from "./talkEndpoint";
 import { buildTalkRequest, memoryContextOf, semanticContextOf, type ChatMessage } from "./talkRequest";
-import { browserTimers, type Timers } from "../timers";
-import type { VoiceState } from "../voiceState";
+import { browserTimers, type Timers } from "../shared/timers";
+import type { VoiceState } from "../shared/talkKinds";
 import { pageLog, reportDropped, reportFailure } from "../../logging";
 
 const kRecentTurns = 6;
@@ -49,7 +49,9 @@ export type ChatLocal = (
   options: { signal: AbortSignal; system: LocalSystemContext },
 ) => AsyncIterable<string>;
 
-export interface TurnHost extends DocumentPanelHost {
+export interface TurnHost {
+  /** The document panel a reply writes into. */
+  readonly panel: DocumentPanelHost;
   readonly conversation: Conversation;
   readonly amplitude: { current: number };
   readonly volume: { current: number };
@@ -175,8 +177,8 @@ export class Turns {
       updateOrb: (patch) => host.updateOrb(patch),
       showReply: (shown) => host.showReply(shown),
       speakPiece: (piece) => speech.speakPiece(piece),
-      startDocument: (title, type) => host.startDocument(title, type),
-      showDocument: (document) => host.showDocument(document),
+      startDocument: (title, type) => host.panel.startDocument(title, type),
+      showDocument: (document) => host.panel.showDocument(document),
       // A fact the reply tells after the session ended would land with whoever is signed in by then.
       setProfileFact: (key, value) =>
         isSignedInAs(account) ? setProfileFact(key, factText(value)) : Promise.resolve(),
@@ -210,7 +212,7 @@ export class Turns {
       host.setVoiceState("idle");
       return;
     }
-    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host, account });
+    await finishTurn({ conversation, reply, userText: text, sessionId: getSessionId(), panel: host.panel, account });
     if (outcome.kind === "cut" && isCurrent()) host.showError({ key: "replyCut" });
     await speech.finished();
     if (isCurrent()) await host.endTurn(isCurrent);

@@ -6,7 +6,7 @@ import { localStore, readShapeCatalog, refreshShapeCatalog, type Turn } from "..
 import { isRecord } from "../../decode";
 import { DesktopContext, type ReadDataAccess } from "./desktopContext";
 import type { ChatMessage, DocumentTitle, FileContext, ImageAttachment } from "./talkRequest";
-import type { VoiceEmotion } from "../listening";
+import type { VoiceEmotion } from "../shared/talkKinds";
 import { reportDropped } from "../../logging";
 
 const kHistoryTurns = 6;

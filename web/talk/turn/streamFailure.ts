@@ -1,7 +1,6 @@
 // Which message a failed turn shows: the connection's, for the errors browsers raise when the network
 // fails, or the general one. A server that kept the page waiting past its limit has a message of its own.
-
-export type TurnFailureMessage = "noConnection" | "somethingWrong" | "tookTooLong";
+import type { TurnFailureMessage } from "../shared/talkKinds";
 
 const networkWords = /fetch|network|load failed|connection|canceled|cancelled|timed? ?out/i;
 

@@ -3,10 +3,10 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { storeTokens } from "../../api";
 import { reply, testBases, testClient } from "../../test/fakeServer";
 import { manualClock } from "../../test/manualClock";
-import { sendTalkRequest, talkRoute } from "./talkEndpoint";
+import { sendTalkRequest } from "./talkEndpoint";
 import { requestParts } from "../../test/talkRequestParts";
 import { buildTalkRequest } from "./talkRequest";
-import { effectiveMode } from "../inferenceMode";
+import { effectiveMode, talkRoute } from "../inference";
 
 beforeEach(() => {
   localStorage.clear();

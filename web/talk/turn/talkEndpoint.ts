@@ -1,29 +1,13 @@
-// Where a talk request goes and how it gets there: the signed-in or the signed-out endpoint, the
-// provider the mode names, a token the server still refuses falling back to the signed-out endpoint,
-// and a limit on the wait for the answer's headers.
+// How a talk request gets to where its mode routes it: a token the server still refuses falling back
+// to the signed-out endpoint, and a limit on the wait for the answer's headers.
 import { apiFetch as defaultApiFetch, clearTokens, getAccessToken, type FetchLike, jsonRequest } from "../../api";
-import { browserTimers, type Timers } from "../timers";
+import { browserTimers, type Timers } from "../shared/timers";
+import { kSignedInEndpoint, kSignedOutEndpoint, type TalkRoute } from "../inference";
 import type { TalkRequest } from "./talkRequest";
 import { pageLog, reportFailure } from "../../logging";
 
-const kSignedInEndpoint = "/api/talk";
-const kSignedOutEndpoint = "/api/talk-free";
 /** The same wait the stream's watchdog allows between blocks. */
 export const kHeadersLimitMs = 30_000;
-
-export interface TalkRoute {
-  endpoint: string;
-  provider?: string;
-  model?: string;
-}
-
-/** Signed out there is neither provider nor model. */
-export function talkRoute(mode: string, isSignedIn: boolean): TalkRoute {
-  if (!isSignedIn) return { endpoint: kSignedOutEndpoint };
-  if (mode === "gemini") return { endpoint: kSignedInEndpoint, provider: "google" };
-  if (mode.startsWith("or:")) return { endpoint: kSignedInEndpoint, provider: "openrouter", model: mode.slice(3) };
-  return { endpoint: kSignedInEndpoint, provider: "anthropic" };
-}
 
 export type TalkAnswer =
   | { kind: "answered"; endpoint: string; response: Response }

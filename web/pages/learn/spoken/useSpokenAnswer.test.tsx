@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeAudioContext, FakeStream } from "../../../test/fakeMicrophone";
 import { type FakeServer, installFakeServer, reply } from "../../../test/fakeServer";
 import { mediaVoiceRecorder, type VoiceRecorder } from "../../../talk";
-import { isMicrophoneWithPage, onPageRecording } from "../../../talk/pageRecording";
+import { isMicrophoneWithPage, onPageRecording } from "../../../talk/session/pageRecording";
 import { useSpokenAnswer, type SpokenAnswerDeps } from "./useSpokenAnswer";
 
 /** What a recorded container renders to: half a second of sound unless a test says otherwise. */

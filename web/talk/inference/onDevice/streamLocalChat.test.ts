@@ -1,7 +1,7 @@
 // Streamed generation on the on-device model: the pieces as they come, the defaults, and an abort that
 // stops the model and ends the sequence without an error.
 import { beforeEach, describe, expect, it } from "vitest";
-import { chunksOf, scriptedLocalLibrary, type ScriptedLibrary } from "../test/scriptedLocalLibrary";
+import { chunksOf, scriptedLocalLibrary, type ScriptedLibrary } from "../../../test/scriptedLocalLibrary";
 import { chatLocal } from "./chatLocal";
 import { forgetLocalEngines, getLocalEngine } from "./localEngine";
 import { replaceLocalLibrary } from "./localLibrary";

@@ -3,12 +3,12 @@
 // window, and the voice state, transcript and reply handed to the voice-state context together with the
 // primary action.
 import { useEffect, useState, useSyncExternalStore } from "react";
-import { talkEvents } from "../native";
+import { talkEvents } from "../../native";
 import { isModalSheetOpen, isTalkKey, talkKeyAction, type TalkKeyAction } from "./talkKeys";
 import { browserSessionDeps, TalkSession, type TalkSessionDeps } from "./talkSession";
-import { initialTalkSnapshot, type TalkSnapshot } from "./session";
-import type { VoiceState } from "./voiceState";
-import { bestEffort } from "../logging";
+import { initialTalkSnapshot, type TalkSnapshot } from "./talkSnapshot";
+import type { VoiceState } from "../shared/talkKinds";
+import { bestEffort } from "../../logging";
 import { onPageRecording } from "./pageRecording";
 
 export interface VoiceStateReport {

@@ -2,7 +2,7 @@
 // browser already keeps (asking costs the library, never the model).
 import { localModelCatalog } from "./localModelCatalog";
 import { loadLocalLibrary, type LocalEngine, type LocalProgress } from "./localLibrary";
-import { reportFailure } from "../logging";
+import { reportFailure } from "../../../logging";
 
 export type ProgressCallback = (report: LocalProgress) => void;
 

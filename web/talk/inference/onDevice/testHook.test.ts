@@ -1,8 +1,8 @@
 // The on-device model's test hook, which the test build installs in a native shell only: it stands a
 // fake library in for the published one.
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { installFakeBridge } from "../test/fakeBridge";
-import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
+import { installFakeBridge } from "../../../test/fakeBridge";
+import { endLaunch, hookLaunches, launchWith } from "../../../test/testLaunches";
 import { chatLocal } from "./chatLocal";
 import { isModelCached, getLocalEngine } from "./localEngine";
 import { hasWebGPU } from "./localLibrary";

@@ -1,8 +1,8 @@
 // The talk session: opening the microphone, the detector's turns, pause and interrupt, toggle, push-to-talk.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { deferred, reply } from "../test/fakeServer";
-import { localStore } from "../memory";
-import { FakeRecorder, FakeStream } from "../test/fakeMicrophone";
+import { deferred, reply } from "../../test/fakeServer";
+import { localStore } from "../../memory";
+import { FakeRecorder, FakeStream } from "../../test/fakeMicrophone";
 import {
   closeTalkHarness,
   desktopAnswers,
@@ -11,10 +11,10 @@ import {
   silenceTalkLogs,
   talkHarness,
   type TalkHarness,
-} from "../test/talkHarness";
-import { kVoiceConstraints } from "./listening/microphoneStream";
-import type { VoiceRecorder } from "./recording";
-import { kFrameMs } from "./listening/voiceActivityDetector";
+} from "../../test/talkHarness";
+import { kVoiceConstraints } from "../listening/microphoneStream";
+import type { VoiceRecorder } from "../recording";
+import { kFrameMs } from "../listening/voiceActivityDetector";
 import { onPageRecording, takeMicrophoneForPage } from "./pageRecording";
 
 const kLoud = 0.3;

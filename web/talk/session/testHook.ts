@@ -1,9 +1,9 @@
 // Lets the end-to-end tests drive a talk session of their own inside the real app, beside the screen's.
 // Installed by the test build only, and there only in the native shell, never in a browser.
-import { isNativeHost } from "../native";
+import { isNativeHost } from "../../native";
 import { countOpenedMicrophones, type OpenedMicrophones } from "./openedMicrophones";
 import { TalkSession } from "./talkSession";
-import type { TalkSnapshot } from "./session";
+import type { TalkSnapshot } from "./talkSnapshot";
 
 export interface TypedTurn {
   /** Every reply text the page showed, in order, as it streamed in. */

@@ -1,7 +1,7 @@
 // The on-device engines: one per model, shared while it loads, forgotten when loading fails so that the
 // next call tries again; and which models the browser keeps, where any failure reads as not kept.
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { scriptedLocalLibrary, type ScriptedLibrary } from "../test/scriptedLocalLibrary";
+import { scriptedLocalLibrary, type ScriptedLibrary } from "../../../test/scriptedLocalLibrary";
 import { cachedLocalModels, forgetLocalEngines, getLocalEngine, isModelCached } from "./localEngine";
 import { replaceLocalLibrary } from "./localLibrary";
 import { localModelCatalog } from "./localModelCatalog";

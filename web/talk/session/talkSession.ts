@@ -1,16 +1,18 @@
 // The talk session: a voice or a typed session, the taps, keys and shell toggle that drive it, the
-// microphone screen and the turns. It composes the parts in ./session (what the screen draws and the
-// voice-state reference, when it listens, the microphone, the detector's utterances, the next message's
-// extras, the document panel) with push-to-talk and the turns. Page thread.
-import { getSessionId, track } from "../analytics";
-import { chatLocal } from "../localModel";
-import { localStore } from "../memory";
-import { microphone } from "../native";
-import { bestEffort, reportDropped } from "../logging";
-import { AudioEngine, speechLanguageTag } from "./speech";
-import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "./turn";
-import { emotionColour, stripReplyTags } from "./reply";
-import { currentInferenceMode } from "./inferenceMode";
+// microphone screen and the turns. It makes the parts and owns what they share (the snapshot store, the
+// audio engine, the levels). A spoken turn runs down them in order: the microphone, the detector's
+// utterances (or push-to-talk), the listening control, the turns. Each part takes one host of what it
+// needs; the parts hear of one another only by the session's named events (see sessionEvents), except
+// that the listening control drives the microphone, the detector and push-to-talk's queue it governs,
+// and a turn ends through the control and writes the document panel. Page thread.
+import { getSessionId, track } from "../../analytics";
+import { chatLocal, currentInferenceMode } from "../inference";
+import { localStore } from "../../memory";
+import { microphone } from "../../native";
+import { bestEffort, reportDropped } from "../../logging";
+import { AudioEngine, speechLanguageTag } from "../speech";
+import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "../turn";
+import { emotionColour, stripReplyTags } from "../reply";
 import {
   browserGetUserMedia,
   classifyVoiceEmotion,
@@ -19,22 +21,19 @@ import {
   VoiceActivityDetector,
   type GetUserMedia,
   type Heard,
-} from "./listening";
-import {
-  LatestPerFrame,
-  ListeningControl,
-  MessageExtras,
-  SessionDocument,
-  SessionMicrophone,
-  TalkSnapshotStore,
-  UtteranceDetector,
-  type DictationInput,
-  type TalkSnapshot,
-} from "./session";
+} from "../listening";
+import { LatestPerFrame } from "./latestPerFrame";
+import { ListeningControl } from "./listeningControl";
+import { MessageExtras } from "./messageExtras";
+import { SessionDocument } from "./sessionDocument";
+import { SessionEvents } from "./sessionEvents";
+import { SessionMicrophone, type DictationInput } from "./sessionMicrophone";
+import { TalkSnapshotStore, type TalkSnapshot } from "./talkSnapshot";
+import { UtteranceDetector } from "./utteranceDetector";
 import { markTalked } from "./talkedMark";
-import { browserTimers, type Timers } from "./timers";
-import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "./recording";
-import type { VoiceState } from "./voiceState";
+import { browserTimers, type Timers } from "../shared/timers";
+import { openVoiceRecorder, type OpenVoiceRecorder, type RecordedAudio } from "../recording";
+import type { VoiceState } from "../shared/talkKinds";
 
 const kRetryDelayMs = 50;
 
@@ -68,6 +67,7 @@ export class TalkSession {
   readonly volume = { current: 1 };
   readonly conversation: Conversation;
   private readonly store = new TalkSnapshotStore();
+  private readonly events = new SessionEvents();
   private engine: AudioEngine | null = null;
   private isDisposed = false;
   private readonly detector = new VoiceActivityDetector();
@@ -102,7 +102,7 @@ export class TalkSession {
       amplitude: this.amplitude,
       timers: deps.timers,
       now: deps.now,
-      isPushToTalkActive: () => this.pushToTalk.active,
+      events: this.events,
       transcribe: (audio) => this.transcribe(audio),
       send: (text) => this.send(text),
     });
@@ -114,7 +114,7 @@ export class TalkSession {
       voiceState: () => store.voiceState,
       isMuted: () => store.current.muted,
       setMuted: (muted) => store.publish({ muted }),
-      stopDetectorRecording: () => this.utterances.dropRecording(),
+      held: (isHeld) => this.events.emit("pushToTalkHeld", isHeld),
       transcribe: (audio) => this.transcribe(audio),
       cannotRecord: () => this.microphone.showCannotRecord(),
       showError: (error) => store.publish({ error }),
@@ -129,18 +129,19 @@ export class TalkSession {
       utterances: this.utterances,
       pushToTalk: this.pushToTalk,
       amplitude: this.amplitude,
-      interruptTurns: () => this.turns.interrupt(),
+      events: this.events,
       unlockAudio: () => this.unlockAudio(),
       send: (text) => this.send(text),
       isDisposed: () => this.isDisposed,
     });
-    this.extras = new MessageExtras(this.conversation, store);
+    this.extras = new MessageExtras(this.conversation, store, this.events);
     this.document = new SessionDocument(store);
     this.turns = new Turns(this.turnHost(), {
       inferenceMode: deps.inferenceMode,
       chatLocal: deps.chatLocal,
       timers: deps.timers,
     });
+    this.events.on("interrupted", () => this.turns.interrupt());
   }
 
   // ——— what the screen reads
@@ -383,6 +384,7 @@ export class TalkSession {
     const store = this.store;
     return {
       conversation: this.conversation,
+      panel: this.document,
       amplitude: this.amplitude,
       volume: this.volume,
       languageTag: this.deps.languageTag ?? speechLanguageTag(),
@@ -395,15 +397,11 @@ export class TalkSession {
         this.reply.flush();
         store.publish({ error });
       },
-      cancelDetector: () => this.utterances.cancel(),
+      cancelDetector: () => this.events.emit("turnAsked", null),
       showReply: (reply) => this.reply.push(reply),
-      attachmentsTaken: () => this.extras.sent(),
+      attachmentsTaken: () => this.events.emit("attachmentsSent", null),
       orb: () => store.current.orb,
       updateOrb: (patch) => store.updateOrb(patch),
-      startDocument: (title, type) => this.document.start(title, type),
-      showDocument: (text) => this.document.show(text),
-      openDocument: () => this.document.open(),
-      documentSaved: (savedId) => this.document.saved(savedId),
       endTurn: (isCurrent) => {
         this.reply.flush();
         return this.control.afterTurn(isCurrent);

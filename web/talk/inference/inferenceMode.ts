@@ -1,8 +1,8 @@
 // Which model answers a turn, as the stored inference mode says: one of the server's model families,
 // or an on-device model ("local:" + its id). Signed out, every server mode acts as "gemini".
-import { getAccessToken, useHasAuthToken, useStoredValue } from "../api";
-import { keep, readKept } from "../storage";
-import { reportFailure } from "../logging";
+import { getAccessToken, useHasAuthToken, useStoredValue } from "../../api";
+import { keep, readKept } from "../../storage";
+import { reportFailure } from "../../logging";
 
 export const kInferenceModeKey = "quvo_inference_mode";
 const kLocalPrefix = "local:";

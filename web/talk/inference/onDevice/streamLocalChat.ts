@@ -1,5 +1,5 @@
 // Streamed generation on the on-device model: the text pieces as the model produces them.
-import { bestEffort } from "../logging";
+import { bestEffort } from "../../../logging";
 import { getLocalEngine, type ProgressCallback } from "./localEngine";
 import type { LocalChatMessage } from "./localLibrary";
 

@@ -1,7 +1,7 @@
 // The talk screen's session hook: shell events, the voice-state context, and the Space and M keys.
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../test/talkHarness";
+import { closeTalkHarness, settle, silenceTalkLogs, talkHarness, type TalkHarness } from "../../test/talkHarness";
 import { useTalkSession, type TalkSessionBindings } from "./useTalkSession";
 
 let h: TalkHarness;

@@ -2,7 +2,7 @@
 // way to the model's hosts: they can check that the published library's chunk arrives, and stand a fake
 // library in for it. Installed by the test build only, and there only in the native shell, never in a
 // browser. The fake is a chunk of its own, fetched only when asked for.
-import { isNativeHost } from "../native";
+import { isNativeHost } from "../../../native";
 import type { FakeEngineOptions } from "./fakeLocalLibrary";
 import { forgetLocalEngines } from "./localEngine";
 import { publishedLibrary, replaceLocalLibrary } from "./localLibrary";

@@ -1,7 +1,7 @@
 // The talk session's test hook, which the test build installs in a native shell only, beside the others.
 import { afterEach, describe, expect, it } from "vitest";
-import { installFakeBridge } from "../test/fakeBridge";
-import { endLaunch, hookLaunches, launchWith } from "../test/testLaunches";
+import { installFakeBridge } from "../../test/fakeBridge";
+import { endLaunch, hookLaunches, launchWith } from "../../test/testLaunches";
 import { countOpenedMicrophones } from "./openedMicrophones";
 import { installTalkTestHook } from "./testHook";
 

@@ -1,7 +1,7 @@
 // The mark that this browser has started a talk session once: stored for every tab, and announced to
 // this tab's readers at once, since a tab gets no storage event for its own writes.
-import { keep } from "../storage";
-import { reportFailure } from "../logging";
+import { keep } from "../../storage";
+import { reportFailure } from "../../logging";
 
 export const hasSessionKey = "quvo.talk.hasSession";
 export const talkedEvent = "quvo:talked";
