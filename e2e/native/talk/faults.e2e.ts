@@ -4,14 +4,14 @@
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
 import type { TurnFailureMessage } from "../../../web/talk/turn/streamFailure";
-import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Tokens } from "../drive/talkInApp";
+import { databaseFile, kTalkLaunch, signIn, signInPage, silentVoiceEnv, typedTurn, type Tokens } from "../drive/talkInApp";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import type { AppSession } from "../drive/webDriver";
 
@@ -78,13 +78,8 @@ describe("faults of the maker's server, in the app", () => {
   }
 
   beforeAll(async () => {
-    // A system voice that finishes at once: the suite is about the reply, not the speaking of it.
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-faults-"));
-    const tools = path.join(home, "tools");
-    mkdirSync(tools);
-    writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
-    chmodSync(path.join(tools, "say"), 0o755);
-    talkApp = await launchAppAtStandin({ ...kTalkLaunch, home, env: { QUVO_TOOLS_DIR: tools } });
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, home, env: silentVoiceEnv(home) });
     ({ standin, app } = talkApp);
     tokens = await signIn(standin, kPhone);
     await signInPage(app, tokens);
