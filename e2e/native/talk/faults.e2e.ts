@@ -114,6 +114,8 @@ describe("faults of the maker's server, in the app", () => {
       const elapsed = Date.now() - started;
       standin.services.faults.clear();
       if (expected.neverSpeaks) expect(await app.execute<string[]>("return window.__voiceStates")).not.toContain("speaking");
+      // What was asked stays for "Retry".
+      expect(failed.snapshot.lastAsked).toBe(faulted);
 
       expect(failed.snapshot.error).toEqual(expected.error === null ? null : { key: expected.error });
       expect(failed.snapshot.voiceState).toBe("idle");
