@@ -1,6 +1,6 @@
 // What the talk suites of the real app share: a phone sign-in at the stand-in, the page signed in with
 // its at-rest key, typed turns through the talk test hook, and the app's own database file.
-import { readFileSync } from "node:fs";
+import { chmodSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import type { TypedTurn } from "../../../web/talk/session/testHook";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
@@ -39,6 +39,16 @@ export function shownVoiceState(app: AppSession): Promise<string> {
 /** Waits until the pill shows one of `states`. */
 export async function waitForVoiceState(app: AppSession, states: readonly string[], timeoutMs = 20_000): Promise<void> {
   await app.waitFor(async () => states.includes(await shownVoiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
+}
+
+/** The environment of a launch whose system voice finishes at once, its tools in `home`: for suites about
+ * the reply, not the speaking of it. */
+export function silentVoiceEnv(home: string): Record<string, string> {
+  const tools = path.join(home, "tools");
+  mkdirSync(tools, { recursive: true });
+  writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
+  chmodSync(path.join(tools, "say"), 0o755);
+  return { QUVO_TOOLS_DIR: tools };
 }
 
 export function databaseFile(home: string): string {

@@ -1,14 +1,14 @@
 // A reply that never ends (1 KB of text every 10 ms) on the talk screen of the real app: the page answers
 // script within 2 s throughout and after, the turn ends as a cut reply with its text kept on the screen and
 // in the store, the web process grows by no more than a bounded reply takes, and the next turn works.
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { kMaxReplyLength } from "../../../web/talk/reply/readReplyStream";
 import { descendants, residentKiB } from "../../bench/processes";
-import { kTalkLaunch, openTalkScreen, signIn, signInPage } from "../drive/talkInApp";
+import { kTalkLaunch, openTalkScreen, signIn, signInPage, silentVoiceEnv } from "../drive/talkInApp";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import { shoot } from "../drive/screenshots";
 import type { AppSession } from "../drive/webDriver";
@@ -41,13 +41,8 @@ describe("an endless reply on the talk screen", () => {
   let home = "";
 
   beforeAll(async () => {
-    // A system voice that finishes at once: the suite is about the reply, not the speaking of it.
     home = mkdtempSync(path.join(tmpdir(), "quvo-e2e-endless-"));
-    const tools = path.join(home, "tools");
-    mkdirSync(tools);
-    writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
-    chmodSync(path.join(tools, "say"), 0o755);
-    launched = await launchAppAtStandin({ ...kTalkLaunch, home, env: { QUVO_TOOLS_DIR: tools } });
+    launched = await launchAppAtStandin({ ...kTalkLaunch, home, env: silentVoiceEnv(home) });
     ({ standin, app: talkApp } = launched);
     await talkApp.setWindowSize(1280, 800);
     await signInPage(talkApp, await signIn(standin, kPhone));

@@ -4,14 +4,13 @@
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
-import { chmodSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
 import type { TurnFailureMessage } from "../../../web/talk/shared/talkKinds";
 import { makeHome, removeHome } from "../drive/appHome";
-import { databaseFile, kTalkLaunch, signIn, signInPage, typedTurn, type Tokens } from "../drive/talkInApp";
+import { databaseFile, kTalkLaunch, signIn, signInPage, silentVoiceEnv, typedTurn, type Tokens } from "../drive/talkInApp";
 import { launchAppAtStandin, type AppAtStandin } from "../drive/launchApp";
 import type { AppSession } from "../drive/webDriver";
 
@@ -78,13 +77,8 @@ describe("faults of the maker's server, in the app", () => {
   }
 
   beforeAll(async () => {
-    // A system voice that finishes at once: the suite is about the reply, not the speaking of it.
     home = makeHome("faults");
-    const tools = path.join(home, "tools");
-    mkdirSync(tools);
-    writeFileSync(path.join(tools, "say"), "#!/bin/sh\nexit 0\n");
-    chmodSync(path.join(tools, "say"), 0o755);
-    talkApp = await launchAppAtStandin({ ...kTalkLaunch, home, env: { QUVO_TOOLS_DIR: tools } });
+    talkApp = await launchAppAtStandin({ ...kTalkLaunch, home, env: silentVoiceEnv(home) });
     ({ standin, app } = talkApp);
     tokens = await signIn(standin, kPhone);
     await signInPage(app, tokens);
@@ -119,6 +113,8 @@ describe("faults of the maker's server, in the app", () => {
       const elapsed = Date.now() - started;
       standin.services.faults.clear();
       if (expected.neverSpeaks) expect(await app.execute<string[]>("return window.__voiceStates")).not.toContain("speaking");
+      // What was asked stays for "Retry".
+      expect(failed.snapshot.lastAsked).toBe(faulted);
 
       expect(failed.snapshot.error).toEqual(expected.error === null ? null : { key: expected.error });
       expect(failed.snapshot.voiceState).toBe("idle");

@@ -2,7 +2,7 @@
 // state it sets.
 export { defaultOrbColour, emotionColors, emotionColour } from "./emotionColors";
 export { initialOrbState, type OrbPatch, type OrbState } from "./orbState";
-export { readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
+export { kMaxReplyLength, kMaxReplyMs, readReplyStream, type ReplyStreamOptions, type StreamOutcome } from "./readReplyStream";
 export { parseReplyEvent, type ReplyEvent } from "./replyEvent";
 export { stripReplyTags } from "./replyTags";
 export { createReplyTurn, type ReplyDocument, type ReplyTurn, type ReplyTurnDeps } from "./replyTurn";

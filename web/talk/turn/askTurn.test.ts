@@ -408,6 +408,25 @@ describe("the on-device model", () => {
     expect(h.session.conversation.attachment).toBeNull();
   });
 
+  it("cuts an on-device reply that goes on past the bound of a reply, and lets the model go", async () => {
+    let isLetGo = false;
+    const chatLocal: ChatLocal = async function* () {
+      try {
+        for (;;) yield "and then some more words ".repeat(40);
+      } finally {
+        isLetGo = true;
+      }
+    };
+    await fresh({ mode: `local:${modelId}`, deps: { chatLocal } });
+    await typedTurn("tell me everything");
+    const { reply, error, voiceState } = h.session.getSnapshot();
+    expect({ error, voiceState }).toEqual({ error: { key: "replyCut" }, voiceState: "idle" });
+    expect(reply.length).toBeGreaterThan(150_000);
+    expect(reply.length).toBeLessThanOrEqual(200_000);
+    expect(isLetGo).toBe(true);
+    expect(h.talkRequests()).toEqual([]);
+  });
+
   it("fails the turn where this build has no on-device model", async () => {
     await fresh({ mode: `local:${modelId}` });
     await typedTurn("hi");

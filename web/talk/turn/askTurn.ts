@@ -20,7 +20,7 @@ import { finishTurn, type DocumentPanelHost } from "./afterTurn";
 import type { Conversation } from "./conversation";
 import { localModelOf, talkRoute } from "../inference";
 import type { OrbPatch, OrbState, ReplyEvent } from "../reply";
-import { readReplyStream } from "../reply";
+import { kMaxReplyLength, kMaxReplyMs, readReplyStream } from "../reply";
 import { createReplyTurn, type ReplyTurn } from "../reply";
 import { createSpeechQueue } from "../speech";
 import { speechMode } from "../speech";
@@ -294,14 +294,26 @@ export class Turns {
       patternContext: turn.patternContext,
       language: browserLanguage("en"),
     };
+    // The same bounds as a streamed reply: past them the model is let go and the reply cut where it stands.
+    let received = 0;
+    let isCut = false;
+    const endOfTime = this.timers.setTimeout(() => (isCut = true), kMaxReplyMs);
     try {
       for await (const piece of chatLocal(modelId, turn.history, { signal, system })) {
-        if (signal.aborted) break;
+        if (signal.aborted || isCut) break;
+        received += piece.length;
+        if (received > kMaxReplyLength) {
+          isCut = true;
+          break;
+        }
         turn.reply.processReplyText(piece);
       }
     } catch (error) {
       if (!signal.aborted) return failedBy(error);
+    } finally {
+      this.timers.clearTimeout(endOfTime);
     }
-    return signal.aborted ? { kind: "interrupted" } : { kind: "ended" };
+    if (signal.aborted) return { kind: "interrupted" };
+    return isCut ? { kind: "cut" } : { kind: "ended" };
   }
 }
