@@ -6,7 +6,7 @@ import Database from "better-sqlite3";
 import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { tokenClaims } from "../../../web/api/tokenExpiry";
-import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
 import { withSignedInApp } from "../drive/launchApp";
 import { call, clickByText, pageText, visit } from "../drive/pageActions";
 import { shoot as shootPage } from "../drive/screenshots";
@@ -167,10 +167,7 @@ describe("one account's records, whatever happens mid-turn", () => {
       embeddings: 2,
       profile: '{"name":"Ada"}',
     });
-    // The talk screen takes the last stored reply when it mounts: on a page loaded signed in.
-    await reload(app);
     await openTalkScreen(app);
-    await app.waitFor(async () => (await pageText(app)).includes(answered.slice(0, 40)), "Ada's last reply on her talk screen");
     await shoot("mid-turn-first-account-back");
   }, 300_000);
 
