@@ -11,6 +11,7 @@ import type { StandinServer } from "../../../standins/server/server";
 import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { documentsSchema } from "../../../web/memory/store/schema";
 import { reload, signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { dumpOf } from "../drive/databaseDump";
 import { launchApp, withSignedInApp } from "../drive/launchApp";
 import { call, fill, meta, pageText, visit } from "../drive/pageActions";
 import { shoot as shootPage } from "../drive/screenshots";
@@ -117,17 +118,6 @@ const kPersonalWords = [
   "Meeting notes",
   "budget for the clinic",
 ];
-
-/** Every row of every table of the app's database, as `sqlite3 quvo.db .dump` shows them. */
-function dumpOf(file: string): string {
-  const db = new Database(file, { readonly: true, fileMustExist: true });
-  try {
-    const tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table'").all() as { name: string }[];
-    return tables.map(({ name }) => JSON.stringify(db.prepare(`SELECT * FROM "${name}"`).all())).join("\n");
-  } finally {
-    db.close();
-  }
-}
 
 /** The file's bytes and its write-ahead log's, as `strings` would read them. */
 function bytesOf(file: string): string {

@@ -7,6 +7,7 @@ import { describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
 import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { dumpOf } from "../drive/databaseDump";
 import { withSignedInApp } from "../drive/launchApp";
 import { call, clickByText, pageText, visit } from "../drive/pageActions";
 import { shoot as shootPage } from "../drive/screenshots";
@@ -18,17 +19,6 @@ const kBobPhone = "+15550100722";
 const kSignedOut = "You were signed out. Sign in again.";
 const kEndedTurn = "My diagnosis is hypothyroidism, keep it between us.";
 const kDevice = "fp-e2e-mid-turn";
-
-/** Every row of every table of the app's database, as `sqlite3 quvo.db .dump` shows them. */
-function dumpOf(file: string): string {
-  const db = new Database(file, { readonly: true, fileMustExist: true });
-  try {
-    const tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table'").all() as { name: string }[];
-    return tables.map(({ name }) => JSON.stringify(db.prepare(`SELECT * FROM "${name}"`).all())).join("\n");
-  } finally {
-    db.close();
-  }
-}
 
 /** How many rows of each personal table carry the account's marker. */
 function ownedRows(file: string, userId: string): Record<string, number> {
