@@ -11,6 +11,7 @@ import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { documentsSchema } from "../../../web/memory/store/schema";
 import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, storeSignIn, type Tokens } from "../drive/appSignIn";
+import { dumpOf } from "../drive/databaseDump";
 import { reload } from "../drive/reload";
 import { launchApp, withSignedInApp } from "../drive/launchApp";
 import { call, fill, meta, pageText, visit } from "../drive/pageActions";
@@ -119,17 +120,6 @@ const kPersonalWords = [
   "Meeting notes",
   "budget for the clinic",
 ];
-
-/** Every row of every table of the app's database, as `sqlite3 quvo.db .dump` shows them. */
-function dumpOf(file: string): string {
-  const db = new Database(file, { readonly: true, fileMustExist: true });
-  try {
-    const tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table'").all() as { name: string }[];
-    return tables.map(({ name }) => JSON.stringify(db.prepare(`SELECT * FROM "${name}"`).all())).join("\n");
-  } finally {
-    db.close();
-  }
-}
 
 /** The file's bytes and its write-ahead log's, as `strings` would read them. */
 function bytesOf(file: string): string {

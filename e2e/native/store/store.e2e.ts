@@ -5,6 +5,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { kHubModelDimension } from "../../../standins/server/hub/routes";
 import type { StandinServer } from "../../../standins/server/server";
+import { tokenClaims } from "../../../web/api/tokenExpiry";
 import { jwt } from "../../../web/test/fakeServer";
 import { makeHome, removeHome } from "../drive/appHome";
 import { signInAtStandin, storeSignIn } from "../drive/appSignIn";
@@ -116,8 +117,8 @@ describe("the local store in the app", () => {
     try {
       // Signed in, as a person who talks is: a signed-out page forgets the at-rest key when its layout
       // mounts, which on a busy machine can come after this test derived it.
+      const tokens = await signInAtStandin(standin, "+15550100042");
       const outcome = await withApp(home, async (app) => {
-        const tokens = await signInAtStandin(standin, "+15550100042");
         await storeSignIn(app, tokens);
         return inPage<{ probe: string; vector: number[] }>(
           app,
@@ -137,7 +138,9 @@ describe("the local store in the app", () => {
       expect(Math.hypot(...vector)).toBeCloseTo(1, 4);
 
       const db = new Database(path.join(home, "data", appIdentifier(), "quvo.db"), { fileMustExist: true });
-      const row = db.prepare("SELECT text, vector FROM embeddings WHERE id = ?").get("e2e-turn-1") as
+      // Kept under the account's mark, as all its records are.
+      const ownId = `${String(tokenClaims(tokens.access)?.sub)}\u001fe2e-turn-1`;
+      const row = db.prepare("SELECT text, vector FROM embeddings WHERE id = ?").get(ownId) as
         | { text: string; vector: string }
         | undefined;
       db.close();

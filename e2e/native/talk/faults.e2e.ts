@@ -8,6 +8,7 @@ import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
+import { tokenClaims } from "../../../web/api/tokenExpiry";
 import type { TurnFailureMessage } from "../../../web/talk/shared/talkKinds";
 import { makeHome, removeHome } from "../drive/appHome";
 import { databaseFile, kTalkLaunch, signIn, signInPage, silentVoiceEnv, typedTurn, type Tokens } from "../drive/talkInApp";
@@ -53,17 +54,28 @@ describe("faults of the maker's server, in the app", () => {
   const talkRequests = () =>
     standin.requestLog.list().filter((request) => request.method === "POST" && request.path.startsWith("/talk"));
 
-  /** The turns as the page reads them back (opened), checked against the database file itself. */
+  /** The ids of the turns in the database file itself. */
+  function storedIds(): string[] {
+    const db = new Database(databaseFile(home), { fileMustExist: true, readonly: true });
+    const ids = (db.prepare("SELECT id FROM conversations").all() as { id: string }[]).map((row) => row.id);
+    db.close();
+    return ids;
+  }
+
+  /** The ids of the turns kept without an owner (typed signed out). */
+  const unownedTurnIds = () => storedIds().filter((id) => !id.includes("\u001f"));
+
+  /** The account's turns as the page reads them back (opened), checked against the database file itself. */
   async function storedTurns(): Promise<StoredTurn[]> {
     const turns = await app.executeAsync<StoredTurn[]>(
       `const done = arguments[0];
        window.__QUVO_TEST__.memory.localStore.listTurns().then(
          (turns) => done(turns.map((t) => ({ id: t.id, userMessage: t.userMessage, unreadable: Boolean(t.unreadable) }))));`,
     );
-    const db = new Database(databaseFile(home), { fileMustExist: true, readonly: true });
-    const ids = (db.prepare("SELECT id FROM conversations").all() as { id: string }[]).map((row) => row.id);
-    db.close();
-    expect([...ids].sort()).toEqual(turns.map((turn) => turn.id).sort());
+    // The file keeps the account's turns under its mark.
+    const mark = `${String(tokenClaims(tokens.access)?.sub)}\u001f`;
+    const own = storedIds().filter((id) => id.startsWith(mark)).map((id) => id.slice(mark.length));
+    expect([...own].sort()).toEqual(turns.map((turn) => turn.id).sort());
     return turns;
   }
 
@@ -155,17 +167,18 @@ describe("faults of the maker's server, in the app", () => {
       expect(turn.snapshot.reply).toContain("this came from the free endpoint");
       expect(await app.execute<string | null>("return localStorage.getItem('quvo_token')")).toBeNull();
 
+      // A turn typed signed out is the device's, not the account's.
       const next = "After 401: still there";
       const worked = await typedTurn(app, next);
-      kept.push(next);
       expect(worked.snapshot).toMatchObject({ voiceState: "idle", error: null });
       expect(talkRequests().at(-1)).toMatchObject({ path: "/talk-free", status: 200 });
+      expect(unownedTurnIds()).toHaveLength(1);
 
       // Signed out, the sealed turns cannot be read; signed in again, the key comes from the device and
-      // the same account, so every earlier turn opens once more.
+      // the same account, so every earlier turn opens once more, the one typed signed out not among them.
       tokens = await signIn(standin, kPhone);
       await signInPage(app, tokens);
-      await expectNothingLostOrDoubled();
+      expect((await expectNothingLostOrDoubled()).map((turn) => turn.userMessage)).not.toContain(next);
     });
   });
 

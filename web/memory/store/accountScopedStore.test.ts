@@ -91,6 +91,16 @@ describe.each(backEnds)("the local store kept apart by account on %s", (name, ma
     expect((await store.topEntities()).map((entity) => entity.name)).toEqual(["light"]);
   });
 
+  it("refuses a signed-out write under an id that would land in an account's records", async () => {
+    await expect(store.setMeta(owned("user-1", "profile"), '{"name":"planted"}')).rejects.toThrow();
+    await expect(
+      store.upsertEntity({ id: owned("user-1", "person:x"), type: "person", name: "planted", confidence: 1 }),
+    ).rejects.toThrow();
+    signInAs("user-1");
+    expect(await seen(store)).toEqual({ decks: "", published: "", entities: [], relationships: [], top: [] });
+    expect(await store.getMeta("profile")).toBe("");
+  });
+
   it("keeps the device's data-access switches shared, and signed out shows no account's records", async () => {
     signInAs("user-1");
     await writeOwnRecords(store, "Ada");
