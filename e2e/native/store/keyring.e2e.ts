@@ -232,6 +232,10 @@ describe("a home written by the earlier version", () => {
     } finally {
       db.close();
     }
+    // Laid out so, the files alone give the key away: the attempt of the first test opens them.
+    const earlier = foundIn(filesUnder(appFolders(home)));
+    const tried = [...earlier.texts].flatMap((text) => materialsOf(text, earlier.accountIds));
+    expect(await materialThatOpens(tried, earlier.salts, earlier.sealed)).toBe(`${secret}:${userId}`);
 
     const app = await launchOn(suite);
     await storeSignIn(app, tokens);
