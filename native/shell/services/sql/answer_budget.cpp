@@ -21,6 +21,12 @@ void give_memory_back() {
 
 }  // namespace
 
+void give_large_blocks_back() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 AnswerBudget::Lease::~Lease() {
   if (budget_ && held_ > 0) budget_->give_back(held_);
 }

@@ -106,6 +106,7 @@ core::Result<json> close(SqlDatabases& databases, const core::Call& call) {
 
 core::Plugin make_sql_plugin(SqlAddresses addresses) {
   bound_sqlite_memory(kSqliteMemoryBytes);
+  give_large_blocks_back();
   auto databases = std::make_shared<SqlDatabases>(std::move(addresses));
   auto budget = std::make_shared<AnswerBudget>(kAnswersInFlightBytes, kUncountedAnswerBytes);
   auto on_databases = [databases](auto body) {
