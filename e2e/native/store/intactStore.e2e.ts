@@ -5,7 +5,7 @@
 // reads where it can, and nothing is set aside or started afresh.
 import Database from "better-sqlite3";
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -202,6 +202,139 @@ describe("a store locked by another program at start", () => {
       holder.kill("SIGKILL");
     }
     expectHistoryIntact(file, before);
+    rmSync(home, { recursive: true, force: true });
+  });
+});
+
+describe("a sound store holding a row that breaks its constraints", () => {
+  it("refuses the page's bypass of the checks, and a row written around them elsewhere sets nothing aside", async () => {
+    const home = await homeWithHistory();
+    const file = databaseFile(home);
+    let app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await app.invoke("plugin:sql|execute", { db: "sqlite:quvo.db", query: "PRAGMA ignore_check_constraints = ON", values: [] })).toEqual({
+        ok: false,
+        error: "not authorized",
+      });
+    } finally {
+      await app.stop();
+    }
+    // Another program writes a row its table's check forbids; quick_check then lists it.
+    const outside = new Database(file);
+    outside.exec("CREATE TABLE checked (n INTEGER CHECK (n > 0)); PRAGMA ignore_check_constraints = ON; INSERT INTO checked VALUES (-1);");
+    outside.close();
+
+    app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await notice(app)).toBeNull();
+      expect(app.log.some((line) => line.includes("could not be used") || line.includes("kept aside"))).toBe(false);
+    } finally {
+      await app.stop();
+    }
+    expect(readdirSync(path.dirname(file)).filter((name) => name.includes(".damaged-"))).toEqual([]);
+    rmSync(home, { recursive: true, force: true });
+  });
+});
+
+describe("a store on a full disk", () => {
+  it("says the disk is full when a save finds no room, keeps what was stored and saves again once there is room", async () => {
+    const home = await homeWithHistory();
+    const folder = path.dirname(databaseFile(home));
+    const kept = mkdtempSync(path.join(tmpdir(), "quvo-e2e-full-kept-"));
+    cpSync(folder, kept, { recursive: true });
+    execFileSync("mount", ["-t", "tmpfs", "-o", "size=64m", "tmpfs", folder]);
+    try {
+      cpSync(kept, folder, { recursive: true });
+      const app = await launchApp({ home, standin, testHooks: true });
+      try {
+        expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+        const filler = path.join(folder, "filler");
+        const { bavail, bsize } = statfsSync(folder);
+        execFileSync("fallocate", ["-l", String(bavail * bsize), filler]);
+        expect(await saveTurn(app, "x".repeat(300_000))).toEqual({
+          error: "the disk is full, so nothing more can be saved; the database is left as it is",
+        });
+        const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
+        expect(shown).toEqual({ kind: "diskFull", text: expect.stringContaining("This device’s history can’t take more") as string });
+        expect(shown.text).toContain("nothing was deleted");
+        await shoot(app, "store-disk-full");
+        expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+
+        rmSync(filler);
+        expect((await saveTurn(app, "after the room came back")).value).toBeTruthy();
+        expect(await listTurns(app)).toEqual(["first turn", "second turn", "after the room came back"]);
+      } finally {
+        await app.stop();
+      }
+    } finally {
+      await unmount(folder);
+      rmSync(kept, { recursive: true, force: true });
+    }
+    rmSync(home, { recursive: true, force: true });
+  });
+});
+
+describe("a store whose change was cut off, in a folder that cannot be written", () => {
+  it("says so rather than showing it empty, and reads whole once the folder may be written", async () => {
+    const home = await homeWithHistory();
+    const file = databaseFile(home);
+    const folder = path.dirname(file);
+    // A writer ended halfway through a change leaves its journal beside the file, and the change
+    // itself partly in the file: a one-page cache spills it there before any commit.
+    const writer: ChildProcess = spawn(
+      process.execPath,
+      [
+        "-e",
+        `const Database = require("better-sqlite3");
+         const db = new Database(process.argv[1]);
+         db.pragma("cache_size = 1");
+         db.exec("BEGIN");
+         db.prepare("DELETE FROM conversations").run();
+         db.exec("CREATE TABLE filler (x); INSERT INTO filler SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) SELECT i FROM c)");
+         process.stdout.write("cut\\n");
+         setInterval(() => {}, 1000);`,
+        file,
+      ],
+      { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+    );
+    await new Promise<void>((resolve, reject) => {
+      writer.stdout?.on("data", (chunk: Buffer) => {
+        if (chunk.toString().includes("cut")) resolve();
+      });
+      writer.on("exit", () => reject(new Error("the writer ended early")));
+    });
+    writer.kill("SIGKILL");
+    await new Promise((resolve) => writer.once("exit", resolve));
+    expect(readdirSync(folder)).toContain("quvo.db-journal");
+    const journal = readFileSync(`${file}-journal`);
+
+    mountReadOnly(folder);
+    try {
+      const app = await launchApp({ home, standin, testHooks: true });
+      try {
+        const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
+        expect(shown).toEqual({ kind: "journalLeft", text: expect.stringContaining("This device’s history can’t be opened") as string });
+        expect(shown.text).toContain("Nothing was deleted");
+        await shoot(app, "store-journal-left");
+        expect(app.log.some((line) => line.includes("[sql] quvo.db cannot be used now: the database has an unfinished change"))).toBe(true);
+      } finally {
+        await app.stop();
+      }
+    } finally {
+      await unmount(folder);
+    }
+    expect(readFileSync(`${file}-journal`).equals(journal)).toBe(true);
+
+    const app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await notice(app)).toBeNull();
+    } finally {
+      await app.stop();
+    }
+    expect(readdirSync(folder).filter((name) => name.includes(".damaged-"))).toEqual([]);
     rmSync(home, { recursive: true, force: true });
   });
 });
