@@ -96,6 +96,9 @@ describe("the shell's bounds in the real app", () => {
         `${Math.round(after / MiB)} MiB after`,
     );
     expect(answers).toEqual(Array.from({ length: 5 }, () => "Command plugin:sql|select not allowed by ACL"));
+    // The web view's own copies of five messages of 400 MB come to some 1.9 GB at their peak;
+    // copying each out of the script's value as well took the shell to 2.7 GB.
+    expect(peakGrowthKiB).toBeLessThan(2300 * MiB);
     expect(await app.invoke("plugin:sql|select", { db, query: "SELECT 7 AS n", values: [] })).toEqual({ ok: true, value: [{ n: 7 }] });
   });
 
