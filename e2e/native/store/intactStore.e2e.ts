@@ -101,6 +101,33 @@ async function unmount(target: string): Promise<void> {
   }
 }
 
+/**
+ * Another program that opens the store as `db`, runs `steps` on it and then stays, holding
+ * whatever they left open, until it is killed.
+ */
+async function writerMidway(file: string, steps: string): Promise<ChildProcess> {
+  const writer = spawn(
+    process.execPath,
+    [
+      "-e",
+      `const Database = require("better-sqlite3");
+       const db = new Database(process.argv[1]);
+       ${steps}
+       process.stdout.write("midway\\n");
+       setInterval(() => {}, 1000);`,
+      file,
+    ],
+    { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+  );
+  await new Promise<void>((resolve, reject) => {
+    writer.stdout?.on("data", (chunk: Buffer) => {
+      if (chunk.toString().includes("midway")) resolve();
+    });
+    writer.on("exit", () => reject(new Error("the other program ended early")));
+  });
+  return writer;
+}
+
 describe("an intact store that cannot be read", () => {
   it("is left in place, shown as unreadable rather than empty, and reads whole once it may", async () => {
     const home = await homeWithHistory();
@@ -162,26 +189,11 @@ describe("a store locked by another program at start", () => {
     const home = await homeWithHistory();
     const file = databaseFile(home);
     const before = readFileSync(file);
-    const holder: ChildProcess = spawn(
-      process.execPath,
-      [
-        "-e",
-        `const Database = require("better-sqlite3");
-         const db = new Database(process.argv[1]);
-         db.exec("BEGIN EXCLUSIVE");
-         db.prepare("DELETE FROM conversations").run();
-         process.stdout.write("locked\\n");
-         setInterval(() => {}, 1000);`,
-        file,
-      ],
-      { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+    const holder = await writerMidway(
+      file,
+      `db.exec("BEGIN EXCLUSIVE");
+       db.prepare("DELETE FROM conversations").run();`,
     );
-    await new Promise<void>((resolve, reject) => {
-      holder.stdout?.on("data", (chunk: Buffer) => {
-        if (chunk.toString().includes("locked")) resolve();
-      });
-      holder.on("exit", () => reject(new Error("the lock holder ended early")));
-    });
     try {
       const app = await launchApp({ home, standin, testHooks: true });
       try {
@@ -283,28 +295,13 @@ describe("a store whose change was cut off, in a folder that cannot be written",
     const folder = path.dirname(file);
     // A writer ended halfway through a change leaves its journal beside the file, and the change
     // itself partly in the file: a one-page cache spills it there before any commit.
-    const writer: ChildProcess = spawn(
-      process.execPath,
-      [
-        "-e",
-        `const Database = require("better-sqlite3");
-         const db = new Database(process.argv[1]);
-         db.pragma("cache_size = 1");
-         db.exec("BEGIN");
-         db.prepare("DELETE FROM conversations").run();
-         db.exec("CREATE TABLE filler (x); INSERT INTO filler SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) SELECT i FROM c)");
-         process.stdout.write("cut\\n");
-         setInterval(() => {}, 1000);`,
-        file,
-      ],
-      { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+    const writer = await writerMidway(
+      file,
+      `db.pragma("cache_size = 1");
+       db.exec("BEGIN");
+       db.prepare("DELETE FROM conversations").run();
+       db.exec("CREATE TABLE filler (x); INSERT INTO filler SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) SELECT i FROM c)");`,
     );
-    await new Promise<void>((resolve, reject) => {
-      writer.stdout?.on("data", (chunk: Buffer) => {
-        if (chunk.toString().includes("cut")) resolve();
-      });
-      writer.on("exit", () => reject(new Error("the writer ended early")));
-    });
     writer.kill("SIGKILL");
     await new Promise((resolve) => writer.once("exit", resolve));
     expect(readdirSync(folder)).toContain("quvo.db-journal");
