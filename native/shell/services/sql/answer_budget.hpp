@@ -8,11 +8,6 @@
 
 namespace quvo::shell::services {
 
-// Blocks of a megabyte and more are mapped apart and unmapped when freed, process-wide: each task
-// thread's heap would otherwise keep the large answers it built, many times the budget in all.
-// Set once, before the first answer.
-void give_large_blocks_back();
-
 class AnswerBudget {
  public:
   // `total` counted bytes may be held at once. The first `free` bytes of each answer are not

@@ -8,6 +8,7 @@
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/log.hpp"
 #include "shell/services/sql/answer_budget.hpp"
+#include "shell/services/sql/large_blocks.hpp"
 #include "shell/services/sql/sql_database.hpp"
 #include "shell/services/sql/sql_databases.hpp"
 
