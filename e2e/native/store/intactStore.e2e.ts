@@ -5,7 +5,8 @@
 // reads where it can, and nothing is set aside or started afresh.
 import Database from "better-sqlite3";
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
-import { chmodSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statfsSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { StandinServer } from "../../../standins/server/server";
@@ -91,6 +92,33 @@ function unmount(target: string): void {
   execFileSync("umount", [target], { stdio: "pipe" });
 }
 
+/**
+ * Another program that opens the store as `db`, runs `steps` on it and then stays, holding
+ * whatever they left open, until it is killed.
+ */
+async function writerMidway(file: string, steps: string): Promise<ChildProcess> {
+  const writer = spawn(
+    process.execPath,
+    [
+      "-e",
+      `const Database = require("better-sqlite3");
+       const db = new Database(process.argv[1]);
+       ${steps}
+       process.stdout.write("midway\\n");
+       setInterval(() => {}, 1000);`,
+      file,
+    ],
+    { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+  );
+  await new Promise<void>((resolve, reject) => {
+    writer.stdout?.on("data", (chunk: Buffer) => {
+      if (chunk.toString().includes("midway")) resolve();
+    });
+    writer.on("exit", () => reject(new Error("the other program ended early")));
+  });
+  return writer;
+}
+
 describe("an intact store that cannot be read", () => {
   it("is left in place, shown as unreadable rather than empty, and reads whole once it may", async () => {
     const home = await homeWithHistory();
@@ -152,26 +180,11 @@ describe("a store locked by another program at start", () => {
     const home = await homeWithHistory();
     const file = databaseFile(home);
     const before = readFileSync(file);
-    const holder: ChildProcess = spawn(
-      process.execPath,
-      [
-        "-e",
-        `const Database = require("better-sqlite3");
-         const db = new Database(process.argv[1]);
-         db.exec("BEGIN EXCLUSIVE");
-         db.prepare("DELETE FROM conversations").run();
-         process.stdout.write("locked\\n");
-         setInterval(() => {}, 1000);`,
-        file,
-      ],
-      { cwd: path.resolve(__dirname, "../../.."), stdio: ["ignore", "pipe", "inherit"] },
+    const holder = await writerMidway(
+      file,
+      `db.exec("BEGIN EXCLUSIVE");
+       db.prepare("DELETE FROM conversations").run();`,
     );
-    await new Promise<void>((resolve, reject) => {
-      holder.stdout?.on("data", (chunk: Buffer) => {
-        if (chunk.toString().includes("locked")) resolve();
-      });
-      holder.on("exit", () => reject(new Error("the lock holder ended early")));
-    });
     try {
       const app = await launchApp({ home, standin, testHooks: true });
       try {
@@ -192,6 +205,124 @@ describe("a store locked by another program at start", () => {
       holder.kill("SIGKILL");
     }
     expectHistoryIntact(file, before);
+    await removeHome(home);
+  });
+});
+
+describe("a sound store holding a row that breaks its constraints", () => {
+  it("refuses the page's bypass of the checks, and a row written around them elsewhere sets nothing aside", async () => {
+    const home = await homeWithHistory();
+    const file = databaseFile(home);
+    let app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await app.invoke("plugin:sql|execute", { db: "sqlite:quvo.db", query: "PRAGMA ignore_check_constraints = ON", values: [] })).toEqual({
+        ok: false,
+        error: "not authorized",
+      });
+    } finally {
+      await app.stop();
+    }
+    // Another program writes a row its table's check forbids; quick_check then lists it.
+    const outside = new Database(file);
+    outside.exec("CREATE TABLE checked (n INTEGER CHECK (n > 0)); PRAGMA ignore_check_constraints = ON; INSERT INTO checked VALUES (-1);");
+    outside.close();
+
+    app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await notice(app)).toBeNull();
+      expect(app.log.some((line) => line.includes("could not be used") || line.includes("kept aside"))).toBe(false);
+    } finally {
+      await app.stop();
+    }
+    expect(readdirSync(path.dirname(file)).filter((name) => name.includes(".damaged-"))).toEqual([]);
+    await removeHome(home);
+  });
+});
+
+describe("a store on a full disk", () => {
+  it("says the disk is full when a save finds no room, keeps what was stored and saves again once there is room", async () => {
+    const home = await homeWithHistory();
+    const folder = path.dirname(databaseFile(home));
+    const kept = mkdtempSync(path.join(tmpdir(), "quvo-e2e-full-kept-"));
+    cpSync(folder, kept, { recursive: true });
+    execFileSync("mount", ["-t", "tmpfs", "-o", "size=64m", "tmpfs", folder]);
+    try {
+      cpSync(kept, folder, { recursive: true });
+      const app = await launchApp({ home, standin, testHooks: true });
+      try {
+        expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+        const filler = path.join(folder, "filler");
+        const { bavail, bsize } = statfsSync(folder);
+        execFileSync("fallocate", ["-l", String(bavail * bsize), filler]);
+        expect(await saveTurn(app, "x".repeat(300_000))).toEqual({
+          error: "the disk is full, so nothing more can be saved; the database is left as it is",
+        });
+        const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
+        expect(shown).toEqual({ kind: "diskFull", text: expect.stringContaining("This device’s history can’t take more") as string });
+        expect(shown.text).toContain("nothing was deleted");
+        await shoot(app, "store-disk-full");
+        expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+
+        rmSync(filler);
+        expect((await saveTurn(app, "after the room came back")).value).toBeTruthy();
+        expect(await listTurns(app)).toEqual(["first turn", "second turn", "after the room came back"]);
+      } finally {
+        await app.stop();
+      }
+    } finally {
+      unmount(folder);
+      rmSync(kept, { recursive: true, force: true });
+    }
+    await removeHome(home);
+  });
+});
+
+describe("a store whose change was cut off, in a folder that cannot be written", () => {
+  it("says so rather than showing it empty, and reads whole once the folder may be written", async () => {
+    const home = await homeWithHistory();
+    const file = databaseFile(home);
+    const folder = path.dirname(file);
+    // A writer ended halfway through a change leaves its journal beside the file, and the change
+    // itself partly in the file: a one-page cache spills it there before any commit.
+    const writer = await writerMidway(
+      file,
+      `db.pragma("cache_size = 1");
+       db.exec("BEGIN");
+       db.prepare("DELETE FROM conversations").run();
+       db.exec("CREATE TABLE filler (x); INSERT INTO filler SELECT hex(randomblob(1000)) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) SELECT i FROM c)");`,
+    );
+    writer.kill("SIGKILL");
+    await new Promise((resolve) => writer.once("exit", resolve));
+    expect(readdirSync(folder)).toContain("quvo.db-journal");
+    const journal = readFileSync(`${file}-journal`);
+
+    mountReadOnly(folder);
+    try {
+      const app = await launchApp({ home, standin, testHooks: true });
+      try {
+        const shown = await app.waitFor(() => notice(app), "the notice", 30_000);
+        expect(shown).toEqual({ kind: "journalLeft", text: expect.stringContaining("This device’s history can’t be opened") as string });
+        expect(shown.text).toContain("Nothing was deleted");
+        await shoot(app, "store-journal-left");
+        expect(app.log.some((line) => line.includes("[sql] quvo.db cannot be used now: the database has an unfinished change"))).toBe(true);
+      } finally {
+        await app.stop();
+      }
+    } finally {
+      unmount(folder);
+    }
+    expect(readFileSync(`${file}-journal`).equals(journal)).toBe(true);
+
+    const app = await launchApp({ home, standin, testHooks: true });
+    try {
+      expect(await listTurns(app)).toEqual(["first turn", "second turn"]);
+      expect(await notice(app)).toBeNull();
+    } finally {
+      await app.stop();
+    }
+    expect(readdirSync(folder).filter((name) => name.includes(".damaged-"))).toEqual([]);
     await removeHome(home);
   });
 });

@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Instr{"instr('aaab', 'aab')", 2}));
 
 // A search of tens of megabytes is one step, which no clock looks inside: it answers well within
-// the statement's limit rather than holding the connection for a minute.
+// the statement's limit rather than holding the connection for a minute. The count after it runs
+// steps the clock does look at, so a search that took past the limit fails the statement.
 TEST(LongSearch, AnswersWithinTheStatementsLimit) {
   bound_sqlite_memory(kSqliteMemoryBytes);
   tests::TempDir dir;
@@ -210,12 +211,14 @@ TEST(LongSearch, AnswersWithinTheStatementsLimit) {
                               SqlLimits{.max_statement_time = std::chrono::seconds(2)});
   ASSERT_TRUE(db) << db.error();
   auto found = (*db)->select(
-      "WITH h(t) AS (SELECT replace(hex(zeroblob(7500000)), '0', 'a')) "
-      "SELECT instr(t, replace(hex(zeroblob(2000)), '0', 'a') || 'b') AS none, "
-      "instr(t || 'b', replace(hex(zeroblob(2000)), '0', 'a') || 'b') AS last FROM h",
+      "WITH h(t) AS (SELECT printf('%.*c', 15000000, 'a')), "
+      "n(x) AS (SELECT printf('%.*c', 100000, 'a') || 'b'), "
+      "c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 100000) "
+      "SELECT instr(t, x) AS none, instr(t || 'b', x) AS last, (SELECT count(*) FROM c) AS steps "
+      "FROM h, n",
       json::array());
   ASSERT_TRUE(found) << found.error();
-  EXPECT_EQ(*found, json::parse(R"([{"none": 0, "last": 14996001}])"));
+  EXPECT_EQ(*found, json::parse(R"([{"none": 0, "last": 14900001, "steps": 100000}])"));
 }
 
 // Setting a tokenizer's pointer is refused above; the built-in tokenizers, full-text search and

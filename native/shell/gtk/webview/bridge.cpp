@@ -17,6 +17,7 @@
 #include "shell/core/ipc/page_message.hpp"
 #include "shell/core/ipc/refusals.hpp"
 #include "shell/core/json_text.hpp"
+#include "shell/gtk/webview/memory_return.hpp"
 #include "shell/gtk/webview/page_trace.hpp"
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
@@ -26,6 +27,8 @@ namespace quvo::shell::gtk {
 namespace {
 
 constexpr const char* kHandlerName = "quvoIpc";
+// An answer this large leaves copies in the process worth handing back once it has gone.
+constexpr std::size_t kLargeAnswerBytes = 1u << 20;
 constexpr std::chrono::seconds kDeliveryWait{10};
 
 std::string bridge_source(const std::string& secret, const nlohmann::json& settings) {
@@ -100,11 +103,13 @@ struct PendingReply {
   PendingReply(const PendingReply&) = delete;
   PendingReply& operator=(const PendingReply&) = delete;
 
-  void send(core::Reply::Kind kind, const std::string& text) {
+  void send(core::Reply::Kind kind, std::string text) {
+    const bool is_large = text.size() >= kLargeAnswerBytes;
     std::string answer;
     switch (kind) {
       case core::Reply::Kind::Value:
-        answer = "{\"kind\":\"value\",\"value\":" + text + "}";
+        answer.reserve(text.size() + 32);
+        answer.append("{\"kind\":\"value\",\"value\":").append(text).append("}");
         break;
       case core::Reply::Kind::Bytes: {
         OwnedChars encoded(
@@ -116,8 +121,11 @@ struct PendingReply {
         answer = "{\"kind\":\"error\",\"error\":" + core::to_json_text(nlohmann::json(text)) + "}";
         break;
     }
+    std::string().swap(text);
     Owned<JSCValue> value(jsc_value_new_string(context.get(), answer.c_str()));
+    std::string().swap(answer);
     webkit_script_message_reply_return_value(reply, value.get());
+    if (is_large) return_memory_soon();
   }
 };
 
@@ -205,22 +213,23 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
   auto call = core::read_page_message(page_message(message, secret_, origin_, page_uri), secret_,
                                       origin_, page_uri);
   if (!call) {
+    return_memory_soon();
     pending->send(core::Reply::Kind::Error, call.error());
     return;
   }
   PageTrace::instance().record_call(arrived_us, call->command);
 
   core::AppHandle handle(*app_);
-  // A task's answer waits until the page has it, so that what the task holds while answering
-  // (its rows, their share of what answers may hold together) is let go only then, and answers
-  // cannot pile up faster than the page takes them. The wait ends anyway once the main loop has
-  // long stopped taking work, as when the application quits.
+  // A task's answer waits until it is handed to the web view, so that what the task holds while
+  // answering (its rows, their share of what answers may hold together) is let go only then, and
+  // answers cannot pile up faster than the page takes them. The wait ends anyway once the main
+  // loop has long stopped taking work, as when the application quits.
   core::Reply answer([pending, handle](core::Reply::Kind kind, std::string text) {
-    if (handle.is_main_thread()) return pending->send(kind, text);
+    if (handle.is_main_thread()) return pending->send(kind, std::move(text));
     auto delivered = std::make_shared<std::promise<void>>();
     auto is_delivered = delivered->get_future();
-    handle.post_main([pending, kind, text = std::move(text), delivered] {
-      pending->send(kind, text);
+    handle.post_main([pending, kind, text = std::move(text), delivered]() mutable {
+      pending->send(kind, std::move(text));
       delivered->set_value();
     });
     is_delivered.wait_for(kDeliveryWait);

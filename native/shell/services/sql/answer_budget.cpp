@@ -11,8 +11,8 @@ namespace {
 // A share grows by whole steps, so that an answer of many small values asks the budget rarely.
 constexpr std::size_t kGrowthStep = 1u << 20;
 
-// glibc keeps freed blocks of tens of megabytes in its heaps for the next allocation, so a burst
-// of large answers would otherwise stay in the process long after it was answered.
+// What glibc still keeps in each task thread's heap of the answers built there (the blocks below
+// the mapping threshold of give_large_blocks_back()) goes back once no large answer is held.
 void give_memory_back() {
 #if defined(__GLIBC__)
   malloc_trim(0);

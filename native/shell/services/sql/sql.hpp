@@ -13,9 +13,9 @@ namespace quvo::shell::services {
 // What SQLite may hold across the page's databases at once; see bound_sqlite_memory().
 inline constexpr std::int64_t kSqliteMemoryBytes = 96ll << 20;
 // What the answers of all selects on their way to the page may count together (see SqlLimits for
-// how an answer is counted): two answers at the largest one may be, or many ordinary ones. Each
-// counted byte stands for a few in memory, as the rows, their text and the page's copy of it.
-inline constexpr std::size_t kAnswersInFlightBytes = 64u << 20;
+// how an answer is counted): one answer at the largest one may be, or many ordinary ones. Each
+// counted byte stands for a few in memory, as the rows, their text and the web view's copies.
+inline constexpr std::size_t kAnswersInFlightBytes = 32u << 20;
 inline constexpr std::size_t kUncountedAnswerBytes = 1u << 20;
 
 // `addresses` are the databases the page may load ("sqlite:app.db"); no other name opens a file.
