@@ -6,7 +6,7 @@ import type { TypedTurn } from "../../../web/talk/session/testHook";
 import { kMockCaptureEnv } from "../../media/fakeMicrophone";
 import { storeSignIn, signInAtStandin } from "./appSignIn";
 import { launchAppAtStandin, type AppAtStandin, type LaunchOptions } from "./launchApp";
-import type { AppSession } from "./webDriver";
+import { AppEnded, type AppSession } from "./webDriver";
 
 const root = path.resolve(import.meta.dirname, "../../..");
 
@@ -38,7 +38,14 @@ export function shownVoiceState(app: AppSession): Promise<string> {
 
 /** Waits until the pill shows one of `states`. */
 export async function waitForVoiceState(app: AppSession, states: readonly string[], timeoutMs = 20_000): Promise<void> {
-  await app.waitFor(async () => states.includes(await shownVoiceState(app)), `the voice state ${states.join(" or ")}`, timeoutMs);
+  let shown = "";
+  try {
+    await app.waitFor(async () => states.includes((shown = await shownVoiceState(app))), `the voice state ${states.join(" or ")}`, timeoutMs);
+  } catch (error) {
+    if (error instanceof AppEnded) throw error;
+    const pill = await app.execute<string>('return document.querySelector("[data-testid=voice-pill]")?.textContent ?? ""').catch(() => "");
+    throw new Error(`${String(error)} (the pill shows ${shown || "no state"}, "${pill}")`);
+  }
 }
 
 /** The environment of a launch whose system voice finishes at once, its tools in `home`: for suites about
