@@ -1,12 +1,14 @@
 // Turns and embeddings of two accounts on one device, on both back ends: each account lists, counts and
 // recalls only its own, the 500-embedding limit is counted per account, a turn written for the account
 // held at its start after the session ended is that account's and sealed under its key, and turns an
-// earlier version kept without an owner go to the account whose key opens them.
+// earlier version kept without an owner go to the account whose key opens them; an account's own turn
+// kept in plain is sealed where it stands, and a failed write of it loses nothing.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { clearTokens } from "../../api";
 import { signInAs, signInWithKey, signOut } from "../../test/accountSessions";
 import { backEnds, type BackEnd } from "../../test/memoryBackEnds";
-import { sealText } from "../cipher";
+import { isSealed, sealText } from "../cipher";
+import { currentAccountScope } from "./accountScope";
 import { accountScopedStore, type AccountScopedStore } from "./accountScopedStore";
 import { holdAccount } from "./heldAccount";
 import { embeddingCap } from "./records";
@@ -126,5 +128,30 @@ describe.each(backEnds)("turns and embeddings kept apart by account on %s", (_na
     await signInWithKey("user-2");
     await store.sealKeptInPlain();
     expect((await said()).count).toBe(0);
+  });
+
+  it("seals an account's own turn kept in plain where it stands, and keeps it when that write fails", async () => {
+    await signInWithKey("user-1");
+    const scope = currentAccountScope();
+    await backEnd.store.importTurn({
+      id: scope.mark("plain-1"),
+      sessionId: scope.mark("tab-plain"),
+      userMessage: "kept in plain",
+      assistantMessage: "by an earlier build",
+      createdAt: 7,
+    });
+    const failure = new Error("disk I/O error");
+    const { rewriteTurn, importTurn } = backEnd.store;
+    Object.assign(backEnd.store, { rewriteTurn: () => Promise.reject(failure), importTurn: () => Promise.reject(failure) });
+    await expect(store.sealKeptInPlain()).rejects.toBe(failure);
+    expect((await said()).list).toEqual(["tab-plain kept in plain"]);
+
+    Object.assign(backEnd.store, { rewriteTurn, importTurn });
+    await store.sealKeptInPlain();
+    expect((await said()).recent).toEqual(["by an earlier build"]);
+    const stored = await backEnd.store.listTurns();
+    expect(stored.map((turn) => [turn.id, isSealed(turn.userMessage), isSealed(turn.assistantMessage)])).toEqual([
+      [scope.mark("plain-1"), true, true],
+    ]);
   });
 });

@@ -107,7 +107,7 @@ async function opensUnder(texts: readonly string[]): Promise<boolean> {
 /**
  * The account's turns and embeddings kept in plain are sealed under its key, and those kept without
  * an owner (by an earlier version) that its key opens become its own; dates kept. Written under the
- * new id first, so that nothing is lost if the removal fails.
+ * new id first, so that nothing is lost if the removal fails; an own turn is sealed where it stands.
  */
 export async function sealTurnsKeptInPlain(store: LocalStore, { scope, key }: HeldAccount): Promise<void> {
   for (const turn of await store.listTurns()) {
@@ -118,11 +118,14 @@ export async function sealTurnsKeptInPlain(store: LocalStore, { scope, key }: He
     const [userMessage = "", assistantMessage = ""] = await Promise.all(
       texts.map((text) => (isSealed(text) ? text : sealTextWith(key, text))),
     );
-    const id = isOwn ? turn.id : scope.mark(turn.id);
-    const sessionId = isOwn ? turn.sessionId : scope.mark(turn.sessionId);
-    if (isOwn) await store.deleteTurn(turn.id);
-    await store.importTurn({ id, sessionId, userMessage, assistantMessage, createdAt: turn.createdAt });
-    if (!isOwn) await store.deleteTurn(turn.id);
+    if (isOwn) {
+      const { id, sessionId, createdAt } = turn;
+      await store.rewriteTurn({ id, sessionId, userMessage, assistantMessage, createdAt });
+      continue;
+    }
+    const marked = { id: scope.mark(turn.id), sessionId: scope.mark(turn.sessionId), userMessage, assistantMessage };
+    await store.importTurn({ ...marked, createdAt: turn.createdAt });
+    await store.deleteTurn(turn.id);
   }
   for (const embedding of oldestFirst(await store.allEmbeddings())) {
     const isOwn = scope.owns(embedding.id);

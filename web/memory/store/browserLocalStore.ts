@@ -110,6 +110,9 @@ export function createBrowserLocalStore({ open = openQuvoWeb, now = Date.now }: 
     async importTurn(turn) {
       await write("conversations", turn);
     },
+    async rewriteTurn(turn) {
+      await write("conversations", turn);
+    },
     deleteTurn: (id) => remove("conversations", id),
     async listTurns(sessionId) {
       const db = await open();

@@ -18,6 +18,8 @@ export interface LocalStore {
    * keeps a turn already stored under the id; IndexedDB replaces it.
    */
   importTurn(turn: Omit<Turn, "unreadable">): Promise<void>;
+  /** Writes a stored turn's texts anew in one step, keeping its id, session and time. */
+  rewriteTurn(turn: Omit<Turn, "unreadable">): Promise<void>;
   deleteTurn(id: string): Promise<void>;
   /** Oldest first. */
   listTurns(sessionId?: string): Promise<Turn[]>;
@@ -59,6 +61,7 @@ export const localStoreMethods: Record<keyof LocalStore, true> = {
   setDataAccess: true,
   saveTurn: true,
   importTurn: true,
+  rewriteTurn: true,
   deleteTurn: true,
   listTurns: true,
   purgeOldTurns: true,

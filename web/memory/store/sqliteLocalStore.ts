@@ -192,6 +192,13 @@ export function createSqliteLocalStore({ now = Date.now }: StoreClock = {}): Loc
             ]);
       return found.map(turnOf);
     },
+    async rewriteTurn(turn) {
+      await run("UPDATE conversations SET user_message = ?2, assistant_message = ?3 WHERE id = ?1", [
+        turn.id,
+        turn.userMessage,
+        turn.assistantMessage,
+      ]);
+    },
     async deleteTurn(id) {
       await run("DELETE FROM conversations WHERE id = ?1", [id]);
     },
