@@ -4,7 +4,6 @@
 // pass changes nothing and the next pass catches up. Through all of it, nothing stored on the device is
 // lost or stored twice.
 import Database from "better-sqlite3";
-import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { FaultKind } from "../../../standins/server/faults/faultSwitches";
 import type { StandinServer } from "../../../standins/server/server";
