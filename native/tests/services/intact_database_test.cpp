@@ -179,11 +179,12 @@ TEST_F(IntactDatabase, AJournalLeftInAReadOnlyFolderIsToldOfAndKept) {
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &writer), SQLITE_OK);
     // A one-page cache spills the change into the file before it is committed.
-    ASSERT_EQ(sqlite3_exec(writer,
-                           "PRAGMA cache_size = 1; BEGIN; "
-                           "INSERT INTO turns SELECT hex(randomblob(2000)) FROM turns, turns, turns;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(writer,
+                     "PRAGMA cache_size = 1; BEGIN; "
+                     "INSERT INTO turns SELECT hex(randomblob(2000)) FROM turns, turns, turns;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     fs::copy_file(file_, cut_off / "quvo.db");
     fs::copy_file(dir_ / "quvo.db-journal", cut_off / "quvo.db-journal");
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -212,21 +213,22 @@ TEST_F(IntactDatabase, RowsBreakingTheirConstraintsAreNoDamage) {
   {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "CREATE TABLE checked (n INTEGER CHECK (n > 0));"
-                           "CREATE TABLE typed (n INTEGER);"
-                           "INSERT INTO typed VALUES ('text');"
-                           "CREATE TABLE required (v TEXT);"
-                           "INSERT INTO required VALUES (NULL);"
-                           "PRAGMA ignore_check_constraints = ON;"
-                           "INSERT INTO checked VALUES (-1);"
-                           "PRAGMA writable_schema = ON;"
-                           "UPDATE sqlite_schema SET sql = 'CREATE TABLE required (v TEXT NOT NULL)' "
-                           "WHERE name = 'required';"
-                           "UPDATE sqlite_schema SET sql = 'CREATE TABLE typed (n INTEGER) STRICT' "
-                           "WHERE name = 'typed';",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "CREATE TABLE checked (n INTEGER CHECK (n > 0));"
+                     "CREATE TABLE typed (n INTEGER);"
+                     "INSERT INTO typed VALUES ('text');"
+                     "CREATE TABLE required (v TEXT);"
+                     "INSERT INTO required VALUES (NULL);"
+                     "PRAGMA ignore_check_constraints = ON;"
+                     "INSERT INTO checked VALUES (-1);"
+                     "PRAGMA writable_schema = ON;"
+                     "UPDATE sqlite_schema SET sql = 'CREATE TABLE required (v TEXT NOT NULL)' "
+                     "WHERE name = 'required';"
+                     "UPDATE sqlite_schema SET sql = 'CREATE TABLE typed (n INTEGER) STRICT' "
+                     "WHERE name = 'typed';",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(other);
     sqlite3_close(other);
   }

@@ -21,8 +21,8 @@ bool is_own_page(std::string_view origin, const char* uri) {
   return text.starts_with(origin) && (text.size() == origin.size() || text[origin.size()] == '/');
 }
 
-bool is_trusted(const PageMessage& message, std::string_view launch_secret,
-                std::string_view origin, const char* page_uri) {
+bool is_trusted(const PageMessage& message, std::string_view launch_secret, std::string_view origin,
+                const char* page_uri) {
   return message.is_object && equal_in_constant_time(message.secret, launch_secret) &&
          is_own_page(origin, page_uri);
 }

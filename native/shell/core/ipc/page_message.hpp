@@ -37,8 +37,8 @@ bool is_own_page(std::string_view origin, const char* uri);
 
 // Whether the message comes from our own page holding this launch's secret; its arguments play no
 // part, so a reader asks this before it copies them.
-bool is_trusted(const PageMessage& message, std::string_view launch_secret,
-                std::string_view origin, const char* page_uri);
+bool is_trusted(const PageMessage& message, std::string_view launch_secret, std::string_view origin,
+                const char* page_uri);
 
 // The call, or the exact text to refuse the message with. `page_uri` is what the main frame shows.
 // Arguments past kMaxArgsBytes are refused before they are decoded.

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-#include <nlohmann/json.hpp>
 
 #include "shell/core/app.hpp"
 #include "shell/core/app_handle.hpp"
@@ -75,8 +75,8 @@ std::optional<std::string> bounded_string_property(JSCValue* object, const char*
 // What is needed to tell who sent the message is read before its arguments, and those only from
 // our own page holding the secret: a page's script that posts hundreds of megabytes to the
 // handler itself gets them refused without a copy.
-core::PageMessage page_message(JSCValue* message, std::string_view secret,
-                               std::string_view origin, const char* page_uri) {
+core::PageMessage page_message(JSCValue* message, std::string_view secret, std::string_view origin,
+                               const char* page_uri) {
   core::PageMessage fields;
   if (!jsc_value_is_object(message)) return fields;
   fields.is_object = true;

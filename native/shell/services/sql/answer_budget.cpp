@@ -46,8 +46,8 @@ std::size_t AnswerBudget::held() const {
 bool AnswerBudget::take(std::size_t bytes, std::size_t own,
                         std::chrono::steady_clock::time_point deadline) {
   std::unique_lock lock(mutex_);
-  const bool is_given = freed_.wait_until(
-      lock, deadline, [&] { return held_ == own || held_ + bytes <= total_; });
+  const bool is_given =
+      freed_.wait_until(lock, deadline, [&] { return held_ == own || held_ + bytes <= total_; });
   if (!is_given) return false;
   held_ += bytes;
   return true;

@@ -12,9 +12,19 @@ namespace {
 // safety (what is overwritten, what is checked, when it is synced, how it is journaled, locked or
 // limited) for every later statement on the connection.
 constexpr const char* kRefusedWhenSet[] = {
-    "hard_heap_limit", "soft_heap_limit", "temp_store_directory", "data_store_directory",
-    "ignore_check_constraints", "journal_mode", "synchronous", "locking_mode", "mmap_size",
-    "trusted_schema", "query_only", "max_page_count", "busy_timeout",
+    "hard_heap_limit",
+    "soft_heap_limit",
+    "temp_store_directory",
+    "data_store_directory",
+    "ignore_check_constraints",
+    "journal_mode",
+    "synchronous",
+    "locking_mode",
+    "mmap_size",
+    "trusted_schema",
+    "query_only",
+    "max_page_count",
+    "busy_timeout",
 };
 
 // writable_schema lets SQL rewrite the schema table byte for byte, even to read it back.
