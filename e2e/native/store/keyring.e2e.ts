@@ -239,6 +239,9 @@ describe("a home written by the earlier version", () => {
 
     const app = await launchOn(suite);
     await storeSignIn(app, tokens);
+    // The earlier version kept turns without an owner: the account takes those its key opens once
+    // the key is derived, a moment after the sign-in.
+    await app.waitFor(async () => (await storesShow(app)).turns.length > 0, "the earlier turns taken by the account");
     expect(await storesShow(app)).toEqual({
       turns: [kTurn],
       profile: '{"name":"Ada","notes":"lives on Juniper Lane"}',
