@@ -192,9 +192,13 @@ describe("a typed session that goes on by voice", () => {
   it("after a typed turn, 'Tap to continue' opens the microphone and a spoken sentence is a turn", async () => {
     await openTalkScreen(app);
     await app.type('input[name="msg"]', "Hello there\uE007");
+    // The pill reads "Tap to continue" from the session's start, before the typed turn is asked, and a
+    // press while the turn is thinking does nothing: it is pressed once the asked turn has ended.
     await app.waitFor(
-      () => app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Tap to continue"'),
-      "Tap to continue",
+      async () =>
+        talkRequests(standin).length > 0 &&
+        app.execute<boolean>('return document.querySelector("[data-testid=voice-pill]")?.textContent === "Tap to continue"'),
+      "Tap to continue after the typed turn",
       30_000,
     );
     await app.click("[data-testid=voice-pill]");
