@@ -207,7 +207,17 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
                      webkit_script_message_reply_ref(reply), arrived_us});
     return;
   }
-  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+  core::AppHandle handle(*app_);
+  // The reply and its script context belong to the main thread: the web engine's script objects may
+  // be let go on no other. A task that answers from its own thread can hold the last share of them
+  // (it waits below while the main thread sends), so whichever thread lets go last, they go there.
+  std::shared_ptr<PendingReply> pending(new PendingReply(reply, jsc_value_get_context(message)),
+                                        [handle](PendingReply* held) {
+                                          if (handle.is_main_thread())
+                                            delete held;
+                                          else
+                                            handle.post_main([held] { delete held; });
+                                        });
   // Only our own page in the main frame, holding this launch's secret, may call.
   const char* page_uri = webkit_web_view_get_uri(view_);
   auto call = core::read_page_message(page_message(message, secret_, origin_, page_uri), secret_,
@@ -219,7 +229,6 @@ void Bridge::handle(JSCValue* message, WebKitScriptMessageReply* reply, gint64 a
   }
   PageTrace::instance().record_call(arrived_us, call->command);
 
-  core::AppHandle handle(*app_);
   // A task's answer waits until it is handed to the web view, so that what the task holds while
   // answering (its rows, their share of what answers may hold together) is let go only then, and
   // answers cannot pile up faster than the page takes them. The wait ends anyway once the main
