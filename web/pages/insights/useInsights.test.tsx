@@ -13,7 +13,10 @@ const fakes = vi.hoisted(() => ({
   asked: [] as string[],
 }));
 
-vi.mock("../../api", () => ({ useHasAuthToken: () => fakes.signedIn }));
+vi.mock("../../api", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../api")>()),
+  useHasAuthToken: () => fakes.signedIn,
+}));
 vi.mock("../../memory", () => ({
   localStore: {
     getMeta: (key: string) => fakes.store.getMeta(key),
