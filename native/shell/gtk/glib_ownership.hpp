@@ -1,5 +1,6 @@
-// Owning handles for what GLib hands out (objects, errors, strings, variants, byte buffers) and
-// the one way a GError becomes text, so that no exit path frees by hand or forgets to. Any thread.
+// Owning handles for what GLib hands out (objects, errors, strings, variants, byte buffers, hash
+// tables) and the one way a GError becomes text, so that no exit path frees by hand or forgets
+// to. Any thread.
 // Header only: the platform stand-ins that speak GIO use it too.
 #pragma once
 
@@ -32,6 +33,11 @@ struct BytesUnref {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
 using OwnedBytes = std::unique_ptr<GBytes, BytesUnref>;
+
+struct HashTableUnref {
+  void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
+using OwnedTable = std::unique_ptr<GHashTable, HashTableUnref>;
 
 // The error's message, or `fallback` where there is no error.
 inline std::string error_text(const GError* error, std::string_view fallback = "unknown error") {

@@ -40,11 +40,6 @@ class Watchdog {
   std::thread thread_;
 };
 
-struct HashTableUnref {
-  void operator()(GHashTable* table) const { g_hash_table_unref(table); }
-};
-using OwnedTable = std::unique_ptr<GHashTable, HashTableUnref>;
-
 struct SchemaUnref {
   void operator()(SecretSchema* schema) const { secret_schema_unref(schema); }
 };
