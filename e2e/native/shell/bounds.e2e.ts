@@ -105,28 +105,46 @@ describe("the shell's bounds in the real app", () => {
     expect(await app.invoke("plugin:sql|select", { db, query: "SELECT 7 AS n", values: [] })).toEqual({ ok: true, value: [{ n: 7 }] });
   });
 
-  it("answers another statement on the store within two seconds while a search over 30 MB runs", async () => {
-    const search =
-      "WITH h(t) AS (SELECT printf('%.*c', 30000000, 'a')) SELECT instr(t, printf('%.*c', 100000, 'a') || 'b') AS at FROM h";
-    const outcome = await app.executeAsync<{ search: unknown; searchMs: number; next: unknown; nextMs: number }>(
-      `const [db, search, done] = arguments;
+  // A long step beside a SELECT 1 sent 50 ms after it: each answer, and how long each took.
+  const besideLongStep = (query: string) =>
+    app.executeAsync<{ long: unknown; longMs: number; next: unknown; nextMs: number }>(
+      `const [db, query, done] = arguments;
        const settle = (call) => call.then((value) => ({ ok: true, value }), (error) => ({ ok: false, error }));
        const started = Date.now();
-       let searchMs = 0;
-       const long = settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query: search, values: [] }))
-         .then((answer) => { searchMs = Date.now() - started; return answer; });
+       let longMs = 0;
+       const long = settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query, values: [] }))
+         .then((answer) => { longMs = Date.now() - started; return answer; });
        setTimeout(() => {
          const asked = Date.now();
          settle(window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query: "SELECT 1 AS n", values: [] }))
-           .then((next) => long.then((answer) => done({ search: answer, searchMs, next, nextMs: Date.now() - asked })));
+           .then((next) => long.then((answer) => done({ long: answer, longMs, next, nextMs: Date.now() - asked })));
        }, 50);`,
       db,
-      search,
+      query,
     );
-    console.info(`[e2e] search over 30 MB answered in ${outcome.searchMs} ms, SELECT 1 beside it in ${outcome.nextMs} ms`);
-    expect(outcome.search).toEqual({ ok: true, value: [{ at: 0 }] });
+
+  it.each([
+    ["instr", 30_000_000, "instr(t, printf('%.*c', 100000, 'a') || 'b')", 0],
+    // Its answer is as long again: a third of the text keeps both within what the databases may use.
+    ["replace", 10_000_000, "length(replace(t, printf('%.*c', 100000, 'a') || 'b', 'z'))", 10_000_000],
+  ])("answers another statement on the store within two seconds while %s over %i characters runs", async (name, size, step, answer) => {
+    const outcome = await besideLongStep(`WITH h(t) AS (SELECT printf('%.*c', ${size}, 'a')) SELECT ${step} AS n FROM h`);
+    console.info(`[e2e] ${name} over ${size} characters answered in ${outcome.longMs} ms, SELECT 1 beside it in ${outcome.nextMs} ms`);
+    expect(outcome.long).toEqual({ ok: true, value: [{ n: answer }] });
     expect(outcome.next).toEqual({ ok: true, value: [{ n: 1 }] });
     expect(outcome.nextMs).toBeLessThan(2000);
+  });
+
+  // Matching a long run after a wildcard compares it again at every start: the match stops at the
+  // statement's clock, and the store answers the next statement then.
+  it.each([
+    ["LIKE", `LIKE '%${"a".repeat(20000)}b'`],
+    ["GLOB", `GLOB '*${"a".repeat(20000)}b'`],
+  ])("stops a %s over 30 MB at the statement's clock and answers the next statement", async (_name, match) => {
+    const outcome = await besideLongStep(`WITH h(t) AS (SELECT printf('%.*c', 30000000, 'a')) SELECT t ${match} AS n FROM h`);
+    console.info(`[e2e] ${_name} over 30 MB ended in ${outcome.longMs} ms, SELECT 1 beside it in ${outcome.nextMs} ms`);
+    expect(outcome.long).toEqual({ ok: false, error: "the statement ran longer than 10 seconds and was stopped" });
+    expect(outcome.next).toEqual({ ok: true, value: [{ n: 1 }] });
   });
 
   it.each([
@@ -137,6 +155,7 @@ describe("the shell's bounds in the real app", () => {
     "PRAGMA temp_store_directory = '/tmp'",
     "PRAGMA journal_mode = OFF",
     "PRAGMA writable_schema = ON",
+    "PRAGMA case_sensitive_like = ON",
   ])("refuses %s from the page", async (query) => {
     expect(await app.invoke("plugin:sql|execute", { db, query, values: [] })).toEqual({ ok: false, error: "not authorized" });
     expect(await app.invoke("plugin:sql|select", { db, query: "PRAGMA secure_delete", values: [] })).toEqual({

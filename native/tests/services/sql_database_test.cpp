@@ -156,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStatement{"PRAGMA query_only = ON", json::array(), "not authorized"},
         RefusedStatement{"PRAGMA max_page_count = 1", json::array(), "not authorized"},
         RefusedStatement{"PRAGMA busy_timeout = 100000000", json::array(), "not authorized"},
-        RefusedStatement{"PRAGMA mmap_size = 1000000000", json::array(), "not authorized"}));
+        RefusedStatement{"PRAGMA mmap_size = 1000000000", json::array(), "not authorized"},
+        // It would put back SQLite's own LIKE, which runs past any clock.
+        RefusedStatement{"PRAGMA case_sensitive_like = ON", json::array(), "not authorized"}));
 
 // Reading a setting, and turning secure deletion on as the page does, still run; a refused heap
 // limit leaves the process's own as it was.
@@ -219,6 +221,116 @@ TEST(LongSearch, AnswersWithinTheStatementsLimit) {
       json::array());
   ASSERT_TRUE(found) << found.error();
   EXPECT_EQ(*found, json::parse(R"([{"none": 0, "last": 14900001, "steps": 100000}])"));
+}
+
+// The same answers as SQLite's own like(), glob() and replace(), asked of a plain connection that
+// keeps them: wildcards, escapes, sets and ranges, case, characters beyond ASCII, invalid UTF-8,
+// NUL, numbers, nulls and the errors.
+TEST_F(SqlDatabaseTest, AnswersLikeGlobAndReplaceAsSQLitesOwn) {
+  sqlite3* own = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &own), SQLITE_OK);
+  const auto own_answer = [own](const std::string& expression) {
+    sqlite3_stmt* statement = nullptr;
+    std::string answer;
+    if (sqlite3_prepare_v2(own, ("SELECT quote(" + expression + ")").c_str(), -1, &statement,
+                           nullptr) != SQLITE_OK)
+      answer = "error";
+    else if (sqlite3_step(statement) == SQLITE_ROW)
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    else
+      answer = std::string("error: ") + sqlite3_errmsg(own);
+    sqlite3_finalize(statement);
+    return answer;
+  };
+  const auto our_answer = [this](const std::string& expression) {
+    auto rows = db_->select("SELECT quote(" + expression + ") AS q", json::array());
+    if (!rows) return "error: " + rows.error();
+    return (*rows)[0]["q"].get<std::string>();
+  };
+
+  const std::vector<std::string> texts = {
+      "''", "'a'", "'abc'", "'ABC'", "'aXbXc'", "'a%b_c'", "'100% sure'", "'[x]'", "']'", "'-'",
+      "'^'", "'héllo wörld'", "'HÉLLO'", "'日本語'", "x'61ff62'", "x'61c362'", "x'610062'",
+      "x'e0808062'", "12345", "1.5", "NULL", "'aaaaaaaaab'", "'abcabcabd'"};
+  const std::vector<std::string> likes = {
+      "''",      "'%'",     "'_'",      "'a%'",     "'%c'",     "'A_C'",     "'%b%'",
+      "'a%%c'",  "'%_%'",   "'_%_'",    "'a_c%'",   "'%X_X%'",  "'h_llo%'",  "'HÉ%'",
+      "'hÉ%'",   "'日_語'", "'a\\%b%'", "'%\\_%'",  "'a\\'",    "'%a%a%b'",  "'%abd'",
+      "'1%5'",   "'1._'",   "NULL",     "'[a]%'",   "x'61ff62'", "x'615f62'", "'a'"};
+  const std::vector<std::string> globs = {
+      "'*'",     "'?'",    "'a*'",     "'*C'",     "'A?C'",     "'[a-c]*'", "'[^a]*'",
+      "'[]]'",   "'[^]]'", "'[-]'",    "'[a-]*'",  "'[!]'",     "'[a'",     "'*[xX]*'",
+      "'h?llo*'", "'日?語'", "'[à-ü]*'", "'*a*a*b'", "'?*?'",     "'[]a]*'",  "'[z-a]*'",
+      "'[a-c-e]*'", "NULL", "x'61ff62'", "'*'"};
+  const std::vector<std::string> escapes = {"'\\'", "'%'", "'_'", "'x'", "'é'", "''", "'ab'",
+                                            "NULL"};
+  std::vector<std::string> expressions;
+  for (const auto& text : texts) {
+    for (const auto& like : likes) {
+      expressions.push_back(text + " LIKE " + like);
+      for (const auto& escape : escapes)
+        expressions.push_back(text + " LIKE " + like + " ESCAPE " + escape);
+    }
+    for (const auto& glob : globs) expressions.push_back(text + " GLOB " + glob);
+    for (const auto& from : {"''", "'a'", "'bc'", "'X'", "'é'", "x'00'", "x'0062'", "'aaab'",
+                             "NULL", "5"})
+      for (const auto& to : {"''", "'zz'", "'ü'", "NULL", "7"})
+        expressions.push_back(std::string("replace(") + text + ", " + from + ", " + to + ")");
+  }
+  expressions.push_back("like('%a', 'ba', 'b', 'c')");
+  for (const auto& expression : expressions) {
+    const std::string expected = own_answer(expression);
+    const std::string ours = our_answer(expression);
+    if (expected.rfind("error", 0) == 0)
+      EXPECT_EQ(ours.rfind("error", 0), 0u) << expression << " gave " << ours;
+    else
+      EXPECT_EQ(ours, expected) << expression;
+  }
+  EXPECT_EQ(our_answer("'ab' LIKE 'a' ESCAPE 'ab'"),
+            "error: ESCAPE expression must be a single character");
+  sqlite3_close(own);
+}
+
+// A pattern of many wildcards over tens of megabytes is one step, which the progress handler never
+// looks inside: the match looks at the clock itself, so the statement ends at its limit and the
+// database answers the next one at once.
+TEST(LongPatternMatch, EndsAtTheStatementsLimitAndLeavesTheDatabaseFree) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  tests::TempDir dir;
+  auto db = SqlDatabase::open(dir.path() / "match.db",
+                              SqlLimits{.max_statement_time = std::chrono::seconds(1)});
+  ASSERT_TRUE(db) << db.error();
+  // Each start of the text compares the long run of "a" after the wildcard again.
+  const std::string long_run(20000, 'a');
+  for (const std::string& query :
+       {"SELECT printf('%.*c', 15000000, 'a') LIKE '%" + long_run + "b' AS m",
+        "SELECT printf('%.*c', 15000000, 'a') LIKE '_%" + long_run + "_b' AS m",
+        "SELECT printf('%.*c', 15000000, 'a') GLOB '*[a]" + long_run + "?b' AS m"}) {
+    auto matched = (*db)->select(query, json::array());
+    ASSERT_FALSE(matched) << query.substr(0, 60);
+    EXPECT_EQ(matched.error(), (*db)->too_long_statement());
+    auto next = (*db)->select("SELECT 1 AS one", json::array());
+    ASSERT_TRUE(next) << next.error();
+  }
+}
+
+// A long Y over a long X is replaced in time linear in both, well within the statement's limit.
+TEST(LongReplace, AnswersWithinTheStatementsLimit) {
+  bound_sqlite_memory(kSqliteMemoryBytes);
+  tests::TempDir dir;
+  auto db = SqlDatabase::open(dir.path() / "replace.db",
+                              SqlLimits{.max_statement_time = std::chrono::seconds(2)});
+  ASSERT_TRUE(db) << db.error();
+  auto replaced = (*db)->select(
+      "WITH h(t) AS (SELECT printf('%.*c', 5000000, 'a')), "
+      "n(x) AS (SELECT printf('%.*c', 100000, 'a') || 'b'), "
+      "c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 100000) "
+      "SELECT length(replace(t, x, 'z')) AS none, "
+      "substr(replace(t || 'b', x, 'z'), -3) AS last, (SELECT count(*) FROM c) AS steps "
+      "FROM h, n",
+      json::array());
+  ASSERT_TRUE(replaced) << replaced.error();
+  EXPECT_EQ(*replaced, json::parse(R"([{"none": 5000000, "last": "aaz", "steps": 100000}])"));
 }
 
 // Setting a tokenizer's pointer is refused above; the built-in tokenizers, full-text search and

@@ -25,6 +25,8 @@ constexpr const char* kRefusedWhenSet[] = {
     "query_only",
     "max_page_count",
     "busy_timeout",
+    // Puts SQLite's own like() back, which no clock stops inside one long call.
+    "case_sensitive_like",
 };
 
 // writable_schema lets SQL rewrite the schema table byte for byte, even to read it back.

@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "shell/services/sql/instr_function.hpp"
+#include "shell/services/sql/pattern_functions.hpp"
 #include "shell/services/sql/refused_pragma.hpp"
+#include "shell/services/sql/replace_function.hpp"
 
 namespace quvo::shell::services {
 namespace {
@@ -255,6 +257,8 @@ core::Result<std::shared_ptr<SqlDatabase>> SqlDatabase::open_connection(const ch
   auto opened = std::shared_ptr<SqlDatabase>(new SqlDatabase(db, limits));
   sqlite3_set_authorizer(db, &SqlDatabase::authorize, opened.get());
   use_linear_instr(db);
+  use_linear_replace(db);
+  use_clocked_patterns(db, &opened->is_past_clock_);
   sqlite3_progress_handler(db, kProgressSteps, &SqlDatabase::on_progress, opened.get());
   return opened;
 }
@@ -281,12 +285,16 @@ int SqlDatabase::authorize(void* self, int action, const char* detail, const cha
   }
 }
 
+SqlDatabase::SqlDatabase(sqlite3* db, SqlLimits limits)
+    : db_(db), limits_(limits), is_past_clock_([this] {
+        if (!deadline_ || std::chrono::steady_clock::now() < *deadline_) return false;
+        is_past_deadline_ = true;
+        return true;
+      }) {}
+
 // A non-zero answer interrupts the statement; SQLite then undoes what it changed.
 int SqlDatabase::on_progress(void* self) {
-  auto* db = static_cast<SqlDatabase*>(self);
-  if (!db->deadline_ || std::chrono::steady_clock::now() < *db->deadline_) return 0;
-  db->is_past_deadline_ = true;
-  return 1;
+  return static_cast<SqlDatabase*>(self)->is_past_clock_() ? 1 : 0;
 }
 
 core::Failure SqlDatabase::step_failure(int rc) const {

@@ -16,6 +16,7 @@
 
 #include "shell/core/result.hpp"
 #include "shell/services/sql/answer_budget.hpp"
+#include "shell/services/sql/call_clock.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -96,7 +97,7 @@ class SqlDatabase {
   static std::string out_of_memory();
 
  private:
-  SqlDatabase(sqlite3* db, SqlLimits limits) : db_(db), limits_(limits) {}
+  SqlDatabase(sqlite3* db, SqlLimits limits);
   static core::Result<std::shared_ptr<SqlDatabase>> open_connection(const char* name, int flags,
                                                                     std::string_view shown_name,
                                                                     SqlLimits limits);
@@ -126,6 +127,8 @@ class SqlDatabase {
   // When the running statement is stopped; none while no statement of ours runs.
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   bool is_past_deadline_ = false;
+  // Asked by the functions that look at the clock inside one long call.
+  const IsPastClock is_past_clock_;
   // True only while one of our statements is being stepped: SQL that SQLite prepares itself then
   // (VACUUM's own ATTACH of a private database) is told apart from the page's statements.
   bool is_stepping_ = false;
