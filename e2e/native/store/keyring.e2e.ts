@@ -73,6 +73,12 @@ async function keepPersonalRecords(app: AppSession): Promise<void> {
   expect(kept).toBe(true);
 }
 
+/** The documents page, shown once it lists `title`. */
+async function documentsPageShows(app: AppSession, title: string): Promise<void> {
+  await app.navigate(new URL("/documents", await app.url()).href);
+  await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes(arguments[0])", title), `the document "${title}"`);
+}
+
 const localStorageSecret = (app: AppSession) => app.execute<string | null>("return localStorage.getItem('quvo_enc_device_secret')");
 
 interface OnOwnBus {
@@ -281,6 +287,7 @@ describe("a home written by the earlier version", () => {
     expect(bus.lookUp(kEarlierItem)).toBe(secret);
     await reload(app);
     expect(await storesShow(app)).toEqual(migrated);
+    await documentsPageShows(app, "Biopsy results");
     await shoot(app, "keyring-earlier-home-resealed");
 
     await signOutFromMenu(app);
@@ -297,6 +304,7 @@ describe("a home written by the earlier version", () => {
     expect(bus.lookUp(kItem)).toBe(current);
     expect(existsSync(`${fallbackFile(home)}-earlier`)).toBe(false);
     expect(await localStorageSecret(app)).toBeNull();
+    await documentsPageShows(app, "Lease");
     await shoot(app, "keyring-earlier-home-second-account");
 
     // The first account comes back to all of it, under the device's own secret alone.

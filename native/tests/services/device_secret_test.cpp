@@ -157,6 +157,13 @@ TEST_F(DeviceSecretTest, ForgetsBothSecretsInTheKeyringAndTheFiles) {
   EXPECT_FALSE(fresh.contains("earlier"));
 }
 
+TEST_F(DeviceSecretTest, ForgetsWithoutAKeyringWhenOnlyTheSecretHadAFile) {
+  set_answering(false);
+  get();
+  EXPECT_FALSE(app.call("plugin:device-secret|forget").is_error());
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(DeviceSecretTest, ForgetFailsWhenNoKeyringAnswersAndThereWasNoFile) {
   for (const char* command :
        {"plugin:device-secret|forget", "plugin:device-secret|forget_earlier"}) {

@@ -52,7 +52,7 @@ async function sealOwnAsNow(store: DocumentsBackEnd, scopeOf: () => AccountScope
     if (!scope.owns(stored.id)) continue;
     const sealed = await sealedTextsAsNow(key, stored);
     const before = textsOf(stored);
-    if (textsOf(sealed).some((text, at) => text !== before[at])) await store.rewriteTexts(sealed);
+    if (textsOf(sealed).some((text, at) => text !== before[at])) await store.rewriteTexts(stored, sealed);
   }
 }
 

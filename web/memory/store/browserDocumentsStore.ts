@@ -79,10 +79,12 @@ export function createBrowserDocumentsStore({
       await inDocuments("readwrite", (store) => requestResult(store.clear()));
     },
     textsAsStored: async () => (await allRecords()).map(({ id, title, docType, content }) => ({ id, title, docType, content })),
-    async rewriteTexts({ id, title, docType, content }) {
+    async rewriteTexts(before, { title, docType, content }) {
       await inDocuments("readwrite", async (store) => {
-        const found = await record(store, id);
-        if (found) await requestResult(store.put({ ...found, title, docType, content }));
+        const found = await record(store, before.id);
+        const isAsBefore =
+          found?.title === before.title && found.docType === before.docType && found.content === before.content;
+        if (isAsBefore) await requestResult(store.put({ ...found, title, docType, content }));
       });
     },
   };

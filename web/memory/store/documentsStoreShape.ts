@@ -42,8 +42,11 @@ export type DocumentTextsAsStored = Pick<StoredDocument, "id" | "title" | "docTy
 export interface DocumentsBackEnd extends DocumentsStore {
   /** Every document's texts as stored, whoever's it is. */
   textsAsStored(): Promise<DocumentTextsAsStored[]>;
-  /** Writes a document's stored texts anew, its dates and sync state kept. */
-  rewriteTexts(texts: DocumentTextsAsStored): Promise<void>;
+  /**
+   * Writes a document's stored texts anew, its dates and sync state kept, unless they are no longer
+   * `before` (a save since has the last word).
+   */
+  rewriteTexts(before: DocumentTextsAsStored, texts: DocumentTextsAsStored): Promise<void>;
 }
 
 export const documentsStoreMethods: Record<keyof DocumentsBackEnd, true> = {

@@ -74,7 +74,10 @@ export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}):
       const rows = await sql.select<DocumentRow>(await connect(), "SELECT id, title, doc_type, content FROM documents");
       return rows.map(({ id, title, doc_type, content }): DocumentTextsAsStored => ({ id, title, docType: doc_type, content }));
     },
-    rewriteTexts: ({ id, title, docType, content }) =>
-      run("UPDATE documents SET title = ?, doc_type = ?, content = ? WHERE id = ?", [title, docType, content, id]),
+    rewriteTexts: (before, { title, docType, content }) =>
+      run(
+        "UPDATE documents SET title = ?, doc_type = ?, content = ? WHERE id = ? AND title = ? AND doc_type IS ? AND content = ?",
+        [title, docType, content, before.id, before.title, before.docType, before.content],
+      ),
   };
 }

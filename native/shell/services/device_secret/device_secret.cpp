@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -122,30 +123,21 @@ core::Result<json> get(DeviceSecret& device, const core::Args& args) {
   return answer;
 }
 
-// Removes the file, and the keyring's item. A keyring that does not answer fails the call only
-// when there was no file: then the secret may still be in it.
-core::Result<void> forget_place(const DeviceSecretPlace& place) {
-  auto in_fallback = read_secret_file(place.fallback_file);
-  const bool had_file = in_fallback && *in_fallback;
-  if (auto removed = remove_secret_file(place.fallback_file); !removed) return removed.failure();
-  auto cleared = place.keyring->remove(place.attributes);
-  if (!cleared && !had_file) return cleared.failure();
-  return {};
-}
-
-core::Result<json> forget_earlier(DeviceSecret& device) {
+// Removes the slots' files and keyring items. A keyring that does not answer fails the call only
+// when none of the slots had a file: then the secrets may still be in it.
+core::Result<json> forget_slots(DeviceSecret& device,
+                                std::initializer_list<const DeviceSecretPlace*> places) {
   std::lock_guard lock(device.mutex);
-  if (auto forgotten = forget_place(device.places.earlier); !forgotten) return forgotten.failure();
-  return json();
-}
-
-// Both slots are attempted, and the first failure answered.
-core::Result<json> forget(DeviceSecret& device) {
-  std::lock_guard lock(device.mutex);
-  auto earlier = forget_place(device.places.earlier);
-  auto current = forget_place(device.places.current);
-  if (!current) return current.failure();
-  if (!earlier) return earlier.failure();
+  bool had_file = false;
+  std::optional<core::Failure> keyring_failure;
+  for (const DeviceSecretPlace* place : places) {
+    auto in_fallback = read_secret_file(place->fallback_file);
+    had_file = had_file || (in_fallback && *in_fallback);
+    if (auto removed = remove_secret_file(place->fallback_file); !removed) return removed.failure();
+    if (auto cleared = place->keyring->remove(place->attributes); !cleared && !keyring_failure)
+      keyring_failure = cleared.failure();
+  }
+  if (keyring_failure && !had_file) return *keyring_failure;
   return json();
 }
 
@@ -158,8 +150,12 @@ core::Plugin make_device_secret_plugin(DeviceSecretPlaces places) {
           {core::task_command("get",
                               [device](const core::Call& call) { return get(*device, call.args); }),
            core::task_command("forget_earlier",
-                              [device](const core::Call&) { return forget_earlier(*device); }),
-           core::task_command("forget", [device](const core::Call&) { return forget(*device); })}};
+                              [device](const core::Call&) {
+                                return forget_slots(*device, {&device->places.earlier});
+                              }),
+           core::task_command("forget", [device](const core::Call&) {
+             return forget_slots(*device, {&device->places.earlier, &device->places.current});
+           })}};
 }
 
 }  // namespace quvo::shell::services
