@@ -23,7 +23,7 @@ describe("the layout's at-rest key", () => {
     let sealed = "";
     await waitFor(async () => {
       sealed = await sealText("hello");
-      expect(sealed.startsWith("enc1:")).toBe(true);
+      expect(sealed.startsWith("enc2:")).toBe(true);
     });
     expect(await openText(sealed)).toBe("hello");
 
@@ -42,7 +42,7 @@ describe("the layout's at-rest key", () => {
     expect((await storedProfile()).value).toBe('{"home":"1 Secret Road"}');
 
     renderHook(() => useAtRestKey(true));
-    await waitFor(async () => expect((await storedProfile()).value).toMatch(/^enc1:/));
+    await waitFor(async () => expect((await storedProfile()).value).toMatch(/^enc2:/));
     expect(await localStore.getMeta("profile")).toBe('{"home":"1 Secret Road"}');
   });
 });

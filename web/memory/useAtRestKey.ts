@@ -14,7 +14,7 @@ export function useAtRestKey(isSignedIn: boolean): void {
       return;
     }
     deriveCipherKey(token)
-      .then(sealAccountRecords, reportDropped("useAtRestKey: deriveCipherKey"))
+      .then(() => sealAccountRecords(), reportDropped("useAtRestKey: deriveCipherKey"))
       .catch(reportDropped("useAtRestKey: sealAccountRecords"));
   }, [isSignedIn]);
 }

@@ -3,7 +3,7 @@
 import { IDBFactory } from "fake-indexeddb";
 import { createBrowserDocumentsStore } from "../memory/store/browserDocumentsStore";
 import { createBrowserLocalStore } from "../memory/store/browserLocalStore";
-import type { DocumentsStore } from "../memory/store/documentsStoreShape";
+import type { DocumentsBackEnd } from "../memory/store/documentsStoreShape";
 import { createQuvoWebOpener, inTransaction, requestResult, type StoreName } from "../memory/store/indexedDb";
 import type { LocalStore } from "../memory/store/localStoreShape";
 import { quvoDatabase } from "../memory/store/schema";
@@ -33,7 +33,7 @@ export function testClock(start = startOfTests): TestClock {
 export interface BackEnd {
   clock: TestClock;
   store: LocalStore;
-  documents: DocumentsStore;
+  documents: DocumentsBackEnd;
   /** What one table or object store holds, as written (sealed texts stay sealed). */
   stored(name: StoreName): Promise<Record<string, unknown>[]>;
   close(): Promise<void>;

@@ -224,7 +224,7 @@ describe("two accounts' words and documents on one computer", () => {
       expect(dump, words).not.toContain(words);
       expect(bytes, words).not.toContain(words);
     }
-    expect(dump).toMatch(/enc1:/);
+    expect(dump).toMatch(/enc2:/);
     expect(await storesShow()).toEqual({ documents: [], entities: [], profile: "", persona: "" });
 
     await storeSignIn(app, await signInAtStandin(standin, kFourthPhone));

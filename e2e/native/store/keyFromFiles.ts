@@ -47,7 +47,7 @@ export function foundIn(files: readonly string[]): FoundInFiles {
   const found: FoundInFiles = { texts: new Set(), accountIds: new Set(), salts: new Set(), sealed: new Set() };
   for (const file of files) {
     for (const text of textsOf(file)) {
-      for (const [sealed] of text.matchAll(/enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/]{22,}={0,2}/g)) found.sealed.add(sealed);
+      for (const [sealed] of text.matchAll(/enc[12]:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/]{22,}={0,2}/g)) found.sealed.add(sealed);
       for (const [, id] of text.matchAll(kRowMarker)) if (id) found.accountIds.add(id);
       for (const [candidate] of text.matchAll(/[A-Za-z0-9+/]{16,128}={0,2}/g)) {
         found.texts.add(candidate);
@@ -67,6 +67,7 @@ function derive(material: string, salt: string): Promise<Buffer> {
 }
 
 function opens(key: Buffer, sealed: string): boolean {
+  // Both sealed forms ("enc1:", "enc2:") have the same layout after their prefix.
   const [iv = "", output = ""] = sealed.slice("enc1:".length).split(".");
   const bytes = Buffer.from(output, "base64");
   if (bytes.length < 16) return false;
@@ -92,7 +93,8 @@ export async function materialThatOpens(
   salts: Iterable<string>,
   sealed: Iterable<string>,
 ): Promise<string | null> {
-  const samples = [...sealed].slice(0, 12);
+  // Opening is cheap next to deriving: every value found is tried.
+  const samples = [...sealed];
   const tries = [...salts].flatMap((salt) => materials.map((material) => ({ material, salt })));
   for (let at = 0; at < tries.length; at += 8) {
     const batch = tries.slice(at, at + 8);

@@ -1,7 +1,8 @@
 // The at-rest key's device secret in the real app: kept in the desktop's keyring (a GNOME Keyring of the
 // suite's own, on a D-Bus session of its own), so that nothing sealed opens from the app's folders alone
 // after a sign-out; in a 0600 file of the configuration folder, with a notice, where no keyring answers;
-// and moved out of localStorage when a home of the earlier version opens.
+// and, when a home of the earlier version opens, the secret it kept in localStorage moved out of it and
+// kept apart only until each account's records are sealed again under the device's own secret.
 import Database from "better-sqlite3";
 import { createCipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
 import { existsSync, mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
@@ -24,7 +25,9 @@ import type { AppSession } from "../drive/webDriver";
 import { filesUnder, foundIn, materialsOf, materialThatOpens, textsOf } from "./keyFromFiles";
 
 const kIdentifier = "com.quvo.voice";
-const kItem = { application: kIdentifier };
+// An item's schema is an attribute of it too: naming it tells the two secrets' items apart.
+const kItem = { "xdg:schema": `${kIdentifier}.DeviceSecret`, application: kIdentifier };
+const kEarlierItem = { "xdg:schema": `${kIdentifier}.EarlierDeviceSecret`, application: kIdentifier };
 const kTurn = "My diagnosis is Harlow syndrome, please remember it.";
 const kWords = ["Harlow syndrome", "Juniper Lane", "Quillfeather", "Dr. Okafor", "Okafor", "Biopsy results"];
 
@@ -68,6 +71,12 @@ async function keepPersonalRecords(app: AppSession): Promise<void> {
      ]).then(() => done(true), (error) => done({ error: String(error) }));`,
   );
   expect(kept).toBe(true);
+}
+
+/** The documents page, shown once it lists `title`. */
+async function documentsPageShows(app: AppSession, title: string): Promise<void> {
+  await app.navigate(new URL("/documents", await app.url()).href);
+  await app.waitFor(() => app.execute<boolean>("return document.body.innerText.includes(arguments[0])", title), `the document "${title}"`);
 }
 
 const localStorageSecret = (app: AppSession) => app.execute<string | null>("return localStorage.getItem('quvo_enc_device_secret')");
@@ -201,14 +210,18 @@ function sealedTheEarlierWay(text: string, material: string, salt: Buffer): stri
 describe("a home written by the earlier version", () => {
   const suite = onOwnBus(true);
 
-  it("opens with every turn, memory, profile value and document, the secret moved into the keyring", async () => {
+  it("opens with every turn, memory, profile value and document, sealed again so that the earlier secret opens nothing", async () => {
     const { bus, standin, home } = suite;
     const tokens = await signInAtStandin(standin, "+15550100803");
     const userId = String(tokenClaims(tokens.access)?.sub);
+    const otherTokens = await signInAtStandin(standin, "+15550100804");
+    const otherId = String(tokenClaims(otherTokens.access)?.sub);
     const secret = randomBytes(32).toString("base64");
     const salt = randomBytes(16);
     const seal = (text: string) => sealedTheEarlierWay(text, `${secret}:${userId}`, salt);
     const owned = (id: string) => `${userId}\u001f${id}`;
+    const sealOther = (text: string) => sealedTheEarlierWay(text, `${secret}:${otherId}`, salt);
+    const ownedByOther = (id: string) => `${otherId}\u001f${id}`;
 
     // The page's localStorage as the earlier version left it, then its database.
     const first = await launchOn(suite);
@@ -229,27 +242,74 @@ describe("a home written by the earlier version", () => {
       db.prepare("INSERT INTO entities VALUES (?, ?, ?, ?, ?)").run(owned(seal("okafor")), seal("doctor"), seal("Dr. Okafor"), 0.9, Date.now());
       db.prepare("INSERT INTO documents (id, title, doc_type, content, created_at, updated_at, synced) VALUES (?, ?, ?, ?, ?, ?, 0)").run(
         owned("doc-1"), seal("Biopsy results"), "memo", seal("Ask Dr. Okafor on Friday."), Date.now(), Date.now());
+      // A second account's records, sealed under its own earlier material.
+      db.prepare("INSERT INTO conversations VALUES (?, ?, ?, ?, ?)").run(
+        ownedByOther("turn-2"), ownedByOther("s-2"), sealOther("Remind me about the Marlow lease."), sealOther("Will do."), Date.now());
+      db.prepare("INSERT INTO metadata VALUES (?, ?)").run(ownedByOther("profile"), sealOther('{"name":"Bo","notes":"rents on Marlow Street"}'));
+      db.prepare("INSERT INTO documents (id, title, doc_type, content, created_at, updated_at, synced) VALUES (?, ?, ?, ?, ?, ?, 0)").run(
+        ownedByOther("doc-2"), sealOther("Lease"), sealOther("memo"), sealOther("Signed until May."), Date.now(), Date.now());
     } finally {
       db.close();
     }
     // Laid out so, the files alone give the key away: the attempt of the first test opens them.
     const earlier = foundIn(filesUnder(appFolders(home)));
     const tried = [...earlier.texts].flatMap((text) => materialsOf(text, earlier.accountIds));
-    expect(await materialThatOpens(tried, earlier.salts, earlier.sealed)).toBe(`${secret}:${userId}`);
+    expect(materialsOf(secret, [userId, otherId])).toContain(await materialThatOpens(tried, earlier.salts, earlier.sealed));
 
     const app = await launchOn(suite);
     await storeSignIn(app, tokens);
     // The earlier version kept turns without an owner: the account takes those its key opens once
     // the key is derived, a moment after the sign-in.
     await app.waitFor(async () => (await storesShow(app)).turns.length > 0, "the earlier turns taken by the account");
-    expect(await storesShow(app)).toEqual({
+    const migrated = {
       turns: [kTurn],
       profile: '{"name":"Ada","notes":"lives on Juniper Lane"}',
       entities: ["Dr. Okafor"],
       documents: ["Biopsy results: Ask Dr. Okafor on Friday."],
-    });
+    };
+    expect(await storesShow(app)).toEqual(migrated);
     expect(await localStorageSecret(app)).toBeNull();
-    expect(bus.lookUp(kItem)).toBe(secret);
+    const current = bus.lookUp(kItem);
+    expect(current).not.toBeNull();
+    expect(current).not.toBe(secret);
     expect(existsSync(fallbackFile(home))).toBe(false);
-  }, 300_000);
+
+    // What the first account keeps is sealed again once its key is there: the earlier secret, as a
+    // backup taken before the upgrade holds it, opens none of it. The second's wait, and so does the
+    // earlier secret, in the keyring.
+    const sealedInFiles = () => foundIn(filesUnder(appFolders(home)));
+    const opensWith = async (material: string) => {
+      const found = sealedInFiles();
+      return materialThatOpens([material], found.salts, found.sealed);
+    };
+    await app.waitFor(async () => (await opensWith(`${secret}:${userId}`)) === null, "the first account's records sealed again");
+    expect(await opensWith(`${secret}:${otherId}`)).toBe(`${secret}:${otherId}`);
+    expect(bus.lookUp(kEarlierItem)).toBe(secret);
+    await reload(app);
+    expect(await storesShow(app)).toEqual(migrated);
+    await documentsPageShows(app, "Biopsy results");
+    await shoot(app, "keyring-earlier-home-resealed");
+
+    await signOutFromMenu(app);
+    await storeSignIn(app, otherTokens);
+    await app.waitFor(async () => bus.lookUp(kEarlierItem) === null, "the earlier secret forgotten once nothing sealed under it remains");
+    expect(await storesShow(app)).toEqual({
+      turns: ["Remind me about the Marlow lease."],
+      profile: '{"name":"Bo","notes":"rents on Marlow Street"}',
+      entities: [],
+      documents: ["Lease: Signed until May."],
+    });
+    expect([...sealedInFiles().sealed].filter((value) => value.startsWith("enc1:"))).toEqual([]);
+    for (const material of materialsOf(secret, [userId, otherId])) expect(await opensWith(material)).toBeNull();
+    expect(bus.lookUp(kItem)).toBe(current);
+    expect(existsSync(`${fallbackFile(home)}-earlier`)).toBe(false);
+    expect(await localStorageSecret(app)).toBeNull();
+    await documentsPageShows(app, "Lease");
+    await shoot(app, "keyring-earlier-home-second-account");
+
+    // The first account comes back to all of it, under the device's own secret alone.
+    await signOutFromMenu(app);
+    await storeSignIn(app, tokens);
+    expect(await storesShow(app)).toEqual(migrated);
+  }, 600_000);
 });

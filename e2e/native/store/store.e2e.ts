@@ -88,7 +88,7 @@ describe("the local store in the app", () => {
       db.close();
       expect(row).toBeDefined();
       for (const text of [row!.user_message, row!.assistant_message]) {
-        expect(text).toMatch(/^enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
+        expect(text).toMatch(/^enc2:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
         expect(text).not.toContain("Ana");
         expect(text).not.toContain("remind");
       }
@@ -144,7 +144,7 @@ describe("the local store in the app", () => {
         | { text: string; vector: string }
         | undefined;
       db.close();
-      expect(row?.text).toMatch(/^enc1:/);
+      expect(row?.text).toMatch(/^enc2:/);
       const kept = JSON.parse(row!.vector) as number[];
       expect(kept).toHaveLength(kHubModelDimension);
       expect(kept).not.toEqual(vector);

@@ -76,7 +76,7 @@ describe("a typed turn in the app", () => {
     db.close();
     expect(rows).toHaveLength(1);
     for (const text of [rows[0]!.user_message, rows[0]!.assistant_message]) {
-      expect(text).toMatch(/^enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
+      expect(text).toMatch(/^enc2:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
       expect(text).not.toContain("ferns");
       expect(text).not.toContain("stand-in");
     }

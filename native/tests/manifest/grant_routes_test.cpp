@@ -100,8 +100,8 @@ std::vector<core::Plugin> routed_plugins() {
   std::vector<core::Plugin> plugins = application.plugins();
   const fs::path nowhere = fs::temp_directory_path() / "quvo-grant-routes";
   plugins.push_back(shell::services::make_vault_plugin(nowhere / "vault.salt", nowhere));
-  plugins.push_back(
-      shell::services::make_device_secret_plugin({{}, "", nowhere / "secret"}, nullptr));
+  plugins.push_back(shell::services::make_device_secret_plugin(
+      {{nullptr, {}, "", nowhere / "secret"}, {nullptr, {}, "", nowhere / "earlier"}}));
   return plugins;
 }
 

@@ -59,7 +59,7 @@ std::set<std::string> expected_keys() {
         "set_icon",
         "set_text",
         "text"}},
-      {"device-secret", {"forget", "get"}},
+      {"device-secret", {"forget", "forget_earlier", "get"}},
       {"notification",
        {"batch", "cancel", "check_permissions", "create_channel", "delete_channel", "get_active",
         "get_pending", "is_permission_granted", "list_channels", "notify", "permission_state",
@@ -117,7 +117,7 @@ TEST(GrantTable, GrantsExactlyTheListedCommands) {
   const core::GrantTable table = grant_table();
   std::set<std::string> granted;
   for (const auto& [key, grants] : table.allowed) granted.insert(key);
-  EXPECT_EQ(granted.size(), 130u);
+  EXPECT_EQ(granted.size(), 131u);
   EXPECT_EQ(granted, expected_keys());
 }
 
@@ -182,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"plugin:window|start_dragging", kMain, true},
         CallCase{"plugin:opener|open_url", kMain, true},
         CallCase{"plugin:device-secret|get", kMain, true},
+        CallCase{"plugin:device-secret|forget_earlier", kMain, true},
         CallCase{"plugin:device-secret|get", core::Caller{"main", "main", false}, false},
         CallCase{"plugin:window|close", kMain, false},
         CallCase{"plugin:window|set_size", kMain, false},

@@ -1,6 +1,6 @@
-// The device secret: made once and kept in the keyring, handed over from an earlier place, kept in
-// a file only the user reads while no keyring answers, moved into the keyring once one does,
-// forgotten from both; the secret never in an error text.
+// The device secret: made once and kept in the keyring, a secret handed over from an earlier place
+// kept apart in the earlier slot, both kept in files only the user reads while no keyring answers,
+// moved into the keyring once one does, forgotten slot by slot; no secret in an error text.
 #include "shell/services/device_secret/device_secret.hpp"
 
 #include <gtest/gtest.h>
@@ -44,22 +44,39 @@ class FakeKeyring final : public gtk::Keyring {
 
 const gtk::SecretAttributes kAttributes{{"application", "app.test"}, {"device", "machine-1"}};
 constexpr const char* kEarlier = "//79/Pv6+fj39vX08/Lx8O/u7ezr6uno5+bl5OPi4eA=";
+constexpr const char* kLabel = "Quvo local history key";
+constexpr const char* kEarlierLabel = "Quvo earlier local history key";
 
 class DeviceSecretTest : public testing::Test {
  protected:
   tests::TempDir config;
   std::filesystem::path file = config.path() / "app.test" / "device-secret";
+  std::filesystem::path earlier_file = config.path() / "app.test" / "device-secret-earlier";
+  // One keyring per schema, as the Secret Service tells items of two schemas apart.
   std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>();
+  std::shared_ptr<FakeKeyring> earlier_keyring = std::make_shared<FakeKeyring>();
   tests::WindowlessApp app{
-      {make_device_secret_plugin({kAttributes, "Quvo local history key", file}, keyring)},
+      {make_device_secret_plugin({{keyring, kAttributes, kLabel, file},
+                                  {earlier_keyring, kAttributes, kEarlierLabel, earlier_file}})},
       tests::service_setup()};
 
   json get(json args = json::object()) { return app.value("plugin:device-secret|get", args); }
-  std::string file_text() {
-    std::ifstream in(file);
+  void set_answering(bool is_answering) {
+    keyring->is_answering = is_answering;
+    earlier_keyring->is_answering = is_answering;
+  }
+  static std::string text_of(const std::filesystem::path& path) {
+    std::ifstream in(path);
     std::string text;
     std::getline(in, text);
     return text;
+  }
+  static void expect_owner_only(const std::filesystem::path& path) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << path;
+    ASSERT_EQ(::stat(path.parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
   }
 };
 
@@ -68,51 +85,91 @@ TEST_F(DeviceSecretTest, MakesOneRandomSecretOnFirstAskAndKeepsItInTheKeyring) {
   ASSERT_TRUE(first["secret"].is_string());
   EXPECT_EQ(first["secret"].get<std::string>().size(), 44u);  // base64 of 32 bytes
   EXPECT_EQ(first["inKeyring"], true);
+  EXPECT_FALSE(first.contains("earlier"));
   EXPECT_EQ(get(), first);
   ASSERT_EQ(keyring->items.count(kAttributes), 1u);
-  EXPECT_EQ(keyring->items[kAttributes], std::make_pair(std::string("Quvo local history key"),
-                                                        first["secret"].get<std::string>()));
+  EXPECT_EQ(keyring->items[kAttributes],
+            std::make_pair(std::string(kLabel), first["secret"].get<std::string>()));
+  EXPECT_TRUE(earlier_keyring->items.empty());
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(DeviceSecretTest, KeepsTheEarlierSecretOnlyWhenNoneIsKeptYet) {
-  EXPECT_EQ(get({{"earlier", kEarlier}}), (json{{"secret", kEarlier}, {"inKeyring", true}}));
-  EXPECT_EQ(get({{"earlier", "AAAA"}})["secret"], kEarlier);
+TEST_F(DeviceSecretTest, KeepsAHandedOverSecretInTheEarlierSlotAndDrawsAFreshOne) {
+  json answer = get({{"earlier", kEarlier}});
+  const std::string secret = answer["secret"];
+  EXPECT_NE(secret, kEarlier);
+  EXPECT_EQ(secret.size(), 44u);
+  EXPECT_EQ(answer["earlier"], kEarlier);
+  EXPECT_EQ(keyring->items[kAttributes].second, secret);
+  EXPECT_EQ(earlier_keyring->items[kAttributes],
+            std::make_pair(std::string(kEarlierLabel), std::string(kEarlier)));
+  // The earlier slot is answered until forgotten, and a second hand-over does not replace it.
+  EXPECT_EQ(get(), answer);
+  EXPECT_EQ(get({{"earlier", "AAAA"}}), answer);
 }
 
-TEST_F(DeviceSecretTest, KeepsTheSecretInAFileOnlyTheUserReadsWhileNoKeyringAnswers) {
-  keyring->is_answering = false;
+TEST_F(DeviceSecretTest, KeepsBothSecretsInFilesOnlyTheUserReadsWhileNoKeyringAnswers) {
+  set_answering(false);
   json answer = get({{"earlier", kEarlier}});
-  EXPECT_EQ(answer, (json{{"secret", kEarlier}, {"inKeyring", false}}));
-  EXPECT_EQ(file_text(), kEarlier);
-  struct stat status {};
-  ASSERT_EQ(::stat(file.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat(file.parent_path().c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  EXPECT_EQ(answer["inKeyring"], false);
+  EXPECT_EQ(answer["earlier"], kEarlier);
+  EXPECT_EQ(text_of(file), answer["secret"].get<std::string>());
+  EXPECT_EQ(text_of(earlier_file), kEarlier);
+  expect_owner_only(file);
+  expect_owner_only(earlier_file);
   EXPECT_EQ(get(), answer);
 
-  // A keyring that answers later takes the file's secret over, and the file goes.
-  keyring->is_answering = true;
-  EXPECT_EQ(get(), (json{{"secret", kEarlier}, {"inKeyring", true}}));
-  EXPECT_EQ(keyring->items[kAttributes].second, kEarlier);
+  // A keyring that answers later takes the files' secrets over, and the files go.
+  set_answering(true);
+  answer["inKeyring"] = true;
+  EXPECT_EQ(get(), answer);
+  EXPECT_EQ(keyring->items[kAttributes].second, answer["secret"].get<std::string>());
+  EXPECT_EQ(earlier_keyring->items[kAttributes].second, kEarlier);
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(earlier_file));
 }
 
-TEST_F(DeviceSecretTest, ForgetsTheSecretInTheKeyringAndTheFile) {
-  keyring->is_answering = false;
-  std::string in_file = get()["secret"];
-  keyring->is_answering = true;
-  keyring->items[kAttributes] = {"Quvo local history key", "other"};
+TEST_F(DeviceSecretTest, ForgetsTheEarlierSecretInTheKeyringAndTheFileAndKeepsTheCurrentOne) {
+  set_answering(false);
+  get({{"earlier", kEarlier}});
+  set_answering(true);
+  earlier_keyring->items[kAttributes] = {kEarlierLabel, "other"};
+  const std::string secret = get()["secret"];
+  EXPECT_FALSE(app.call("plugin:device-secret|forget_earlier").is_error());
+  EXPECT_TRUE(earlier_keyring->items.empty());
+  EXPECT_FALSE(std::filesystem::exists(earlier_file));
+  EXPECT_EQ(get(), (json{{"secret", secret}, {"inKeyring", true}}));
+}
+
+TEST_F(DeviceSecretTest, ForgetsBothSecretsInTheKeyringAndTheFiles) {
+  set_answering(false);
+  std::string in_file = get({{"earlier", kEarlier}})["secret"];
+  set_answering(true);
+  keyring->items[kAttributes] = {kLabel, "other"};
+  earlier_keyring->items[kAttributes] = {kEarlierLabel, "other"};
   EXPECT_FALSE(app.call("plugin:device-secret|forget").is_error());
   EXPECT_TRUE(keyring->items.empty());
+  EXPECT_TRUE(earlier_keyring->items.empty());
   EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_NE(get()["secret"], in_file);
+  EXPECT_FALSE(std::filesystem::exists(earlier_file));
+  json fresh = get();
+  EXPECT_NE(fresh["secret"], in_file);
+  EXPECT_FALSE(fresh.contains("earlier"));
+}
+
+TEST_F(DeviceSecretTest, ForgetsWithoutAKeyringWhenOnlyTheSecretHadAFile) {
+  set_answering(false);
+  get();
+  EXPECT_FALSE(app.call("plugin:device-secret|forget").is_error());
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(DeviceSecretTest, ForgetFailsWhenNoKeyringAnswersAndThereWasNoFile) {
-  keyring->is_answering = false;
-  EXPECT_TRUE(app.call("plugin:device-secret|forget").is_error());
+  for (const char* command :
+       {"plugin:device-secret|forget", "plugin:device-secret|forget_earlier"}) {
+    set_answering(false);
+    EXPECT_TRUE(app.call(command).is_error()) << command;
+  }
 }
 
 TEST_F(DeviceSecretTest, RefusesAnEarlierSecretThatIsNoBase64TextAndKeepsNothing) {
@@ -120,10 +177,11 @@ TEST_F(DeviceSecretTest, RefusesAnEarlierSecretThatIsNoBase64TextAndKeepsNothing
   EXPECT_TRUE(answer.is_error());
   EXPECT_EQ(answer.text.find("a\nb"), std::string::npos);
   EXPECT_TRUE(keyring->items.empty());
+  EXPECT_TRUE(earlier_keyring->items.empty());
 }
 
 TEST_F(DeviceSecretTest, NamesNoSecretWhenTheFileCannotBeMade) {
-  keyring->is_answering = false;
+  set_answering(false);
   std::filesystem::create_directories(file.parent_path().parent_path());
   std::ofstream(file.parent_path()) << "a file where the folder should be";
   auto answer = app.call("plugin:device-secret|get", {{"earlier", kEarlier}});

@@ -1,8 +1,22 @@
-// Sealed values: the format another implementation opens, keys across sign-ins, tampering, slow derivations.
+// Sealed values: the format another implementation opens, keys across sign-ins, tampering, slow derivations,
+// and values an earlier version sealed under the secret it kept elsewhere.
 import fc from "fast-check";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
+import { installFakeDeviceSecret } from "../../test/fakeDeviceSecret";
 import { jwt } from "../../test/fakeServer";
-import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";
+import {
+  clearCipherKey,
+  currentCipherKey,
+  deriveCipherKey,
+  isSealed,
+  isSealedAsBefore,
+  openSealed,
+  openText,
+  saltKey,
+  sealedAsNow,
+  sealText,
+} from "./atRestCipher";
 import { base64ToBytes, bytesToBase64 } from "../../encoding";
 import { deviceSecretKey } from "./keyMaterial";
 
@@ -16,6 +30,9 @@ const vector = {
   sealed: "enc1:AQgPFh0kKzI5QEdO.n/T3Z6l5I959jxcu9ZNsXpDtrovK1U1xtoVET0FLe796Bw==",
   sealedEmpty: "enc1:AQgPFh0kKzI5QEdO.3UeIDwsTGIhSJb1uWbeJIQ==",
 };
+
+// The same body in the form this version seals in.
+const asNow = (sealed: string) => `enc2:${sealed.slice("enc1:".length)}`;
 
 const token = (claims: object = {}) => jwt({ sub: "user-42", exp: 1_900_000_000, ...claims });
 
@@ -41,17 +58,18 @@ describe("the sealed format", () => {
   it("opens a value sealed by another implementation of the same format", async () => {
     await deriveCipherKey(token());
     expect(await openText(vector.sealed)).toBe(vector.plain);
+    expect(await openText(asNow(vector.sealed))).toBe(vector.plain);
     expect(await openSealed(vector.sealedEmpty)).toEqual({ readable: true, text: "" });
   });
 
-  it("seals to exactly that value given the same vector", async () => {
+  it("seals to exactly that body, in the form of this version, given the same vector", async () => {
     await deriveCipherKey(token());
     vi.spyOn(crypto, "getRandomValues").mockImplementation(<T extends ArrayBufferView | null>(array: T): T => {
       (array as unknown as Uint8Array).set(vector.iv);
       return array;
     });
-    expect(await sealText(vector.plain)).toBe(vector.sealed);
-    expect(await sealText("")).toBe(vector.sealedEmpty);
+    expect(await sealText(vector.plain)).toBe(asNow(vector.sealed));
+    expect(await sealText("")).toBe(asNow(vector.sealedEmpty));
   });
 
   it("derives the same key from a renewed token of the same account", async () => {
@@ -74,7 +92,7 @@ describe("sealing and opening", () => {
     const first = await sealText("meet Ana at noon");
     const second = await sealText("meet Ana at noon");
     expect(first).not.toBe(second);
-    expect(first).toMatch(/^enc1:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
+    expect(first).toMatch(/^enc2:[A-Za-z0-9+/]{16}\.[A-Za-z0-9+/=]+$/);
     expect(await Promise.all([openText(first), openText(second)])).toEqual(["meet Ana at noon", "meet Ana at noon"]);
   });
 
@@ -106,6 +124,8 @@ describe("sealing and opening", () => {
     ["a short vector", "enc1:AQgP.3UeIDwsTGIhSJb1uWbeJIQ=="],
     ["an output shorter than the tag", "enc1:AQgPFh0kKzI5QEdO.3UeI"],
     ["nothing after the prefix", "enc1:"],
+    ["no dot, in the form of this version", "enc2:AQgPFh0kKzI5QEdO"],
+    ["nothing after the prefix of this version", "enc2:"],
   ])("reads a malformed value (%s) as unreadable without throwing", async (_case, value) => {
     await deriveCipherKey(token());
     expect(await openSealed(value)).toEqual({ readable: false });
@@ -128,6 +148,59 @@ describe("sealing and opening", () => {
   });
 });
 
+describe("values an earlier version sealed under the secret it kept in localStorage", () => {
+  let bridge: FakeBridge;
+  beforeEach(async () => {
+    localStorage.setItem(saltKey, vector.salt);
+    localStorage.setItem(deviceSecretKey, vector.secret);
+    bridge = installFakeBridge();
+    installFakeDeviceSecret(bridge);
+    await deriveCipherKey(token());
+  });
+  afterEach(() => bridge.uninstall());
+
+  // Sealed by a version that kept the moved secret as the device's own: under the current key.
+  const earlierFormUnderCurrent = async (text: string) => `enc1:${(await sealText(text)).slice("enc2:".length)}`;
+
+  it("seals anew under the device's own secret, which opens nothing the earlier secret sealed in that form", async () => {
+    const sealed = await sealText(vector.plain);
+    expect(sealed.startsWith("enc2:")).toBe(true);
+    expect(sealed.slice(5)).not.toBe(vector.sealed.slice(5));
+    expect(await openSealed(asNow(vector.sealed))).toEqual({ readable: false });
+  });
+
+  it.each([
+    ["opens one sealed under the earlier secret", () => Promise.resolve(vector.sealed), { readable: true, text: vector.plain }],
+    ["opens one sealed under the current secret", () => earlierFormUnderCurrent("now"), { readable: true, text: "now" }],
+    ["cannot open one under another account's key", async () => vector.sealed, { readable: false }, "user-43"],
+  ] as const)("of the earlier form: %s", async (_case, value, opened, account?: string) => {
+    if (account !== undefined) await deriveCipherKey(token({ sub: account }));
+    const stored = await value();
+    expect(isSealed(stored) && isSealedAsBefore(stored)).toBe(true);
+    expect(await openSealed(stored)).toEqual(opened);
+  });
+
+  it.each([
+    ["a plain text", "written signed out", "written signed out"],
+    ["a value of the earlier form", vector.sealed, vector.plain],
+    ["an empty value of the earlier form", vector.sealedEmpty, ""],
+  ])("seals %s again as now, under the key given", async (_case, stored, text) => {
+    const again = await sealedAsNow(await currentCipherKey(), stored);
+    expect(again.startsWith("enc2:")).toBe(true);
+    expect(isSealedAsBefore(again)).toBe(false);
+    expect(await openSealed(again)).toEqual({ readable: true, text });
+  });
+
+  it("leaves what is sealed as now, what cannot be opened, and everything without a key, as it is", async () => {
+    const now = await sealText("as now");
+    const unopenable = flipLastByte(vector.sealed);
+    const key = await currentCipherKey();
+    expect(await sealedAsNow(key, now)).toBe(now);
+    expect(await sealedAsNow(key, unopenable)).toBe(unopenable);
+    for (const stored of ["plain", vector.sealed]) expect(await sealedAsNow(null, stored)).toBe(stored);
+  });
+});
+
 describe("a derivation still running", () => {
   it("is waited for by the first seal and open", async () => {
     localStorage.setItem(saltKey, vector.salt);
@@ -135,7 +208,7 @@ describe("a derivation still running", () => {
     const deriving = deriveCipherKey(token());
     const [sealed, opened] = await Promise.all([sealText("early"), openText(vector.sealed)]);
     await deriving;
-    expect(sealed).toMatch(/^enc1:/);
+    expect(sealed).toMatch(/^enc2:/);
     expect(opened).toBe(vector.plain);
   });
 
@@ -164,7 +237,7 @@ describe("any text", () => {
     await fc.assert(
       fc.asyncProperty(anyText, async (text) => {
         const sealed = await sealText(text);
-        expect(sealed.startsWith("enc1:")).toBe(true);
+        expect(sealed.startsWith("enc2:")).toBe(true);
         expect(await openSealed(sealed)).toEqual({ readable: true, text });
       }),
       { numRuns: 300 },
@@ -181,12 +254,12 @@ describe("any text", () => {
     });
     await fc.assert(
       fc.asyncProperty(change, async ({ text, inVector, at, flip }) => {
-        const [vectorText, outputText] = (await sealText(text)).slice("enc1:".length).split(".") as [string, string];
+        const [vectorText, outputText] = (await sealText(text)).slice("enc2:".length).split(".") as [string, string];
         const bytes = base64ToBytes(inVector ? vectorText : outputText);
         bytes[at % bytes.length]! ^= flip;
         const changed = inVector
-          ? `enc1:${bytesToBase64(bytes)}.${outputText}`
-          : `enc1:${vectorText}.${bytesToBase64(bytes)}`;
+          ? `enc2:${bytesToBase64(bytes)}.${outputText}`
+          : `enc2:${vectorText}.${bytesToBase64(bytes)}`;
         expect(await openSealed(changed)).toEqual({ readable: false });
         expect(await openText(changed)).toBe("");
       }),

@@ -1,14 +1,18 @@
 // Seals the free texts the store writes (AES-GCM-256, key by PBKDF2-SHA-256) and opens them on reading.
+// New seals ("enc2:") are under the device's current secret; "enc1:" values may be under the secret an
+// earlier version kept elsewhere, and open under its key while this device still has it, else under
+// the current key (a host whose secret never moved sealed them under that one).
 // Page thread; a derivation may still run while the first reads and writes arrive, and those wait for it.
 import { getAccessToken } from "../../api";
 import { base64ToBytes, bytesToBase64 } from "../../encoding";
 import { deviceRandomBytes } from "./deviceRandom";
-import { sessionKeyMaterial } from "./keyMaterial";
+import { forgetEarlierDeviceSecret, sessionKeyMaterial } from "./keyMaterial";
 import { reportDropped } from "../../logging";
 
 export const saltKey = "quvo_enc_salt";
 
-const sealedPrefix = "enc1:";
+const sealedPrefix = "enc2:";
+const earlierSealedPrefix = "enc1:";
 const saltBytes = 16;
 const ivBytes = 12;
 const iterations = 200_000;
@@ -17,6 +21,8 @@ const iterations = 200_000;
 export type OpenedText = { readable: true; text: string } | { readable: false };
 
 let key: CryptoKey | null = null;
+// The key of the secret an earlier version kept, while anything sealed under it may remain.
+let earlierKey: CryptoKey | null = null;
 let pending: Promise<unknown> | null = null;
 // Bumped by every derivation and by clearing, so that a derivation overtaken by either is dropped.
 let generation = 0;
@@ -29,9 +35,7 @@ function subtleCrypto(): SubtleCrypto | undefined {
   return globalThis.crypto?.subtle;
 }
 
-async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Promise<CryptoKey> {
-  const material = await sessionKeyMaterial(accessToken);
-  const salt = deviceRandomBytes(saltKey, saltBytes);
+async function keyOf(subtle: SubtleCrypto, material: string, salt: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
   const base = await subtle.importKey("raw", new TextEncoder().encode(material), "PBKDF2", false, ["deriveKey"]);
   return subtle.deriveKey(
     { name: "PBKDF2", salt, iterations, hash: "SHA-256" },
@@ -40,6 +44,16 @@ async function deriveSessionKey(subtle: SubtleCrypto, accessToken: string): Prom
     false,
     ["encrypt", "decrypt"],
   );
+}
+
+async function deriveSessionKeys(subtle: SubtleCrypto, accessToken: string) {
+  const material = await sessionKeyMaterial(accessToken);
+  const salt = deviceRandomBytes(saltKey, saltBytes);
+  const [current, earlier] = await Promise.all([
+    keyOf(subtle, material.current, salt),
+    material.earlier === null ? null : keyOf(subtle, material.earlier, salt),
+  ]);
+  return { current, earlier };
 }
 
 /**
@@ -51,8 +65,10 @@ export function deriveCipherKey(accessToken: string): Promise<void> {
   isToldOfSession = true;
   if (!subtle) return Promise.resolve();
   const mine = ++generation;
-  const derivation = deriveSessionKey(subtle, accessToken).then((derived) => {
-    if (mine === generation) key = derived;
+  const derivation = deriveSessionKeys(subtle, accessToken).then((derived) => {
+    if (mine !== generation) return;
+    key = derived.current;
+    earlierKey = derived.earlier;
   });
   const settled = derivation.catch(reportDropped("atRestCipher: derivation")).finally(() => {
     if (pending === settled) pending = null;
@@ -66,6 +82,7 @@ export function clearCipherKey(): void {
   generation++;
   isToldOfSession = true;
   key = null;
+  earlierKey = null;
   pending = null;
 }
 
@@ -86,9 +103,26 @@ export async function hasCipherKey(): Promise<boolean> {
   return (await currentCipherKey()) !== null;
 }
 
-/** Whether a stored value is in the sealed form (as opposed to plain text). */
+/** Whether a stored value is in a sealed form (as opposed to plain text). */
 export function isSealed(value: string): boolean {
-  return value.startsWith(sealedPrefix);
+  return value.startsWith(sealedPrefix) || isSealedAsBefore(value);
+}
+
+/** Whether a stored value is in the form an earlier version sealed (possibly under the earlier secret). */
+export function isSealedAsBefore(value: string): boolean {
+  return value.startsWith(earlierSealedPrefix);
+}
+
+/** Whether the device still holds the earlier secret's key (once a derivation still running has ended). */
+export async function hasEarlierCipherKey(): Promise<boolean> {
+  await currentCipherKey();
+  return earlierKey !== null;
+}
+
+/** Drops the earlier secret's key and the secret itself: nothing sealed under it remains. */
+export async function forgetEarlierCipherKey(): Promise<void> {
+  earlierKey = null;
+  await forgetEarlierDeviceSecret();
 }
 
 /** The sealed form of `text`, or the text itself while no key is set. */
@@ -105,13 +139,7 @@ export async function sealTextWith(sealing: CryptoKey | null, text: string): Pro
   return `${sealedPrefix}${bytesToBase64(iv)}.${bytesToBase64(new Uint8Array(output))}`;
 }
 
-/** Opens a stored value, telling an unreadable sealed value apart from an empty text. */
-export async function openSealed(value: string): Promise<OpenedText> {
-  if (!isSealed(value)) return { readable: true, text: value };
-  const opening = await currentCipherKey();
-  const subtle = subtleCrypto();
-  if (!opening || !subtle) return { readable: false };
-  const body = value.slice(sealedPrefix.length);
+async function openBody(subtle: SubtleCrypto, opening: CryptoKey, body: string): Promise<OpenedText> {
   const dot = body.indexOf(".");
   if (dot < 0) return { readable: false };
   try {
@@ -123,6 +151,28 @@ export async function openSealed(value: string): Promise<OpenedText> {
     // Not a failure: a body sealed under another key, or damaged, is unreadable, and the caller marks it so.
     return { readable: false };
   }
+}
+
+/** Opens a stored value, telling an unreadable sealed value apart from an empty text. */
+export async function openSealed(value: string): Promise<OpenedText> {
+  if (!isSealed(value)) return { readable: true, text: value };
+  const opening = await currentCipherKey();
+  const subtle = subtleCrypto();
+  if (!opening || !subtle) return { readable: false };
+  if (!isSealedAsBefore(value)) return openBody(subtle, opening, value.slice(sealedPrefix.length));
+  const body = value.slice(earlierSealedPrefix.length);
+  const underEarlier = earlierKey && (await openBody(subtle, earlierKey, body));
+  return underEarlier?.readable ? underEarlier : openBody(subtle, opening, body);
+}
+
+/**
+ * A stored value as it is sealed now: plain text and a value an earlier version sealed are sealed under
+ * `sealing`; a value sealed as now, or one that cannot be opened, stays as it is (nothing is lost).
+ */
+export async function sealedAsNow(sealing: CryptoKey | null, value: string): Promise<string> {
+  if (!sealing || value.startsWith(sealedPrefix)) return value;
+  const opened = await openSealed(value);
+  return opened.readable ? sealTextWith(sealing, opened.text) : value;
 }
 
 /** Plain values come back as they are; a sealed value that cannot be opened reads as "". */

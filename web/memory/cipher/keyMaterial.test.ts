@@ -1,11 +1,12 @@
 // Where the device secret lives: the shell's keyring on the desktop, localStorage in a browser, and a
-// secret an earlier desktop version left in localStorage moved to the shell at its first use.
+// secret an earlier desktop version left in localStorage moved to the shell's earlier slot at its first
+// use, kept there until forgotten.
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 import { installFakeDeviceSecret, type FakeDeviceSecret } from "../../test/fakeDeviceSecret";
 import { jwt } from "../../test/fakeServer";
 import { clearCipherKey, deriveCipherKey, openSealed, openText, saltKey, sealText } from "./atRestCipher";
-import { deviceSecretKey, forgetDeviceSecret, onSecretOutsideKeyring } from "./keyMaterial";
+import { deviceSecretKey, forgetDeviceSecret, forgetEarlierDeviceSecret, onSecretOutsideKeyring } from "./keyMaterial";
 
 // Sealed by an earlier version: PBKDF2-SHA-256 over "<secret>:user-42" and this salt (OpenSSL).
 const earlier = {
@@ -47,22 +48,44 @@ describe("on the desktop", () => {
     expect(await openSealed(sealed)).toEqual({ readable: false });
   });
 
-  it("moves a secret an earlier version left in localStorage into the shell, opening what it sealed", async () => {
+  it("moves a secret an earlier version left in localStorage into the shell's earlier slot, opening what it sealed", async () => {
     localStorage.setItem(saltKey, earlier.salt);
     localStorage.setItem(deviceSecretKey, earlier.secret);
     const shell = desktop();
     await deriveCipherKey(token);
     expect(localStorage.getItem(deviceSecretKey)).toBeNull();
-    expect(shell.kept).toBe(earlier.secret);
+    expect(shell.earlier).toBe(earlier.secret);
+    expect(shell.kept).not.toBe(earlier.secret);
     expect(await openText(earlier.sealed)).toBe(earlier.plain);
+    // What is sealed now is under the device's own secret, which the earlier one does not open.
+    const sealed = await sealText("sealed after the move");
+    shell.kept = earlier.secret;
+    await deriveCipherKey(token);
+    expect(await openSealed(sealed)).toEqual({ readable: false });
   });
 
-  it("leaves the earlier secret in localStorage when the shell already keeps another one", async () => {
+  it.each([
+    ["the shell's earlier slot keeps another one", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="],
+    ["the shell cannot keep it", null],
+  ])("leaves the earlier secret in localStorage when %s", async (_case, keptBefore) => {
     localStorage.setItem(deviceSecretKey, earlier.secret);
     const shell = desktop();
-    shell.kept = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+    shell.earlier = keptBefore;
+    if (keptBefore === null) bridge!.handle("plugin:device-secret|get", () => ({ secret: "AAAA", inKeyring: true }));
     await deriveCipherKey(token);
     expect(localStorage.getItem(deviceSecretKey)).toBe(earlier.secret);
+  });
+
+  it("forgets the earlier secret in the shell and in localStorage, and keeps the device's own", async () => {
+    localStorage.setItem(deviceSecretKey, earlier.secret);
+    const shell = desktop();
+    await deriveCipherKey(token);
+    const own = shell.kept;
+    localStorage.setItem(deviceSecretKey, earlier.secret);
+    await forgetEarlierDeviceSecret();
+    expect(shell.earlier).toBeNull();
+    expect(shell.kept).toBe(own);
+    expect(localStorage.getItem(deviceSecretKey)).toBeNull();
   });
 
   it.each([
@@ -93,6 +116,9 @@ describe("in a browser", () => {
     localStorage.setItem(deviceSecretKey, earlier.secret);
     await deriveCipherKey(token);
     expect(await openText(earlier.sealed)).toBe(earlier.plain);
+    await forgetEarlierDeviceSecret();
+    expect(await openText(earlier.sealed)).toBe(earlier.plain);
+    expect(localStorage.getItem(deviceSecretKey)).toBe(earlier.secret);
     await forgetDeviceSecret();
     expect(localStorage.getItem(deviceSecretKey)).toBeNull();
   });

@@ -21,30 +21,49 @@ export function onSecretOutsideKeyring(listener: () => void): () => void {
   return () => outsideKeyringListeners.delete(listener);
 }
 
-// A secret an earlier version left in localStorage moves to the shell, and out of localStorage as soon
-// as the shell keeps it. Should the shell keep another one already, the earlier one stays where it is
-// rather than be lost.
-async function shellSecret(): Promise<string> {
-  const earlier = readKept(deviceSecretKey) ?? undefined;
-  const { secret, inKeyring } = await deviceSecret.get(earlier);
-  if (earlier !== undefined && secret === earlier) forget(deviceSecretKey);
+/** The key material of the device's secret, and of the secret an earlier version kept, while kept. */
+export interface SessionKeyMaterial {
+  current: string;
+  earlier: string | null;
+}
+
+interface DeviceSecrets {
+  current: string;
+  earlier: string | null;
+}
+
+// A secret an earlier version left in localStorage moves to the shell's earlier slot, and out of
+// localStorage as soon as the shell keeps it there. Should the shell keep another earlier one
+// already, or keep none, the one in localStorage stays where it is rather than be lost.
+async function shellSecrets(): Promise<DeviceSecrets> {
+  const handedOver = readKept(deviceSecretKey) ?? undefined;
+  const { secret, inKeyring, earlier } = await deviceSecret.get(handedOver);
+  if (handedOver !== undefined && earlier === handedOver) forget(deviceSecretKey);
   if (!inKeyring) for (const listener of outsideKeyringListeners) listener();
-  return secret;
+  return { current: secret, earlier: earlier ?? handedOver ?? null };
 }
 
-async function secretOfThisDevice(): Promise<string> {
-  if (isNativeHost()) return shellSecret();
-  return bytesToBase64(deviceRandomBytes(deviceSecretKey, deviceSecretBytes));
+async function secretsOfThisDevice(): Promise<DeviceSecrets> {
+  if (isNativeHost()) return shellSecrets();
+  return { current: bytesToBase64(deviceRandomBytes(deviceSecretKey, deviceSecretBytes)), earlier: null };
 }
 
-export async function sessionKeyMaterial(accessToken: string): Promise<string> {
-  const secret = await secretOfThisDevice();
+export async function sessionKeyMaterial(accessToken: string): Promise<SessionKeyMaterial> {
+  const { current, earlier } = await secretsOfThisDevice();
   const subject = tokenClaims(accessToken)?.sub;
-  return typeof subject === "string" && subject !== "" ? `${secret}:${subject}` : secret;
+  const joined = (secret: string) => (typeof subject === "string" && subject !== "" ? `${secret}:${subject}` : secret);
+  return { current: joined(current), earlier: earlier === null ? null : joined(earlier) };
 }
 
 /** Removes the secret from where this device keeps it. */
 export async function forgetDeviceSecret(): Promise<void> {
   forget(deviceSecretKey);
   if (isNativeHost()) await deviceSecret.forget();
+}
+
+/** Removes the secret an earlier version kept (a browser's own secret is its current one, and stays). */
+export async function forgetEarlierDeviceSecret(): Promise<void> {
+  if (!isNativeHost()) return;
+  forget(deviceSecretKey);
+  await deviceSecret.forgetEarlier();
 }

@@ -23,6 +23,11 @@ export function ownerOf(stored: string): string {
   return at < 0 ? "" : stored.slice(0, at);
 }
 
+/** The id or key as its owner wrote it, whoever the owner is. */
+export function unmarkedOf(stored: string): string {
+  return stored.slice(stored.indexOf(kSeparator) + 1);
+}
+
 export const withoutOwner: AccountScope = {
   hasOwner: false,
   mark: (id) => id,

@@ -1,9 +1,11 @@
 // The documents store seen through the signed-in account: each account's documents are kept apart on
 // the same table, under ids marked with its user id, so another account or a signed-out page lists,
 // opens and finds none of them, and the account finds them again when it comes back.
+import { isSealedAsBefore, sealedAsNow } from "../cipher";
 import { currentAccountScope, ownerOf, ownStoredId, withoutOwner, type AccountScope } from "./accountScope";
 import type { AccountRecords } from "./accountRecords";
-import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
+import type { DocumentsBackEnd, DocumentsStore, DocumentTextsAsStored, StoredDocument } from "./documentsStoreShape";
+import { holdAccount } from "./heldAccount";
 import { timedId } from "./ids";
 
 function ownDocuments(scope: AccountScope, stored: readonly StoredDocument[]): StoredDocument[] {
@@ -31,8 +33,31 @@ async function claimUnowned(
 
 export type AccountScopedDocuments = DocumentsStore & AccountRecords;
 
+const textsOf = ({ title, docType, content }: DocumentTextsAsStored) => [title, content, docType ?? ""];
+
+async function sealedTextsAsNow(key: CryptoKey, stored: DocumentTextsAsStored): Promise<DocumentTextsAsStored> {
+  const [title, content, docType] = await Promise.all([
+    sealedAsNow(key, stored.title),
+    sealedAsNow(key, stored.content),
+    stored.docType === null ? null : sealedAsNow(key, stored.docType),
+  ]);
+  return { id: stored.id, title, content, docType };
+}
+
+// The account's documents sealed in place, row by row: id, dates and sync state stay.
+async function sealOwnAsNow(store: DocumentsBackEnd, scopeOf: () => AccountScope): Promise<void> {
+  const { scope, key } = await holdAccount(scopeOf);
+  if (!scope.hasOwner || key === null) return;
+  for (const stored of await store.textsAsStored()) {
+    if (!scope.owns(stored.id)) continue;
+    const sealed = await sealedTextsAsNow(key, stored);
+    const before = textsOf(stored);
+    if (textsOf(sealed).some((text, at) => text !== before[at])) await store.rewriteTexts(stored, sealed);
+  }
+}
+
 export function accountScopedDocuments(
-  store: DocumentsStore,
+  store: DocumentsBackEnd,
   scopeOf: () => AccountScope = currentAccountScope,
 ): AccountScopedDocuments {
   const ownList = async (list: () => Promise<StoredDocument[]>): Promise<StoredDocument[]> => {
@@ -41,6 +66,8 @@ export function accountScopedDocuments(
     if (!scope.hasOwner || !(await claimUnowned(store, scope, stored))) return ownDocuments(scope, stored);
     return ownDocuments(scope, await list());
   };
+
+  const listDocuments = () => ownList(() => store.listDocuments());
 
   // The stored id of one of this account's documents; none for an id that would name another
   // account's row (as an id taken from a link could).
@@ -59,7 +86,7 @@ export function accountScopedDocuments(
       await store.saveDocument({ ...document, id: stored });
       return id;
     },
-    listDocuments: () => ownList(() => store.listDocuments()),
+    listDocuments,
     async getDocument(id) {
       const stored = ownStored(id);
       const found = stored === null ? null : await store.getDocument(stored);
@@ -78,5 +105,12 @@ export function accountScopedDocuments(
       for (const { id } of await store.listDocuments()) if (scope.owns(id)) await store.deleteDocument(id);
     },
     holdsAccountRecords: async () => (await store.listDocuments()).some((document) => ownerOf(document.id) !== ""),
+    holdsEarlierSeals: async () =>
+      (await store.textsAsStored()).some((stored) => textsOf(stored).some(isSealedAsBefore)),
+    // Those kept without an owner are claimed (and sealed as now on the way) by listing them.
+    async sealAsNow() {
+      await sealOwnAsNow(store, scopeOf);
+      await listDocuments();
+    },
   };
 }

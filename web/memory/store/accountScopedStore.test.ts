@@ -228,11 +228,11 @@ describe.each(backEnds)("the local store kept apart by account on %s", (name, ma
     const created = backEnd.clock.now();
     backEnd.clock.advance(60_000);
     signInAs("user-1");
-    await store.sealKeptInPlain();
+    await store.sealAsNow();
     expect(await storedTables()).toContain("Marta");
 
     await signInWithKey("user-1");
-    await store.sealKeptInPlain();
+    await store.sealAsNow();
     const onDisk = await storedTables();
     for (const word of marta) expect(onDisk).not.toContain(word);
     if (name === "SQLite") {

@@ -7,9 +7,9 @@
 // A sealed id differs at every sealing, so a write finds its record among the account's records opened.
 // Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
 // learnt exchange, a pulled context) opens the records once: this is their only writer.
-import { hasCipherKey, isSealed, openSealed, openText, sealText } from "../cipher";
+import { openSealed, openText, sealedAsNow, sealText } from "../cipher";
 import { currentAccountScope, ownStoredId, type AccountScope } from "./accountScope";
-import { accountScopedTurns, sealTurnsKeptInPlain, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
+import { accountScopedTurns, sealTurnsAsNow, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
 import type { AccountRecords } from "./accountRecords";
 import { holdAccount, type HeldAccount } from "./heldAccount";
 import { localAccountRecords } from "./localAccountRecords";
@@ -40,8 +40,6 @@ function ownStored(scope: AccountScope, id: string): string {
 }
 
 const sealedId = async (scope: AccountScope, id: string) => ownStored(scope, await sealText(id));
-
-const sealedIfPlain = async (value: string) => (isSealed(value) ? value : sealText(value));
 
 async function sealedEnds(scope: AccountScope, fromId: string, toId: string, type: string): Promise<StoredEnds> {
   const [from, to, sealedType] = await Promise.all([sealedId(scope, fromId), sealedId(scope, toId), sealText(type)]);
@@ -93,40 +91,48 @@ interface StoredIndex {
 }
 
 export interface AccountScopedStore extends LocalStore, AccountRecords {
-  /**
-   * Seals what the signed-in account keeps in plain (written by an earlier version, or before its key
-   * was there): records keep their dates and weights. Nothing without a key or an account.
-   */
-  sealKeptInPlain(): Promise<void>;
   /** A turn's writes for the account held at its start, whoever is signed in when they are made. */
   writesFor(account: HeldAccount): TurnWrites;
 }
 
-async function sealPlainMeta(store: LocalStore, scope: AccountScope): Promise<void> {
+/** The values sealed as now, or null when every one of them already is. */
+async function sealedAgain({ key }: HeldAccount, values: readonly string[]): Promise<string[] | null> {
+  const sealed = await Promise.all(values.map((value) => sealedAsNow(key, value)));
+  return sealed.some((value, at) => value !== values[at]) ? sealed : null;
+}
+
+async function sealMetaAsNow(store: LocalStore, account: HeldAccount): Promise<void> {
   for (const { key, value } of await store.allMeta()) {
-    if (scope.owns(key) && value !== "" && !isSealed(value)) await store.setMeta(key, await sealText(value));
+    if (!account.scope.owns(key) || value === "") continue;
+    const [sealed] = (await sealedAgain(account, [value])) ?? [];
+    if (sealed !== undefined) await store.setMeta(key, sealed);
   }
 }
 
-// A record whose id was plain moves to a sealed id: written there first, so that nothing is lost if
+// A record whose id is sealed anew moves to that id: written there first, so that nothing is lost if
 // the removal fails.
-async function sealPlainEntities(store: LocalStore, scope: AccountScope): Promise<void> {
+async function sealEntitiesAsNow(store: LocalStore, account: HeldAccount): Promise<void> {
+  const { scope } = account;
   for (const entity of await store.allEntities()) {
-    const plainId = scope.unmark(entity.id);
-    if (!scope.owns(entity.id) || [plainId, entity.type, entity.name].every(isSealed)) continue;
-    const id = isSealed(plainId) ? entity.id : await sealedId(scope, plainId);
-    const [type, name] = await Promise.all([sealedIfPlain(entity.type), sealedIfPlain(entity.name)]);
+    if (!scope.owns(entity.id)) continue;
+    const sealed = await sealedAgain(account, [scope.unmark(entity.id), entity.type, entity.name]);
+    if (sealed === null) continue;
+    const [sealedId = "", type = "", name = ""] = sealed;
+    const id = ownStored(scope, sealedId);
     await store.upsertEntity({ id, type, name, confidence: entity.confidence, createdAt: entity.createdAt });
     if (id !== entity.id) await store.deleteEntity(entity.id);
   }
 }
 
-async function sealPlainRelationships(store: LocalStore, scope: AccountScope): Promise<void> {
+async function sealRelationshipsAsNow(store: LocalStore, account: HeldAccount): Promise<void> {
+  const { scope } = account;
   for (const relationship of await store.allRelationships()) {
+    if (!scope.owns(relationship.fromId)) continue;
     const ends = [scope.unmark(relationship.fromId), scope.unmark(relationship.toId)];
-    if (!scope.owns(relationship.fromId) || [...ends, relationship.type].every(isSealed)) continue;
-    const [fromId = "", toId = "", type = ""] = await Promise.all([...ends, relationship.type].map(sealedIfPlain));
-    await store.addRelationship(scope.mark(fromId), scope.mark(toId), type, relationship.weight);
+    const sealed = await sealedAgain(account, [...ends, relationship.type]);
+    if (sealed === null) continue;
+    const [fromId = "", toId = "", type = ""] = sealed;
+    await store.addRelationship(ownStored(scope, fromId), ownStored(scope, toId), type, relationship.weight);
     await store.deleteRelationship(relationship.key);
   }
 }
@@ -230,13 +236,14 @@ export function accountScopedStore(
         if (stored) await store.deleteRelationship(relationshipKey(stored.fromId, stored.toId, stored.type));
         ends.delete(key);
       }),
-    sealKeptInPlain: () =>
+    sealAsNow: () =>
       oneAtATime(async (at) => {
-        if (!at.scope.hasOwner || !(await hasCipherKey())) return;
-        await sealPlainMeta(store, at.scope);
-        await sealPlainEntities(store, at.scope);
-        await sealPlainRelationships(store, at.scope);
-        await sealTurnsKeptInPlain(store, await holdAccount(() => at.scope));
+        const account = await holdAccount(() => at.scope);
+        if (!at.scope.hasOwner || account.key === null) return;
+        await sealMetaAsNow(store, account);
+        await sealEntitiesAsNow(store, account);
+        await sealRelationshipsAsNow(store, account);
+        await sealTurnsAsNow(store, account);
         // Records moved under new ids: the run's later writes look them up afresh.
         delete at.entities;
         delete at.relationships;

@@ -114,7 +114,7 @@ describe.each(backEnds)("turns and embeddings kept apart by account on %s", (_na
     });
     await backEnd.store.upsertEmbedding("old-1", await sealText("sealed by an earlier version\nkept"), [1]);
     await backEnd.store.importTurn({ id: "free-1", sessionId: "tab-free", userMessage: "signed out", assistantMessage: "plain", createdAt: 6 });
-    await store.sealKeptInPlain();
+    await store.sealAsNow();
     expect(await said()).toEqual({
       list: ["tab-old sealed by an earlier version"],
       recent: ["kept"],
@@ -126,7 +126,7 @@ describe.each(backEnds)("turns and embeddings kept apart by account on %s", (_na
     signOut();
     expect((await said()).list).toEqual(["tab-free signed out"]);
     await signInWithKey("user-2");
-    await store.sealKeptInPlain();
+    await store.sealAsNow();
     expect((await said()).count).toBe(0);
   });
 
@@ -143,11 +143,11 @@ describe.each(backEnds)("turns and embeddings kept apart by account on %s", (_na
     const failure = new Error("disk I/O error");
     const { rewriteTurn, importTurn } = backEnd.store;
     Object.assign(backEnd.store, { rewriteTurn: () => Promise.reject(failure), importTurn: () => Promise.reject(failure) });
-    await expect(store.sealKeptInPlain()).rejects.toBe(failure);
+    await expect(store.sealAsNow()).rejects.toBe(failure);
     expect((await said()).list).toEqual(["tab-plain kept in plain"]);
 
     Object.assign(backEnd.store, { rewriteTurn, importTurn });
-    await store.sealKeptInPlain();
+    await store.sealAsNow();
     expect((await said()).recent).toEqual(["by an earlier build"]);
     const stored = await backEnd.store.listTurns();
     expect(stored.map((turn) => [turn.id, isSealed(turn.userMessage), isSealed(turn.assistantMessage)])).toEqual([

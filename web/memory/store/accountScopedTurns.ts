@@ -3,7 +3,7 @@
 // embedding of a turn under the turn's marked id), their texts sealed with the account's key. A turn's
 // writes can be made for an account held from the turn's start (see heldAccount), so a turn that ends
 // after its session did is still its account's, sealed under its key.
-import { isSealed, openSealed, sealTextWith } from "../cipher";
+import { isSealed, openSealed, sealedAsNow, sealTextWith } from "../cipher";
 import type { AccountScope } from "./accountScope";
 import { withoutOwner } from "./accountScope";
 import type { HeldAccount } from "./heldAccount";
@@ -105,20 +105,20 @@ async function opensUnder(texts: readonly string[]): Promise<boolean> {
 }
 
 /**
- * The account's turns and embeddings kept in plain are sealed under its key, and those kept without
- * an owner (by an earlier version) that its key opens become its own; dates kept. Written under the
- * new id first, so that nothing is lost if the removal fails; an own turn is sealed where it stands.
+ * The account's turns and embeddings kept in plain or as an earlier version sealed them are sealed
+ * under its key as now, and those kept without an owner (by an earlier version) that its key opens
+ * become its own, sealed as now too; dates kept. Written under the new id first, so that nothing is
+ * lost if the removal fails; an own turn is sealed where it stands.
  */
-export async function sealTurnsKeptInPlain(store: LocalStore, { scope, key }: HeldAccount): Promise<void> {
+export async function sealTurnsAsNow(store: LocalStore, { scope, key }: HeldAccount): Promise<void> {
   for (const turn of await store.listTurns()) {
     const texts = [turn.userMessage, turn.assistantMessage];
     const isOwn = scope.owns(turn.id);
     const isClaimed = withoutOwner.owns(turn.id) && texts.every(isSealed) && (await opensUnder(texts));
-    if (!(isOwn && !texts.every(isSealed)) && !isClaimed) continue;
-    const [userMessage = "", assistantMessage = ""] = await Promise.all(
-      texts.map((text) => (isSealed(text) ? text : sealTextWith(key, text))),
-    );
+    if (!isOwn && !isClaimed) continue;
+    const [userMessage = "", assistantMessage = ""] = await Promise.all(texts.map((text) => sealedAsNow(key, text)));
     if (isOwn) {
+      if (userMessage === turn.userMessage && assistantMessage === turn.assistantMessage) continue;
       const { id, sessionId, createdAt } = turn;
       await store.rewriteTurn({ id, sessionId, userMessage, assistantMessage, createdAt });
       continue;
@@ -130,8 +130,9 @@ export async function sealTurnsKeptInPlain(store: LocalStore, { scope, key }: He
   for (const embedding of oldestFirst(await store.allEmbeddings())) {
     const isOwn = scope.owns(embedding.id);
     const isClaimed = withoutOwner.owns(embedding.id) && isSealed(embedding.text) && (await opensUnder([embedding.text]));
-    if (!(isOwn && !isSealed(embedding.text)) && !isClaimed) continue;
-    const text = isSealed(embedding.text) ? embedding.text : await sealTextWith(key, embedding.text);
+    if (!isOwn && !isClaimed) continue;
+    const text = await sealedAsNow(key, embedding.text);
+    if (isOwn && text === embedding.text) continue;
     const id = isOwn ? embedding.id : scope.mark(embedding.id);
     await store.upsertEmbedding(id, text, embedding.vector);
     if (!isOwn) await store.deleteEmbedding(embedding.id);

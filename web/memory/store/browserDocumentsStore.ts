@@ -2,7 +2,7 @@
 // titles, types and contents sealed.
 import type { BrowserStoreOptions } from "./browserLocalStore";
 import { openedDocument, sealedDocumentTexts } from "./documentTexts";
-import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
+import type { DocumentsBackEnd, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 import { inTransaction, openQuvoWeb, requestResult } from "./indexedDb";
 
@@ -16,16 +16,18 @@ function documentOf(record: DocumentRecord): Promise<StoredDocument> {
 export function createBrowserDocumentsStore({
   open = openQuvoWeb,
   now = Date.now,
-}: BrowserStoreOptions = {}): DocumentsStore {
+}: BrowserStoreOptions = {}): DocumentsBackEnd {
   const inDocuments = async <T>(mode: IDBTransactionMode, work: (store: IDBObjectStore) => Promise<T>): Promise<T> =>
     inTransaction(await open(), "documents", mode, (tx) => work(tx.objectStore("documents")));
 
   const record = (store: IDBObjectStore, id: string) =>
     requestResult(store.get(id) as IDBRequest<DocumentRecord | undefined>);
 
+  const allRecords = () =>
+    inDocuments("readonly", (store) => requestResult(store.getAll() as IDBRequest<DocumentRecord[]>));
+
   const listDocuments = async (): Promise<StoredDocument[]> => {
-    const all = await inDocuments("readonly", (store) => requestResult(store.getAll() as IDBRequest<DocumentRecord[]>));
-    const opened = await Promise.all(all.map(documentOf));
+    const opened = await Promise.all((await allRecords()).map(documentOf));
     return opened.sort((a, b) => b.createdAt - a.createdAt);
   };
 
@@ -75,6 +77,15 @@ export function createBrowserDocumentsStore({
     },
     async clearAll() {
       await inDocuments("readwrite", (store) => requestResult(store.clear()));
+    },
+    textsAsStored: async () => (await allRecords()).map(({ id, title, docType, content }) => ({ id, title, docType, content })),
+    async rewriteTexts(before, { title, docType, content }) {
+      await inDocuments("readwrite", async (store) => {
+        const found = await record(store, before.id);
+        const isAsBefore =
+          found?.title === before.title && found.docType === before.docType && found.content === before.content;
+        if (isAsBefore) await requestResult(store.put({ ...found, title, docType, content }));
+      });
     },
   };
 }

@@ -37,6 +37,20 @@ describe.each(backEnds)("the documents store on %s", (name, makeBackEnd) => {
     expect(await documents.getDocument("doc-unknown")).toBeNull();
   });
 
+  it("writes a document's stored texts anew with dates and sync kept, unless a save came since", async () => {
+    const { documents, clock } = backEnd;
+    const id = await documents.saveDocument({ title: "Plan", docType: null, content: "written signed out" });
+    await documents.markDocumentSynced(id);
+    const [before] = await documents.textsAsStored();
+    clock.advance(1_000);
+    await documents.rewriteTexts(before!, { id, title: "Plan B", docType: "memo", content: "written again" });
+    expect(await documents.getDocument(id)).toMatchObject({ title: "Plan B", docType: "memo", updatedAt: clock.now() - 1_000, synced: true });
+
+    await documents.saveDocument({ id, title: "Saved since", content: "the last word" });
+    await documents.rewriteTexts(before!, { id, title: "Plan C", docType: null, content: "stale" });
+    expect(await documents.getDocument(id)).toMatchObject({ title: "Saved since", content: "the last word" });
+  });
+
   it("keeps the first save's time on a later save, and makes the document unsynced again", async () => {
     const { documents, clock } = backEnd;
     const created = clock.now();

@@ -3,7 +3,7 @@
 import { isNativeHost } from "../../native";
 import { accountScopedDocuments, type AccountScopedDocuments } from "./accountScopedDocuments";
 import { createBrowserDocumentsStore } from "./browserDocumentsStore";
-import { documentsStoreMethods } from "./documentsStoreShape";
+import { documentsStoreMethods, type DocumentsBackEnd } from "./documentsStoreShape";
 import { chosenPerCall } from "./perCall";
 import { createSqliteDocumentsStore } from "./sqliteDocumentsStore";
 
@@ -11,5 +11,5 @@ const nativeStore = createSqliteDocumentsStore();
 const browserStore = createBrowserDocumentsStore();
 
 export const documentsStore: AccountScopedDocuments = accountScopedDocuments(
-  chosenPerCall(() => (isNativeHost() ? nativeStore : browserStore), documentsStoreMethods),
+  chosenPerCall<DocumentsBackEnd>(() => (isNativeHost() ? nativeStore : browserStore), documentsStoreMethods),
 );

@@ -35,7 +35,23 @@ export interface DocumentsStore {
   clearAll(): Promise<void>;
 }
 
-export const documentsStoreMethods: Record<keyof DocumentsStore, true> = {
+/** A document's texts as stored: sealed, or plain when written without a key. */
+export type DocumentTextsAsStored = Pick<StoredDocument, "id" | "title" | "docType" | "content">;
+
+/** What a back end gives for sealing its documents' texts again. */
+export interface DocumentsBackEnd extends DocumentsStore {
+  /** Every document's texts as stored, whoever's it is. */
+  textsAsStored(): Promise<DocumentTextsAsStored[]>;
+  /**
+   * Writes a document's stored texts anew, its dates and sync state kept, unless they are no longer
+   * `before` (a save since has the last word).
+   */
+  rewriteTexts(before: DocumentTextsAsStored, texts: DocumentTextsAsStored): Promise<void>;
+}
+
+export const documentsStoreMethods: Record<keyof DocumentsBackEnd, true> = {
+  textsAsStored: true,
+  rewriteTexts: true,
   saveDocument: true,
   listDocuments: true,
   getDocument: true,

@@ -4,6 +4,7 @@
 export { documentsStore } from "./documentsStore";
 export type { DocumentInput, DocumentsStore, StoredDocument } from "./documentsStoreShape";
 export { currentAccountScope } from "./accountScope";
+export type { AccountRecords } from "./accountRecords";
 export type { TurnWrites } from "./accountScopedTurns";
 export { type HeldAccount, holdAccount, isSignedInAs } from "./heldAccount";
 export { localStore } from "./localStore";

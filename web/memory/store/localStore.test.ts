@@ -94,7 +94,7 @@ describe.each(backEnds)("the local store on %s", (_name, makeBackEnd) => {
       const raw = JSON.stringify(await backEnd.stored("conversations"));
       expect(raw).not.toContain("what is on today");
       expect(raw).not.toContain("two meetings");
-      expect(raw).toContain("enc1:");
+      expect(raw).toContain("enc2:");
       expect(await store.listTurns("tab-1")).toEqual([
         {
           id,

@@ -3,7 +3,7 @@
 // next call tries again.
 import { sql } from "../../native";
 import { openedDocument, sealedDocumentTexts } from "./documentTexts";
-import type { DocumentsStore, StoredDocument } from "./documentsStoreShape";
+import type { DocumentsBackEnd, DocumentTextsAsStored, StoredDocument } from "./documentsStoreShape";
 import { timedId } from "./ids";
 import type { StoreClock } from "./localStoreShape";
 import { documentsSchema } from "./schema";
@@ -33,7 +33,7 @@ function documentOf(row: DocumentRow): Promise<StoredDocument> {
   return openedDocument(document);
 }
 
-export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}): DocumentsStore {
+export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}): DocumentsBackEnd {
   const connect = sharedAttempt(() => openSqliteDatabase(documentsSchema));
 
   const documents = async (query: string, values: (string | null)[] = []): Promise<StoredDocument[]> =>
@@ -70,5 +70,14 @@ export function createSqliteDocumentsStore({ now = Date.now }: StoreClock = {}):
     markDocumentSyncedAs: (localId, serverId) =>
       run("UPDATE OR REPLACE documents SET id = ?, synced = 1 WHERE id = ?", [serverId, localId]),
     clearAll: () => run("DELETE FROM documents", []),
+    async textsAsStored() {
+      const rows = await sql.select<DocumentRow>(await connect(), "SELECT id, title, doc_type, content FROM documents");
+      return rows.map(({ id, title, doc_type, content }): DocumentTextsAsStored => ({ id, title, docType: doc_type, content }));
+    },
+    rewriteTexts: (before, { title, docType, content }) =>
+      run(
+        "UPDATE documents SET title = ?, doc_type = ?, content = ? WHERE id = ? AND title = ? AND doc_type IS ? AND content = ?",
+        [title, docType, content, before.id, before.title, before.docType, before.content],
+      ),
   };
 }

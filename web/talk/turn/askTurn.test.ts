@@ -316,7 +316,7 @@ describe("after a turn", () => {
     expect(state()).toBe("speaking");
 
     const [stored] = h.storedTurns();
-    expect(stored!.user_message).toMatch(/^enc1:/);
+    expect(stored!.user_message).toMatch(/^enc2:/);
     expect(await openText(stored!.assistant_message)).toBe(h.session.getSnapshot().reply);
     const shown = h.session.getSnapshot().reply;
     expect(shown).toContain("Hello from the local Quvo stand-in server.");

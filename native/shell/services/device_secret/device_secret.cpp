@@ -1,13 +1,15 @@
 // The device secret's commands as tasks, one at a time, so that two first asks make one secret.
-// The secret travels only in the answer to "get": never into a log line or an error text.
+// The secrets travel only in the answer to "get": never into a log line or an error text.
 #include "shell/services/device_secret/device_secret.hpp"
 
 #include <sodium.h>
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "shell/runtime/log.hpp"
 #include "shell/services/device_secret/secret_file.hpp"
@@ -21,9 +23,14 @@ constexpr std::size_t kSecretBytes = 32;
 constexpr std::size_t kLongestSecret = 256;
 
 struct DeviceSecret {
-  DeviceSecretPlace place;
-  std::shared_ptr<gtk::Keyring> keyring;
+  DeviceSecretPlaces places;
   std::mutex mutex;
+};
+
+// A slot's secret and where it is kept.
+struct KeptSecret {
+  std::string secret;
+  bool is_in_keyring = false;
 };
 
 core::Result<std::string> random_secret() {
@@ -44,82 +51,111 @@ bool is_base64_text(const std::string& text) {
          });
 }
 
-// The secret an earlier version kept elsewhere, which becomes this device's secret when none is
-// kept yet; absent, a new one is drawn.
-core::Result<std::string> first_secret(const core::Args& args) {
+// The secret an earlier version kept elsewhere, when the page hands one over.
+core::Result<std::optional<std::string>> earlier_secret(const core::Args& args) {
   auto earlier = args.optional_string("earlier");
   if (!earlier) return earlier.failure();
-  if (!*earlier) return random_secret();
-  if (!is_base64_text(**earlier))
+  if (*earlier && !is_base64_text(**earlier))
     return core::fail(args.error("earlier", "expected a base64 text"));
-  return std::move(**earlier);
+  return std::move(*earlier);
 }
 
-json answer(std::string secret, bool is_in_keyring) {
-  return {{"secret", std::move(secret)}, {"inKeyring", is_in_keyring}};
+void warn_kept_in_file(const std::string& why) {
+  runtime::log(runtime::LogLevel::Warn, "device-secret",
+               why + "; the secret is kept in a file of the configuration folder");
 }
 
-core::Result<json> in_file(const DeviceSecret& device, const std::string& fresh) {
-  auto kept = read_secret_file(device.place.fallback_file);
+core::Result<std::optional<KeptSecret>> in_file(const DeviceSecretPlace& place,
+                                                const std::optional<std::string>& fresh) {
+  auto kept = read_secret_file(place.fallback_file);
   if (!kept) return kept.failure();
-  if (*kept) return answer(std::move(**kept), false);
-  auto made = make_secret_file(device.place.fallback_file, fresh);
+  if (*kept) return std::optional<KeptSecret>(KeptSecret{std::move(**kept), false});
+  if (!fresh) return std::optional<KeptSecret>();
+  auto made = make_secret_file(place.fallback_file, *fresh);
   if (!made) return made.failure();
-  return answer(std::move(*made), false);
+  return std::optional<KeptSecret>(KeptSecret{std::move(*made), false});
 }
 
-core::Result<json> get(DeviceSecret& device, const core::Args& args) {
-  auto fresh = first_secret(args);
-  if (!fresh) return fresh.failure();
-  std::lock_guard lock(device.mutex);
-  const auto& place = device.place;
-  auto found = device.keyring->find(place.attributes);
+// The slot's secret; where it holds none, `fresh` is kept in it (none given: none answered).
+core::Result<std::optional<KeptSecret>> slot_secret(const DeviceSecretPlace& place,
+                                                    const std::optional<std::string>& fresh) {
+  auto found = place.keyring->find(place.attributes);
   if (!found) {
-    runtime::log(runtime::LogLevel::Warn, "device-secret",
-                 found.error() + "; the secret is kept in a file of the configuration folder");
-    return in_file(device, *fresh);
+    warn_kept_in_file(found.error());
+    return in_file(place, fresh);
   }
-  if (*found) return answer(std::move(**found), true);
+  if (*found) return std::optional<KeptSecret>(KeptSecret{std::move(**found), true});
   // A secret kept in the file while no keyring answered moves into the keyring that answers now.
   auto in_fallback = read_secret_file(place.fallback_file);
   if (!in_fallback) return in_fallback.failure();
-  std::string secret = *in_fallback ? std::move(**in_fallback) : std::move(*fresh);
-  if (auto kept = device.keyring->keep(place.attributes, place.label, secret); !kept) {
-    runtime::log(runtime::LogLevel::Warn, "device-secret",
-                 kept.error() + "; the secret is kept in a file of the configuration folder");
-    return in_file(device, secret);
+  if (!*in_fallback && !fresh) return std::optional<KeptSecret>();
+  std::string secret = *in_fallback ? std::move(**in_fallback) : *fresh;
+  if (auto kept = place.keyring->keep(place.attributes, place.label, secret); !kept) {
+    warn_kept_in_file(kept.error());
+    return in_file(place, secret);
   }
   if (*in_fallback) {
     if (auto removed = remove_secret_file(place.fallback_file); !removed)
       runtime::log(runtime::LogLevel::Warn, "device-secret", removed.error());
   }
-  return answer(std::move(secret), true);
+  return std::optional<KeptSecret>(KeptSecret{std::move(secret), true});
 }
 
-// Removes the file, and the keyring's item. A keyring that does not answer fails the call only
-// when there was no file: then the secret may still be in it.
-core::Result<json> forget(DeviceSecret& device) {
+// The current secret is always one of this device's own drawing; a secret handed over from an
+// earlier place goes to the earlier slot, so what it sealed stays readable until sealed again.
+core::Result<json> get(DeviceSecret& device, const core::Args& args) {
+  auto earlier = earlier_secret(args);
+  if (!earlier) return earlier.failure();
+  auto fresh = random_secret();
+  if (!fresh) return fresh.failure();
   std::lock_guard lock(device.mutex);
-  const auto& place = device.place;
-  auto in_fallback = read_secret_file(place.fallback_file);
-  const bool had_file = in_fallback && *in_fallback;
-  if (auto removed = remove_secret_file(place.fallback_file); !removed) return removed.failure();
-  auto cleared = device.keyring->remove(place.attributes);
-  if (!cleared && !had_file) return cleared.failure();
+  auto current = slot_secret(device.places.current, std::move(*fresh));
+  if (!current) return current.failure();
+  json answer = {{"secret", std::move((*current)->secret)},
+                 {"inKeyring", (*current)->is_in_keyring}};
+  // Without the earlier slot the page still holds the earlier secret where it was, so a failure
+  // here leaves it there rather than failing the current secret too.
+  auto kept_earlier = slot_secret(device.places.earlier, *earlier);
+  if (!kept_earlier)
+    runtime::log(runtime::LogLevel::Warn, "device-secret", kept_earlier.error());
+  else if (*kept_earlier)
+    answer["earlier"] = std::move((*kept_earlier)->secret);
+  return answer;
+}
+
+// Removes the slots' files and keyring items. A keyring that does not answer fails the call only
+// when none of the slots had a file: then the secrets may still be in it.
+core::Result<json> forget_slots(DeviceSecret& device,
+                                std::initializer_list<const DeviceSecretPlace*> places) {
+  std::lock_guard lock(device.mutex);
+  bool had_file = false;
+  std::optional<core::Failure> keyring_failure;
+  for (const DeviceSecretPlace* place : places) {
+    auto in_fallback = read_secret_file(place->fallback_file);
+    had_file = had_file || (in_fallback && *in_fallback);
+    if (auto removed = remove_secret_file(place->fallback_file); !removed) return removed.failure();
+    if (auto cleared = place->keyring->remove(place->attributes); !cleared && !keyring_failure)
+      keyring_failure = cleared.failure();
+  }
+  if (keyring_failure && !had_file) return *keyring_failure;
   return json();
 }
 
 }  // namespace
 
-core::Plugin make_device_secret_plugin(DeviceSecretPlace place,
-                                       std::shared_ptr<gtk::Keyring> keyring) {
+core::Plugin make_device_secret_plugin(DeviceSecretPlaces places) {
   auto device = std::make_shared<DeviceSecret>();
-  device->place = std::move(place);
-  device->keyring = std::move(keyring);
+  device->places = std::move(places);
   return {"device-secret",
           {core::task_command("get",
                               [device](const core::Call& call) { return get(*device, call.args); }),
-           core::task_command("forget", [device](const core::Call&) { return forget(*device); })}};
+           core::task_command("forget_earlier",
+                              [device](const core::Call&) {
+                                return forget_slots(*device, {&device->places.earlier});
+                              }),
+           core::task_command("forget", [device](const core::Call&) {
+             return forget_slots(*device, {&device->places.earlier, &device->places.current});
+           })}};
 }
 
 }  // namespace quvo::shell::services

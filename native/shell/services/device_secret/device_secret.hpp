@@ -1,6 +1,8 @@
 // The "plugin:device-secret" service: one random secret per device and application, kept in the
-// desktop's keyring; where no keyring answers, in a file only the user can read. "get" answers
-// {"secret", "inKeyring"} and makes the secret on first ask; "forget" removes it from both places.
+// desktop's keyring; where no keyring answers, in a file only the user can read. Beside it, an
+// "earlier" slot for a secret an earlier version kept elsewhere, kept only until nothing sealed
+// under it remains. "get" answers {"secret", "inKeyring", "earlier"?} and makes the secret on first
+// ask; "forget_earlier" removes the earlier slot; "forget" removes both slots from both places.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +15,9 @@
 namespace quvo::shell::services {
 
 struct DeviceSecretPlace {
+  // The keyring of the slot's own schema, so that a lookup of one slot never finds the other's
+  // item.
+  std::shared_ptr<gtk::Keyring> keyring;
   // The keyring item: its attributes (application and device) and the label a person sees.
   gtk::SecretAttributes attributes;
   std::string label;
@@ -20,7 +25,11 @@ struct DeviceSecretPlace {
   std::filesystem::path fallback_file;
 };
 
-core::Plugin make_device_secret_plugin(DeviceSecretPlace place,
-                                       std::shared_ptr<gtk::Keyring> keyring);
+struct DeviceSecretPlaces {
+  DeviceSecretPlace current;
+  DeviceSecretPlace earlier;
+};
+
+core::Plugin make_device_secret_plugin(DeviceSecretPlaces places);
 
 }  // namespace quvo::shell::services

@@ -1,5 +1,6 @@
-// The item is named by the application's identifier and this machine's id, so a keyring that
-// follows the person to another computer holds each computer's secret apart.
+// The items are named by the application's identifier and this machine's id, so a keyring that
+// follows the person to another computer holds each computer's secrets apart; the earlier secret's
+// item has a schema of its own.
 #include "src/app/startup/device_secret_setup.hpp"
 
 #include <unistd.h>
@@ -36,12 +37,16 @@ shell::core::Result<void> register_device_secret(shell::core::AppHandle& app) {
   const std::string& identifier = app.context().config.identity.identifier;
   auto folder = shell::core::resolve_app_config_dir(identifier);
   if (!folder) fatal("app config dir: no home folder");
-  shell::services::DeviceSecretPlace place{{{"application", identifier}, {"device", device_id()}},
-                                           "Quvo local history key",
-                                           *folder / "device-secret"};
-  return app.plugin(shell::services::make_device_secret_plugin(
-      std::move(place),
-      shell::gtk::make_secret_service_keyring(identifier + ".DeviceSecret", kKeyringTimeout)));
+  const shell::gtk::SecretAttributes attributes{{"application", identifier},
+                                                {"device", device_id()}};
+  shell::services::DeviceSecretPlace current{
+      shell::gtk::make_secret_service_keyring(identifier + ".DeviceSecret", kKeyringTimeout),
+      attributes, "Quvo local history key", *folder / "device-secret"};
+  shell::services::DeviceSecretPlace earlier{
+      shell::gtk::make_secret_service_keyring(identifier + ".EarlierDeviceSecret", kKeyringTimeout),
+      attributes, "Quvo earlier local history key", *folder / "device-secret-earlier"};
+  return app.plugin(
+      shell::services::make_device_secret_plugin({std::move(current), std::move(earlier)}));
 }
 
 }  // namespace quvo::app

@@ -1,5 +1,5 @@
 // The setup step that registers the device secret: the keyring item of this application on this
-// device, and its fallback file in the configuration folder.
+// device (and the earlier secret's), and their fallback files in the configuration folder.
 #pragma once
 
 #include "shell/core/result.hpp"
