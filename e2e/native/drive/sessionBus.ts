@@ -10,6 +10,8 @@ export interface SessionBus {
   env: Record<string, string>;
   /** The secret a keyring item with these attributes holds, as `secret-tool lookup` reads it; null if none. */
   lookUp(attributes: Record<string, string>): string | null;
+  /** Keeps `secret` in an item with these attributes, as `secret-tool store` does. */
+  keep(attributes: Record<string, string>, label: string, secret: string): void;
   stop(): Promise<void>;
 }
 
@@ -98,6 +100,14 @@ export async function startSessionBus({ withKeyring }: { withKeyring: boolean })
           encoding: "utf8",
         });
         return found.status === 0 && found.stdout !== "" ? found.stdout : null;
+      },
+      keep(attributes, label, secret) {
+        const kept = spawnSync("secret-tool", ["store", `--label=${label}`, ...Object.entries(attributes).flat()], {
+          env: { ...process.env, ...env },
+          input: secret,
+          encoding: "utf8",
+        });
+        if (kept.status !== 0) throw new Error(`secret-tool store failed: ${kept.stderr}`);
       },
       stop,
     };

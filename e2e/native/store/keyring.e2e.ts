@@ -5,7 +5,7 @@
 // kept apart only until each account's records are sealed again under the device's own secret.
 import Database from "better-sqlite3";
 import { createCipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
-import { existsSync, mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -26,14 +26,17 @@ import { filesUnder, foundIn, materialsOf, materialThatOpens, textsOf } from "./
 
 const kIdentifier = "com.quvo.voice";
 // An item's schema is an attribute of it too: naming it tells the two secrets' items apart.
-const kItem = { "xdg:schema": `${kIdentifier}.DeviceSecret`, application: kIdentifier };
+const kItem = { "xdg:schema": `${kIdentifier}.LocalHistoryKey`, application: kIdentifier };
+// Where the version before kept the device's secret, which may be one an earlier version handed over.
+const kReplacedItem = { "xdg:schema": `${kIdentifier}.DeviceSecret`, application: kIdentifier };
 const kEarlierItem = { "xdg:schema": `${kIdentifier}.EarlierDeviceSecret`, application: kIdentifier };
 const kTurn = "My diagnosis is Harlow syndrome, please remember it.";
 const kWords = ["Harlow syndrome", "Juniper Lane", "Quillfeather", "Dr. Okafor", "Okafor", "Biopsy results"];
 
 /** The app's data, configuration and cache folders in its test home. */
 const appFolders = (home: string) => [path.join(home, "data"), path.join(home, ".config"), path.join(home, ".cache")];
-const fallbackFile = (home: string) => path.join(home, ".config", kIdentifier, "device-secret");
+const fallbackFile = (home: string) => path.join(home, ".config", kIdentifier, "local-history-key");
+const earlierFile = (home: string) => path.join(home, ".config", kIdentifier, "device-secret-earlier");
 
 interface Shown {
   turns: string[];
@@ -207,7 +210,31 @@ function sealedTheEarlierWay(text: string, material: string, salt: Buffer): stri
   return `enc1:${iv.toString("base64")}.${output.toString("base64")}`;
 }
 
-describe("a home written by the earlier version", () => {
+// The earlier version kept the secret in localStorage; the version before this one moved it from
+// there into the keyring as the device's own, where it went on opening what was sealed afterwards.
+const secretPlaces = [
+  {
+    version: "the earlier version",
+    isInFiles: true,
+    place: (app: AppSession, _bus: SessionBus, secret: string, salt: Buffer) =>
+      app.execute(
+        "localStorage.setItem('quvo_enc_device_secret', arguments[0]); localStorage.setItem('quvo_enc_salt', arguments[1]); return true",
+        secret,
+        salt.toString("base64"),
+      ),
+  },
+  {
+    version: "the version before, with the earlier secret in the keyring as the device's own",
+    // A backup taken before that version moved it holds it still.
+    isInFiles: false,
+    place: async (app: AppSession, bus: SessionBus, secret: string, salt: Buffer) => {
+      await app.execute("localStorage.setItem('quvo_enc_salt', arguments[0]); return true", salt.toString("base64"));
+      bus.keep({ ...kReplacedItem, device: readFileSync("/etc/machine-id", "utf8").trim() }, "Quvo local history key", secret);
+    },
+  },
+];
+
+describe.each(secretPlaces)("a home written by $version", ({ place, isInFiles }) => {
   const suite = onOwnBus(true);
 
   it("opens with every turn, memory, profile value and document, sealed again so that the earlier secret opens nothing", async () => {
@@ -223,13 +250,9 @@ describe("a home written by the earlier version", () => {
     const sealOther = (text: string) => sealedTheEarlierWay(text, `${secret}:${otherId}`, salt);
     const ownedByOther = (id: string) => `${otherId}\u001f${id}`;
 
-    // The page's localStorage as the earlier version left it, then its database.
+    // The secret where that version left it, then its database.
     const first = await launchOn(suite);
-    await first.execute(
-      "localStorage.setItem('quvo_enc_device_secret', arguments[0]); localStorage.setItem('quvo_enc_salt', arguments[1]); return true",
-      secret,
-      salt.toString("base64"),
-    );
+    await place(first, bus, secret, salt);
     await first.stop();
     suite.app = undefined;
     const file = databaseFile(home);
@@ -251,10 +274,13 @@ describe("a home written by the earlier version", () => {
     } finally {
       db.close();
     }
-    // Laid out so, the files alone give the key away: the attempt of the first test opens them.
+    // Laid out so, the files alone give the key away where they hold the secret: the attempt of the
+    // first test opens them.
     const earlier = foundIn(filesUnder(appFolders(home)));
     const tried = [...earlier.texts].flatMap((text) => materialsOf(text, earlier.accountIds));
-    expect(materialsOf(secret, [userId, otherId])).toContain(await materialThatOpens(tried, earlier.salts, earlier.sealed));
+    const opened = await materialThatOpens(tried, earlier.salts, earlier.sealed);
+    if (isInFiles) expect(materialsOf(secret, [userId, otherId])).toContain(opened);
+    else expect(opened).toBeNull();
 
     const app = await launchOn(suite);
     await storeSignIn(app, tokens);
@@ -273,6 +299,7 @@ describe("a home written by the earlier version", () => {
     expect(current).not.toBeNull();
     expect(current).not.toBe(secret);
     expect(existsSync(fallbackFile(home))).toBe(false);
+    expect(bus.lookUp(kReplacedItem)).toBeNull();
 
     // What the first account keeps is sealed again once its key is there: the earlier secret, as a
     // backup taken before the upgrade holds it, opens none of it. The second's wait, and so does the
@@ -302,7 +329,7 @@ describe("a home written by the earlier version", () => {
     expect([...sealedInFiles().sealed].filter((value) => value.startsWith("enc1:"))).toEqual([]);
     for (const material of materialsOf(secret, [userId, otherId])) expect(await opensWith(material)).toBeNull();
     expect(bus.lookUp(kItem)).toBe(current);
-    expect(existsSync(`${fallbackFile(home)}-earlier`)).toBe(false);
+    expect(existsSync(earlierFile(home))).toBe(false);
     expect(await localStorageSecret(app)).toBeNull();
     await documentsPageShows(app, "Lease");
     await shoot(app, "keyring-earlier-home-second-account");

@@ -50,20 +50,24 @@ constexpr const char* kEarlierLabel = "Quvo earlier local history key";
 class DeviceSecretTest : public testing::Test {
  protected:
   tests::TempDir config;
-  std::filesystem::path file = config.path() / "app.test" / "device-secret";
+  std::filesystem::path file = config.path() / "app.test" / "local-history-key";
   std::filesystem::path earlier_file = config.path() / "app.test" / "device-secret-earlier";
+  std::filesystem::path replaced_file = config.path() / "app.test" / "device-secret";
   // One keyring per schema, as the Secret Service tells items of two schemas apart.
   std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>();
   std::shared_ptr<FakeKeyring> earlier_keyring = std::make_shared<FakeKeyring>();
+  std::shared_ptr<FakeKeyring> replaced_keyring = std::make_shared<FakeKeyring>();
   tests::WindowlessApp app{
       {make_device_secret_plugin({{keyring, kAttributes, kLabel, file},
-                                  {earlier_keyring, kAttributes, kEarlierLabel, earlier_file}})},
+                                  {earlier_keyring, kAttributes, kEarlierLabel, earlier_file},
+                                  {replaced_keyring, kAttributes, kLabel, replaced_file}})},
       tests::service_setup()};
 
   json get(json args = json::object()) { return app.value("plugin:device-secret|get", args); }
   void set_answering(bool is_answering) {
     keyring->is_answering = is_answering;
     earlier_keyring->is_answering = is_answering;
+    replaced_keyring->is_answering = is_answering;
   }
   static std::string text_of(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -106,6 +110,40 @@ TEST_F(DeviceSecretTest, KeepsAHandedOverSecretInTheEarlierSlotAndDrawsAFreshOne
   // The earlier slot is answered until forgotten, and a second hand-over does not replace it.
   EXPECT_EQ(get(), answer);
   EXPECT_EQ(get({{"earlier", "AAAA"}}), answer);
+}
+
+// The version before kept a handed-over secret as its current one, in the keyring or in its file:
+// it becomes the earlier secret, leaves its old place, and the device draws one of its own.
+TEST_F(DeviceSecretTest, MovesTheSecretTheVersionBeforeKeptAsItsOwnToTheEarlierSlot) {
+  for (const bool was_in_keyring : {true, false}) {
+    SCOPED_TRACE(was_in_keyring ? "in the keyring" : "in its file");
+    keyring->items.clear();
+    earlier_keyring->items.clear();
+    if (was_in_keyring) {
+      replaced_keyring->items[kAttributes] = {kLabel, kEarlier};
+    } else {
+      std::filesystem::create_directories(replaced_file.parent_path());
+      std::ofstream(replaced_file) << kEarlier << "\n";
+    }
+    json answer = get();
+    EXPECT_EQ(answer["earlier"], kEarlier);
+    EXPECT_NE(answer["secret"], kEarlier);
+    EXPECT_EQ(keyring->items[kAttributes].second, answer["secret"].get<std::string>());
+    EXPECT_EQ(earlier_keyring->items[kAttributes].second, kEarlier);
+    EXPECT_TRUE(replaced_keyring->items.empty());
+    EXPECT_FALSE(std::filesystem::exists(replaced_file));
+    EXPECT_EQ(get(), answer);
+  }
+}
+
+// An earlier slot that holds another secret already cannot take it: it stays where it was.
+TEST_F(DeviceSecretTest, LeavesTheReplacedSecretWhereItWasWhenTheEarlierSlotHoldsAnother) {
+  earlier_keyring->items[kAttributes] = {kEarlierLabel, "AAAA"};
+  replaced_keyring->items[kAttributes] = {kLabel, kEarlier};
+  EXPECT_EQ(get()["earlier"], "AAAA");
+  EXPECT_EQ(replaced_keyring->items[kAttributes].second, kEarlier);
+  EXPECT_FALSE(app.call("plugin:device-secret|forget").is_error());
+  EXPECT_TRUE(replaced_keyring->items.empty());
 }
 
 TEST_F(DeviceSecretTest, KeepsBothSecretsInFilesOnlyTheUserReadsWhileNoKeyringAnswers) {

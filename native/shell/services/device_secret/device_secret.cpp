@@ -101,6 +101,33 @@ core::Result<std::optional<KeptSecret>> slot_secret(const DeviceSecretPlace& pla
   return std::optional<KeptSecret>(KeptSecret{std::move(secret), true});
 }
 
+// The secret the version before kept as its current one, from its keyring item or its file; none
+// when it kept none, or when neither can be read now (it stays where it is, and is asked for again).
+std::optional<std::string> replaced_secret(const DeviceSecretPlace& place) {
+  auto found = place.keyring->find(place.attributes);
+  if (found && *found) return std::move(**found);
+  auto in_file = read_secret_file(place.fallback_file);
+  if (in_file && *in_file) return std::move(**in_file);
+  return std::nullopt;
+}
+
+// The replaced secret goes to the earlier slot, and from where it was once that slot holds it. An
+// earlier slot that holds another secret already leaves it where it is, rather than lose either.
+void move_replaced_secret(const DeviceSecretPlaces& places) {
+  auto replaced = replaced_secret(places.replaced);
+  if (!replaced) return;
+  auto kept = slot_secret(places.earlier, *replaced);
+  if (!kept || !*kept || (*kept)->secret != *replaced) {
+    runtime::log(runtime::LogLevel::Warn, "device-secret",
+                 "the secret of the version before stays where it was: the earlier slot cannot take it");
+    return;
+  }
+  if (auto removed = remove_secret_file(places.replaced.fallback_file); !removed)
+    runtime::log(runtime::LogLevel::Warn, "device-secret", removed.error());
+  if (auto cleared = places.replaced.keyring->remove(places.replaced.attributes); !cleared)
+    runtime::log(runtime::LogLevel::Warn, "device-secret", cleared.error());
+}
+
 // The current secret is always one of this device's own drawing; a secret handed over from an
 // earlier place goes to the earlier slot, so what it sealed stays readable until sealed again.
 core::Result<json> get(DeviceSecret& device, const core::Args& args) {
@@ -109,6 +136,7 @@ core::Result<json> get(DeviceSecret& device, const core::Args& args) {
   auto fresh = random_secret();
   if (!fresh) return fresh.failure();
   std::lock_guard lock(device.mutex);
+  move_replaced_secret(device.places);
   auto current = slot_secret(device.places.current, std::move(*fresh));
   if (!current) return current.failure();
   json answer = {{"secret", std::move((*current)->secret)},
@@ -154,7 +182,8 @@ core::Plugin make_device_secret_plugin(DeviceSecretPlaces places) {
                                 return forget_slots(*device, {&device->places.earlier});
                               }),
            core::task_command("forget", [device](const core::Call&) {
-             return forget_slots(*device, {&device->places.earlier, &device->places.current});
+             return forget_slots(*device, {&device->places.earlier, &device->places.current,
+                                           &device->places.replaced});
            })}};
 }
 

@@ -3,6 +3,7 @@
 // "earlier" slot for a secret an earlier version kept elsewhere, kept only until nothing sealed
 // under it remains. "get" answers {"secret", "inKeyring", "earlier"?} and makes the secret on first
 // ask; "forget_earlier" removes the earlier slot; "forget" removes both slots from both places.
+// A secret the version before kept as its current one becomes the earlier secret on the first ask.
 #pragma once
 
 #include <filesystem>
@@ -28,6 +29,10 @@ struct DeviceSecretPlace {
 struct DeviceSecretPlaces {
   DeviceSecretPlace current;
   DeviceSecretPlace earlier;
+  // Where the version before kept its secret as the current one. It may be one an earlier version
+  // handed over from where a copy of the home folder reads it, so it moves to the earlier slot, and
+  // the device draws a secret of its own.
+  DeviceSecretPlace replaced;
 };
 
 core::Plugin make_device_secret_plugin(DeviceSecretPlaces places);

@@ -40,13 +40,17 @@ shell::core::Result<void> register_device_secret(shell::core::AppHandle& app) {
   const shell::gtk::SecretAttributes attributes{{"application", identifier},
                                                 {"device", device_id()}};
   shell::services::DeviceSecretPlace current{
-      shell::gtk::make_secret_service_keyring(identifier + ".DeviceSecret", kKeyringTimeout),
-      attributes, "Quvo local history key", *folder / "device-secret"};
+      shell::gtk::make_secret_service_keyring(identifier + ".LocalHistoryKey", kKeyringTimeout),
+      attributes, "Quvo local history key", *folder / "local-history-key"};
   shell::services::DeviceSecretPlace earlier{
       shell::gtk::make_secret_service_keyring(identifier + ".EarlierDeviceSecret", kKeyringTimeout),
       attributes, "Quvo earlier local history key", *folder / "device-secret-earlier"};
-  return app.plugin(
-      shell::services::make_device_secret_plugin({std::move(current), std::move(earlier)}));
+  // The version before kept the secret an earlier one handed over as its own, here.
+  shell::services::DeviceSecretPlace replaced{
+      shell::gtk::make_secret_service_keyring(identifier + ".DeviceSecret", kKeyringTimeout),
+      attributes, "Quvo local history key", *folder / "device-secret"};
+  return app.plugin(shell::services::make_device_secret_plugin(
+      {std::move(current), std::move(earlier), std::move(replaced)}));
 }
 
 }  // namespace quvo::app
