@@ -1,4 +1,5 @@
-// The injected script carries a fresh secret; a message without it or off our origin is refused.
+// The half injected into the bridge's own world carries a fresh secret; a message without it or off
+// our origin is refused.
 #include "shell/gtk/webview/bridge.hpp"
 
 #include <sys/random.h>
