@@ -146,25 +146,32 @@ describe("the app shell", () => {
   });
 
   // The bridge's page half takes what it calls at document start: built-ins the page replaces later
-  // never meet the bridge's door (a message port), nor a call, answer or delivery crossing it.
+  // never meet the bridge's door (a message port), what crosses it, or a pending call or callback.
   it.each([
     ["dispatchEvent of EventTarget", "EventTarget.prototype", "dispatchEvent", "value"],
     ["addEventListener of EventTarget", "EventTarget.prototype", "addEventListener", "value"],
     ["removeEventListener of EventTarget", "EventTarget.prototype", "removeEventListener", "value"],
-    ["the target of Event", "Event.prototype", "target", "get"],
-    ["the detail of CustomEvent", "CustomEvent.prototype", "detail", "get"],
+    ["the data of MessageEvent", "MessageEvent.prototype", "data", "get"],
+    ["the lastEventId of MessageEvent", "MessageEvent.prototype", "lastEventId", "get"],
     ["the MessageEvent constructor", "window", "MessageEvent", "value"],
+    ["get of Map", "Map.prototype", "get", "value"],
+    ["set of Map", "Map.prototype", "set", "value"],
   ])("keeps the bridge's door from page script that replaces %s", async (_what, holder, key, part) => {
     const outcome = await app.executeAsync<{ seen: number; answer: unknown }>(
       `const [holder, key, part, done] = [${holder}, ...arguments];
        const had = Object.getOwnPropertyDescriptor(holder, key);
        const original = had[part];
        const targetOf = Object.getOwnPropertyDescriptor(Event.prototype, "target").get;
-       const isDoor = (value) => value instanceof MessagePort || (value instanceof Event && targetOf.call(value) instanceof MessagePort);
+       // The door, an event crossing it, or a pending call or callback of the bridge's.
+       const isBridges = (value) =>
+         value instanceof MessagePort ||
+         (value instanceof Event && targetOf.call(value) instanceof MessagePort) ||
+         (typeof value === "object" && value !== null && Object.getPrototypeOf(value) === null && ("resolve" in value || "fn" in value));
        let seen = 0;
        const spy = function (...args) {
-         if ([this, ...args].some(isDoor) || (new.target && args[1]?.lastEventId)) seen++;
-         return new.target ? Reflect.construct(original, args, new.target) : original.apply(this, args);
+         const result = new.target ? Reflect.construct(original, args, new.target) : original.apply(this, args);
+         if ([this, ...args, result].some(isBridges)) seen++;
+         return result;
        };
        Object.defineProperty(holder, key, { ...had, [part]: spy });
        const restore = () => Object.defineProperty(holder, key, had);

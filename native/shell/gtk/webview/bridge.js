@@ -1,9 +1,9 @@
 // The page's one door to the shell, injected at document start into our own main frame only. It
 // holds no secret and reaches no message handler: both are in the bridge's own script world
 // (bridge_world.js), which it calls through a message port that only the two halves hold. The port
-// and the built-ins that touch it are taken now, before any page script runs: a page that later
-// replaces them, or dispatches events of its own, never holds the port, so it can neither read
-// what crosses nor forge an answer or a delivery.
+// and the built-ins that touch it or what crosses it are taken now, before any page script runs: a
+// page that later replaces them, or dispatches events of its own, never holds the port or a pending
+// call, so it can forge no answer or delivery.
 (function () {
   "use strict";
   if (window.__QUVO_IPC__) return;
@@ -19,18 +19,16 @@
   const dispatch = uncurry(EventTarget.prototype.dispatchEvent);
   const listen = uncurry(EventTarget.prototype.addEventListener);
   const unlisten = uncurry(EventTarget.prototype.removeEventListener);
-  const targetOf = uncurry(Object.getOwnPropertyDescriptor(Event.prototype, "target").get);
-  const detailOf = uncurry(Object.getOwnPropertyDescriptor(CustomEvent.prototype, "detail").get);
+  const dataOf = uncurry(Object.getOwnPropertyDescriptor(MessageEvent.prototype, "data").get);
+  const forOf = uncurry(Object.getOwnPropertyDescriptor(MessageEvent.prototype, "lastEventId").get);
+  const lookUp = uncurry(Map.prototype.get);
+  const keep = uncurry(Map.prototype.set);
+  const forget = uncurry(Map.prototype.delete);
   const door = new MessageChannel().port1;
-  const deliveries = new Map();
+  const pending = new Map();
+  const callbacks = new Map();
   let nextCall = 1;
   let nextId = 1;
-
-  // Only an event that came through the door is taken: a page can make one but not send it there.
-  function textFromDoor(event) {
-    if (targetOf(event) !== door) throw new Error("not from the bridge");
-    return detailOf(event);
-  }
 
   // The other half takes the door at once if it has started; otherwise it asks for it as it starts,
   // still before any page script, and the offer is made once more then.
@@ -46,23 +44,36 @@
     listen(document, "quvo-door-wanted", wanted);
   }
 
+  // Whatever crosses the door is a message event: its data is the text, its lastEventId the number
+  // of the call or callback it is for.
+  listen(door, "quvo-answer", (event) => {
+    const id = +forOf(event);
+    const call = lookUp(pending, id);
+    if (!call) return;
+    forget(pending, id);
+    try {
+      settle(dataOf(event), call.resolve, call.reject);
+    } catch (error) {
+      call.reject(toText(error));
+    }
+  });
+
+  listen(door, "quvo-deliver", (event) => {
+    const id = +forOf(event);
+    const entry = lookUp(callbacks, id);
+    if (!entry) return;
+    if (entry.once) forget(callbacks, id);
+    entry.fn(parse(dataOf(event)));
+  });
+
   function transformCallback(fn, once = false) {
     const id = nextId++;
-    const listener = (event) => {
-      const text = textFromDoor(event);
-      if (once) unregisterCallback(id);
-      fn(parse(text));
-    };
-    deliveries.set(id, listener);
-    listen(door, "quvo-deliver:" + id, listener);
+    keep(callbacks, id, { __proto__: null, fn, once });
     return id;
   }
 
   function unregisterCallback(id) {
-    const listener = deliveries.get(id);
-    if (!listener) return;
-    deliveries.delete(id);
-    unlisten(door, "quvo-deliver:" + id, listener);
+    forget(callbacks, id);
   }
 
   function decodeBase64(text) {
@@ -104,14 +115,7 @@
       return NativePromise.reject(toText(error));
     }
     return new NativePromise((resolve, reject) => {
-      const answered = (event) => {
-        try {
-          settle(textFromDoor(event), resolve, reject);
-        } catch (error) {
-          reject(toText(error));
-        }
-      };
-      listen(door, "quvo-answer:" + id, answered, { __proto__: null, once: true });
+      keep(pending, id, { __proto__: null, resolve, reject });
       dispatch(door, new NativeMessageEvent("quvo-call", call));
     });
   }

@@ -14,13 +14,15 @@
   const handler = window.webkit.messageHandlers.quvoIpc;
   let door = null;
 
-  // Texts cross between the worlds as they are; an object would be copied whole on its way.
-  function send(type, text) {
-    door.dispatchEvent(new CustomEvent(type, { detail: text }));
+  // Whatever crosses the door is a message event: its data is the text, its lastEventId the number
+  // of the call or callback it is for. Texts cross between the worlds as they are, where an object
+  // would be copied whole on its way.
+  function send(type, id, text) {
+    door.dispatchEvent(new MessageEvent(type, { data: text, lastEventId: String(id) }));
   }
 
   function answer(id, text) {
-    send("quvo-answer:" + id, text);
+    send("quvo-answer", id, text);
   }
 
   // A call's data is its arguments' JSON text, its lastEventId the JSON of [number, command].
@@ -57,7 +59,7 @@
 
   // Called by the shell, in this world, with a callback id and the JSON text of the value.
   function deliver(id, text) {
-    if (door) send("quvo-deliver:" + id, text);
+    if (door) send("quvo-deliver", id, text);
   }
 
   Object.defineProperty(window, "__QUVO_BRIDGE__", {
