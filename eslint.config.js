@@ -9,12 +9,12 @@ import { directStorage, houseRules, systemDialog, jsonRequestByHand, localeForma
 // Gateways: only web/native touches the bridge, only web/api calls fetch, only web/platform.ts
 // reads the user agent. Every promise is handled.
 export default tseslint.config(
-  { ignores: ["dist", "build", "node_modules", "web/public", "**/*.js", "!native/shell/gtk/webview/bridge.js", "!lint/*.js"] },
+  { ignores: ["dist", "build", "node_modules", "web/public", "**/*.js", "!native/shell/gtk/webview/bridge*.js", "!lint/*.js"] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
-  // The bridge is a classic script the shell injects before any page script runs.
+  // The bridge's halves are classic scripts the shell injects before any page script runs.
   {
-    files: ["native/shell/gtk/webview/bridge.js"],
+    files: ["native/shell/gtk/webview/bridge*.js"],
     languageOptions: { sourceType: "script", globals: globals.browser },
     rules: { "no-implicit-globals": "error", strict: ["error", "function"] },
   },

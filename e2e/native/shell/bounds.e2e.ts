@@ -1,6 +1,7 @@
 // What the page's calls may hold and how long they may hold the store, in the real app: many large
-// answers at once share one bound and give their memory back, a huge message posted around the
-// bridge is refused before it is copied, one long search step holds no other statement behind it,
+// answers at once share one bound and give their memory back, page script has no way around the
+// bridge and a huge call through it is refused before the shell holds any of it, what page script
+// forges is not taken as an answer, one long search step holds no other statement behind it,
 // and the pragmas that reach past a statement are refused.
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -76,33 +77,68 @@ describe("the shell's bounds in the real app", () => {
     expect(after).toBeLessThan(before + peakGrowthKiB);
   });
 
-  // Around the bridge script's own check and without the launch secret, straight to the handler.
-  // The shell reads only the lengths of what it will not take; the web view itself still brings
-  // each message into the shell whole before any handler sees it, which the figures printed show.
-  it("refuses 400 MB posted straight to the message handler, and the next call answers", async () => {
+  // Page script has no message handler of its own: the shell's handler lives in the bridge's own
+  // script world, so the page reaches the shell only through the bridge, which refuses what is past
+  // the shell's limit before posting anything of it. Posted straight to a handler the page could
+  // reach, the web view brought each message into the shell whole first: some 1.9 GB for these five.
+  it("gives page script no handler, refuses 100 MB sent through the bridge without the shell growing, and the next call answers", async () => {
+    expect(await app.execute("return typeof window.webkit?.messageHandlers?.quvoIpc")).toBe("undefined");
     const shell = app.shellPid();
     const before = await settledKiB(shell);
     clearPeak(shell);
     const answers = await app.executeAsync<unknown[]>(
-      `const done = arguments[0];
-       const port = window.webkit.messageHandlers.quvoIpc;
-       const huge = "x".repeat(400000000);
-       const settle = (call) => call.then((text) => JSON.parse(text).error, (error) => "rejected: " + String(error));
-       settle(port.postMessage({ cmd: "plugin:sql|select", args: huge }))
-         .then((one) => Promise.all([1, 2, 3, 4].map(() => settle(port.postMessage({ cmd: "plugin:sql|select", args: huge }))))
-           .then((four) => done([one, ...four])));`,
+      `const [db, done] = arguments;
+       const query = "x".repeat(100000000);
+       const settle = () => window.__QUVO_IPC__.invoke("plugin:sql|select", { db, query, values: [] }).then(() => "answered", String);
+       settle().then((one) => Promise.all([1, 2, 3, 4].map(settle)).then((four) => done([one, ...four])));`,
+      db,
     );
     const peakGrowthKiB = peakKiB(shell) - before;
     const after = await settledKiB(shell);
     console.info(
-      `[e2e] 400 MB posts: shell ${Math.round(before / MiB)} MiB before, peak +${Math.round(peakGrowthKiB / MiB)} MiB, ` +
+      `[e2e] 100 MB calls: shell ${Math.round(before / MiB)} MiB before, peak +${Math.round(peakGrowthKiB / MiB)} MiB, ` +
         `${Math.round(after / MiB)} MiB after`,
     );
-    expect(answers).toEqual(Array.from({ length: 5 }, () => "Command plugin:sql|select not allowed by ACL"));
-    // The web view's own copies of five messages of 400 MB come to some 1.9 GB at their peak;
-    // copying each out of the script's value as well took the shell to 2.7 GB.
-    expect(peakGrowthKiB).toBeLessThan(2300 * MiB);
+    expect(answers).toEqual(Array.from({ length: 5 }, () => "the call's arguments are larger than 16 MiB and were not read"));
+    expect(peakGrowthKiB).toBeLessThan(200 * MiB);
+    expect(after).toBeLessThan(before + 50 * MiB);
     expect(await app.invoke("plugin:sql|select", { db, query: "SELECT 7 AS n", values: [] })).toEqual({ ok: true, value: [{ n: 7 }] });
+  });
+
+  // What page script can try: the shell's former delivery entry, events named as the bridge's own on
+  // every target it can reach, and asking for the bridge's door or offering one of its own.
+  it("takes no answer or delivery that page script forges", async () => {
+    const outcome = await app.executeAsync<{ answer: unknown; delivered: unknown[]; doors: number }>(
+      `const done = arguments[0];
+       const ipc = window.__QUVO_IPC__;
+       const delivered = [];
+       const handler = ipc.transformCallback((event) => delivered.push(event.payload ?? event));
+       const fake = new MessageChannel().port1;
+       let doors = 0;
+       document.addEventListener("quvo-door", (event) => (doors += event.ports.filter((port) => port !== fake).length), true);
+       const forge = () => {
+         const answer = JSON.stringify({ kind: "value", value: "forged" });
+         if (typeof ipc._deliver === "function") ipc._deliver(handler, JSON.stringify({ payload: "forged" }));
+         document.dispatchEvent(new Event("quvo-door-wanted"));
+         document.dispatchEvent(new MessageEvent("quvo-door", { ports: [fake] }));
+         for (const target of [window, document, document.documentElement, fake]) {
+           target.dispatchEvent(new CustomEvent("quvo-deliver:" + handler, { detail: JSON.stringify({ payload: "forged" }) }));
+           for (let id = 1; id < 500; id++) target.dispatchEvent(new CustomEvent("quvo-answer:" + id, { detail: answer }));
+         }
+       };
+       (async () => {
+         await ipc.invoke("plugin:event|listen", { event: "e2e-forged", target: { kind: "Any" }, handler });
+         const search = "WITH h(t) AS (SELECT printf('%.*c', 20000000, 'a')) SELECT length(t) AS n FROM h";
+         const pending = ipc.invoke("plugin:sql|select", { db: "${db}", query: search, values: [] });
+         forge();
+         const answer = await pending;
+         await ipc.invoke("plugin:event|emit", { event: "e2e-forged", payload: "real" });
+         const started = Date.now();
+         while (delivered.length === 0 && Date.now() - started < 5000) await new Promise((r) => setTimeout(r, 20));
+         done({ answer, delivered, doors });
+       })().catch((e) => done({ answer: "failed: " + String(e), delivered: [], doors: -1 }));`,
+    );
+    expect(outcome).toEqual({ answer: [{ n: 20_000_000 }], delivered: ["real"], doors: 0 });
   });
 
   // A long step beside a SELECT 1 sent 50 ms after it: each answer, and how long each took.

@@ -145,26 +145,48 @@ describe("the app shell", () => {
     expect(answer).toEqual({ ok: false, error: "Command get_capture_status\u0000tail not found" });
   });
 
+  // The bridge's page half takes what it calls at document start: built-ins the page replaces later
+  // never meet the bridge's door (a message port), what crosses it, or a pending call or callback.
   it.each([
-    ["the handler's prototype", "Object.getPrototypeOf(window.webkit.messageHandlers.quvoIpc)"],
-    ["the handler itself", "window.webkit.messageHandlers.quvoIpc"],
-  ])("keeps the launch secret from page script that replaces postMessage on %s", async (_where, holder) => {
-    const outcome = await app.executeAsync<{ seen: unknown; answer: unknown }>(
-      `const done = arguments[0];
-       const holder = ${holder};
-       const had = Object.getOwnPropertyDescriptor(holder, "postMessage");
-       const original = window.webkit.messageHandlers.quvoIpc.postMessage;
-       const seen = [];
-       holder.postMessage = function (message) {
-         seen.push(message);
-         return original.call(this, message);
+    ["dispatchEvent of EventTarget", "EventTarget.prototype", "dispatchEvent", "value"],
+    ["addEventListener of EventTarget", "EventTarget.prototype", "addEventListener", "value"],
+    ["removeEventListener of EventTarget", "EventTarget.prototype", "removeEventListener", "value"],
+    ["the data of MessageEvent", "MessageEvent.prototype", "data", "get"],
+    ["the lastEventId of MessageEvent", "MessageEvent.prototype", "lastEventId", "get"],
+    ["the MessageEvent constructor", "window", "MessageEvent", "value"],
+    ["get of Map", "Map.prototype", "get", "value"],
+    ["set of Map", "Map.prototype", "set", "value"],
+  ])("keeps the bridge's door from page script that replaces %s", async (_what, holder, key, part) => {
+    const outcome = await app.executeAsync<{ seen: number; answer: unknown }>(
+      `const [holder, key, part, done] = [${holder}, ...arguments];
+       const had = Object.getOwnPropertyDescriptor(holder, key);
+       const original = had[part];
+       const targetOf = Object.getOwnPropertyDescriptor(Event.prototype, "target").get;
+       // The door, an event crossing it, or a pending call or callback of the bridge's.
+       const isBridges = (value) =>
+         value instanceof MessagePort ||
+         (value instanceof Event && targetOf.call(value) instanceof MessagePort) ||
+         (typeof value === "object" && value !== null && Object.getPrototypeOf(value) === null && ("resolve" in value || "fn" in value));
+       let seen = 0;
+       const spy = function (...args) {
+         const result = new.target ? Reflect.construct(original, args, new.target) : original.apply(this, args);
+         if ([this, ...args, result].some(isBridges)) seen++;
+         return result;
        };
-       const restore = () => (had ? Object.defineProperty(holder, "postMessage", had) : delete holder.postMessage);
-       window.__QUVO_IPC__.invoke("get_capture_status").then(
-         (value) => { restore(); done({ seen, answer: value }); },
-         (error) => { restore(); done({ seen, answer: "failed: " + error }); });`,
+       Object.defineProperty(holder, key, { ...had, [part]: spy });
+       const restore = () => Object.defineProperty(holder, key, had);
+       const ipc = window.__QUVO_IPC__;
+       const handler = ipc.transformCallback(() => {}, true);
+       ipc.invoke("plugin:event|listen", { event: "e2e-replaced", target: { kind: "Any" }, handler })
+         .then(() => ipc.invoke("plugin:event|emit", { event: "e2e-replaced", payload: 1 }))
+         .then(() => ipc.invoke("get_capture_status"))
+         .then(
+           (value) => { ipc.unregisterCallback(handler); restore(); done({ seen, answer: value }); },
+           (error) => { restore(); done({ seen, answer: "failed: " + error }); });`,
+      key,
+      part,
     );
-    expect(outcome).toEqual({ seen: [], answer: "idle" });
+    expect(outcome).toEqual({ seen: 0, answer: "idle" });
   });
 
   it("sends a command name cut inside a character with U+FFFD in its place", async () => {
@@ -212,14 +234,12 @@ describe("the app shell", () => {
     }
   });
 
-  it("runs nothing for a message without the launch secret", async () => {
-    const answer = await app.executeAsync<{ ok: boolean; error?: string }>(
-      `const done = arguments[0];
-       window.webkit.messageHandlers.quvoIpc
-         .postMessage({ secret: "guess", cmd: "plugin:event|emit", args: JSON.stringify({ event: "x", payload: 1 }) })
-         .then((text) => done(JSON.parse(text)), (e) => done({ ok: false, error: String(e) }));`,
-    );
-    expect(answer).toMatchObject({ kind: "error", error: "Command plugin:event|emit not allowed by ACL" });
+  // The shell's message handler and the launch secret live in the bridge's own script world.
+  it("gives page script no message handler to post to around the bridge", async () => {
+    expect(await app.execute("return [typeof window.webkit, typeof window.webkit?.messageHandlers?.quvoIpc]")).toEqual([
+      "undefined",
+      "undefined",
+    ]);
   });
 
   it("runs nothing for a main frame that does not show our origin, even with the launch secret", async () => {

@@ -82,12 +82,12 @@ describe("traced page calls", () => {
   it("names each accepted call in arrival order, never its arguments or a refused message", async () => {
     const marker = "trace-marker-7f3a";
     expect((await app.invoke("plugin:event|emit", { event: "quvo://e2e-trace", payload: marker })).ok).toBe(true);
-    // A message that skips the bridge holds no launch secret: refused, so not traced.
+    // A call past the shell's limit is refused before it is posted, so not traced.
     const refused = await app.executeAsync<string>(
       `const done = arguments[0];
-       window.webkit.messageHandlers.quvoIpc.postMessage({ cmd: "refused_e2e_call", args: "{}" }).then(done, (e) => done(String(e)));`,
+       window.__QUVO_IPC__.invoke("refused_e2e_call", { text: "x".repeat(17 << 20) }).then(() => done(""), (e) => done(String(e)));`,
     );
-    expect(refused).not.toBe("");
+    expect(refused).toBe("the call's arguments are larger than 16 MiB and were not read");
     await app.waitFor(async () => tracedCalls(app.log).some((call) => call.command === "plugin:event|emit" && call.atUs > 0) || undefined, "the traced emit");
     await expectToHold(
       () => !tracedCalls(app.log).some((call) => call.command === "refused_e2e_call") && !app.log.join("\n").includes(marker),

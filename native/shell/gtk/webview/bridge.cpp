@@ -1,4 +1,5 @@
-// The injected script carries a fresh secret; a message without it or off our origin is refused.
+// The half injected into the bridge's own world carries a fresh secret; a message without it or off
+// our origin is refused.
 #include "shell/gtk/webview/bridge.hpp"
 
 #include <sys/random.h>
@@ -22,31 +23,64 @@
 
 extern "C" const unsigned char quvo_bridge_js_begin[];
 extern "C" const unsigned char quvo_bridge_js_end[];
+extern "C" const unsigned char quvo_bridge_world_js_begin[];
+extern "C" const unsigned char quvo_bridge_world_js_end[];
 
 namespace quvo::shell::gtk {
 namespace {
 
 constexpr const char* kHandlerName = "quvoIpc";
+// The script world of the bridge's own half: page script runs in the main world only, so it has
+// neither the message handler nor the launch secret.
+constexpr const char* kWorldName = "quvo-bridge";
 // An answer this large leaves copies in the process worth handing back once it has gone.
 constexpr std::size_t kLargeAnswerBytes = 1u << 20;
 constexpr std::chrono::seconds kDeliveryWait{10};
 
-std::string bridge_source(const std::string& secret, const nlohmann::json& settings) {
-  std::string source(reinterpret_cast<const char*>(quvo_bridge_js_begin),
-                     reinterpret_cast<const char*>(quvo_bridge_js_end));
-  auto put = [&source](std::string_view marker, const std::string& text) {
-    auto at = source.find(marker);
-    if (at != std::string::npos) source.replace(at, marker.size(), text);
-  };
-  put("\"@QUVO_SECRET@\"", "\"" + secret + "\"");
-  // The script refuses oversized arguments itself, before they are copied to the shell at all.
-  put("\"@QUVO_MAX_ARGS_BYTES@\"", std::to_string(core::kMaxArgsBytes));
-  put("\"@QUVO_TOO_LARGE_ARGS@\"",
-      nlohmann::json(core::too_large_arguments(core::kMaxArgsBytes)).dump(-1, ' ', true));
-  // The settings travel as a JSON text inside an ASCII-only string literal the script parses.
-  put("\"@QUVO_SETTINGS@\"", nlohmann::json(core::to_json_text(settings))
-                                 .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace));
+struct Marker {
+  std::string_view marker;
+  std::string text;
+};
+
+std::string script_source(const unsigned char* begin, const unsigned char* end,
+                          const std::vector<Marker>& markers) {
+  std::string source(reinterpret_cast<const char*>(begin), reinterpret_cast<const char*>(end));
+  for (const Marker& put : markers) {
+    auto at = source.find(put.marker);
+    if (at != std::string::npos) source.replace(at, put.marker.size(), put.text);
+  }
   return source;
+}
+
+// The settings travel as a JSON text inside an ASCII-only string literal the script parses.
+std::string page_source(const nlohmann::json& settings) {
+  return script_source(quvo_bridge_js_begin, quvo_bridge_js_end,
+                       {{"\"@QUVO_SETTINGS@\"",
+                         nlohmann::json(core::to_json_text(settings))
+                             .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace)}});
+}
+
+// The world's half refuses oversized arguments itself, before they are copied to the shell at all.
+std::string world_source(const std::string& secret) {
+  return script_source(
+      quvo_bridge_world_js_begin, quvo_bridge_world_js_end,
+      {{"\"@QUVO_SECRET@\"", "\"" + secret + "\""},
+       {"\"@QUVO_MAX_ARGS_BYTES@\"", std::to_string(core::kMaxArgsBytes)},
+       {"\"@QUVO_TOO_LARGE_ARGS@\"",
+        nlohmann::json(core::too_large_arguments(core::kMaxArgsBytes)).dump(-1, ' ', true)}});
+}
+
+// Into the page's own world when `world_name` is null.
+void add_script(WebKitUserContentManager* content, const std::string& source,
+                const char* world_name) {
+  constexpr auto kFrames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
+  constexpr auto kTime = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
+  WebKitUserScript* script =
+      world_name ? webkit_user_script_new_for_world(source.c_str(), kFrames, kTime, world_name,
+                                                    nullptr, nullptr)
+                 : webkit_user_script_new(source.c_str(), kFrames, kTime, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
 }
 
 // Longer than any command name; a longer one is read as none and refused as unknown.
@@ -150,14 +184,10 @@ std::string make_launch_secret() {
 Bridge::Bridge(WebKitWebView* view, WebKitUserContentManager* content, std::string origin,
                const nlohmann::json& settings)
     : view_(view), content_(content), origin_(std::move(origin)), secret_(make_launch_secret()) {
-  std::string source = bridge_source(secret_, settings);
-  WebKitUserScript* script =
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(content_, script);
-  webkit_user_script_unref(script);
+  add_script(content_, page_source(settings), nullptr);
+  add_script(content_, world_source(secret_), kWorldName);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName,
-                                                                         nullptr);
+                                                                         kWorldName);
   handler_id_ = g_signal_connect(content_, "script-message-with-reply-received::quvoIpc",
                                  G_CALLBACK(&Bridge::on_message), this);
   load_handler_id_ =
@@ -253,8 +283,8 @@ void Bridge::deliver(std::uint32_t callback_id, const std::string& json_text) {
   g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
   g_variant_builder_add(&builder, "{sv}", "id", g_variant_new_uint32(callback_id));
   g_variant_builder_add(&builder, "{sv}", "text", g_variant_new_string(json_text.c_str()));
-  webkit_web_view_call_async_javascript_function(view_, "window.__QUVO_IPC__._deliver(id, text);",
-                                                 -1, g_variant_builder_end(&builder), nullptr,
+  webkit_web_view_call_async_javascript_function(view_, "window.__QUVO_BRIDGE__.deliver(id, text);",
+                                                 -1, g_variant_builder_end(&builder), kWorldName,
                                                  nullptr, nullptr, nullptr, nullptr);
 }
 

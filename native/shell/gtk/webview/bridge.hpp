@@ -1,6 +1,7 @@
-// The page <-> shell bridge of one web view: injects the bridge script, checks every message's
-// launch secret and the page's origin, routes calls and delivers values. Main thread only.
-// Included only inside gtk/.
+// The page <-> shell bridge of one web view: injects the bridge's two halves (the page's, and the
+// one in the bridge's own script world that alone reaches the message handler), checks every
+// message's launch secret and the page's origin, routes calls and delivers values. Main thread
+// only. Included only inside gtk/.
 #pragma once
 
 #include <webkit2/webkit2.h>
