@@ -175,7 +175,7 @@ console.log(header("app", "Chromium", "minimal host"));
 line("idle on /talk (orb drawn)", "%", 1, "talk");
 line(`idle on ${kQuietRoute} (no orb)`, "%", 1, "quiet");
 line("  another window focused", "%", 1, "unfocused");
-line("  a bare canvas at the orb's resting pace", "%", 1, "bareCanvas");
+line("  a bare canvas at the orb's pace", "%", 1, "bareCanvas");
 line("idle on /talk, window unmapped", "%", 1, "hidden");
 line("orb drawn frames, idle, /talk", "fps", 1, "orbFps");
 gaps.print();
