@@ -3,14 +3,17 @@
 // skipped), on a page without the orb and with the window unmapped, and the orb's drawn frames per
 // second on the talk screen. The app, the minimal WebKitGTK host and Chromium as an app window show the
 // same build, its window as it opens (focused) and, on the page without the orb, again with the
-// keyboard focus in another program's window; nothing here fails.
+// keyboard focus in another program's window, and once more with a bare WebGL canvas of the resting
+// orb's size cleared as often as the orb draws at rest (what the engine asks of any such drawing, with
+// nothing stepped or drawn in it); nothing here fails.
 import { execFileSync, spawn } from "node:child_process";
 import { loadavg } from "node:os";
 import { serveBuiltSite } from "../browser/staticSite";
 import { Gaps, header, median, row } from "./figures";
 import { launch, type HostName, type RunningHost } from "./hosts";
-import { kOrbFramesProbe } from "./pageProbes";
+import { kOrbFramesProbe, kRestingCanvasProbe } from "./pageProbes";
 import { treeCoreShare } from "./processes";
+import { RESTING_FRAMES_PER_SECOND } from "../../web/orb/orbFrameLoop";
 
 const kRounds = Number(process.env.QUVO_BENCH_IDLE_ROUNDS ?? 1);
 const kWindowMs = 30_000;
@@ -20,7 +23,7 @@ const kHosts: HostName[] = ["app", "minimal host", "Chromium"];
 /** A page of the header and text only. */
 const kQuietRoute = "/faq";
 
-type Figure = "talk" | "quiet" | "unfocused" | "hidden" | "orbFps";
+type Figure = "talk" | "quiet" | "unfocused" | "bareCanvas" | "hidden" | "orbFps";
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 const load = () => loadavg()[0]!.toFixed(1);
@@ -50,7 +53,7 @@ function unmapWindows(pid: number): void {
 }
 
 /** Each figure's samples, by host. */
-const samples = (): Record<Figure, number[]> => ({ talk: [], quiet: [], unfocused: [], hidden: [], orbFps: [] });
+const samples = (): Record<Figure, number[]> => ({ talk: [], quiet: [], unfocused: [], bareCanvas: [], hidden: [], orbFps: [] });
 const figures: Record<HostName, Record<Figure, number[]>> = { app: samples(), "minimal host": samples(), Chromium: samples() };
 const gaps = new Gaps();
 
@@ -77,6 +80,8 @@ async function measureTalkScreen(running: RunningHost, host: HostName): Promise<
   await sleep(kSettleMs);
   await take(host, "talk", "idle on /talk", () => treeCoreShare(running.pid, kWindowMs));
   await take(host, "orbFps", "orb frames on /talk", async () => (await running.run<{ fps: number }>(kOrbFramesProbe)).fps);
+  const side = await running.run<number>("return Math.max(0, ...[...document.querySelectorAll('canvas')].map((c) => c.width));");
+  if (side > 0) orbSides.set(host, side);
   await take(host, "hidden", "hidden", async () => {
     unmapWindows(running.pid);
     await sleep(kSettleMs);
@@ -102,7 +107,10 @@ function focusAnotherWindow(): () => void {
   return () => other.kill();
 }
 
-/** The page without the orb as it opens (focused), then with another window focused. */
+/** The side (pixels) of the resting orb's drawing buffer on each host's talk screen. */
+const orbSides = new Map<HostName, number>();
+
+/** The page without the orb as it opens (focused), with another window focused, then with a bare canvas. */
 async function measureQuietPage(running: RunningHost, host: HostName): Promise<void> {
   await take(host, "quiet", `idle on ${kQuietRoute}`, async () => {
     await openRoute(running, kQuietRoute);
@@ -118,6 +126,14 @@ async function measureQuietPage(running: RunningHost, host: HostName): Promise<v
     } finally {
       close();
     }
+  });
+  await take(host, "bareCanvas", `idle on ${kQuietRoute}, a bare canvas at the resting orb's pace`, async () => {
+    const side = orbSides.get(host);
+    if (side === undefined) throw new Error("the talk screen's orb was not measured");
+    await openRoute(running, kQuietRoute);
+    await running.run(kRestingCanvasProbe, { side, fps: RESTING_FRAMES_PER_SECOND });
+    await sleep(kSettleMs);
+    return treeCoreShare(running.pid, kWindowMs);
   });
 }
 
@@ -159,6 +175,7 @@ console.log(header("app", "Chromium", "minimal host"));
 line("idle on /talk (orb drawn)", "%", 1, "talk");
 line(`idle on ${kQuietRoute} (no orb)`, "%", 1, "quiet");
 line("  another window focused", "%", 1, "unfocused");
+line("  a bare canvas at the orb's pace", "%", 1, "bareCanvas");
 line("idle on /talk, window unmapped", "%", 1, "hidden");
 line("orb drawn frames, idle, /talk", "fps", 1, "orbFps");
 gaps.print();

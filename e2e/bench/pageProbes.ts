@@ -106,3 +106,27 @@ export const kFirstOrbFrameProbe = `
     .filter((e) => /\\.js$/.test(new URL(e.name).pathname) && (!mark || e.startTime <= mark.startTime))
     .map((e) => new URL(e.name).pathname);
   return { orbAt: mark ? performance.timeOrigin + mark.startTime : null, scripts };`;
+
+/**
+ * What any drawing at the resting orb's pace costs a host, with no particles to step or draw: a WebGL
+ * canvas of \`input.side\` pixels square, in the middle of the page, cleared to a new shade
+ * \`input.fps\` times a second on the display frame after a timer, as the resting orb draws.
+ */
+export const kRestingCanvasProbe = `
+  const { side, fps } = input;
+  const canvas = document.createElement("canvas");
+  canvas.width = side;
+  canvas.height = side;
+  canvas.style.cssText = "position:fixed;left:50%;top:50%;transform:translate(-50%,-50%);pointer-events:none;width:" + side + "px;height:" + side + "px";
+  document.body.appendChild(canvas);
+  const gl = canvas.getContext("webgl", { alpha: true, antialias: false, premultipliedAlpha: false });
+  if (!gl) throw new Error("no WebGL");
+  let shade = 0;
+  const draw = () => {
+    shade = (shade + 1) % 16;
+    gl.clearColor(0, shade / 64, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    setTimeout(() => requestAnimationFrame(draw), 1000 / fps - 4);
+  };
+  requestAnimationFrame(draw);
+  return true;`;

@@ -1,10 +1,12 @@
 // A test page that opens the microphone as a voice session does and runs the session's kind of audio
 // context, and does nothing with the sound: what the engine alone costs while a session listens, for
-// the benchmark to set beside listening. Its mark says "open" once both run, "failed" otherwise.
+// the benchmark to set beside listening. With "?analyser" the stream also feeds the detector's analyser
+// as a session's does, and nothing reads it: the engine's own cost of the graph a session listens
+// through. Its mark says "open" once all of it runs, "failed" otherwise.
 import { useEffect, useState } from "react";
 import { reportDropped, reportFailure } from "../../logging";
 import { AudioEngine } from "../speech";
-import { browserGetUserMedia, openMicrophone, releaseStream } from "./microphoneStream";
+import { browserGetUserMedia, connectMicrophone, openMicrophone, releaseStream } from "./microphoneStream";
 
 type OpenState = "opening" | "open" | "failed";
 
@@ -17,6 +19,7 @@ export function OpenMicrophonePage() {
     const open = async () => {
       stream = await openMicrophone(browserGetUserMedia);
       context = await new AudioEngine().ensureRunning();
+      if (context && new URLSearchParams(location.search).has("analyser")) connectMicrophone(context, stream);
       return context?.state === "running";
     };
     open()
