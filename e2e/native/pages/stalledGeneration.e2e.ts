@@ -63,8 +63,13 @@ describe("generations the server never answers, in the app", () => {
     async () => {
       await visit(app, "/documents", "New Document");
       await press("button", "New Document");
-      await app.waitFor(() => fill(app, kTitleField, "Garden plan"), "the title field");
-      await fill(app, kPromptField, "Beds, paths and a pond");
+      // Typed again until the dialog holds both: it may draw its fields once more as it opens.
+      const typed = async () =>
+        (await fill(app, kTitleField, "Garden plan")) &&
+        (await fill(app, kPromptField, "Beds, paths and a pond")) &&
+        (await valueOf(kTitleField)) === "Garden plan" &&
+        (await valueOf(kPromptField)) === "Beds, paths and a pond";
+      await app.waitFor(typed, "the title and prompt typed");
       stall("/generate-document");
       await press("[role=dialog] button", "Generate");
       await app.waitFor(async () => (await pageText(app)).includes("Generating..."), "the document being written");
