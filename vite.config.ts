@@ -45,5 +45,8 @@ export default defineConfig({
     environment: "happy-dom",
     setupFiles: ["web/test/setup.ts"],
     restoreMocks: true,
+    // A guard against a test that never ends, not a measure of speed: tests of whole pages take
+    // several seconds on a machine busy with other work.
+    testTimeout: 20_000,
   },
 });

@@ -18,17 +18,26 @@ const earlierSecret = "//79/Pv6+fj39vX08/Lx8O/u7ezr6uno5+bl5OPi4eA=";
 const owned = (userId: string, id: string) => `${userId}\u001f${id}`;
 const tables = ["metadata", "entities", "relationships", "conversations", "embeddings", "documents"] as const;
 
-// Sealed as the earlier version sealed: PBKDF2-SHA-256 over "<secret>:<user id>" and the salt, AES-GCM.
-async function sealedAsBefore(userId: string, text: string): Promise<string> {
+// Each account's earlier key, derived once: 200,000 rounds a value would take the test past its time
+// on a busy machine.
+const earlierKeys = new Map<string, Promise<CryptoKey>>();
+
+async function earlierKeyOf(userId: string): Promise<CryptoKey> {
   const material = new TextEncoder().encode(`${earlierSecret}:${userId}`);
   const base = await crypto.subtle.importKey("raw", material, "PBKDF2", false, ["deriveKey"]);
-  const key = await crypto.subtle.deriveKey(
+  return crypto.subtle.deriveKey(
     { name: "PBKDF2", salt: base64ToBytes(salt), iterations: 200_000, hash: "SHA-256" },
     base,
     { name: "AES-GCM", length: 256 },
     false,
     ["encrypt"],
   );
+}
+
+// Sealed as the earlier version sealed: PBKDF2-SHA-256 over "<secret>:<user id>" and the salt, AES-GCM.
+async function sealedAsBefore(userId: string, text: string): Promise<string> {
+  if (!earlierKeys.has(userId)) earlierKeys.set(userId, earlierKeyOf(userId));
+  const key = await earlierKeys.get(userId)!;
   const iv = crypto.getRandomValues(new Uint8Array(12));
   const output = await crypto.subtle.encrypt({ name: "AES-GCM", iv }, key, new TextEncoder().encode(text));
   return `enc1:${bytesToBase64(iv)}.${bytesToBase64(new Uint8Array(output))}`;
