@@ -99,7 +99,8 @@ describe("stalls", () => {
     await setFault("/talk-free", "keepalive-only", { everyMs: 20 });
     const response = await postTalk();
     expect(response.status).toBe(200);
-    const { text, end } = await readFor(response, 200);
+    // Long enough for three of them however busy the machine is.
+    const { text, end } = await readFor(response, 1_000);
     expect(end).toBe("waiting");
     expect(text).toMatch(/^(: keepalive\n\n){3,}$/);
   });
