@@ -70,11 +70,11 @@ describe("the shell's bounds in the real app", () => {
         `${Math.round(after / MiB)} MiB after`,
     );
     expect(lengths).toEqual(Array.from({ length: 24 }, () => 30_000_000));
-    // Each answer handed over leaves its text in the web view's own script heap until that heap
-    // is next collected, which the shell cannot ask for: on a busy machine that is most of the
-    // peak. Without the shared bound the shell went past 2.4 GB.
-    expect(peakGrowthKiB).toBeLessThan(1600 * MiB);
-    expect(after).toBeLessThan(before + peakGrowthKiB);
+    // The shared bound lets a few answers be built at once, and each handed over leaves a copy in
+    // the shell's script heap until it is collected. Without the bound the shell went past 2.4 GB;
+    // with it but with each task thread's heap keeping the answers built there, past 1 GB.
+    expect(peakGrowthKiB).toBeLessThan(400 * MiB);
+    expect(after).toBeLessThan(before + 64 * MiB);
   });
 
   // Page script has no message handler of its own: the shell's handler lives in the bridge's own

@@ -156,10 +156,13 @@ struct PendingReply {
         break;
     }
     std::string().swap(text);
-    Owned<JSCValue> value(jsc_value_new_string(context.get(), answer.c_str()));
-    std::string().swap(answer);
-    webkit_script_message_reply_return_value(reply, value.get());
-    if (is_large) return_memory_soon();
+    const std::size_t answer_bytes = answer.size();
+    {
+      Owned<JSCValue> value(jsc_value_new_string(context.get(), answer.c_str()));
+      std::string().swap(answer);
+      webkit_script_message_reply_return_value(reply, value.get());
+    }
+    if (is_large) answer_handed_over(context.get(), answer_bytes);
   }
 };
 

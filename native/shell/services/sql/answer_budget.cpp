@@ -1,23 +1,13 @@
 // Large answers wait their turn; once none is held, the memory they used goes back to the system.
 #include "shell/services/sql/answer_budget.hpp"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "shell/runtime/process_heap.hpp"
 
 namespace quvo::shell::services {
 namespace {
 
 // A share grows by whole steps, so that an answer of many small values asks the budget rarely.
 constexpr std::size_t kGrowthStep = 1u << 20;
-
-// What glibc still keeps in each task thread's heap of the answers built there (the blocks below
-// the mapping threshold of give_large_blocks_back()) goes back once no large answer is held.
-void give_memory_back() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -61,7 +51,9 @@ void AnswerBudget::give_back(std::size_t bytes) {
     is_empty = held_ == 0;
   }
   freed_.notify_all();
-  if (is_empty) give_memory_back();
+  // What a task thread's heap still keeps of the answers built there (the blocks below the mapping
+  // threshold) goes back once no large answer is held.
+  if (is_empty) runtime::give_free_memory_back();
 }
 
 }  // namespace quvo::shell::services

@@ -7,8 +7,8 @@
 
 #include "shell/core/app_handle.hpp"
 #include "shell/runtime/log.hpp"
+#include "shell/runtime/process_heap.hpp"
 #include "shell/services/sql/answer_budget.hpp"
-#include "shell/services/sql/large_blocks.hpp"
 #include "shell/services/sql/sql_database.hpp"
 #include "shell/services/sql/sql_databases.hpp"
 
@@ -107,7 +107,7 @@ core::Result<json> close(SqlDatabases& databases, const core::Call& call) {
 
 core::Plugin make_sql_plugin(SqlAddresses addresses) {
   bound_sqlite_memory(kSqliteMemoryBytes);
-  give_large_blocks_back();
+  runtime::give_large_blocks_back();
   auto databases = std::make_shared<SqlDatabases>(std::move(addresses));
   auto budget = std::make_shared<AnswerBudget>(kAnswersInFlightBytes, kUncountedAnswerBytes);
   auto on_databases = [databases](auto body) {
