@@ -3,6 +3,7 @@
 // sleeps between the few frames it draws while the cloud rests, and rebuilds its GL objects after a lost
 // context without losing the particles.
 import { pageLog } from "../logging";
+import { kRestingBeatMs, onRestingBeat } from "../motion";
 import type { ParticleOrbProps } from "./orbProps";
 import { createOrbRenderer, FIELD_OF_VIEW, type OrbRenderer } from "./orbRenderer";
 import { nextRegionSide, regionExtent, regionSide } from "./orbRegion";
@@ -16,14 +17,13 @@ export interface OrbLoopOptions {
 
 const MAX_PIXEL_RATIO = 2;
 /**
- * Frames a second while the orb rests. Points that move a few pixels a second look the same drawn this
- * often; on a software GL each drawn frame has the engine composite the whole window again, tens of
- * milliseconds, and stepping thousands of particles for frames nobody sees would cost as much again. So
- * a resting cloud is stepped only for the frames it draws, each step as long as the time since the last.
+ * Frames a second while the orb rests, one on each resting beat. Points that move a few pixels a second
+ * look the same drawn this often; on a software GL each drawn frame has the engine composite the whole
+ * window again, tens of milliseconds, and stepping thousands of particles for frames nobody sees would
+ * cost as much again. So a resting cloud is stepped only for the frames it draws, each step as long as
+ * the time since the last, and on the beat the header's pulse steps on, so one composite serves both.
  */
-export const RESTING_FRAMES_PER_SECOND = 5;
-/** The sleep after a resting frame: a little under the interval, as the frame then waits for the display. */
-const RESTING_FRAME_MS = 1000 / RESTING_FRAMES_PER_SECOND - 4;
+export const RESTING_FRAMES_PER_SECOND = 1000 / kRestingBeatMs;
 
 function pixelRatio(): number {
   return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
@@ -54,8 +54,8 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
 
   let renderer: OrbRenderer | undefined;
   let frame: number | undefined;
-  /** The sleep of a resting cloud until its next frame. */
-  let restingSleep: ReturnType<typeof setTimeout> | undefined;
+  /** Ends the wait of a resting cloud for the beat of its next frame. */
+  let restingSleep: (() => void) | undefined;
   /** The frame asked for ends a resting sleep: its step covers the whole sleep. */
   let isRestingFrame = false;
   let firstFrameTime: number | undefined;
@@ -137,16 +137,16 @@ export function startOrbLoop(canvas: HTMLCanvasElement, options: OrbLoopOptions)
 
   function sleepWhileResting() {
     if (frame !== undefined || restingSleep !== undefined || !shouldRun()) return;
-    restingSleep = setTimeout(() => {
-      restingSleep = undefined;
+    restingSleep = onRestingBeat(() => {
+      endRestingSleep();
       if (!shouldRun()) return;
       isRestingFrame = true;
       frame = window.requestAnimationFrame(drawFrame);
-    }, RESTING_FRAME_MS);
+    });
   }
 
   function endRestingSleep() {
-    if (restingSleep !== undefined) clearTimeout(restingSleep);
+    restingSleep?.();
     restingSleep = undefined;
   }
 

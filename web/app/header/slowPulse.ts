@@ -1,14 +1,16 @@
 // The voice pill's motion, in a few steps a second from a timer rather than as CSS animations. WebKit
 // draws the whole window again on every display frame while any animation runs (on a software GL
 // several cores, taken from the orb's frames too, and for as long as a session listens); a step every
-// 125-190 ms is drawn 5 to 8 times a second, and nothing between them.
-//   - The idle pill's pulse: its opacity falls to half and back every three seconds.
+// 125-200 ms is drawn 5 to 8 times a second, and nothing between them.
+//   - The idle pill's pulse: its opacity falls to half and back every 3.2 seconds, a step on each resting
+//     beat (the pace of the resting orb's frames).
 //   - The state dot's pulse while thinking or speaking: the same fall and rise every two seconds.
 //   - The state dot's ping while listening: a ring that grows to twice the dot and fades, every second.
+import { kRestingBeatMs } from "../../motion";
 
-export const kPulseCycleMs = 3000;
 export const kPulseSteps = 16;
-export const kPulseStepMs = kPulseCycleMs / kPulseSteps;
+export const kPulseStepMs = kRestingBeatMs;
+export const kPulseCycleMs = kPulseSteps * kPulseStepMs;
 
 /** The dot's step: its pulse takes `kPulseSteps` of them, its ping `kPingSteps`. */
 export const kDotStepMs = 125;

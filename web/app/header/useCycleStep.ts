@@ -1,9 +1,21 @@
-// A step count that a timer advances while `isRunning` and the page gets the attention asked for; 0
-// otherwise, with no timer running.
+// A step count that a pace advances while `isRunning` and the page gets the attention asked for; 0
+// otherwise, with nothing listening to the pace.
 import { useEffect, useState } from "react";
 import { usePageAttention, type Attention } from "./usePageAttention";
 
-export function useCycleStep(isRunning: boolean, stepMs: number, attention: Attention = "shown"): number {
+/** Calls `advance` at each step from the next one on, until the answered function is called. */
+export type CyclePace = (advance: () => void) => () => void;
+
+/** A pace of its own, a step every `stepMs`. */
+export function everyMs(stepMs: number): CyclePace {
+  return (advance) => {
+    const timer = setInterval(advance, stepMs);
+    return () => clearInterval(timer);
+  };
+}
+
+/** `pace` must be the same function from one render to the next (made once, outside the component). */
+export function useCycleStep(isRunning: boolean, pace: CyclePace, attention: Attention = "shown"): number {
   const isSeen = usePageAttention(attention);
   const isStepping = isRunning && isSeen;
   const [step, setStep] = useState(0);
@@ -13,8 +25,7 @@ export function useCycleStep(isRunning: boolean, stepMs: number, attention: Atte
       setStep(0);
       return;
     }
-    const timer = setInterval(() => setStep((previous) => previous + 1), stepMs);
-    return () => clearInterval(timer);
-  }, [isStepping, stepMs]);
+    return pace(() => setStep((previous) => previous + 1));
+  }, [isStepping, pace]);
   return isStepping ? step : 0;
 }

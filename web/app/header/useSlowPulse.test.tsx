@@ -1,6 +1,6 @@
 // The idle pill's pulse: half opacity halfway through each cycle, whole at its ends, and no timer at all
 // while the pill does not pulse.
-import { act, renderHook } from "@testing-library/react";
+import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { kPulseCycleMs, kPulseStepMs, kPulseSteps, pulseOpacity } from "./slowPulse";
 import { setPageHidden, setWindowFocused } from "./testing/pageAttention";
@@ -32,6 +32,8 @@ describe("the pill's pulse", () => {
     vi.useFakeTimers();
   });
   afterEach(() => {
+    // The pulse keeps to a beat shared by the page: a hook left mounted would hold it past this test.
+    cleanup();
     vi.useRealTimers();
     vi.restoreAllMocks();
   });

@@ -1,0 +1,2 @@
+// The clock that the motion of a page at rest keeps to.
+export { kRestingBeatMs, onRestingBeat } from "./restingBeat";
