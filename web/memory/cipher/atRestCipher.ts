@@ -175,6 +175,12 @@ export async function sealedAsNow(sealing: CryptoKey | null, value: string): Pro
   return opened.readable ? sealTextWith(sealing, opened.text) : value;
 }
 
+/** The values sealed as now (see sealedAsNow), or null when every one of them already is. */
+export async function sealedAgain(sealing: CryptoKey | null, values: readonly string[]): Promise<string[] | null> {
+  const sealed = await Promise.all(values.map((value) => sealedAsNow(sealing, value)));
+  return sealed.some((value, at) => value !== values[at]) ? sealed : null;
+}
+
 /** Plain values come back as they are; a sealed value that cannot be opened reads as "". */
 export async function openText(value: string): Promise<string> {
   const opened = await openSealed(value);

@@ -13,6 +13,7 @@ export {
   openSealed,
   openText,
   saltKey,
+  sealedAgain,
   sealedAsNow,
   sealText,
   sealTextWith,

@@ -1,7 +1,7 @@
 // The documents store seen through the signed-in account: each account's documents are kept apart on
 // the same table, under ids marked with its user id, so another account or a signed-out page lists,
 // opens and finds none of them, and the account finds them again when it comes back.
-import { isSealedAsBefore, sealedAsNow } from "../cipher";
+import { isSealedAsBefore, sealedAgain } from "../cipher";
 import { currentAccountScope, ownerOf, ownStoredId, withoutOwner, type AccountScope } from "./accountScope";
 import type { AccountRecords } from "./accountRecords";
 import type { DocumentsBackEnd, DocumentsStore, DocumentTextsAsStored, StoredDocument } from "./documentsStoreShape";
@@ -35,24 +35,18 @@ export type AccountScopedDocuments = DocumentsStore & AccountRecords;
 
 const textsOf = ({ title, docType, content }: DocumentTextsAsStored) => [title, content, docType ?? ""];
 
-async function sealedTextsAsNow(key: CryptoKey, stored: DocumentTextsAsStored): Promise<DocumentTextsAsStored> {
-  const [title, content, docType] = await Promise.all([
-    sealedAsNow(key, stored.title),
-    sealedAsNow(key, stored.content),
-    stored.docType === null ? null : sealedAsNow(key, stored.docType),
-  ]);
-  return { id: stored.id, title, content, docType };
-}
-
 // The account's documents sealed in place, row by row: id, dates and sync state stay.
 async function sealOwnAsNow(store: DocumentsBackEnd, scopeOf: () => AccountScope): Promise<void> {
   const { scope, key } = await holdAccount(scopeOf);
   if (!scope.hasOwner || key === null) return;
   for (const stored of await store.textsAsStored()) {
     if (!scope.owns(stored.id)) continue;
-    const sealed = await sealedTextsAsNow(key, stored);
-    const before = textsOf(stored);
-    if (textsOf(sealed).some((text, at) => text !== before[at])) await store.rewriteTexts(stored, sealed);
+    const texts = [stored.title, stored.content];
+    if (stored.docType !== null) texts.push(stored.docType);
+    const sealed = await sealedAgain(key, texts);
+    if (sealed === null) continue;
+    const [title = "", content = "", docType = null] = sealed;
+    await store.rewriteTexts(stored, { id: stored.id, title, content, docType });
   }
 }
 

@@ -7,7 +7,7 @@
 // A sealed id differs at every sealing, so a write finds its record among the account's records opened.
 // Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
 // learnt exchange, a pulled context) opens the records once: this is their only writer.
-import { openSealed, openText, sealedAsNow, sealText } from "../cipher";
+import { openSealed, openText, sealedAgain, sealText } from "../cipher";
 import { currentAccountScope, ownStoredId, type AccountScope } from "./accountScope";
 import { accountScopedTurns, sealTurnsAsNow, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
 import type { AccountRecords } from "./accountRecords";
@@ -95,16 +95,10 @@ export interface AccountScopedStore extends LocalStore, AccountRecords {
   writesFor(account: HeldAccount): TurnWrites;
 }
 
-/** The values sealed as now, or null when every one of them already is. */
-async function sealedAgain({ key }: HeldAccount, values: readonly string[]): Promise<string[] | null> {
-  const sealed = await Promise.all(values.map((value) => sealedAsNow(key, value)));
-  return sealed.some((value, at) => value !== values[at]) ? sealed : null;
-}
-
 async function sealMetaAsNow(store: LocalStore, account: HeldAccount): Promise<void> {
   for (const { key, value } of await store.allMeta()) {
     if (!account.scope.owns(key) || value === "") continue;
-    const [sealed] = (await sealedAgain(account, [value])) ?? [];
+    const [sealed] = (await sealedAgain(account.key, [value])) ?? [];
     if (sealed !== undefined) await store.setMeta(key, sealed);
   }
 }
@@ -115,7 +109,7 @@ async function sealEntitiesAsNow(store: LocalStore, account: HeldAccount): Promi
   const { scope } = account;
   for (const entity of await store.allEntities()) {
     if (!scope.owns(entity.id)) continue;
-    const sealed = await sealedAgain(account, [scope.unmark(entity.id), entity.type, entity.name]);
+    const sealed = await sealedAgain(account.key, [scope.unmark(entity.id), entity.type, entity.name]);
     if (sealed === null) continue;
     const [sealedId = "", type = "", name = ""] = sealed;
     const id = ownStored(scope, sealedId);
@@ -129,7 +123,7 @@ async function sealRelationshipsAsNow(store: LocalStore, account: HeldAccount): 
   for (const relationship of await store.allRelationships()) {
     if (!scope.owns(relationship.fromId)) continue;
     const ends = [scope.unmark(relationship.fromId), scope.unmark(relationship.toId)];
-    const sealed = await sealedAgain(account, [...ends, relationship.type]);
+    const sealed = await sealedAgain(account.key, [...ends, relationship.type]);
     if (sealed === null) continue;
     const [fromId = "", toId = "", type = ""] = sealed;
     await store.addRelationship(ownStored(scope, fromId), ownStored(scope, toId), type, relationship.weight);
