@@ -25,12 +25,18 @@ struct Rules {
 std::uint32_t read_character(const unsigned char*& at) {
   std::uint32_t c = *at++;
   if (c < 0xc0) return c;
-  if (c < 0xe0) c &= 0x1f;
-  else if (c < 0xf0) c &= 0x0f;
-  else if (c < 0xf8) c &= 0x07;
-  else if (c < 0xfc) c &= 0x03;
-  else if (c < 0xfe) c &= 0x01;
-  else c = 0;
+  if (c < 0xe0)
+    c &= 0x1f;
+  else if (c < 0xf0)
+    c &= 0x0f;
+  else if (c < 0xf8)
+    c &= 0x07;
+  else if (c < 0xfc)
+    c &= 0x03;
+  else if (c < 0xfe)
+    c &= 0x01;
+  else
+    c = 0;
   while ((*at & 0xc0) == 0x80) c = (c << 6) + (0x3f & *at++);
   if (c < 0x80 || (c & 0xfffff800) == 0xd800 || (c & 0xfffffffe) == 0xfffe) c = 0xfffd;
   return c;
@@ -51,8 +57,11 @@ struct Wildcards {
   std::uint32_t any_run;  // 0 where the escape character took its place
   std::uint32_t any_one;
   std::uint32_t escape;  // 0 for none
-  bool has_sets;
-  bool ignores_case;
+  // GLOB's: sets, and case as it stands. LIKE's: no sets, and ASCII letters in either case.
+  bool is_glob;
+
+  bool has_sets() const { return is_glob; }
+  bool ignores_case() const { return !is_glob; }
 };
 
 // "[...]" after its "[": characters and ranges, "^" first inverts, "]" first is itself, "-" is a
@@ -100,7 +109,7 @@ std::vector<Part> read_pattern(const unsigned char* at, const Wildcards& wildcar
         break;
       }
       parts.push_back({Part::Kind::Character, escaped});
-    } else if (wildcards.has_sets && c == '[') {
+    } else if (wildcards.has_sets() && c == '[') {
       parts.push_back(read_set(at));
       if (parts.back().kind == Part::Kind::Nothing) break;
     } else {
@@ -115,9 +124,8 @@ bool is_one_of(const Part& part, std::uint32_t c, bool ignores_case) {
     case Part::Kind::AnyOne:
       return true;
     case Part::Kind::Character:
-      return c == part.character ||
-             (ignores_case && c < 0x80 && part.character < 0x80 &&
-              ascii_lower(c) == ascii_lower(part.character));
+      return c == part.character || (ignores_case && c < 0x80 && part.character < 0x80 &&
+                                     ascii_lower(c) == ascii_lower(part.character));
     case Part::Kind::Set: {
       bool is_in = false;
       for (const auto& [low, high] : part.ranges) is_in = is_in || (c >= low && c <= high);
@@ -166,12 +174,12 @@ void pattern(sqlite3_context* context, int count, sqlite3_value** args) {
   if (rules.matches_no_blob &&
       (sqlite3_value_type(args[0]) == SQLITE_BLOB || sqlite3_value_type(args[1]) == SQLITE_BLOB))
     return sqlite3_result_int(context, 0);
-  const int longest = sqlite3_limit(sqlite3_context_db_handle(context),
-                                    SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
+  const int longest =
+      sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
   if (sqlite3_value_bytes(args[0]) > longest)
     return sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
-  Wildcards wildcards = rules.is_glob ? Wildcards{'*', '?', 0, true, false}
-                                      : Wildcards{'%', '_', 0, false, true};
+  Wildcards wildcards =
+      rules.is_glob ? Wildcards{'*', '?', 0, true} : Wildcards{'%', '_', 0, false};
   if (count == 3) {
     const auto* escape = sqlite3_value_text(args[2]);
     if (!escape) return;
@@ -187,7 +195,7 @@ void pattern(sqlite3_context* context, int count, sqlite3_value** args) {
   const auto* text = sqlite3_value_text(args[1]);
   if (!pattern_text || !text) return;
   CallClock clock(*rules.is_past);
-  switch (match(read_pattern(pattern_text, wildcards), text, wildcards.ignores_case, clock)) {
+  switch (match(read_pattern(pattern_text, wildcards), text, wildcards.ignores_case(), clock)) {
     case Match::Yes:
       return sqlite3_result_int(context, 1);
     case Match::No:
@@ -198,10 +206,9 @@ void pattern(sqlite3_context* context, int count, sqlite3_value** args) {
 }
 
 void define(sqlite3* db, const char* name, int arguments, Rules rules) {
-  sqlite3_create_function_v2(db, name, arguments,
-                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                             new Rules(rules), &pattern, nullptr, nullptr,
-                             [](void* owned) { delete static_cast<Rules*>(owned); });
+  sqlite3_create_function_v2(
+      db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, new Rules(rules),
+      &pattern, nullptr, nullptr, [](void* owned) { delete static_cast<Rules*>(owned); });
 }
 
 }  // namespace
