@@ -42,7 +42,7 @@ export function VoiceStateDot({ vs }: { vs: VoiceState }) {
 export function VoicePill({ vs, onTalk }: VoicePillProps) {
   const t = useTranslator("talk");
   const hasTalked = useHasTalked();
-  const opacity = useSlowPulse(vs === "idle");
+  const pulse = useSlowPulse<HTMLButtonElement>(vs === "idle");
   const labels: Record<VoiceState, string> = {
     listening: t("pillListening"),
     thinking: t("pillThinking"),
@@ -55,7 +55,7 @@ export function VoicePill({ vs, onTalk }: VoicePillProps) {
       onClick={onTalk}
       data-testid="voice-pill"
       className="flex items-center gap-2 rounded-full border border-white/10 px-4 py-2 text-[11px] font-medium uppercase tracking-[0.2em] whitespace-nowrap text-white/50 transition-colors hover:text-white/80"
-      style={{ opacity }}
+      ref={pulse}
     >
       <VoiceStateDot vs={vs} />
       <span>{labels[vs]}</span>

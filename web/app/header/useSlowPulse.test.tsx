@@ -1,6 +1,6 @@
 // The idle pill's pulse: half opacity halfway through each cycle, whole at its ends, and no timer at all
-// while the pill does not pulse.
-import { act, cleanup, renderHook } from "@testing-library/react";
+// while the pill does not pulse, written to the element without a render of its own.
+import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { kPulseCycleMs, kPulseStepMs, kPulseSteps, pulseOpacity } from "./slowPulse";
 import { setPageHidden, setWindowFocused } from "./testing/pageAttention";
@@ -27,52 +27,66 @@ describe("the pulse's opacity by step", () => {
   });
 });
 
+function Pulsing({ isPulsing, onRender }: { isPulsing: boolean; onRender?: () => void }) {
+  onRender?.();
+  return <span data-testid="pulsing" ref={useSlowPulse<HTMLSpanElement>(isPulsing)} />;
+}
+
+/** The element's opacity as shown: 1 where it has none of its own. */
+function shownOpacity(container: HTMLElement): number {
+  const opacity = container.querySelector<HTMLElement>("[data-testid=pulsing]")!.style.opacity;
+  return opacity === "" ? 1 : Number(opacity);
+}
+
 describe("the pill's pulse", () => {
   beforeEach(() => {
     vi.useFakeTimers();
   });
   afterEach(() => {
-    // The pulse keeps to a beat shared by the page: a hook left mounted would hold it past this test.
+    // The pulse keeps to a beat shared by the page: an element left mounted would hold it past this test.
     cleanup();
     vi.useRealTimers();
     vi.restoreAllMocks();
   });
 
-  it("steps while pulsing, reaches half opacity halfway through the cycle and is whole again at its end", () => {
-    const { result } = renderHook(() => useSlowPulse(true));
-    expect(result.current).toBe(1);
+  it("steps while pulsing, reaches half opacity halfway through the cycle and is whole again at its end, with no render", () => {
+    const onRender = vi.fn();
+    const { container } = render(<Pulsing isPulsing onRender={onRender} />);
+    const renders = onRender.mock.calls.length;
+    expect(shownOpacity(container)).toBe(1);
     act(() => {
       vi.advanceTimersByTime(kPulseStepMs);
     });
-    expect(result.current).toBeLessThan(1);
+    expect(shownOpacity(container)).toBeLessThan(1);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 2 - kPulseStepMs);
     });
-    expect(result.current).toBeCloseTo(0.5, 10);
+    expect(shownOpacity(container)).toBeCloseTo(0.5, 10);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 2);
     });
-    expect(result.current).toBeCloseTo(1, 10);
+    expect(shownOpacity(container)).toBeCloseTo(1, 10);
+    expect(onRender).toHaveBeenCalledTimes(renders);
   });
 
   it("is whole with no timer running while not pulsing, and starts the cycle afresh when it pulses again", () => {
-    const { result, rerender } = renderHook(({ isPulsing }) => useSlowPulse(isPulsing), { initialProps: { isPulsing: true } });
+    const { container, rerender } = render(<Pulsing isPulsing />);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 2);
     });
-    rerender({ isPulsing: false });
-    expect(result.current).toBe(1);
+    rerender(<Pulsing isPulsing={false} />);
+    expect(shownOpacity(container)).toBe(1);
     expect(vi.getTimerCount()).toBe(0);
-    rerender({ isPulsing: true });
-    expect(result.current).toBe(1);
+    rerender(<Pulsing isPulsing />);
+    expect(shownOpacity(container)).toBe(1);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 2);
     });
-    expect(result.current).toBeCloseTo(0.5, 10);
+    expect(shownOpacity(container)).toBeCloseTo(0.5, 10);
   });
 
   it("stops its timer when the pill goes away", () => {
-    const { unmount } = renderHook(() => useSlowPulse(true));
+    const { unmount } = render(<Pulsing isPulsing />);
     unmount();
     expect(vi.getTimerCount()).toBe(0);
   });
@@ -81,18 +95,18 @@ describe("the pill's pulse", () => {
     ["another window takes the focus", () => setWindowFocused(false), () => setWindowFocused(true)],
     ["the window is hidden", () => setPageHidden(true), () => setPageHidden(false)],
   ])("rests whole with no timer while %s, and starts its cycle afresh after", (_case, leave, comeBack) => {
-    const { result } = renderHook(() => useSlowPulse(true));
+    const { container } = render(<Pulsing isPulsing />);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 4);
     });
-    leave();
-    expect(result.current).toBe(1);
+    act(leave);
+    expect(shownOpacity(container)).toBe(1);
     expect(vi.getTimerCount()).toBe(0);
-    comeBack();
-    expect(result.current).toBe(1);
+    act(comeBack);
+    expect(shownOpacity(container)).toBe(1);
     act(() => {
       vi.advanceTimersByTime(kPulseCycleMs / 2);
     });
-    expect(result.current).toBeCloseTo(0.5, 10);
+    expect(shownOpacity(container)).toBeCloseTo(0.5, 10);
   });
 });
