@@ -13,19 +13,31 @@ export function visibleAppWindows(): string[] {
 
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/** How long the chooser gets to take a typed path and close, before the path is typed again. */
+const kTakeMs = 4_000;
+const kAttempts = 3;
+
 /**
  * Picks `file` in the open dialog that the page has just asked for, by typing its path into the
- * chooser's location field (opened first, so that no key is lost to its opening).
+ * chooser's location field (opened first, so that no key is lost to its opening). On a busy machine
+ * a key can still be lost, so the path is typed again, over what the field holds, until the chooser
+ * takes it and closes.
  */
 export async function pickInOpenDialog(app: AppSession, mainWindow: string, file: string): Promise<string> {
   const dialog = await app.waitFor(async () => visibleAppWindows().find((id) => id !== mainWindow), "the open dialog");
-  xdotool("windowfocus", "--sync", dialog);
-  // The chooser's location field and its completion show nothing that xdotool can see, so both get a pause.
-  xdotool("key", "ctrl+l");
-  await pause(300);
-  xdotool("type", "--delay", "20", file);
-  await pause(300);
-  xdotool("key", "Return");
+  for (let attempt = 0; attempt < kAttempts; attempt++) {
+    xdotool("windowfocus", "--sync", dialog);
+    // The chooser's location field and its completion show nothing that xdotool can see, so both get a pause.
+    xdotool("key", "ctrl+l");
+    await pause(300);
+    xdotool("key", "ctrl+a");
+    xdotool("type", "--delay", "20", file);
+    await pause(300);
+    xdotool("key", "Return");
+    const end = Date.now() + kTakeMs;
+    while (Date.now() < end && visibleAppWindows().includes(dialog)) await pause(100);
+    if (!visibleAppWindows().includes(dialog)) break;
+  }
   return dialog;
 }
 
