@@ -4,7 +4,7 @@ import { useTranslator } from "../../i18n";
 import type { VoiceState } from "../../talk";
 import { useHasTalked } from "./useHasTalked";
 import { kDotStepMs, pingRing, pulseOpacity } from "./slowPulse";
-import { everyMs, useCycleStep } from "./useCycleStep";
+import { useCycleStep } from "./useCycleStep";
 import { useSlowPulse } from "./useSlowPulse";
 
 export interface VoicePillProps {
@@ -19,10 +19,8 @@ const kDots: Record<VoiceState, string> = {
   idle: "bg-white/40",
 };
 
-const kDotPace = everyMs(kDotStepMs);
-
 export function VoiceStateDot({ vs }: { vs: VoiceState }) {
-  const step = useCycleStep(vs !== "idle", kDotPace);
+  const step = useCycleStep(vs !== "idle", kDotStepMs);
   const ring = pingRing(step);
   const isPulsing = vs === "thinking" || vs === "speaking";
   return (
