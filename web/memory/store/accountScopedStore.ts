@@ -7,7 +7,7 @@
 // A sealed id differs at every sealing, so a write finds its record among the account's records opened.
 // Such writes run one at a time, lest two of them add the same record twice, and a run of them (a
 // learnt exchange, a pulled context) opens the records once: this is their only writer.
-import { openSealed, openText, sealedAgain, sealText } from "../cipher";
+import { openSealed, openText, sealedAgain, sealedAsNow, sealText } from "../cipher";
 import { currentAccountScope, ownStoredId, type AccountScope } from "./accountScope";
 import { accountScopedTurns, sealTurnsAsNow, turnWritesFor, type TurnWrites } from "./accountScopedTurns";
 import type { AccountRecords } from "./accountRecords";
@@ -98,8 +98,8 @@ export interface AccountScopedStore extends LocalStore, AccountRecords {
 async function sealMetaAsNow(store: LocalStore, account: HeldAccount): Promise<void> {
   for (const { key, value } of await store.allMeta()) {
     if (!account.scope.owns(key) || value === "") continue;
-    const [sealed] = (await sealedAgain(account.key, [value])) ?? [];
-    if (sealed !== undefined) await store.setMeta(key, sealed);
+    const sealed = await sealedAsNow(account.key, value);
+    if (sealed !== value) await store.setMeta(key, sealed);
   }
 }
 

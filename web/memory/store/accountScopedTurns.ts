@@ -3,7 +3,7 @@
 // embedding of a turn under the turn's marked id), their texts sealed with the account's key. A turn's
 // writes can be made for an account held from the turn's start (see heldAccount), so a turn that ends
 // after its session did is still its account's, sealed under its key.
-import { isSealed, openSealed, sealedAgain, sealTextWith } from "../cipher";
+import { isSealed, openSealed, sealedAgain, sealedAsNow, sealTextWith } from "../cipher";
 import type { AccountScope } from "./accountScope";
 import { withoutOwner } from "./accountScope";
 import type { HeldAccount } from "./heldAccount";
@@ -132,9 +132,8 @@ export async function sealTurnsAsNow(store: LocalStore, { scope, key }: HeldAcco
     const isOwn = scope.owns(embedding.id);
     const isClaimed = withoutOwner.owns(embedding.id) && isSealed(embedding.text) && (await opensUnder([embedding.text]));
     if (!isOwn && !isClaimed) continue;
-    const sealed = await sealedAgain(key, [embedding.text]);
-    if (isOwn && sealed === null) continue;
-    const [text = ""] = sealed ?? [embedding.text];
+    const text = await sealedAsNow(key, embedding.text);
+    if (isOwn && text === embedding.text) continue;
     const id = isOwn ? embedding.id : scope.mark(embedding.id);
     await store.upsertEmbedding(id, text, embedding.vector);
     if (!isOwn) await store.deleteEmbedding(embedding.id);
