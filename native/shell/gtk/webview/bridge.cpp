@@ -138,7 +138,6 @@ struct PendingReply {
   PendingReply& operator=(const PendingReply&) = delete;
 
   void send(core::Reply::Kind kind, std::string text) {
-    const bool is_large = text.size() >= kLargeAnswerBytes;
     std::string answer;
     switch (kind) {
       case core::Reply::Kind::Value:
@@ -162,7 +161,7 @@ struct PendingReply {
       std::string().swap(answer);
       webkit_script_message_reply_return_value(reply, value.get());
     }
-    if (is_large) answer_handed_over(context.get(), answer_bytes);
+    if (answer_bytes >= kLargeAnswerBytes) answer_handed_over(context.get(), answer_bytes);
   }
 };
 
