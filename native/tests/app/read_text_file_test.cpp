@@ -136,8 +136,8 @@ TEST_F(TextFiles, PickedFileGoneSinceAnswersTheSystemText) {
 TEST_F(TextFiles, AFolderSwappedForALinkWhileReadingNeverYieldsAnotherFile) {
   const auto file = folder_ / "notes" / "id_ed25519";
   tests::FolderSwap swap(file.parent_path(), folder_ / "ssh", "id_ed25519", "harmless notes",
-                         "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
-  picked_.allow_file(file);
+                         "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n",
+                         [&] { picked_.allow_file(file); });
   int read_whole = 0;
   int leaked = 0;
   for (int i = 0; i < 1000; ++i) {

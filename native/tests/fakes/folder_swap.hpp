@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -12,9 +13,11 @@ namespace quvo::tests {
 class FolderSwap {
  public:
   // Makes `folder`/`name` holding `picked`, and `elsewhere`/`name` holding `secret` behind a link
-  // beside `folder`; then starts swapping.
+  // beside `folder`; calls `pick` (the person picking the file, before anything swaps); then
+  // starts swapping.
   FolderSwap(const std::filesystem::path& folder, const std::filesystem::path& elsewhere,
-             const std::string& name, const std::string& picked, const std::string& secret);
+             const std::string& name, const std::string& picked, const std::string& secret,
+             const std::function<void()>& pick);
   ~FolderSwap();
   FolderSwap(const FolderSwap&) = delete;
   FolderSwap& operator=(const FolderSwap&) = delete;

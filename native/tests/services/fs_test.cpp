@@ -162,8 +162,8 @@ TEST_F(FsServiceTest, AFolderSwappedForALinkWhileReadingNeverYieldsAnotherFile) 
   const auto file = dir_.path() / "notes" / "id_ed25519";
   {
     tests::FolderSwap swap(file.parent_path(), dir_.path() / "ssh", "id_ed25519", "harmless notes",
-                           "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n");
-    scope_->allow_file(file);
+                           "-----BEGIN OPENSSH PRIVATE KEY-----\nplanted\n",
+                           [&] { scope_->allow_file(file); });
     int read_whole = 0;
     int leaked = 0;
     for (int i = 0; i < 1000; ++i) {
