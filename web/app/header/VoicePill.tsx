@@ -3,8 +3,9 @@
 import { useTranslator } from "../../i18n";
 import type { VoiceState } from "../../talk";
 import { useHasTalked } from "./useHasTalked";
-import { kDotStepMs, pingRing, pulseOpacity } from "./slowPulse";
+import { kDotStepMs, pulseOpacity } from "./slowPulse";
 import { useCycleStep } from "./useCycleStep";
+import { pingStyle, usePingRing } from "./usePingRing";
 import { useSlowPulse } from "./useSlowPulse";
 
 export interface VoicePillProps {
@@ -19,17 +20,20 @@ const kDots: Record<VoiceState, string> = {
   idle: "bg-white/40",
 };
 
+const kPingAtRest = pingStyle(0);
+
 export function VoiceStateDot({ vs }: { vs: VoiceState }) {
-  const step = useCycleStep(vs !== "idle", kDotStepMs);
-  const ring = pingRing(step);
   const isPulsing = vs === "thinking" || vs === "speaking";
+  const step = useCycleStep(isPulsing, kDotStepMs);
+  const ping = usePingRing<HTMLSpanElement>(vs === "listening");
   return (
     <span className="relative flex h-2 w-2" data-testid="voice-state-dot" data-state={vs}>
       {vs === "listening" ? (
         <span
           className="absolute inline-flex h-full w-full rounded-full bg-blue-400"
           data-testid="voice-state-ping"
-          style={{ transform: `scale(${ring.scale})`, opacity: ring.opacity }}
+          ref={ping}
+          style={kPingAtRest}
         />
       ) : null}
       <span className={`relative inline-flex h-2 w-2 rounded-full ${kDots[vs]}`} style={isPulsing ? { opacity: pulseOpacity(step) } : undefined} />

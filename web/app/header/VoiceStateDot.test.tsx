@@ -3,16 +3,16 @@
 import { act, cleanup, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { VoiceState } from "../../talk";
-import { kDotStepMs, kPingSteps, pingRing } from "./slowPulse";
+import { kDotStepMs, kPingStepMs, kPingSteps, pingRing } from "./slowPulse";
 import { setPageHidden, setWindowFocused } from "./testing/pageAttention";
 import { VoiceStateDot } from "./VoicePill";
 
 describe("the ping's ring by step", () => {
   it.each([
     ["its start", 0, 1, 0.75],
-    ["three eighths through", 3, 1.5, 0.375],
-    ["three quarters through", 6, 2, 0],
-    ["its last step", kPingSteps - 1, 2, 0],
+    ["two fifths through", 2, 1 + 0.4 / 0.75, 0.75 * (1 - 0.4 / 0.75)],
+    ["three fifths through", 3, 1.8, 0.15],
+    ["its last step, past three quarters", kPingSteps - 1, 2, 0],
     ["the next cycle's start", kPingSteps, 1, 0.75],
   ])("at %s", (_case, step, scale, opacity) => {
     expect(pingRing(step).scale).toBeCloseTo(scale, 10);
@@ -33,15 +33,26 @@ describe("the voice state dot", () => {
     expect(container.innerHTML).not.toMatch(/animate-/);
   });
 
-  it("grows and fades its ring step by step while listening", () => {
-    render(<VoiceStateDot vs="listening" />);
+  it("grows and fades its ring on the resting beat while listening, once a second, with no render", () => {
+    const renders = vi.fn();
+    const Counted = () => {
+      renders();
+      return <VoiceStateDot vs="listening" />;
+    };
+    render(<Counted />);
     const ring = () => screen.getByTestId("voice-state-ping").style;
     expect(ring().transform).toBe("scale(1)");
+    expect(Number(ring().opacity)).toBeCloseTo(0.75, 5);
     act(() => {
-      vi.advanceTimersByTime(kDotStepMs * 3);
+      vi.advanceTimersByTime(kPingStepMs * 3);
     });
-    expect(ring().transform).toBe("scale(1.5)");
-    expect(Number(ring().opacity)).toBeCloseTo(0.375, 5);
+    expect(ring().transform).toBe("scale(1.8)");
+    expect(Number(ring().opacity)).toBeCloseTo(0.15, 5);
+    act(() => {
+      vi.advanceTimersByTime(1000 - kPingStepMs * 3);
+    });
+    expect(ring().transform).toBe("scale(1)");
+    expect(renders).toHaveBeenCalledTimes(1);
   });
 
   it("pulses the dot while thinking and keeps it whole while idle", () => {
@@ -61,9 +72,9 @@ describe("the voice state dot", () => {
     const ring = () => screen.getByTestId("voice-state-ping").style;
     setWindowFocused(false);
     act(() => {
-      vi.advanceTimersByTime(kDotStepMs * 3);
+      vi.advanceTimersByTime(kPingStepMs * 3);
     });
-    expect(ring().transform).toBe("scale(1.5)");
+    expect(ring().transform).toBe("scale(1.8)");
     setPageHidden(true);
     expect(vi.getTimerCount()).toBe(0);
     expect(ring().transform).toBe("scale(1)");

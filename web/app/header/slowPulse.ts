@@ -4,17 +4,23 @@
 // 125-200 ms is drawn 5 to 8 times a second, and nothing between them.
 //   - The idle pill's pulse: its opacity falls to half and back every 3.2 seconds, a step on each resting
 //     beat (the pace of the resting orb's frames).
-//   - The state dot's pulse while thinking or speaking: the same fall and rise every two seconds.
-//   - The state dot's ping while listening: a ring that grows to twice the dot and fades, every second.
+//   - The state dot's ping while listening: a ring that grows to twice the dot and fades, every second,
+//     a step on each resting beat too, so that a session listening for hours has the window drawn no
+//     more often than one at rest.
+//   - The state dot's pulse while thinking or speaking: the same fall and rise as the pill's, every two
+//     seconds.
 import { kRestingBeatMs } from "../../motion";
 
 export const kPulseSteps = 16;
 export const kPulseStepMs = kRestingBeatMs;
 export const kPulseCycleMs = kPulseSteps * kPulseStepMs;
 
-/** The dot's step: its pulse takes `kPulseSteps` of them, its ping `kPingSteps`. */
+/** The ping's step, and its steps a cycle. */
+export const kPingStepMs = kRestingBeatMs;
+export const kPingSteps = 1000 / kPingStepMs;
+
+/** The dot's step while thinking or speaking: its pulse takes `kPulseSteps` of them. */
 export const kDotStepMs = 125;
-export const kPingSteps = 8;
 
 /** The opacity of step `step` of the pulse: 1 at the cycle's start and end, 0.5 halfway. */
 export function pulseOpacity(step: number): number {

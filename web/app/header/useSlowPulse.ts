@@ -1,29 +1,16 @@
-// The pill's pulse (see slowPulse.ts), written straight to the element's opacity on each resting beat:
-// the pulse is the one motion of a window left open all day, and a render of the pill for each step
-// would cost the page as much again as drawing it. It rests whole while another window has the focus
-// or the window is hidden, and takes up its cycle from the start when the focus comes back.
-import { useEffect, useRef, type RefObject } from "react";
-import { onRestingBeat } from "../../motion";
+// The pill's pulse (see slowPulse.ts) on the resting beat. It rests whole while another window has the
+// focus or the window is hidden, and takes up its cycle from the start when the focus comes back.
+import type { RefObject } from "react";
 import { pulseOpacity } from "./slowPulse";
-import { usePageAttention } from "./usePageAttention";
+import { useBeatStyle, type BeatMotion } from "./useBeatStyle";
 
-/** The element to pulse while `isPulsing`; whole (no opacity of its own) otherwise. */
+const kPulseMotion: BeatMotion = {
+  styleAt: (step) => ({ opacity: String(pulseOpacity(step)) }),
+  // No opacity of its own: whole.
+  rest: { opacity: "" },
+};
+
+/** The element to pulse while `isPulsing`; whole otherwise. */
 export function useSlowPulse<T extends HTMLElement>(isPulsing: boolean): RefObject<T | null> {
-  const target = useRef<T>(null);
-  const isStepping = usePageAttention("focused") && isPulsing;
-  useEffect(() => {
-    const element = target.current;
-    if (!isStepping || element === null) return;
-    let step = 0;
-    // On the resting beat, with the orb's resting frames: one drawing of the window serves both.
-    const stop = onRestingBeat(() => {
-      step += 1;
-      element.style.opacity = String(pulseOpacity(step));
-    });
-    return () => {
-      stop();
-      element.style.opacity = "";
-    };
-  }, [isStepping]);
-  return target;
+  return useBeatStyle<T>(isPulsing, "focused", kPulseMotion);
 }

@@ -5,7 +5,7 @@
 // through. Its mark says "open" once all of it runs, "failed" otherwise.
 import { useEffect, useState } from "react";
 import { reportDropped, reportFailure } from "../../logging";
-import { AudioEngine } from "../speech";
+import { sessionAudioEngine } from "../speech";
 import { browserGetUserMedia, connectMicrophone, openMicrophone, releaseStream } from "./microphoneStream";
 
 type OpenState = "opening" | "open" | "failed";
@@ -18,7 +18,7 @@ export function OpenMicrophonePage() {
     let context: AudioContext | null = null;
     const open = async () => {
       stream = await openMicrophone(browserGetUserMedia);
-      context = await new AudioEngine().ensureRunning();
+      context = await sessionAudioEngine().ensureRunning();
       if (context && new URLSearchParams(location.search).has("analyser")) connectMicrophone(context, stream);
       return context?.state === "running";
     };

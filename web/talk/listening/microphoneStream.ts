@@ -1,12 +1,13 @@
 // Opening the microphone for a voice session and feeding it to the detector's analyser and the recorder.
 // Nothing of it reaches the speakers, so the user never hears themself.
+import { kRawSampleRate } from "../recording";
 import { kAnalyserSize } from "./listeningLoop";
 import { reportFailure } from "../../logging";
 
 export type GetUserMedia = (constraints: MediaStreamConstraints) => Promise<MediaStream>;
 
 export const kVoiceConstraints: MediaStreamConstraints = {
-  audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: 16_000 },
+  audio: { echoCancellation: true, noiseSuppression: true, autoGainControl: true, channelCount: 1, sampleRate: kRawSampleRate },
 };
 
 /** The browser's own microphone request; rejects where the page has none. */

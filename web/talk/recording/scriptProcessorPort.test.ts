@@ -4,10 +4,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { SampleTap } from "./sampleTap";
 import { sampleVoiceRecorder } from "./sampleRecording";
-import { kScriptProcessorFrames } from "./scriptProcessorPort";
 import type { RecordedAudio } from "./recordedAudio";
-
-const kContextRate = 48_000;
 
 class FakeNode {
   readonly outputs = new Set<FakeNode>();
@@ -23,25 +20,29 @@ class FakeNode {
 class FakeProcessor extends FakeNode {
   onaudioprocess: ((event: { inputBuffer: AudioBuffer }) => void) | null = null;
 
+  constructor(readonly frames: number) {
+    super();
+  }
+
   /** The engine handing over one buffer of `value` on every channel. */
   hear(value: number, channels = 1): void {
-    const data = new Float32Array(kScriptProcessorFrames).fill(value);
+    const data = new Float32Array(this.frames).fill(value);
     const inputBuffer = { numberOfChannels: channels, getChannelData: () => data } as unknown as AudioBuffer;
     this.onaudioprocess?.({ inputBuffer });
   }
 }
 
-function scriptProcessorContext() {
+function scriptProcessorContext(sampleRate = 48_000) {
   const destination = new FakeNode();
   const source = new FakeNode();
   const processors: FakeProcessor[] = [];
   const addModule = vi.fn(() => Promise.resolve());
   const context = {
-    sampleRate: kContextRate,
+    sampleRate,
     destination,
     audioWorklet: { addModule },
-    createScriptProcessor: vi.fn(() => {
-      const processor = new FakeProcessor();
+    createScriptProcessor: vi.fn((frames: number) => {
+      const processor = new FakeProcessor(frames);
       processors.push(processor);
       return processor;
     }),
@@ -56,8 +57,12 @@ const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 const samplesOf = (audio: RecordedAudio | undefined) => (audio?.kind === "samples" ? audio.samples : new Float32Array());
 
 describe("the sample tap on script processors", () => {
-  it("loads no worklet and puts a processor on the graph only while a recording runs", async () => {
-    const { open, processors, addModule, isOnGraph } = scriptProcessorContext();
+  // Each buffer some 11 to 16 ms of sound, recorded at 16 kHz.
+  it.each([
+    [48_000, 512, 3],
+    [16_000, 256, 1],
+  ])("loads no worklet and puts a processor on the graph only while a recording runs (%i Hz)", async (rate, frames, ratio) => {
+    const { open, processors, addModule, isOnGraph } = scriptProcessorContext(rate);
     const recorder = sampleVoiceRecorder(await open());
     expect(addModule).not.toHaveBeenCalled();
     expect(processors).toHaveLength(0);
@@ -65,6 +70,7 @@ describe("the sample tap on script processors", () => {
     const found: RecordedAudio[] = [];
     const recording = recorder.start((audio) => found.push(audio))!;
     const processor = processors[0];
+    expect(processor?.frames).toBe(frames);
     expect(isOnGraph(processor)).toBe(true);
     for (let buffer = 0; buffer < 6; buffer += 1) processor!.hear(0.25);
     recording.stop();
@@ -72,7 +78,7 @@ describe("the sample tap on script processors", () => {
 
     expect(isOnGraph(processor)).toBe(false);
     const samples = samplesOf(found[0]);
-    expect(samples.length).toBe((6 * kScriptProcessorFrames) / 3);
+    expect(samples.length).toBe((6 * frames) / ratio);
     expect(Math.min(...samples.slice(40, -40))).toBeCloseTo(0.25, 3);
     expect(Math.max(...samples.slice(40, -40))).toBeCloseTo(0.25, 3);
   });
@@ -94,7 +100,7 @@ describe("the sample tap on script processors", () => {
     next.stop();
     await settle();
     const samples = samplesOf(found[0]);
-    expect(samples.length).toBe(Math.ceil((4 * kScriptProcessorFrames) / 3));
+    expect(samples.length).toBe(Math.ceil((4 * 512) / 3));
     expect(Math.min(...samples.slice(40, -40))).toBeCloseTo(0.4, 3);
   });
 

@@ -7,13 +7,17 @@ import { TapBlocks } from "./tapBlocks";
 import type { TapCommand, TapPort, TapReport } from "./tapMessages";
 
 /**
- * Frames a script processor hands over at a time; a stop misses at most this many of the frames
- * before it, some 11 ms, from the trailing quiet an utterance ends with.
+ * Frames a script processor hands over at a time at `sampleRate`; a stop misses at most this many of
+ * the frames before it, 11 to 16 ms at a device's rate or at the voice's 16 kHz, from the trailing quiet
+ * an utterance ends with or the last of a push-to-talk take.
  */
-export const kScriptProcessorFrames = 512;
+export function scriptProcessorFrames(sampleRate: number): number {
+  return sampleRate > 32_000 ? 512 : 256;
+}
 
 /** What the port needs of a context: the engine mixes the source down to the processor's one channel. */
 export interface ScriptProcessorContext {
+  readonly sampleRate: number;
   readonly destination: AudioNode;
   createScriptProcessor(bufferSize: number, inputChannels: number, outputChannels: number): ScriptProcessorNode;
 }
@@ -50,7 +54,7 @@ export class ScriptProcessorPort implements TapPort {
    */
   private attach(): void {
     if (this.processor) return;
-    const processor = this.context.createScriptProcessor(kScriptProcessorFrames, 1, 1);
+    const processor = this.context.createScriptProcessor(scriptProcessorFrames(this.context.sampleRate), 1, 1);
     processor.onaudioprocess = (event) => this.blocks.process(channelsOf(event.inputBuffer));
     this.source.connect(processor);
     // Its output stays silent; only a processor that reaches the destination is rendered.

@@ -10,7 +10,7 @@ import { chatLocal, currentInferenceMode } from "../inference";
 import { localStore } from "../../memory";
 import { microphone } from "../../native";
 import { bestEffort, reportDropped } from "../../logging";
-import { AudioEngine, speechLanguageTag } from "../speech";
+import { sessionAudioEngine, speechLanguageTag, type AudioEngine } from "../speech";
 import { Conversation, Turns, type ChatLocal, type FileContext, type ImageAttachment, type TurnHost } from "../turn";
 import { emotionColour, stripReplyTags } from "../reply";
 import {
@@ -55,7 +55,7 @@ export function browserSessionDeps(): TalkSessionDeps {
     timers: browserTimers,
     now: () => performance.now(),
     getUserMedia: browserGetUserMedia,
-    createEngine: () => new AudioEngine(),
+    createEngine: () => sessionAudioEngine(),
     openRecorder: openVoiceRecorder,
     inferenceMode: currentInferenceMode,
     chatLocal,

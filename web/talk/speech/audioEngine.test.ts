@@ -1,8 +1,9 @@
 // Speech playback by Web Audio and by an audio element: ending, volume, interrupts; unlocking the context.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { AudioEngine, type AudioEngineDeps } from "./audioEngine";
+import { AudioEngine, sessionAudioEngine, type AudioEngineDeps } from "./audioEngine";
 import { browserTimers } from "../shared/timers";
 import { reportDroppedFailuresTo, type DroppedFailureSink } from "../../logging";
+import { installFakeBridge, type FakeBridge } from "../../test/fakeBridge";
 
 // A context whose sources end only when the test says so.
 class FakeSource {
@@ -27,7 +28,7 @@ function contextClass({ startState = "running", resumes = true, decode = "ok" as
     gain = { gain: { value: -1 }, connect() {} };
     buffers: number[][] = [];
     destination = {};
-    constructor() {
+    constructor(readonly options?: AudioContextOptions) {
       made.push(this);
     }
     resume() {
@@ -93,7 +94,7 @@ function engineWith(Context: (new () => AudioContext) | undefined, element = fak
     timers: browserTimers,
     random: () => 0.5,
   };
-  return { engine: new AudioEngine(deps), element, revoked };
+  return { engine: new AudioEngine(deps), deps, element, revoked };
 }
 
 const bytes = () => new Uint8Array([1, 2, 3]).buffer as ArrayBuffer;
@@ -207,6 +208,23 @@ describe("the audio context", () => {
     first.state = "closed";
     expect(engine.createContext()).not.toBe(first);
     expect(made).toHaveLength(2);
+  });
+
+  // In the desktop app nothing plays through the session's context; in a browser the server's speech does.
+  it.each([
+    ["the desktop app", true, { sampleRate: 16_000 }],
+    ["a browser", false, undefined],
+  ])("runs the session's at the voice rate only in %s", (_where, isHosted, options) => {
+    const bridge: FakeBridge | undefined = isHosted ? installFakeBridge() : undefined;
+    vi.spyOn(navigator, "userAgent", "get").mockReturnValue("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)");
+    try {
+      const { Context, made } = contextClass();
+      sessionAudioEngine(engineWith(Context).deps).createContext();
+      expect(made[0]?.options).toEqual(options);
+    } finally {
+      bridge?.uninstall();
+      vi.restoreAllMocks();
+    }
   });
 });
 

@@ -2,11 +2,13 @@
 // the server's speech. Browsers keep audio locked until a user gesture, so `unlock` runs inside one.
 import { playWithHtmlAudio, type HtmlAudioDeps } from "./htmlAudioPlayback";
 import type { PlaybackOptions } from "./playback";
+import { kRawSampleRate } from "../recording";
 import { browserTimers } from "../shared/timers";
+import { speechMode } from "./speechMode";
 import { playWithWebAudio } from "./webAudioPlayback";
 import { reportDropped, reportFailure } from "../../logging";
 
-type AudioContextClass = new () => AudioContext;
+type AudioContextClass = new (options?: AudioContextOptions) => AudioContext;
 
 export interface AudioEngineDeps extends HtmlAudioDeps {
   /** The constructor to use; none where the page has no Web Audio. */
@@ -32,11 +34,26 @@ export function browserAudioDeps(): AudioEngineDeps {
   };
 }
 
+/**
+ * The voice session's engine. In the desktop app the system voice speaks and nothing plays through its
+ * context, which then runs at the rate the microphone is asked for and the recording is sent at: the
+ * engine renders a third of the frames a device's 44.1 or 48 kHz would take, for as long as a session
+ * listens, and the microphone's samples reach the detector and the recorder without being resampled on
+ * the way. In a browser the context plays the server's speech, at the device's own rate.
+ */
+export function sessionAudioEngine(deps: AudioEngineDeps = browserAudioDeps()): AudioEngine {
+  return new AudioEngine(deps, speechMode() === "native" ? { sampleRate: kRawSampleRate } : undefined);
+}
+
 export class AudioEngine {
   private context: AudioContext | null = null;
   private isUnlocked = false;
 
-  constructor(private readonly deps: AudioEngineDeps = browserAudioDeps()) {}
+  constructor(
+    private readonly deps: AudioEngineDeps = browserAudioDeps(),
+    /** What the context is made with; the device's own rate when none is given. */
+    private readonly contextOptions?: AudioContextOptions,
+  ) {}
 
   get hasWebAudio(): boolean {
     return this.deps.AudioContext !== undefined;
@@ -50,7 +67,7 @@ export class AudioEngine {
   createContext(): AudioContext | null {
     const Context = this.deps.AudioContext;
     if (!Context) return null;
-    if (this.context === null || this.context.state === "closed") this.context = new Context();
+    if (this.context === null || this.context.state === "closed") this.context = this.contextOptions ? new Context(this.contextOptions) : new Context();
     return this.context;
   }
 
