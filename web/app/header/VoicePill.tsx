@@ -5,7 +5,7 @@ import type { VoiceState } from "../../talk";
 import { useHasTalked } from "./useHasTalked";
 import { kDotStepMs, pulseOpacity } from "./slowPulse";
 import { useCycleStep } from "./useCycleStep";
-import { pingStyle, usePingRing } from "./usePingRing";
+import { kPingAtRest, usePingRing } from "./usePingRing";
 import { useSlowPulse } from "./useSlowPulse";
 
 export interface VoicePillProps {
@@ -19,8 +19,6 @@ const kDots: Record<VoiceState, string> = {
   speaking: "bg-emerald-400",
   idle: "bg-white/40",
 };
-
-const kPingAtRest = pingStyle(0);
 
 export function VoiceStateDot({ vs }: { vs: VoiceState }) {
   const isPulsing = vs === "thinking" || vs === "speaking";

@@ -8,12 +8,15 @@ import { useBeatStyle, type BeatMotion, type BeatStyle } from "./useBeatStyle";
 // Three decimals: more than a ring of 16 pixels can show.
 const rounded = (value: number) => String(Number(value.toFixed(3)));
 
-export function pingStyle(step: number): BeatStyle {
+function pingStyle(step: number): BeatStyle {
   const ring = pingRing(step);
   return { transform: `scale(${rounded(ring.scale)})`, opacity: rounded(ring.opacity) };
 }
 
-const kPingMotion: BeatMotion = { styleAt: pingStyle, rest: pingStyle(0) };
+/** The ring's look before its first beat and whenever it stops. */
+export const kPingAtRest = pingStyle(0);
+
+const kPingMotion: BeatMotion = { styleAt: pingStyle, rest: kPingAtRest };
 
 /** The ring to grow and fade while `isListening`; at its first step otherwise. */
 export function usePingRing<T extends HTMLElement>(isListening: boolean): RefObject<T | null> {

@@ -67,7 +67,7 @@ export class AudioEngine {
   createContext(): AudioContext | null {
     const Context = this.deps.AudioContext;
     if (!Context) return null;
-    if (this.context === null || this.context.state === "closed") this.context = this.contextOptions ? new Context(this.contextOptions) : new Context();
+    if (this.context === null || this.context.state === "closed") this.context = new Context(this.contextOptions);
     return this.context;
   }
 
