@@ -1,7 +1,9 @@
-// Forcing the X11 backend before start-up, and running until the application's exit code is set.
+// Forcing the X11 backend and fitting software OpenGL before start-up, and running until the
+// application's exit code is set.
 #include "shell/gtk/event_loop.hpp"
 
 #include "shell/gtk/glib_ownership.hpp"
+#include "shell/gtk/webview/gpu_drawing.hpp"
 
 #include <gtk/gtk.h>
 
@@ -35,6 +37,7 @@ bool initialize() {
   // The global shortcut, the active-window and screen readers speak X11; on a Wayland desktop the
   // window goes through XWayland unless the user chose a backend.
   g_setenv("GDK_BACKEND", "x11", FALSE);
+  limit_software_rasteriser_threads();
   return gtk_init_check(nullptr, nullptr);
 }
 

@@ -2,6 +2,8 @@
 // render node exists or when its switches ask for a software rasteriser.
 #include "shell/gtk/webview/gpu_drawing.hpp"
 
+#include <glib.h>
+
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -44,6 +46,14 @@ bool gpu_drawing_available(const GlEnvironment& environment) {
 
 GlEnvironment current_gl_environment() {
   return {variable("LIBGL_ALWAYS_SOFTWARE"), variable("GALLIUM_DRIVER")};
+}
+
+// llvmpipe starts a rasteriser thread per core and splits every frame between them. The orb's few
+// thousand small points are a few milliseconds of work, less than waking and joining a thread per
+// core costs: on sixteen cores, two fifths of llvmpipe's time on the resting orb went to that. One
+// thread still keeps a moving cloud at the display's rate on a window-sized canvas.
+void limit_software_rasteriser_threads() {
+  if (!gpu_drawing_available(current_gl_environment())) g_setenv("LP_NUM_THREADS", "1", FALSE);
 }
 
 }  // namespace quvo::shell::gtk

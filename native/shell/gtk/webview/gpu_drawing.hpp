@@ -1,4 +1,5 @@
-// Whether the web view's layers are worth compositing on the graphics processor. Any thread.
+// Whether the web view's layers are worth compositing on the graphics processor, and how the CPU
+// draws when they are not.
 #pragma once
 
 #include <filesystem>
@@ -19,5 +20,9 @@ bool gpu_drawing_available(const GlEnvironment& environment);
 
 // The running process's environment.
 GlEnvironment current_gl_environment();
+
+// Where OpenGL is drawn by the CPU, has llvmpipe rasterise on one thread of its own, unless the
+// user chose a count (LP_NUM_THREADS). Before any thread starts: the web process inherits it.
+void limit_software_rasteriser_threads();
 
 }  // namespace quvo::shell::gtk
